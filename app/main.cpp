@@ -1,0 +1,4 @@
+// Lodrin, the game.
+#include "qt/QtApp.h"
+
+int main(int argc, char** argv) { return lodrin::qt::RunGame(argc, argv); }

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test twice: a normal build, and a build under
+# AddressSanitizer and UndefinedBehaviorSanitizer. Each build keeps its own
+# folder, so neither rebuilds the other.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+jobs=$(nproc)
+
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+run() {
+    local dir=$1; shift
+    cmake -S "$root" -B "$root/build/$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$root/build/$dir" -j "$jobs"
+    (cd "$root/build/$dir" && ctest --output-on-failure -j "$jobs" --timeout 600)
+}
+
+echo "== normal build =="
+run release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== sanitizer build =="
+run sanitize -DCMAKE_BUILD_TYPE=Debug -DLODRIN_SANITIZE=ON

@@ -1,0 +1,32 @@
+#pragma once
+// What the game asks of the board display. The real implementation draws
+// onto the main window's canvases; tests may put a recorder in its place.
+
+namespace lodrin {
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    // The whole playing surface: quadrants, points, pieces, bars, bins, cube.
+    virtual void RedrawBoard() {}
+    // The quadrant of pointB, then of pointA (points 1 to 24 only), the bar of
+    // barPlayer and the bin of binPlayer when not 0, and the cube.
+    virtual void RedrawParts(int /*barPlayer*/, int /*binPlayer*/, int /*pointA*/,
+                             int /*pointB*/, bool /*withCube*/) {}
+    // The stack on one point with its last selectedCount pieces grey.
+    virtual void DrawPointPieces(int /*point*/, int /*selectedCount*/) {}
+    // One bar area with that player's pieces, the last selectedCount grey.
+    virtual void DrawBarPieces(int /*player*/, int /*selectedCount*/) {}
+    // One die face at a position 1 to 12 of the animation.
+    virtual void DrawDie(int /*die*/, int /*value*/, int /*position*/) {}
+    virtual void ClearDice() {}
+    virtual void SetPieceCursor() {}
+    virtual void RestorePointer() {}
+    // Glides the pieces of the move list across the board (the computer's
+    // move, a replay or a suggestion).
+    virtual void AnimateMove() {}
+    virtual void ParkCursor() {}
+};
+
+}  // namespace lodrin

@@ -1,0 +1,111 @@
+#pragma once
+// The model of the main window: every control, menu item and toolbar button
+// the game enables, checks, captions or moves, at its design place in twips.
+// The Qt window mirrors it; the game's handlers only ever touch this model.
+
+#include <array>
+#include <string>
+
+#include "ui/Form.h"
+
+namespace lodrin {
+
+class frmMain : public Form {
+public:
+    frmMain();
+
+    static constexpr int FormWidth = 7035;
+    static constexpr int FormHeight = 5205;
+
+    // Toolbar and the text box on it.
+    Control Toolbar1{*this, "Toolbar1", ControlKind::Toolbar, {}, 0, 0, FormWidth, 420};
+    Control txtDD{*this, "txtDD", ControlKind::TextBox, {}, 5100, 120, 1800, 285};
+    // Toolbar entries by position 1 to 13 (index 0 unused).
+    std::array<Control*, 14> Buttons{};
+
+    Control txtStatus{*this, "txtStatus", ControlKind::TextBox, {}, 120, 4740, 5292, 288};
+    Control cmdRollDice{*this, "cmdRollDice", ControlKind::Button, "&Roll Dice", 5760, 2036, 972, 300};
+    Control cmdCommit{*this, "cmdCommit", ControlKind::Button, "&Commit", 5760, 2436, 972, 300};
+    Control cmdAbort{*this, "cmdAbort", ControlKind::Button, "&Undo", 5760, 2836, 972, 300};
+
+    // The frame round the three buttons: Line3/Line4 the light edge (left,
+    // top), Line1/Line2 the shadow edge (right, bottom).
+    LineControl Line1{*this, "Line1", 6840, 1980, 6840, 3180};
+    LineControl Line2{*this, "Line2", 5640, 3180, 6840, 3180};
+    LineControl Line3{*this, "Line3", 5640, 1980, 5640, 3180};
+    LineControl Line4{*this, "Line4", 5640, 1980, 6840, 1980};
+
+    // The two halves of the board; the areas inside are placed relative to
+    // their frame.
+    Control frmLeftBoard{*this, "frmLeftBoard", ControlKind::Frame, {}, 120, 660, 2440, 3852};
+    Control picUpperLeftBoard{*this, "picUpperLeftBoard", ControlKind::Picture, {}, 38, 120, 2356, 1600};
+    Control picDice1{*this, "picDice1", ControlKind::Picture, {}, 38, 1721, 2356, 498};
+    Control picLowerLeftBoard{*this, "picLowerLeftBoard", ControlKind::Picture, {}, 38, 2218, 2356, 1600};
+    Control frmRightBoard{*this, "frmRightBoard", ControlKind::Frame, {}, 3000, 660, 2440, 3852};
+    Control picUpperRightBoard{*this, "picUpperRightBoard", ControlKind::Picture, {}, 48, 120, 2356, 1600};
+    Control picDice2{*this, "picDice2", ControlKind::Picture, {}, 48, 1721, 2356, 498};
+    Control picLowerRightBoard{*this, "picLowerRightBoard", ControlKind::Picture, {}, 48, 2218, 2356, 1600};
+
+    Control picUpperBar{*this, "picUpperBar", ControlKind::Picture, {}, 2594, 780, 372, 1575};
+    Control picLowerBar{*this, "picLowerBar", ControlKind::Picture, {}, 2594, 2940, 372, 1575};
+
+    Control frmUpperBin{*this, "frmUpperBin", ControlKind::Frame, {}, 5624, 660, 1228, 512};
+    Control picUpperBin{*this, "picUpperBin", ControlKind::Picture, {}, 0, 162, 1212, 272};
+    Control frmLowerBin{*this, "frmLowerBin", ControlKind::Frame, {}, 5624, 4000, 1228, 512};
+    Control picLowerBin{*this, "picLowerBin", ControlKind::Picture, {}, 0, 162, 1212, 272};
+
+    Control picTopCube{*this, "picTopCube", ControlKind::Picture, {}, 6000, 1358, 492, 492};
+    Control lblTopCube{*this, "lblTopCube", ControlKind::Label, {}, 0, 0, 492, 492};
+    Control picBtmCube{*this, "picBtmCube", ControlKind::Picture, {}, 6000, 3322, 492, 492};
+    Control lblBtmCube{*this, "lblBtmCube", ControlKind::Label, {}, 0, 0, 492, 492};
+
+    // Menu bar.
+    Control mnuGame{*this, "mnuGame", ControlKind::Menu, "&Game"};
+    Control mnuSuspend{*this, "mnuSuspend", ControlKind::Menu, "&Suspend game"};
+    Control mnuConcede{*this, "mnuConcede", ControlKind::Menu, "&Concede game"};
+    Control mnuGameSep{*this, "mnuSep(1)", ControlKind::Separator, "-"};
+    Control mnuReplay{*this, "mnuReplay", ControlKind::Menu, "&Replay last move"};
+    Control mnuScores{*this, "mnuScores", ControlKind::Menu, "&Scores"};
+    Control mnuDisplay{*this, "mnuDisplay", ControlKind::Menu, "&Display scores"};
+    Control mnuReset{*this, "mnuReset", ControlKind::Menu, "&Reset scores"};
+    Control mnuStakes{*this, "mnuStakes", ControlKind::Menu, "S&takes"};
+    Control mnuDouble{*this, "mnuDouble", ControlKind::Menu, "&Double stakes"};
+    Control mnuOptions{*this, "mnuOptions", ControlKind::Menu, "&Options"};
+    Control mnuColors{*this, "mnuColors", ControlKind::Menu, "&Colors..."};
+    Control mnuSpeed{*this, "mnuSpeed", ControlKind::Menu, "&Speed..."};
+    Control mnuThreeD{*this, "mnuThreeD", ControlKind::Menu, "&3-D pieces"};
+    Control mnuSep2{*this, "mnuSep2", ControlKind::Separator, "-"};
+    Control mnuDelUser{*this, "mnuDelUser", ControlKind::Menu, "&Delete user"};
+    Control mnuSep1{*this, "mnuSep1", ControlKind::Separator, "-"};
+    Control mnuPip{*this, "mnuPip", ControlKind::Menu, "&Pip counts"};
+    Control mnuHelp{*this, "mnuHelp", ControlKind::Menu, "&Help"};
+    Control mnuAbout{*this, "mnuAbout", ControlKind::Menu, "&About"};
+    Control mnuSuggest{*this, "mnuSuggest", ControlKind::Menu, "&Suggest move"};
+    Control mnuManual{*this, "mnuManual", ControlKind::Menu, "User &Manual"};
+    Control mnuDevelopment{*this, "mnuDevelopment", ControlKind::Menu, "&Development"};
+    Control mnuLog{*this, "mnuLog", ControlKind::Menu, "&Log"};
+    Control mnuTest{*this, "mnuTest", ControlKind::Menu, "&Test"};
+
+    // The toolbar button at a position 1 to 13, or nullptr.
+    Control* Button(int index) const;
+    // The toolbar button with a key, or nullptr.
+    Control* ButtonByKey(const std::string& key) const;
+
+private:
+    // The thirteen toolbar entries in their order.
+    Control tbSuspend{*this, "Toolbar1.suspend", ControlKind::ToolButton};
+    Control tbConcede{*this, "Toolbar1.concede", ControlKind::ToolButton};
+    Control tbSep3{*this, "Toolbar1.3", ControlKind::ToolSeparator};
+    Control tbShoscore{*this, "Toolbar1.shoscore", ControlKind::ToolButton};
+    Control tbReset{*this, "Toolbar1.reset", ControlKind::ToolButton};
+    Control tbSep6{*this, "Toolbar1.6", ControlKind::ToolSeparator};
+    Control tbDouble{*this, "Toolbar1.double", ControlKind::ToolButton};
+    Control tbSep8{*this, "Toolbar1.8", ControlKind::ToolSeparator};
+    Control tbColors{*this, "Toolbar1.colors", ControlKind::ToolButton};
+    Control tbSetspeed{*this, "Toolbar1.setspeed", ControlKind::ToolButton};
+    Control tbSep11{*this, "Toolbar1.11", ControlKind::ToolSeparator};
+    Control tbSuggest{*this, "Toolbar1.suggest", ControlKind::ToolButton};
+    Control tbSep13{*this, "Toolbar1.13", ControlKind::ToolSeparator};
+};
+
+}  // namespace lodrin

@@ -1,0 +1,7 @@
+#include "flow/Preferences.h"
+
+namespace lodrin {
+
+void ShowPreferences(Context&) {}
+
+}  // namespace lodrin

@@ -1,0 +1,89 @@
+#pragma once
+// The shared state of the running game. Exactly one instance exists while the
+// program runs; it is owned by the application object and every module
+// reaches it by reference, so a test can build a fresh one.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/Position.h"
+#include "platform/Canvas.h"
+
+namespace lodrin {
+
+// The seven board colours, in the colour table's own order (index 0 unused).
+enum ColourEntry {
+    DarkPieceColour = 1,
+    LightPieceColour = 2,
+    DarkPointColour = 3,
+    LightPointColour = 4,
+    DarkDiceColour = 5,
+    LightDiceColour = 6,
+    BackgroundColour = 7,
+};
+
+struct GameState {
+    // Position and turn.
+    Position Board{};
+    Position SavedBoard{};  // Board as it stood when the computer's turn began
+    std::int32_t Turn = 2;
+    lodrin::Dice Dice{};
+    lodrin::DiceToPlay DiceToPlay{};
+    lodrin::MoveList MoveList{};
+
+    // Cube and result.
+    std::int16_t CubeValue = 1;
+    std::int32_t CubeOwner = 0;
+    std::int32_t Winner = 0;
+    bool Conceded = false;
+
+    // Preferences.
+    bool DoublingEnabled = false;
+    bool DoublesDefeated = false;
+    std::int32_t ComputerClockwise = 1;
+    std::int32_t HumanLight = 0;
+    Rgb HumanColour = RGB(255, 255, 255);
+    Rgb ComputerColour = RGB(0, 0, 0);
+    std::int16_t SpeedDice = 5;
+    std::int16_t SpeedPieces = 5;
+    std::int16_t SpeedOther = 5;
+    std::string UserName;
+
+    // Turn flags.
+    bool OpeningRoll = false;
+    bool DiceRolled = false;
+    bool Replaying = false;
+    bool TestMode = false;
+    bool SuspendedGameExists = false;
+    bool NewGameStarted = false;
+    bool LargerDiePlayable = false;
+    bool SuggestShowing = false;
+    std::int16_t FromPoint = 0;
+    std::int16_t ToPoint = 0;
+
+    // The computer's last move, kept for the replay command.
+    lodrin::MoveList LastMoveList{};
+    bool ReplayAvailable = false;
+    std::array<std::int16_t, 3> LastComputerDice{0, 0, 0};  // index 0 unused
+
+    // Board drawing: the colour table and the piece size.
+    std::array<Rgb, 8> Colours{0,
+                               RGB(210, 114, 40),
+                               RGB(249, 246, 239),
+                               RGB(139, 45, 12),
+                               RGB(0, 129, 126),
+                               RGB(210, 114, 40),
+                               RGB(249, 246, 239),
+                               RGB(200, 178, 161)};
+    bool ThreeDPieces = true;
+    std::int16_t PieceRadius = 144;
+    std::int16_t PieceDepth = 24;
+
+    // Start-up and move input.
+    bool SplashAtStartup = false;
+    std::array<std::int16_t, 101> EasingTable{};
+    std::array<std::int16_t, 26> SelectedCount{};  // pieces picked up per point, 0 = bar
+};
+
+}  // namespace lodrin

@@ -1,0 +1,72 @@
+#pragma once
+// The platform port: everything the game asks of the windowing system that is
+// not drawing. The Qt adapter implements it for the real program; the tests
+// use a fake that records every call and answers boxes from a script.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace lodrin {
+
+enum class MsgIcon { None, Information, Warning, Question, Error };
+enum class MsgButtons { OK, YesNo };
+enum class MsgAnswer { OK, Yes, No };
+
+// A screen position in pixels.
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+};
+
+// Thrown by a test platform's EndProgram so that a test can watch the program
+// end without ending itself.
+struct ProgramEnded {};
+
+class Form;  // a modal window's model (frmUName, frmPreferences, ...)
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal message box. Lines of `text` are joined by a single '\n'.
+    virtual MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                                 MsgButtons buttons) = 0;
+
+    // A modal input box; nullopt when the user cancelled.
+    virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                                const std::string& defaultText) = 0;
+
+    // Shows a small window modally and returns when it has been closed.
+    virtual void ShowModal(Form& form) = 0;
+
+    // Waits `ms` milliseconds while window events keep running.
+    virtual void Pause(int ms) = 0;
+
+    // Plays a sound file asynchronously; a new sound replaces the one playing;
+    // a missing file is silent.
+    virtual void PlaySound(const std::string& path) = 0;
+
+    // The mouse cursor, in screen pixels.
+    virtual ScreenPoint GetCursorPos() = 0;
+    virtual void SetCursorPos(ScreenPoint p) = 0;
+    // Twips per screen pixel at the current scale (15 at 100 %).
+    virtual double TwipsPerPixel() = 0;
+    // The screen position (pixels) of the main window's client area origin.
+    virtual ScreenPoint WindowOrigin() = 0;
+
+    // Opens a document with its associated application. Returns a result
+    // code: above 32 for success, 2 for a missing file, 31 when no
+    // application would open it.
+    virtual int OpenDocument(const std::string& path) = 0;
+
+    // Uniform random number in [0, 1).
+    virtual double Random() = 0;
+    // Seeds the generator from the clock.
+    virtual void Randomize() = 0;
+
+    // Flushes the settings store and ends the program at once. Never returns.
+    [[noreturn]] virtual void EndProgram() = 0;
+};
+
+}  // namespace lodrin

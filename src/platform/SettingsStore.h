@@ -1,0 +1,22 @@
+#pragma once
+// The per-user settings store: string values addressed by application name,
+// section and key.
+
+#include <string>
+
+namespace lodrin {
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual std::string GetSetting(const std::string& app, const std::string& section,
+                                   const std::string& key, const std::string& defaultValue) = 0;
+    virtual void SaveSetting(const std::string& app, const std::string& section,
+                             const std::string& key, const std::string& value) = 0;
+    virtual void DeleteSetting(const std::string& app, const std::string& section,
+                               const std::string& key) = 0;
+    // Writes pending changes to disk.
+    virtual void Flush() = 0;
+};
+
+}  // namespace lodrin

@@ -1,0 +1,76 @@
+#include "ui/Form.h"
+
+namespace lodrin {
+
+Control::Control(Form& form, std::string name, ControlKind kind, std::string text, int left,
+                 int top, int width, int height)
+    : form_(form),
+      name_(std::move(name)),
+      kind_(kind),
+      text_(std::move(text)),
+      left_(left),
+      top_(top),
+      width_(width),
+      height_(height) {
+    form_.Register(this);
+}
+
+void Control::Changed() { form_.Notify(this); }
+
+void Control::SetEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    Changed();
+}
+
+void Control::SetVisible(bool on) {
+    if (visible_ == on) return;
+    visible_ = on;
+    Changed();
+}
+
+void Control::SetChecked(bool on) {
+    if (checked_ == on) return;
+    checked_ = on;
+    Changed();
+}
+
+void Control::SetText(const std::string& text) {
+    if (text_ == text) return;
+    text_ = text;
+    Changed();
+}
+
+void Control::SetValue(int value) {
+    if (value_ == value) return;
+    value_ = value;
+    Changed();
+}
+
+void Control::Move(int left, int top) { Move(left, top, width_, height_); }
+
+void Control::Move(int left, int top, int width, int height) {
+    if (left_ == left && top_ == top && width_ == width && height_ == height) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    Changed();
+}
+
+Form::Form(std::string name, std::string caption)
+    : name_(std::move(name)), caption_(std::move(caption)) {}
+
+void Form::SetCaption(const std::string& caption) {
+    if (caption_ == caption) return;
+    caption_ = caption;
+    Notify(nullptr);
+}
+
+Control* Form::Find(const std::string& name) const {
+    for (Control* c : controls_)
+        if (c->Name() == name) return c;
+    return nullptr;
+}
+
+}  // namespace lodrin

@@ -1,0 +1,129 @@
+#pragma once
+// Window models. Every control the program enables, checks, captions or moves
+// is a named member of its form holding plain data; a change notifies the
+// form's one listener, so the real window mirrors it at once.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lodrin {
+
+class Canvas;
+class Form;
+
+enum class ControlKind {
+    Button,
+    Label,
+    TextBox,
+    Frame,
+    Picture,  // a retained drawing area
+    Line,
+    Menu,     // a menu title or item
+    Separator,
+    ToolButton,
+    ToolSeparator,
+    Toolbar,
+    OptionButton,
+    CheckBox,
+    Slider,
+    ComboBox,
+};
+
+class Control {
+public:
+    Control(Form& form, std::string name, ControlKind kind, std::string text = {}, int left = 0,
+            int top = 0, int width = 0, int height = 0);
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& Name() const { return name_; }
+    ControlKind Kind() const { return kind_; }
+
+    bool Enabled() const { return enabled_; }
+    bool Visible() const { return visible_; }
+    bool Checked() const { return checked_; }
+    const std::string& Text() const { return text_; }
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int Value() const { return value_; }
+
+    void SetEnabled(bool on);
+    void SetVisible(bool on);
+    void SetChecked(bool on);
+    void SetText(const std::string& text);
+    void SetValue(int value);
+    void Move(int left, int top);
+    void Move(int left, int top, int width, int height);
+
+    // A drawing area's retained canvas, attached by the window that shows it.
+    Canvas* canvas = nullptr;
+
+    // Free text the view may use (tooltip, key of a toolbar button).
+    std::string Key;
+    std::string ToolTip;
+
+private:
+    void Changed();
+
+    Form& form_;
+    std::string name_;
+    ControlKind kind_;
+    bool enabled_ = true;
+    bool visible_ = true;
+    bool checked_ = false;
+    std::string text_;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    int value_ = 0;
+};
+
+// A line drawn on a form, from X1,Y1 to X2,Y2.
+class LineControl : public Control {
+public:
+    LineControl(Form& form, std::string name, int x1, int y1, int x2, int y2)
+        : Control(form, std::move(name), ControlKind::Line, {}, x1, y1, x2, y2) {}
+    int X1() const { return Left(); }
+    int Y1() const { return Top(); }
+    int X2() const { return Width(); }
+    int Y2() const { return Height(); }
+    void SetX(int x1, int x2) { Move(x1, Y1(), x2, Y2()); }
+};
+
+// A window model: its name, caption and the controls registered with it.
+class Form {
+public:
+    explicit Form(std::string name, std::string caption = {});
+    virtual ~Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& Name() const { return name_; }
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+
+    // The one listener; the view sets it and is told of every change.
+    using Listener = std::function<void(const Control*)>;  // nullptr: the form itself
+    void SetListener(Listener listener) { listener_ = std::move(listener); }
+
+    const std::vector<Control*>& Controls() const { return controls_; }
+    Control* Find(const std::string& name) const;
+
+private:
+    friend class Control;
+    void Register(Control* c) { controls_.push_back(c); }
+    void Notify(const Control* c) {
+        if (listener_) listener_(c);
+    }
+
+    std::string name_;
+    std::string caption_;
+    Listener listener_;
+    std::vector<Control*> controls_;
+};
+
+}  // namespace lodrin

@@ -1,0 +1,158 @@
+#pragma once
+// Fakes of the ports. Each records every call in order, in a readable log
+// and as structured records, and answers message and input boxes from
+// queues that the test fills, so a whole sequence of handlers can be played
+// and checked without a display.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "display/Display.h"
+#include "platform/Canvas.h"
+#include "platform/Platform.h"
+#include "platform/SettingsStore.h"
+
+namespace lodrin::test {
+
+struct MessageRecord {
+    std::string text;
+    std::string title;
+    MsgIcon icon;
+    MsgButtons buttons;
+};
+
+struct InputRecord {
+    std::string prompt;
+    std::string title;
+    std::string defaultText;
+};
+
+class FakePlatform : public Platform {
+public:
+    // Answers for the next message boxes; an empty queue answers OK (or Yes
+    // for Yes/No boxes).
+    std::deque<MsgAnswer> messageAnswers;
+    // Answers for the next input boxes; nullopt is Cancel. An empty queue
+    // answers Cancel.
+    std::deque<std::optional<std::string>> inputAnswers;
+    // What the user does in the next modal forms; an empty queue just closes.
+    std::deque<std::function<void(Form&)>> formActions;
+    // Values for Random(); when empty a seeded generator answers.
+    std::deque<double> randomValues;
+
+    std::vector<MessageRecord> messages;
+    std::vector<InputRecord> inputs;
+    std::vector<std::string> modalForms;
+    std::vector<int> pauses;
+    std::vector<std::string> sounds;
+    std::vector<std::string> documents;
+    // Every call, in order, e.g. "MessageBox(Lodrin|text)", "Pause(500)",
+    // "PlaySound(MoveSnd.wav)" (the file name only), "SetCursorPos(10,20)".
+    std::vector<std::string> log;
+
+    int documentResult = 33;
+    double twipsPerPixel = 15.0;
+    ScreenPoint origin{100, 100};
+    ScreenPoint cursor{0, 0};
+    std::vector<ScreenPoint> cursorMoves;
+    int randomizeCalls = 0;
+    // Called during every Pause, e.g. to let a test click in the middle of
+    // an animation.
+    std::function<void(int)> onPause;
+
+    MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                         MsgButtons buttons) override;
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override;
+    void ShowModal(Form& form) override;
+    void Pause(int ms) override;
+    void PlaySound(const std::string& path) override;
+    ScreenPoint GetCursorPos() override { return cursor; }
+    void SetCursorPos(ScreenPoint p) override;
+    double TwipsPerPixel() override { return twipsPerPixel; }
+    ScreenPoint WindowOrigin() override { return origin; }
+    int OpenDocument(const std::string& path) override;
+    double Random() override;
+    void Randomize() override { ++randomizeCalls; }
+    [[noreturn]] void EndProgram() override;
+
+    // The texts of the message boxes shown so far.
+    std::vector<std::string> MessageTexts() const;
+
+private:
+    std::mt19937 rng_{12345};
+};
+
+class FakeSettings : public SettingsStore {
+public:
+    // (app, section, key) -> value
+    std::map<std::tuple<std::string, std::string, std::string>, std::string> values;
+    int flushes = 0;
+
+    std::string GetSetting(const std::string& app, const std::string& section,
+                           const std::string& key, const std::string& defaultValue) override;
+    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& value) override;
+    void DeleteSetting(const std::string& app, const std::string& section,
+                       const std::string& key) override;
+    void Flush() override { ++flushes; }
+
+    bool Has(const std::string& section, const std::string& key,
+             const std::string& app = "Lodrin") const;
+    std::string Get(const std::string& section, const std::string& key,
+                    const std::string& app = "Lodrin") const;
+};
+
+// One recorded drawing call.
+struct DrawCall {
+    enum Kind { Background, Fill, Outline, Circle, Sector, MouseIcon };
+    Kind kind = Background;
+    int x = 0, y = 0, w = 0, h = 0;  // Circle: x,y centre, w radius; Sector: x,y centre, w radius
+    Rgb colour = 0;                  // fill colour (Outline: the outline colour)
+    Rgb colour2 = 0;                 // Outline: the fill; Circle: the outline
+    double start = 0, end = 0;       // Sector angles
+    std::string path;                // MouseIcon
+};
+
+class FakeCanvas : public Canvas {
+public:
+    explicit FakeCanvas(std::string name = {}) : name(std::move(name)) {}
+    std::string name;
+    std::vector<DrawCall> calls;
+
+    void SetBackground(Rgb colour) override;
+    void FillRect(int x, int y, int w, int h, Rgb colour) override;
+    void OutlineRect(int x, int y, int w, int h, Rgb outline, Rgb fill) override;
+    void Circle(int cx, int cy, int radius, Rgb fill, Rgb outline) override;
+    void Sector(int cx, int cy, int radius, double startRadians, double endRadians,
+                Rgb colour) override;
+    void SetMouseIcon(const std::string& path) override;
+
+    // The calls of one kind.
+    std::vector<DrawCall> Of(DrawCall::Kind kind) const;
+};
+
+// A display that only records what it was asked, e.g.
+// "RedrawParts(1,0,5,5,0)".
+class RecordingDisplay : public Display {
+public:
+    std::vector<std::string> log;
+    void RedrawBoard() override { log.push_back("RedrawBoard"); }
+    void RedrawParts(int bar, int bin, int a, int b, bool cube) override;
+    void DrawPointPieces(int point, int selected) override;
+    void DrawBarPieces(int player, int selected) override;
+    void DrawDie(int die, int value, int position) override;
+    void ClearDice() override { log.push_back("ClearDice"); }
+    void SetPieceCursor() override { log.push_back("SetPieceCursor"); }
+    void RestorePointer() override { log.push_back("RestorePointer"); }
+    void AnimateMove() override { log.push_back("AnimateMove"); }
+    void ParkCursor() override { log.push_back("ParkCursor"); }
+};
+
+}  // namespace lodrin::test

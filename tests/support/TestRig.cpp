@@ -1,0 +1,38 @@
+#include "support/TestRig.h"
+
+#include <atomic>
+#include <string>
+#include <unistd.h>
+
+namespace lodrin::test {
+
+namespace {
+
+std::filesystem::path FreshFolder() {
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               ("lodrin-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+}  // namespace
+
+TestRig::TestRig()
+    : folder(FreshFolder()), ctx{g, platform, settings, main, display, folder} {
+    for (Control* c : main.Controls()) {
+        if (c->Kind() != ControlKind::Picture) continue;
+        canvases.push_back(std::make_unique<FakeCanvas>(c->Name()));
+        c->canvas = canvases.back().get();
+    }
+}
+
+TestRig::~TestRig() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+FakeCanvas& TestRig::CanvasOf(Control& area) { return *static_cast<FakeCanvas*>(area.canvas); }
+
+}  // namespace lodrin::test

@@ -1,0 +1,35 @@
+#pragma once
+// A fresh game for one test: the state, the main window's model, the fakes
+// and the Context that binds them, with a program folder of its own that is
+// removed afterwards.
+
+#include <filesystem>
+#include <memory>
+
+#include "flow/MainWindow.h"
+#include "game/Context.h"
+#include "game/GameState.h"
+#include "support/Fakes.h"
+
+namespace lodrin::test {
+
+struct TestRig {
+    TestRig();
+    ~TestRig();
+    TestRig(const TestRig&) = delete;
+    TestRig& operator=(const TestRig&) = delete;
+
+    GameState g;
+    frmMain main;
+    FakePlatform platform;
+    FakeSettings settings;
+    RecordingDisplay display;
+    std::filesystem::path folder;
+    Context ctx;
+
+    // Canvases attached to every drawing area of the main window.
+    std::vector<std::unique_ptr<FakeCanvas>> canvases;
+    FakeCanvas& CanvasOf(Control& area);
+};
+
+}  // namespace lodrin::test
