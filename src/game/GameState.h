@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "game/Position.h"
@@ -66,6 +68,12 @@ struct GameState {
     lodrin::MoveList LastMoveList{};
     bool ReplayAvailable = false;
     std::array<std::int16_t, 3> LastComputerDice{0, 0, 0};  // index 0 unused
+
+    // The development evaluation log: open while LogOpen is true.
+    bool LogOpen = false;
+    std::shared_ptr<std::ostream> LogFile;
+    // The human's last suggested move, in the human's numbering.
+    lodrin::MoveList SuggestList{};
 
     // Board drawing: the colour table and the piece size.
     std::array<Rgb, 8> Colours{0,

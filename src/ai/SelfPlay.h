@@ -1,0 +1,63 @@
+#pragma once
+// Whole games of the engine against itself, without pauses or animation: the
+// computer plays by its search, the human's side by the suggestion search,
+// the dice come from a seeded generator and there is no cube. Used by the
+// command line's selfplay and, with a fixed seed, to draw the bench set.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/Position.h"
+
+namespace lodrin::engine {
+
+// A small, fast generator of dice (splitmix64).
+class DiceGenerator {
+public:
+    explicit DiceGenerator(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t Next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    int Die() { return static_cast<int>(((Next() >> 32) * 6) >> 32) + 1; }
+
+private:
+    std::uint64_t state_;
+};
+
+// One turn as the self-play sees it: who is on roll, the position and the
+// dice (ascending).
+struct TurnRecord {
+    Position board;
+    int onRoll;
+    int die1, die2;
+};
+
+struct SelfPlayTotals {
+    std::int64_t games = 0;
+    std::int64_t wins[3] = {0, 0, 0};  // by player code
+    std::int64_t gammons = 0;          // including backgammons
+    std::int64_t backgammons = 0;
+    std::int64_t turns = 0;
+    // Set when a position broke an invariant: its ID with the mover on roll.
+    std::string violation;
+};
+
+// Pieces per side on points + bar + off = 15, no negative count, every
+// occupied point owned by one side, nothing beyond the board.
+bool PositionIsSound(const Position& p);
+
+// Plays `games` games from `seed`. `onTurn`, when set, sees every turn
+// before it is played. Stops at the first broken invariant.
+SelfPlayTotals SelfPlay(std::int64_t games, std::uint64_t seed,
+                        const std::function<void(const TurnRecord&)>& onTurn = {});
+
+// The bench set: the computer's turns of the self-play games from a fixed
+// seed, `count` of them.
+std::vector<TurnRecord> BenchSet(std::size_t count = 3000);
+
+}  // namespace lodrin::engine

@@ -1,0 +1,63 @@
+#include "ai/Suggest.h"
+
+#include "ai/Choice.h"
+#include "display/Display.h"
+#include "flow/MainWindow.h"
+#include "flow/TurnCycle.h"
+#include "game/Context.h"
+#include "game/GameSetup.h"
+
+namespace lodrin {
+
+namespace {
+
+void EnableSuggestAndConcede(frmMain& m, bool on) {
+    m.mnuSuggest.SetEnabled(on);
+    if (Control* c = m.ButtonByKey("suggest")) c->SetEnabled(on);
+    m.mnuConcede.SetEnabled(on);
+    if (Control* c = m.ButtonByKey("concede")) c->SetEnabled(on);
+}
+
+}  // namespace
+
+void SuggestSearch(Context& ctx) { ctx.g.SuggestList = ChooseHumanMove(ctx.g).moves; }
+
+void SuggestDoubles(Context& ctx) {
+    ctx.main.txtStatus.SetText(" Thinking...");
+    ctx.g.SuggestList = ChooseHumanMove(ctx.g).moves;
+}
+
+void SuggestMove(Context& ctx) {
+    GameState& g = ctx.g;
+    frmMain& m = ctx.main;
+    g.SuggestShowing = true;
+    g.SuggestList.Count = 0;
+    EnableSuggestAndConcede(m, false);
+
+    if (PlaysFourSteps(g))
+        SuggestDoubles(ctx);
+    else
+        SuggestSearch(ctx);
+
+    const Position saved = g.Board;
+    m.txtStatus.SetText(" Showing suggested move...");
+    // The animation plays the move list; a hit shown on the way records its
+    // entry after the suggested steps, and the list is cleared below.
+    g.MoveList = g.SuggestList;
+    ctx.display.AnimateMove();
+    Pause(ctx, g.SpeedOther * 200);
+
+    m.txtStatus.SetText(" Restoring board...");
+    g.Board = saved;
+    Pause(ctx, g.SpeedOther * 200);
+
+    ctx.display.RedrawBoard();
+    Pause(ctx, g.SpeedOther * 50);
+
+    m.txtStatus.SetText(" Move piece(s)");
+    ClearMoveList(g);
+    EnableSuggestAndConcede(m, true);
+    g.SuggestShowing = false;
+}
+
+}  // namespace lodrin
