@@ -123,9 +123,15 @@ Estimate EstimatePosition(const Position& board) {
 bool WantDouble(Context& ctx) {
     const Estimate e = EstimatePosition(ctx.g);
     const int r = static_cast<int>(ctx.platform.Random() * 8 + 1);
+    return WantDoubleFor(r, e);
+}
+
+bool WantDoubleFor(int r, const Estimate& e) {
     return r % 8 == 0 && e.WinEstimate > 0.55 && e.WinEstimate < 0.66 && e.Progress > 0.2 &&
            e.Progress < 0.5;
 }
+
+bool DropsDouble(const Estimate& e) { return e.Progress >= 0.25 && e.WinEstimate <= 0.25; }
 
 bool ShouldConcede(const Position& board, const Estimate& e) {
     const int myOff = board.Off[Computer].Count;
@@ -146,8 +152,7 @@ bool ShouldConcede(const Position& board, const Estimate& e) {
 void AnswerDouble(Context& ctx) {
     GameState& g = ctx.g;
     if (!g.DoublingEnabled || g.CubeOwner == Computer) return;
-    const Estimate e = EstimatePosition(g);
-    if (e.Progress >= 0.25 && e.WinEstimate <= 0.25) {
+    if (DropsDouble(EstimatePosition(g))) {
         g.Winner = Human;
         ctx.platform.MessageBox("Double declined.", Title, MsgIcon::Information, MsgButtons::OK);
         EndGame(ctx);

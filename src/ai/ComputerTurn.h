@@ -22,6 +22,12 @@ Estimate EstimatePosition(const Position& board);
 // Whether the computer offers a double now. Draws one random number on every
 // call, whatever the cube.
 bool WantDouble(Context& ctx);
+// The offer for a draw r of 1 to 8: one turn in eight while the position is
+// favourable but not yet overwhelming and the race half run.
+bool WantDoubleFor(int r, const Estimate& e);
+
+// Whether the computer drops the human's double.
+bool DropsDouble(const Estimate& e);
 
 // Whether the computer gives up this game, judged on Board with the estimate
 // of the turn.

@@ -1,0 +1,339 @@
+// The computer's turn and its cube decisions, played through the fakes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Boards.h"
+#include "ai/ComputerTurn.h"
+#include "ai/SelfPlay.h"
+#include "flow/MainWindow.h"
+#include "support/TestRig.h"
+
+namespace lodrin {
+namespace {
+
+using test::MakeBoard;
+
+// The computer has borne off 3, the human has one piece left on point 2: a
+// race the computer cannot win.
+Position LostRace() {
+    return MakeBoard({{19, 2, Computer},
+                      {20, 2, Computer},
+                      {21, 2, Computer},
+                      {22, 2, Computer},
+                      {23, 2, Computer},
+                      {24, 2, Computer},
+                      {2, 1, Human}});
+}
+
+// A position of the engine's own games where the computer would double.
+Position DoublingPosition() {
+    Position found;
+    bool done = false;
+    engine::SelfPlay(50, 3, [&](const engine::TurnRecord& t) {
+        const Estimate e = EstimatePosition(t.board);
+        if (!done && WantDoubleFor(8, e)) {
+            found = t.board;
+            done = true;
+        }
+    });
+    EXPECT_TRUE(done);
+    return found;
+}
+
+class ComputerTurnTest : public ::testing::Test {
+protected:
+    test::TestRig rig;
+    GameState& g = rig.g;
+
+    void SetUp() override {
+        SetUpNewGame(g);
+        g.Dice(1) = 1;
+        g.Dice(2) = 3;
+        rig.platform.randomValues = {0.0};  // no double
+    }
+
+    std::vector<std::string> Messages() const { return rig.platform.MessageTexts(); }
+};
+
+TEST_F(ComputerTurnTest, LocksTheCommandsInOrderBlinksAndHandsBack) {
+    std::vector<std::string> changes;
+    rig.main.SetListener([&](const Control* c) {
+        if (c) changes.push_back(c->Name() + (c->Enabled() ? "+" : "-") + "|" + c->Text());
+    });
+    ComputerTurn(rig.ctx);
+
+    const std::vector<std::string> locked(changes.begin(), changes.begin() + 13);
+    EXPECT_EQ(locked,
+              (std::vector<std::string>{
+                  "cmdRollDice-|&Roll Dice", "cmdAbort-|&Undo", "cmdCommit-|&Commit",
+                  "mnuSuspend-|&Suspend game", "Toolbar1.suspend-|", "mnuDouble-|&Double stakes",
+                  "Toolbar1.double-|", "mnuConcede-|&Concede game", "Toolbar1.concede-|",
+                  "mnuColors-|&Colors...", "Toolbar1.colors-|", "mnuSuggest-|&Suggest move",
+                  "Toolbar1.suggest-|"}));
+    // " My turn!" then four blinks, each with two pauses of SpeedOther x 30.
+    std::vector<std::string> status;
+    for (const std::string& c : changes)
+        if (c.rfind("txtStatus", 0) == 0) status.push_back(c.substr(c.find('|') + 1));
+    std::vector<std::string> blink{" My turn!"};
+    for (int i = 0; i < 4; ++i) {
+        blink.push_back(std::string(12, ' '));
+        blink.push_back(" My turn!");
+    }
+    blink.push_back(" Moving...");
+    EXPECT_EQ(status, blink);
+    const std::vector<int> pauses(rig.platform.pauses.begin(), rig.platform.pauses.begin() + 9);
+    EXPECT_EQ(pauses, (std::vector<int>{150, 150, 150, 150, 150, 150, 150, 150, 500}));
+
+    // The move was played and kept for the replay; the turn went back.
+    EXPECT_EQ(rig.display.log, (std::vector<std::string>{"AnimateMove", "ParkCursor"}));
+    EXPECT_TRUE(g.ReplayAvailable);
+    EXPECT_EQ(g.LastMoveList, g.MoveList);
+    EXPECT_EQ(g.MoveList.Count, 2);
+    EXPECT_EQ(g.SavedBoard, g.Board);
+    EXPECT_EQ(g.Turn, Human);
+    const std::vector<std::string> handBack(changes.end() - 5, changes.end());
+    EXPECT_EQ(handBack, (std::vector<std::string>{"cmdRollDice+|&Roll Dice",
+                                                  "mnuSuspend+|&Suspend game", "Toolbar1.suspend+|",
+                                                  "mnuColors+|&Colors...", "Toolbar1.colors+|"}));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ComputerTurnTest, OpeningRollDiceAreUsedSmallerFirst) {
+    g.OpeningRoll = true;
+    g.Dice(1) = 5;
+    g.Dice(2) = 3;
+    ComputerTurn(rig.ctx);
+    EXPECT_EQ(g.Dice(1), 3);
+    EXPECT_EQ(g.Dice(2), 5);
+    EXPECT_FALSE(g.OpeningRoll);
+}
+
+TEST_F(ComputerTurnTest, DoublesSearchShowsThinking) {
+    for (bool defeated : {false, true}) {
+        test::TestRig r;
+        SetUpNewGame(r.g);
+        r.g.Dice(1) = r.g.Dice(2) = 4;
+        r.g.DoublesDefeated = defeated;
+        std::vector<std::string> texts;
+        r.main.SetListener([&](const Control* c) {
+            if (c == &r.main.txtStatus) texts.push_back(c->Text());
+        });
+        ComputerTurn(r.ctx);
+        // Four steps with " Thinking..." during the search; a double played
+        // as two steps is searched like two dice, without it.
+        EXPECT_EQ(r.g.MoveList.Count, defeated ? 2 : 4);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), " Thinking..."), defeated ? 0 : 1);
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_EQ(texts.back(), " Moving...");
+    }
+}
+
+TEST_F(ComputerTurnTest, ClosedOutOnTheBarDoesNotRollOrMove) {
+    g.Board = MakeBoard({{19, 14, Computer},
+                         {1, 2, Human},
+                         {2, 2, Human},
+                         {3, 2, Human},
+                         {4, 2, Human},
+                         {5, 2, Human},
+                         {6, 5, Human}},
+                        1);
+    g.ReplayAvailable = true;
+    ComputerTurn(rig.ctx);
+    ASSERT_EQ(rig.platform.messages.size(), 1u);
+    EXPECT_EQ(rig.platform.messages[0].text, "I cannot move.");
+    EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Information);
+    EXPECT_FALSE(g.ReplayAvailable);
+    EXPECT_EQ(g.MoveList.Count, 0);
+    EXPECT_TRUE(rig.display.log.empty());
+    EXPECT_EQ(g.Turn, Human);
+}
+
+TEST_F(ComputerTurnTest, NoLegalMoveIsSaidUnlessAllPiecesAreOff) {
+    // On the bar with 2-5 against closed points 2 and 5.
+    g.Board = MakeBoard({{19, 14, Computer}, {2, 2, Human}, {5, 2, Human}, {13, 11, Human}}, 1);
+    g.Dice(1) = 2;
+    g.Dice(2) = 5;
+    g.ReplayAvailable = true;
+    ComputerTurn(rig.ctx);
+    ASSERT_EQ(Messages(), std::vector<std::string>{"I have no legal move."});
+    EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Information);
+    EXPECT_FALSE(g.ReplayAvailable);
+    EXPECT_TRUE(rig.display.log.empty());
+
+    test::TestRig done;
+    done.g.Board = MakeBoard({{6, 15, Human}});
+    SearchMove(done.ctx);
+    EXPECT_TRUE(done.platform.messages.empty());
+    EXPECT_FALSE(done.g.ReplayAvailable);
+}
+
+TEST_F(ComputerTurnTest, OfferedDoubleTakenOrDeclined) {
+    const Position board = DoublingPosition();
+    for (MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
+        test::TestRig r;
+        r.g.Board = board;
+        r.g.Dice(1) = 2;
+        r.g.Dice(2) = 6;
+        r.g.DoublingEnabled = true;
+        r.platform.randomValues = {0.9};  // draws 8
+        r.platform.messageAnswers = {answer};
+        ComputerTurn(r.ctx);
+        ASSERT_GE(r.platform.messages.size(), 2u);
+        EXPECT_EQ(r.platform.messages[0].text, "I would like to double. Accept?");
+        EXPECT_EQ(r.platform.messages[0].icon, MsgIcon::Question);
+        EXPECT_EQ(r.platform.messages[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(r.platform.messages[1].icon, MsgIcon::None);
+        if (answer == MsgAnswer::Yes) {
+            EXPECT_EQ(r.platform.messages[1].text, "Thank you.");
+            EXPECT_EQ(r.g.CubeValue, 2);
+            EXPECT_EQ(r.g.CubeOwner, Human);
+            EXPECT_TRUE(r.main.mnuDouble.Enabled());
+            EXPECT_EQ(r.display.log.front(), "RedrawParts(0,0,0,0,1)");
+            EXPECT_EQ(r.g.Turn, Human);
+        } else {
+            EXPECT_EQ(r.platform.messages[1].text, "You declined to double.");
+            EXPECT_EQ(r.g.Winner, Computer);
+            EXPECT_EQ(r.g.CubeValue, 1);         // scored at the stakes before the double
+            EXPECT_TRUE(r.display.log.empty());  // no move this turn
+        }
+    }
+}
+
+TEST_F(ComputerTurnTest, NoOfferWithoutTheCubeButTheDrawIsStillMade) {
+    const Position board = DoublingPosition();
+    struct Case {
+        bool enabled;
+        int owner;
+        int value;
+    };
+    for (const Case c : {Case{false, 0, 1}, Case{true, Human, 2}, Case{true, Computer, 32}}) {
+        test::TestRig r;
+        r.g.Board = board;
+        r.g.DoublingEnabled = c.enabled;
+        r.g.CubeOwner = c.owner;
+        r.g.CubeValue = static_cast<std::int16_t>(c.value);
+        r.platform.randomValues = {0.9, 0.5};
+        ComputerTurn(r.ctx);
+        EXPECT_EQ(r.platform.randomValues.size(), 1u);
+        for (const std::string& text : r.platform.MessageTexts())
+            EXPECT_NE(text, "I would like to double. Accept?");
+    }
+}
+
+TEST_F(ComputerTurnTest, ConcedesALostRace) {
+    g.Board = LostRace();
+    ComputerTurn(rig.ctx);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"I concede."});
+    EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::None);
+    EXPECT_EQ(g.Winner, Human);
+    EXPECT_TRUE(g.Conceded);
+    EXPECT_TRUE(rig.display.log.empty());
+}
+
+TEST(Concession, Arithmetic) {
+    const Estimate hopeless{0.4, 0.7};
+    struct Case {
+        const char* name;
+        Position board;
+        Estimate e;
+        bool concede;
+    };
+    Position fivePips = LostRace();  // human pieces weighing 5: H = 3
+    fivePips.Pt(2) = {0, 0};
+    fivePips.Pt(5) = {1, Human};
+    fivePips.Pt(1) = {1, Human};
+    fivePips.Off[Human].Count = 13;
+    Position even = LostRace();
+    even.Off[Human].Count = 3;
+    even.Pt(2).Count = 12;
+    Position nothingOff = LostRace();
+    nothingOff.Off[Computer].Count = 0;
+    nothingOff.Pt(24).Count = 5;
+    const Case cases[] = {
+        {"one piece on 2, R = 3", LostRace(), hopeless, true},
+        {"pieces weighing 5", fivePips, hopeless, false},
+        {"the human has not borne off more", even, hopeless, false},
+        {"the computer has borne off none", nothingOff, hopeless, false},
+        {"progress exactly 0.67", LostRace(), {0.4, 0.67}, false},
+        {"estimate exactly 0.5", LostRace(), {0.5, 0.7}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShouldConcede(c.board, c.e), c.concede) << c.name;
+}
+
+TEST(WantDouble, StrictBounds) {
+    struct Case {
+        int r;
+        Estimate e;
+        bool offer;
+    };
+    const Case cases[] = {
+        {8, {0.6, 0.3}, true},     {7, {0.6, 0.3}, false}, {8, {0.55, 0.3}, false},
+        {8, {0.66, 0.3}, false},   {8, {0.6, 0.2}, false}, {8, {0.6, 0.5}, false},
+        {8, {0.5501, 0.49}, true}, {1, {0.6, 0.3}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WantDoubleFor(c.r, c.e), c.offer)
+            << c.r << " " << c.e.WinEstimate << " " << c.e.Progress;
+}
+
+TEST(AnswerDouble, DropsOnlyAHopelessAdvancedGame) {
+    EXPECT_TRUE(DropsDouble({0.25, 0.25}));
+    EXPECT_FALSE(DropsDouble({0.2500001, 0.25}));
+    EXPECT_FALSE(DropsDouble({0.1, 0.2499}));
+
+    test::TestRig take;
+    SetUpNewGame(take.g);
+    take.g.DoublingEnabled = true;
+    AnswerDouble(take.ctx);
+    EXPECT_EQ(take.g.CubeValue, 2);
+    EXPECT_EQ(take.g.CubeOwner, Computer);
+    EXPECT_FALSE(take.main.mnuDouble.Enabled());
+    EXPECT_FALSE(take.main.ButtonByKey("double")->Enabled());
+    EXPECT_EQ(take.display.log, std::vector<std::string>{"RedrawParts(0,0,0,0,1)"});
+    EXPECT_EQ(take.platform.MessageTexts(), std::vector<std::string>{"Double accepted."});
+    EXPECT_EQ(take.platform.messages[0].icon, MsgIcon::Information);
+
+    // The computer owns the cube now: a second double does nothing.
+    AnswerDouble(take.ctx);
+    EXPECT_EQ(take.g.CubeValue, 2);
+
+    test::TestRig drop;
+    drop.g.Board = LostRace();
+    drop.g.DoublingEnabled = true;
+    AnswerDouble(drop.ctx);
+    EXPECT_EQ(drop.g.Winner, Human);
+    EXPECT_EQ(drop.platform.MessageTexts(), std::vector<std::string>{"Double declined."});
+    EXPECT_EQ(drop.g.CubeValue, 1);
+
+    test::TestRig off;
+    SetUpNewGame(off.g);
+    AnswerDouble(off.ctx);
+    EXPECT_EQ(off.g.CubeValue, 1);
+    EXPECT_TRUE(off.platform.messages.empty());
+}
+
+TEST(EstimatePosition, StartAndBearOff) {
+    const Estimate start = EstimatePosition(StartingPosition());
+    EXPECT_DOUBLE_EQ(start.WinEstimate, 0.5);
+    EXPECT_DOUBLE_EQ(start.Progress, 0.0);
+
+    // A race with 10 off for the computer (5 left on 24: 5 pips) and 9 for
+    // the human (6 left on 1: 6 pips): the human finishes first in the
+    // simulation (11, 12, 13, 14, 15).
+    const Position race = MakeBoard({{24, 5, Computer}, {1, 6, Human}});
+    const double progress = 1 - 5 / 167.0;
+    double a = 6.0 / 5 - 0.5;
+    a = (a - 0.5) * progress + 0.5;
+    a = std::clamp(a, 0.0, 1.0);
+    a = (a + 1 - progress) / 2;
+    const Estimate e = EstimatePosition(race);
+    EXPECT_DOUBLE_EQ(e.Progress, progress);
+    EXPECT_DOUBLE_EQ(e.WinEstimate, std::clamp(a, 0.0, 1.0));
+}
+
+}  // namespace
+}  // namespace lodrin
