@@ -1,0 +1,130 @@
+// The move suggestion as the human sees it: the sequence of status texts,
+// pauses and redraws, the commands locked meanwhile, and the board put back.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Boards.h"
+#include "ai/Suggest.h"
+#include "display/Display.h"
+#include "flow/MainWindow.h"
+#include "game/Rules.h"
+#include "support/TestRig.h"
+
+namespace lodrin {
+namespace {
+
+// A display whose animation plays the move list on Board, as the real one
+// does, and records what the game state looked like meanwhile.
+class PlayingDisplay : public test::RecordingDisplay {
+public:
+    explicit PlayingDisplay(Context*& ctx) : ctx_(ctx) {}
+    void AnimateMove() override {
+        RecordingDisplay::AnimateMove();
+        GameState& g = ctx_->g;
+        const MoveList steps = g.MoveList;
+        shown = steps;
+        suggestShowing = g.SuggestShowing;
+        suggestEnabled = ctx_->main.mnuSuggest.Enabled();
+        for (int i = 1; i <= steps.Count; ++i)
+            ApplyStep(*ctx_, steps.Entry(i).From, steps.Entry(i).To, g.Board);
+        boardShown = g.Board;
+    }
+    MoveList shown;
+    Position boardShown;
+    bool suggestShowing = false;
+    bool suggestEnabled = true;
+
+private:
+    Context*& ctx_;
+};
+
+TEST(SuggestMove, ShowsTheMoveAndPutsTheBoardBack) {
+    test::TestRig rig;
+    Context* ctx = &rig.ctx;
+    PlayingDisplay display(ctx);
+    Context withDisplay{rig.g, rig.platform, rig.settings, rig.main, display, rig.folder};
+    ctx = &withDisplay;
+
+    // 3-1 with a lone computer piece on 5: the suggestion makes the point
+    // with 8/5 6/5 and hits; afterwards the piece is back on 5.
+    rig.g.Board = test::MakeBoard({{5, 1, Computer},
+                                   {1, 2, Computer},
+                                   {12, 12, Computer},
+                                   {8, 3, Human},
+                                   {6, 5, Human},
+                                   {13, 5, Human},
+                                   {24, 2, Human}});
+    rig.g.Dice(1) = 1;
+    rig.g.Dice(2) = 3;
+    FillDiceToPlay(rig.g);
+    rig.g.Turn = Human;
+    const Position before = rig.g.Board;
+
+    std::vector<std::string> status;
+    rig.main.SetListener([&](const Control* c) {
+        if (c == &rig.main.txtStatus) status.push_back(c->Text());
+    });
+    SuggestMove(withDisplay);
+
+    EXPECT_EQ(status, (std::vector<std::string>{" Showing suggested move...", " Restoring board...",
+                                                " Move piece(s)"}));
+    EXPECT_EQ(rig.platform.pauses, (std::vector<int>{1000, 1000, 250}));
+    ASSERT_FALSE(display.log.empty());
+    EXPECT_EQ(display.log.front(), "AnimateMove");
+    EXPECT_EQ(display.log.back(), "RedrawBoard");
+    EXPECT_EQ(display.shown, rig.g.SuggestList);
+    EXPECT_EQ(rig.g.SuggestList.Count, 2);
+    EXPECT_TRUE(display.suggestShowing);
+    EXPECT_FALSE(display.suggestEnabled);
+    EXPECT_EQ(display.boardShown.Bar[Computer].Count, 1);
+    EXPECT_EQ(display.boardShown.Pt(5), (PointSlot{2, Human}));
+    EXPECT_EQ(rig.platform.sounds, std::vector<std::string>{"BarSnd.wav"});
+
+    EXPECT_EQ(rig.g.Board, before);
+    EXPECT_EQ(rig.g.MoveList.Count, 0);
+    EXPECT_FALSE(rig.g.SuggestShowing);
+    EXPECT_TRUE(rig.main.mnuSuggest.Enabled());
+    EXPECT_TRUE(rig.main.mnuConcede.Enabled());
+    EXPECT_TRUE(rig.main.ButtonByKey("suggest")->Enabled());
+    EXPECT_TRUE(rig.main.ButtonByKey("concede")->Enabled());
+}
+
+TEST(SuggestMove, DoublesThinkFirstAndEmptySuggestionShowsNothing) {
+    test::TestRig rig;
+    SetUpNewGame(rig.g);
+    rig.g.Dice(1) = rig.g.Dice(2) = 2;
+    FillDiceToPlay(rig.g);
+    std::vector<std::string> status;
+    rig.main.SetListener([&](const Control* c) {
+        if (c == &rig.main.txtStatus) status.push_back(c->Text());
+    });
+    SuggestMove(rig.ctx);
+    ASSERT_FALSE(status.empty());
+    EXPECT_EQ(status.front(), " Thinking...");
+    EXPECT_EQ(rig.g.SuggestList.Count, 4);
+
+    // The human on the bar against a closed board: nothing to suggest.
+    test::TestRig none;
+    none.g.Board = test::MakeBoard({{19, 2, Computer},
+                                    {20, 2, Computer},
+                                    {21, 2, Computer},
+                                    {22, 2, Computer},
+                                    {23, 2, Computer},
+                                    {24, 5, Computer},
+                                    {6, 14, Human}},
+                                   0, 1);
+    none.g.Dice(1) = 3;
+    none.g.Dice(2) = 5;
+    FillDiceToPlay(none.g);
+    const Position before = none.g.Board;
+    SuggestMove(none.ctx);
+    EXPECT_EQ(none.g.SuggestList.Count, 0);
+    EXPECT_EQ(none.g.Board, before);
+    EXPECT_EQ(none.main.txtStatus.Text(), " Move piece(s)");
+}
+
+}  // namespace
+}  // namespace lodrin
