@@ -308,6 +308,23 @@ int RunBench(const Options& o) {
         ++rounds;
     }
     const double perRound = total / rounds;
+
+    // The same searches with every candidate scored in order, as with the
+    // evaluation log on: the same choices, at the plain rate.
+    std::vector<SearchResult> ordered(specs.size());
+    double orderedTime = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        const auto orderedStart = Clock::now();
+        for (std::size_t i = 0; i < specs.size(); ++i)
+            ordered[i] = engine::SearchInOrder(specs[i], nullptr);
+        orderedTime = std::min(orderedTime,
+                               std::chrono::duration<double>(Clock::now() - orderedStart).count());
+    }
+    bool same = true;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const SearchResult quick = engine::Search(specs[i]);
+        same = same && ordered[i].moves == quick.moves && ordered[i].score == quick.score;
+    }
     double slowestDoubles = 0;
     for (std::size_t i = 0; i < specs.size(); ++i)
         if (specs[i].fourSteps) slowestDoubles = std::max(slowestDoubles, fastest[i]);
@@ -315,12 +332,18 @@ int RunBench(const Options& o) {
     std::snprintf(text, sizeof text,
                   "positions %zu (%d doubles)\ncandidates %lld (scored %lld)\ntime %.4f s\n"
                   "candidates per second %.0f\nslowest doubles search %.3f ms\n"
+                  "candidates per second, every one scored in order %.0f\n"
                   "signature %016llx\n",
                   specs.size(), doubles, static_cast<long long>(candidates),
                   static_cast<long long>(scored), perRound,
                   static_cast<double>(candidates) / perRound, slowestDoubles * 1000,
+                  orderedTime > 0 ? static_cast<double>(candidates) / orderedTime : 0.0,
                   static_cast<unsigned long long>(signature));
     std::cout << text;
+    if (!same) {
+        std::cout << "the searches in order chose differently" << std::endl;
+        return 1;
+    }
     return 0;
 }
 

@@ -99,7 +99,7 @@ std::string Describe(const GameState& g) {
 
 TEST(EngineMatchesTranscription, ComputerAndHumanChooseTheSameMoveAndScore) {
     const std::vector<Position> positions = TestPositions();
-    ASSERT_GT(positions.size(), 2000u);
+    ASSERT_GT(positions.size(), static_cast<std::size_t>(kGames) * 50);
     long compared = 0;
     for (const Position& board : positions) {
         for (const Roll& roll : AllRolls()) {
@@ -121,7 +121,7 @@ TEST(EngineMatchesTranscription, ComputerAndHumanChooseTheSameMoveAndScore) {
             ++compared;
         }
     }
-    EXPECT_GT(compared, 50000);
+    EXPECT_GT(compared, static_cast<long>(positions.size()) * 20);
 }
 
 TEST(EngineMatchesTranscription, LogLinesAreTheSame) {
