@@ -124,6 +124,28 @@ TEST(EngineMatchesTranscription, ComputerAndHumanChooseTheSameMoveAndScore) {
     EXPECT_GT(compared, static_cast<long>(positions.size()) * 20);
 }
 
+TEST(EngineMatchesTranscription, DiceAlreadyPlayedAreNotOffered) {
+    // The searches test the dice still to play: with one die marked played
+    // only the other one moves (and, for the computer, entering tests no
+    // dice at all).
+    const std::vector<Position> positions = RandomGamePositions(3, 8);
+    for (const Position& board : positions)
+        for (const Roll& roll : AllRolls())
+            for (int used = 1; used <= 2; ++used) {
+                GameState g;
+                test::SetRoll(g, board, roll.die1, roll.die2, roll.defeated);
+                g.DiceToPlay.Slot(used).Used = true;
+                const reference::Result mine = reference::ComputerChoice(g);
+                const engine::SearchResult quick = ChooseComputerMove(g);
+                ASSERT_EQ(quick.moves, mine.moves) << Describe(g) << " used " << used;
+                ASSERT_EQ(quick.score, mine.score) << Describe(g) << " used " << used;
+                const reference::Result theirs = reference::HumanChoice(g);
+                const engine::SearchResult human = ChooseHumanMove(g);
+                ASSERT_EQ(human.moves, theirs.moves) << Describe(g) << " used " << used;
+                ASSERT_EQ(human.score, theirs.score) << Describe(g) << " used " << used;
+            }
+}
+
 TEST(EngineMatchesTranscription, LogLinesAreTheSame) {
     const std::vector<Position> positions = RandomGamePositions(11, 6);
     for (const Position& board : positions)
