@@ -60,9 +60,9 @@ public:
     Control picLowerBin{*this, "picLowerBin", ControlKind::Picture, {}, 0, 162, 1212, 272};
 
     Control picTopCube{*this, "picTopCube", ControlKind::Picture, {}, 6000, 1358, 492, 492};
-    Control lblTopCube{*this, "lblTopCube", ControlKind::Label, {}, 0, 0, 492, 492};
+    Control lblTopCube{*this, "lblTopCube", ControlKind::Label, {}, 108, 120, 300, 300};
     Control picBtmCube{*this, "picBtmCube", ControlKind::Picture, {}, 6000, 3322, 492, 492};
-    Control lblBtmCube{*this, "lblBtmCube", ControlKind::Label, {}, 0, 0, 492, 492};
+    Control lblBtmCube{*this, "lblBtmCube", ControlKind::Label, {}, 102, 102, 300, 300};
 
     // Menu bar.
     Control mnuGame{*this, "mnuGame", ControlKind::Menu, "&Game"};
