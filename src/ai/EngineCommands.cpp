@@ -1,0 +1,364 @@
+#include "ai/EngineCommands.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ai/Choice.h"
+#include "ai/ComputerTurn.h"
+#include "ai/MoveSearch.h"
+#include "ai/PositionId.h"
+#include "ai/SearchBoard.h"
+#include "ai/SelfPlay.h"
+#include "game/GameSetup.h"
+#include "game/GameState.h"
+#include "game/Rules.h"
+
+namespace lodrin {
+
+namespace {
+
+using engine::SearchResult;
+using engine::SearchSpec;
+
+struct Streams {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+int Usage(Streams& io) {
+    io.err << "usage:\n"
+              "  lodrin-engine best --side computer|human [--doubles-defeated] [ID DICE]\n"
+              "  lodrin-engine moves --side computer|human [--doubles-defeated] [ID DICE]\n"
+              "  lodrin-engine estimate [ID]\n"
+              "  lodrin-engine selfplay --games N [--seed S]\n"
+              "  lodrin-engine bench\n";
+    return 2;
+}
+
+struct Options {
+    std::string command;
+    int side = 0;
+    bool doublesDefeated = false;
+    std::int64_t games = -1;
+    std::uint64_t seed = 1;
+    std::vector<std::string> args;
+};
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& argv) {
+    const int argc = static_cast<int>(argv.size());
+    if (argc < 1) return std::nullopt;
+    Options o;
+    o.command = argv[0];
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[static_cast<std::size_t>(i)];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            return argv[static_cast<std::size_t>(++i)];
+        };
+        if (a == "--side") {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            if (*v == "computer")
+                o.side = Computer;
+            else if (*v == "human")
+                o.side = Human;
+            else
+                return std::nullopt;
+        } else if (a == "--doubles-defeated") {
+            o.doublesDefeated = true;
+        } else if (a == "--games" || a == "--seed") {
+            const auto v = value();
+            if (!v || v->empty() || v->find_first_not_of("0123456789") != std::string::npos)
+                return std::nullopt;
+            try {
+                if (a == "--games")
+                    o.games = std::stoll(*v);
+                else
+                    o.seed = std::stoull(*v);
+            } catch (...) {
+                return std::nullopt;
+            }
+        } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+            return std::nullopt;
+        } else {
+            o.args.push_back(a);
+        }
+    }
+    return o;
+}
+
+// One question: a position with the side on roll and its dice.
+struct Question {
+    GameState g;
+    int side = Computer;
+};
+
+std::optional<Question> ReadQuestion(const Options& o, const std::string& id,
+                                     const std::string& diceText, std::string& error) {
+    Question q;
+    q.side = o.side;
+    const auto board = engine::PositionFromId(id, o.side, error);
+    if (!board) return std::nullopt;
+    if (diceText.size() != 2 || diceText[0] < '1' || diceText[0] > '6' || diceText[1] < '1' ||
+        diceText[1] > '6') {
+        error = "dice must be two digits 1 to 6";
+        return std::nullopt;
+    }
+    q.g.Board = *board;
+    q.g.DoublesDefeated = o.doublesDefeated;
+    const int a = diceText[0] - '0';
+    const int b = diceText[1] - '0';
+    q.g.Dice(1) = static_cast<std::int16_t>(std::min(a, b));
+    q.g.Dice(2) = static_cast<std::int16_t>(std::max(a, b));
+    q.g.Turn = o.side;
+    FillDiceToPlay(q.g);
+    return q;
+}
+
+SearchSpec SpecOf(const Question& q) {
+    return q.side == Computer ? ComputerSearch(q.g) : HumanSearch(q.g);
+}
+
+// The position after the steps of a search (mover's numbering), as an ID
+// with the same side on roll.
+std::string IdAfter(const SearchSpec& spec, const MoveList& steps, int side) {
+    Position p = spec.board;
+    for (int i = 1; i <= steps.Count; ++i)
+        ApplyStepOn(p, Computer, steps.Entry(i).From, steps.Entry(i).To);
+    return engine::PositionId(side == Computer ? p : engine::Mirrored(p), side);
+}
+
+std::string AnswerBest(const Question& q) {
+    const SearchSpec spec = SpecOf(q);
+    const SearchResult r = engine::Search(spec);
+    if (r.moves.Count == 0) return "NONE";
+    const MoveList shown = q.side == Computer ? r.moves : HumanNumbering(r.moves);
+    std::string line = std::to_string(r.moves.Count);
+    for (int i = 1; i <= shown.Count; ++i)
+        line += " " + std::to_string(shown.Entry(i).From) + "/" + std::to_string(shown.Entry(i).To);
+    line += " " + std::to_string(r.score) + " " + IdAfter(spec, r.moves, q.side);
+    return line;
+}
+
+std::string AnswerMoves(const Question& q) {
+    const SearchSpec spec = SpecOf(q);
+    int longest = 0;
+    engine::ForEachCandidate(
+        spec, [&](const MoveList& steps) { longest = std::max<int>(longest, steps.Count); });
+    if (longest == 0) return "NONE";
+    std::vector<std::string> ids;
+    engine::ForEachCandidate(spec, [&](const MoveList& steps) {
+        if (steps.Count == longest) ids.push_back(IdAfter(spec, steps, q.side));
+    });
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::string line;
+    for (const std::string& id : ids) line += (line.empty() ? "" : " ") + id;
+    return line;
+}
+
+std::string Fixed(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", v);
+    return text;
+}
+
+std::optional<std::string> AnswerEstimate(const std::string& id, std::string& error) {
+    const auto board = engine::PositionFromId(id, Computer, error);
+    if (!board) return std::nullopt;
+    if (board->Off[Computer].Count == 15 || board->Off[Human].Count == 15) {
+        error = "the game is over";
+        return std::nullopt;
+    }
+    const Estimate e = EstimatePosition(*board);
+    return Fixed(e.WinEstimate) + " " + Fixed(e.Progress);
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+// Answers one question; nullopt with `error` set for bad input.
+std::optional<std::string> Answer(const Options& o, const std::vector<std::string>& words,
+                                  std::string& error) {
+    if (o.command == "estimate") {
+        if (words.size() != 1) {
+            error = "expected a position ID";
+            return std::nullopt;
+        }
+        return AnswerEstimate(words[0], error);
+    }
+    if (words.size() != 2) {
+        error = "expected a position ID and dice";
+        return std::nullopt;
+    }
+    const auto q = ReadQuestion(o, words[0], words[1], error);
+    if (!q) return std::nullopt;
+    return o.command == "best" ? AnswerBest(*q) : AnswerMoves(*q);
+}
+
+int RunQuestions(const Options& o, Streams& io) {
+    if (o.command != "estimate" && o.side == 0) return Usage(io);
+    if (!o.args.empty()) {
+        std::string error;
+        const auto answer = Answer(o, o.args, error);
+        if (!answer) {
+            io.err << "lodrin-engine: " << error << "\n";
+            return 2;
+        }
+        io.out << *answer << "\n";
+        return 0;
+    }
+    bool failed = false;
+    for (std::string line; std::getline(io.in, line);) {
+        std::string error;
+        const auto answer = Answer(o, Words(line), error);
+        if (answer) {
+            io.out << *answer << std::endl;
+        } else {
+            io.out << "ERROR " << error << std::endl;
+            failed = true;
+        }
+    }
+    return failed ? 2 : 0;
+}
+
+int RunSelfPlay(const Options& o, Streams& io) {
+    if (o.games < 0 || !o.args.empty()) return Usage(io);
+    const auto start = std::chrono::steady_clock::now();
+    const engine::SelfPlayTotals t = engine::SelfPlay(o.games, o.seed);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!t.violation.empty()) {
+        io.out << "invariant broken in position " << t.violation << std::endl;
+        return 1;
+    }
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "games %lld\ncomputer wins %lld\nhuman wins %lld\ngammons %lld\n"
+                  "backgammons %lld\nturns per game %.2f\ngames per second %.0f\n",
+                  static_cast<long long>(t.games), static_cast<long long>(t.wins[Computer]),
+                  static_cast<long long>(t.wins[Human]), static_cast<long long>(t.gammons),
+                  static_cast<long long>(t.backgammons),
+                  t.games ? static_cast<double>(t.turns) / static_cast<double>(t.games) : 0.0,
+                  seconds > 0 ? static_cast<double>(t.games) / seconds : 0.0);
+    io.out << text;
+    return 0;
+}
+
+int RunBench(const Options& o, Streams& io) {
+    if (!o.args.empty()) return Usage(io);
+    const std::vector<engine::TurnRecord> set = engine::BenchSet();
+    std::vector<SearchSpec> specs;
+    int doubles = 0;
+    for (const engine::TurnRecord& t : set) {
+        GameState g;
+        g.Board = t.board;
+        g.Dice(1) = static_cast<std::int16_t>(t.die1);
+        g.Dice(2) = static_cast<std::int16_t>(t.die2);
+        FillDiceToPlay(g);
+        specs.push_back(ComputerSearch(g));
+        if (t.die1 == t.die2) ++doubles;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> fastest(specs.size(), 1e9);
+    std::uint64_t signature = 0;
+    std::int64_t candidates = 0;
+    std::int64_t scored = 0;
+    double total = 0;
+    int rounds = 0;
+    while (rounds < 3 || total < 1.0) {
+        std::uint64_t hash = 1469598103934665603ull;
+        auto mix = [&](std::int64_t v) {
+            hash ^= static_cast<std::uint64_t>(v);
+            hash *= 1099511628211ull;
+        };
+        candidates = 0;
+        scored = 0;
+        const auto roundStart = Clock::now();
+        for (std::size_t i = 0; i < specs.size(); ++i) {
+            const auto t0 = Clock::now();
+            const SearchResult r = engine::Search(specs[i]);
+            fastest[i] =
+                std::min(fastest[i], std::chrono::duration<double>(Clock::now() - t0).count());
+            candidates += r.candidates;
+            scored += r.evaluations;
+            mix(r.moves.Count);
+            for (int k = 1; k <= r.moves.Count; ++k) {
+                mix(r.moves.Entry(k).From);
+                mix(r.moves.Entry(k).To);
+            }
+            mix(r.score);
+        }
+        total += std::chrono::duration<double>(Clock::now() - roundStart).count();
+        signature = hash;
+        ++rounds;
+    }
+    const double perRound = total / rounds;
+
+    // The same searches with every candidate scored in order, as with the
+    // evaluation log on: the same choices, at the plain rate.
+    std::vector<SearchResult> ordered(specs.size());
+    double orderedTime = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        const auto orderedStart = Clock::now();
+        for (std::size_t i = 0; i < specs.size(); ++i)
+            ordered[i] = engine::SearchInOrder(specs[i], nullptr);
+        orderedTime = std::min(orderedTime,
+                               std::chrono::duration<double>(Clock::now() - orderedStart).count());
+    }
+    bool same = true;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const SearchResult quick = engine::Search(specs[i]);
+        same = same && ordered[i].moves == quick.moves && ordered[i].score == quick.score;
+    }
+    double slowestDoubles = 0;
+    for (std::size_t i = 0; i < specs.size(); ++i)
+        if (specs[i].fourSteps) slowestDoubles = std::max(slowestDoubles, fastest[i]);
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "positions %zu (%d doubles)\ncandidates %lld (scored %lld)\ntime %.4f s\n"
+                  "candidates per second %.0f\nslowest doubles search %.3f ms\n"
+                  "candidates per second, every one scored in order %.0f\n"
+                  "signature %016llx\n",
+                  specs.size(), doubles, static_cast<long long>(candidates),
+                  static_cast<long long>(scored), perRound,
+                  static_cast<double>(candidates) / perRound, slowestDoubles * 1000,
+                  orderedTime > 0 ? static_cast<double>(candidates) / orderedTime : 0.0,
+                  static_cast<unsigned long long>(signature));
+    io.out << text;
+    if (!same) {
+        io.out << "the searches in order chose differently" << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err) {
+    Streams io{in, out, err};
+    const auto options = ParseOptions(args);
+    if (!options) return Usage(io);
+    const std::string& c = options->command;
+    if (c == "best" || c == "moves" || c == "estimate") return RunQuestions(*options, io);
+    if (c == "selfplay") return RunSelfPlay(*options, io);
+    if (c == "bench") return RunBench(*options, io);
+    return Usage(io);
+}
+
+}  // namespace lodrin

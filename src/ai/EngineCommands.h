@@ -1,0 +1,18 @@
+#pragma once
+// The commands of lodrin-engine: best, moves, estimate, selfplay and bench,
+// answering from the game's own engine. Kept apart from the program's main
+// so that the tests can put questions to it.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace lodrin {
+
+// Runs one command line (without the program name); answers go to `out`,
+// errors and usage to `err`, batch questions come from `in`. Returns the
+// exit status: 0, 1 for a broken invariant in self-play, 2 for bad input.
+int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err);
+
+}  // namespace lodrin
