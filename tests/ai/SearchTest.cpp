@@ -78,6 +78,24 @@ TEST(SearchMove, StepsStoredInTheComputersNumbering) {
     }
 }
 
+TEST(SearchMove, ScoresBelowTheStartingBestAreStillStored) {
+    // Six lone pieces on 13 to 18 facing the human's closed home board and
+    // three pieces on the bar: every candidate scores far below -100, and a
+    // two-step move is still chosen.
+    Position board = MakeBoard({{1, 9, Computer}}, 0, 3);
+    for (int i = 13; i <= 18; ++i) board.Pt(i) = {1, Computer};
+    for (int i = 19; i <= 24; ++i) board.Pt(i) = {2, Human};
+    board.Off[Computer].Count = 0;
+    board.Off[Human].Count = 0;
+    GameState g;
+    SetRoll(g, board, 6, 6, true);
+    const engine::SearchResult r = ChooseComputerMove(g);
+    EXPECT_LT(r.score, -100);
+    EXPECT_EQ(r.moves.Count, 2);
+    EXPECT_EQ(r.moves, reference::SearchMove(g).moves);
+    EXPECT_EQ(r.score, reference::SearchMove(g).score);
+}
+
 TEST(SearchDoubles, PlaysAsManyStepsAsPossible) {
     // With 6-6 only the piece on 1 can move (2 -> 8 is closed), and only
     // three times: 19 -> 25 would bear off with a piece still on 2.
