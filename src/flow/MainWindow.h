@@ -60,9 +60,9 @@ public:
     Control picLowerBin{*this, "picLowerBin", ControlKind::Picture, {}, 0, 162, 1212, 272};
 
     Control picTopCube{*this, "picTopCube", ControlKind::Picture, {}, 6000, 1358, 492, 492};
-    Control lblTopCube{*this, "lblTopCube", ControlKind::Label, {}, 0, 0, 492, 492};
+    Control lblTopCube{*this, "lblTopCube", ControlKind::Label, {}, 108, 120, 300, 300};
     Control picBtmCube{*this, "picBtmCube", ControlKind::Picture, {}, 6000, 3322, 492, 492};
-    Control lblBtmCube{*this, "lblBtmCube", ControlKind::Label, {}, 0, 0, 492, 492};
+    Control lblBtmCube{*this, "lblBtmCube", ControlKind::Label, {}, 102, 102, 300, 300};
 
     // Menu bar.
     Control mnuGame{*this, "mnuGame", ControlKind::Menu, "&Game"};
@@ -79,6 +79,9 @@ public:
     Control mnuColors{*this, "mnuColors", ControlKind::Menu, "&Colors..."};
     Control mnuSpeed{*this, "mnuSpeed", ControlKind::Menu, "&Speed..."};
     Control mnuThreeD{*this, "mnuThreeD", ControlKind::Menu, "&3-D pieces"};
+    // The board scale in percent (100 to 300); 0 until the user has chosen
+    // one, when the window picks a size that suits the screen.
+    Control mnuBoardSize{*this, "mnuBoardSize", ControlKind::Menu, "Board si&ze"};
     Control mnuSep2{*this, "mnuSep2", ControlKind::Separator, "-"};
     Control mnuDelUser{*this, "mnuDelUser", ControlKind::Menu, "&Delete user"};
     Control mnuSep1{*this, "mnuSep1", ControlKind::Separator, "-"};
