@@ -18,12 +18,6 @@ std::error_code LastError() {
                   : std::make_error_code(std::errc::io_error);
 }
 
-fs::path TempPathFor(const fs::path& path) {
-    fs::path temp = path;
-    temp += ".tmp";
-    return temp;
-}
-
 // An existing file must open for reading and writing, as the user's files
 // always are; this refuses a read-only file instead of replacing it.
 std::error_code CheckWritable(const fs::path& path) {
@@ -82,7 +76,7 @@ std::error_code PrepareTemp(const fs::path& path, const fs::path& temp, bool kee
 
 std::error_code Write(const fs::path& path, const char* data, std::size_t size, bool keepTail) {
     if (std::error_code ec = CheckWritable(path)) return ec;
-    const fs::path temp = TempPathFor(path);
+    const fs::path temp = TemporaryFileFor(path);
     if (std::error_code ec = PrepareTemp(path, temp, keepTail)) {
         std::error_code ignored;
         fs::remove(temp, ignored);
@@ -92,6 +86,12 @@ std::error_code Write(const fs::path& path, const char* data, std::size_t size, 
 }
 
 }  // namespace
+
+fs::path TemporaryFileFor(const fs::path& path) {
+    fs::path temp = path;
+    temp += ".tmp";
+    return temp;
+}
 
 std::optional<Bytes> ReadFileStart(const fs::path& path, std::size_t limit) {
     std::error_code ec;

@@ -31,6 +31,9 @@ std::error_code WriteFileStart(const std::filesystem::path& path, const Bytes& b
 // Replaces the whole content of a text file, with the same guarantees.
 std::error_code ReplaceFile(const std::filesystem::path& path, const std::string& content);
 
+// The temporary file beside `path` that a write goes through.
+std::filesystem::path TemporaryFileFor(const std::filesystem::path& path);
+
 // Creates an empty file when none exists; an existing one is left untouched.
 void CreateIfMissing(const std::filesystem::path& path);
 

@@ -47,6 +47,12 @@ bool DeleteFiles(Context& ctx, const std::string& name) {
             ShowDeleteError(ctx, name, ec);
         }
     }
+    // A temporary file a crash left behind while writing goes too.
+    for (const char* ext : {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt}) {
+        const fs::path temp = TemporaryFileFor(UserFile(ctx.folder, name, ext));
+        std::error_code ignored;
+        if (fs::is_regular_file(temp, ignored)) fs::remove(temp, ignored);
+    }
     return any && !failed;
 }
 

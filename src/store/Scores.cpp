@@ -1,7 +1,9 @@
 #include "store/Scores.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "game/Context.h"
@@ -10,6 +12,8 @@
 #include "store/BinaryFile.h"
 #include "store/Startup.h"
 #include "store/UserFiles.h"
+
+namespace fs = std::filesystem;
 
 namespace lodrin {
 
@@ -23,16 +27,24 @@ std::string TotalsText(Scores s) {
 
 }  // namespace
 
-Scores ReadScores(Context& ctx) {
+namespace {
+
+// The totals, or nullopt when the file is there but cannot be read.
+std::optional<Scores> TryReadScores(Context& ctx) {
     const auto path = UserFile(ctx, ScoresExt);
     CreateIfMissing(path);
-    Scores s;
-    if (auto bytes = ReadFileStart(path, kScoresSize)) {
-        s.computer = GetInt16(*bytes, 0);
-        s.human = GetInt16(*bytes, 2);
+    auto bytes = ReadFileStart(path, kScoresSize);
+    if (!bytes) {
+        std::error_code ec;
+        if (fs::exists(path, ec) || ec) return std::nullopt;
+        return Scores{};  // the folder could not take the new file
     }
-    return s;
+    return Scores{GetInt16(*bytes, 0), GetInt16(*bytes, 2)};
 }
+
+}  // namespace
+
+Scores ReadScores(Context& ctx) { return TryReadScores(ctx).value_or(Scores{}); }
 
 std::error_code WriteScores(Context& ctx, Scores scores) {
     Bytes bytes(kScoresSize);
@@ -49,10 +61,13 @@ std::int16_t AddToTotal(std::int16_t total, int points) {
 }
 
 Scores AddGamePoints(Context& ctx, int winner, int points) {
-    Scores s = ReadScores(ctx);
+    const std::optional<Scores> stored = TryReadScores(ctx);
+    Scores s = stored.value_or(Scores{});
     if (winner == Computer) s.computer = AddToTotal(s.computer, points);
     if (winner == Human) s.human = AddToTotal(s.human, points);
-    WriteScores(ctx, s);
+    // Totals that could not be read are not overwritten with this game's
+    // points alone: the file keeps what the user has earned.
+    if (stored) WriteScores(ctx, s);
     return s;
 }
 

@@ -28,8 +28,9 @@ std::error_code WriteScores(Context& ctx, Scores scores);
 std::int16_t AddToTotal(std::int16_t total, int points);
 
 // Adds a game's points to the winner's total (1 the computer, 2 the human)
-// and writes both back; returns the new totals. A file that cannot be
-// written leaves the game going on with the totals shown as added.
+// and writes both back; returns the new totals. A file that is there but
+// cannot be read is left alone rather than overwritten with this game's
+// points alone; a file that cannot be written leaves the game going on.
 Scores AddGamePoints(Context& ctx, int winner, int points);
 
 // ShowScoresAtStart, the question at start-up, is declared with the other

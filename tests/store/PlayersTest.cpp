@@ -210,10 +210,11 @@ TEST(DeleteUser, RemovesEveryFileAndSetting) {
 TEST(DeleteUser, OnlyAScoresFileIsStillASuccess) {
     DeleteRig rig;
     WriteRaw(rig.folder / "Ann.SCR", {});
+    WriteRaw(rig.folder / "Ann.SCR.tmp", {});  // left by a crash while writing
     rig.Delete("Ann");
     EXPECT_EQ(rig.platform.MessageTexts(),
               std::vector<std::string>{"Successfully deleted user 'Ann.'"});
-    EXPECT_FALSE(fs::exists(rig.folder / "Ann.SCR"));
+    EXPECT_TRUE(FilesIn(rig.folder).empty());
 }
 
 TEST(DeleteUser, OnlySettingsIsStillASuccess) {

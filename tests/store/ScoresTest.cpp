@@ -92,6 +92,23 @@ TEST(Scores, GamePointsGoToTheWinnersTotal) {
     EXPECT_EQ(ReadRaw(fresh.File()), Int16s({0, 2}));
 }
 
+TEST(Scores, GamePointsNeverOverwriteTotalsThatCouldNotBeRead) {
+    ScoresRig rig;
+    fs::create_directory(rig.File());  // there, but no file that can be read
+    EXPECT_EQ(AddGamePoints(rig.ctx, 2, 3), (Scores{0, 3}));
+    EXPECT_TRUE(fs::is_directory(rig.File()));
+}
+
+TEST(Scores, GamePointsLeaveAnUnreadableFileAlone) {
+    if (!PermissionsApply()) GTEST_SKIP() << "permissions do not apply to the superuser";
+    ScoresRig rig;
+    WriteRaw(rig.File(), Int16s({400, 500}));
+    fs::permissions(rig.File(), fs::perms::owner_read, fs::perm_options::remove);
+    AddGamePoints(rig.ctx, 1, 2);
+    fs::permissions(rig.File(), fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(ReadRaw(rig.File()), Int16s({400, 500}));
+}
+
 TEST(Scores, StartQuestionShowsTotalsAndCreatesTheFile) {
     ScoresRig rig;
     ShowScoresAtStart(rig.ctx);
