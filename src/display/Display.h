@@ -12,8 +12,8 @@ public:
     virtual void RedrawBoard() {}
     // The quadrant of pointB, then of pointA (points 1 to 24 only), the bar of
     // barPlayer and the bin of binPlayer when not 0, and the cube.
-    virtual void RedrawParts(int /*barPlayer*/, int /*binPlayer*/, int /*pointA*/,
-                             int /*pointB*/, bool /*withCube*/) {}
+    virtual void RedrawParts(int /*barPlayer*/, int /*binPlayer*/, int /*pointA*/, int /*pointB*/,
+                             bool /*withCube*/) {}
     // The stack on one point with its last selectedCount pieces grey.
     virtual void DrawPointPieces(int /*point*/, int /*selectedCount*/) {}
     // One bar area with that player's pieces, the last selectedCount grey.

@@ -6,8 +6,8 @@
 
 namespace lodrin::test {
 
-MsgAnswer FakePlatform::MessageBox(const std::string& text, const std::string& title,
-                                   MsgIcon icon, MsgButtons buttons) {
+MsgAnswer FakePlatform::MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                                   MsgButtons buttons) {
     messages.push_back({text, title, icon, buttons});
     log.push_back("MessageBox(" + title + "|" + text + ")");
     MsgAnswer a = buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::OK;
@@ -50,6 +50,7 @@ void FakePlatform::Pause(int ms) {
 void FakePlatform::PlaySound(const std::string& path) {
     const std::string name = std::filesystem::path(path).filename().string();
     sounds.push_back(name);
+    soundPaths.push_back(path);
     log.push_back("PlaySound(" + name + ")");
 }
 
@@ -181,8 +182,7 @@ void RecordingDisplay::DrawPointPieces(int point, int selected) {
 }
 
 void RecordingDisplay::DrawBarPieces(int player, int selected) {
-    log.push_back("DrawBarPieces(" + std::to_string(player) + "," + std::to_string(selected) +
-                  ")");
+    log.push_back("DrawBarPieces(" + std::to_string(player) + "," + std::to_string(selected) + ")");
 }
 
 void RecordingDisplay::DrawDie(int die, int value, int position) {
