@@ -24,6 +24,19 @@ namespace lodrin::qt {
 
 namespace {
 
+// Runs its function when the scope is left, also by an exception (a test's
+// end of the program leaves through the event loops).
+class ScopeExit {
+public:
+    explicit ScopeExit(std::function<void()> f) : f_(std::move(f)) {}
+    ~ScopeExit() { f_(); }
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+
+private:
+    std::function<void()> f_;
+};
+
 QString Title(const std::string& title) {
     return title.empty() ? QStringLiteral("Lodrin") : QString::fromStdString(title);
 }
@@ -69,6 +82,14 @@ int QtPlatform::RunModal(QDialog& dialog) {
     if (below) below->setEnabled(false);
     if (host_) host_->SetInputBlocked(true);
     dialogs_.push_back(guard);
+    const ScopeExit restore([&] {
+        dialogs_.erase(std::find(dialogs_.begin(), dialogs_.end(), guard));
+        if (host_) host_->SetInputBlocked(false);
+        if (below) {
+            below->setEnabled(true);
+            below->activateWindow();
+        }
+    });
 
     // Qt's own modality would also swallow the main window's close request;
     // the program must end when the window is closed, box or no box.
@@ -80,13 +101,6 @@ int QtPlatform::RunModal(QDialog& dialog) {
     dialog.raise();
     dialog.activateWindow();
     if (guard && guard->isVisible()) loop.exec();
-
-    dialogs_.erase(std::find(dialogs_.begin(), dialogs_.end(), guard));
-    if (host_) host_->SetInputBlocked(false);
-    if (below) {
-        below->setEnabled(true);
-        below->activateWindow();
-    }
     return guard ? guard->result() : QDialog::Rejected;
 }
 
@@ -143,8 +157,9 @@ void QtPlatform::Pause(int ms) {
     pauseTimer_.start(std::max(0, ms));
     QEventLoop loop;
     pauses_.push_back(&loop);
+    const ScopeExit forget(
+        [&] { pauses_.erase(std::find(pauses_.begin(), pauses_.end(), &loop)); });
     loop.exec();
-    pauses_.erase(std::find(pauses_.begin(), pauses_.end(), &loop));
 }
 
 void QtPlatform::EndPauses() {
