@@ -5,6 +5,9 @@
 #include "flow/ToolbarLayout.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
+#include "store/Players.h"
+#include "store/Scores.h"
+#include "store/SuspendedGame.h"
 
 namespace lodrin {
 
@@ -20,6 +23,14 @@ Game::~Game() = default;
 void Game::Form_Load() { RunStartup(ctx_, ShowMainWindow); }
 
 void Game::Form_Resize() { ctx_.display.RedrawBoard(); }
+
+void Game::mnuSuspend_Click() { SaveSuspendedGame(ctx_); }
+
+void Game::mnuDisplay_Click() { DisplayScores(ctx_); }
+
+void Game::mnuReset_Click() { ResetScores(ctx_); }
+
+void Game::mnuDelUser_Click() { DeleteUser(ctx_); }
 
 void Game::mnuBoardSize_Click(int percent) { SaveBoardSize(ctx_, percent); }
 

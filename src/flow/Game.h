@@ -37,6 +37,10 @@ public:
     void Form_Load() override;
     void Form_Resize() override;
 
+    void mnuSuspend_Click() override;
+    void mnuDisplay_Click() override;
+    void mnuReset_Click() override;
+    void mnuDelUser_Click() override;
     void mnuBoardSize_Click(int percent) override;
 
     void Toolbar1_ButtonClick(const std::string& key) override;
