@@ -4,6 +4,8 @@
 
 namespace lodrin {
 
+struct MoveList;
+
 class Display {
 public:
     virtual ~Display() = default;
@@ -12,8 +14,8 @@ public:
     virtual void RedrawBoard() {}
     // The quadrant of pointB, then of pointA (points 1 to 24 only), the bar of
     // barPlayer and the bin of binPlayer when not 0, and the cube.
-    virtual void RedrawParts(int /*barPlayer*/, int /*binPlayer*/, int /*pointA*/,
-                             int /*pointB*/, bool /*withCube*/) {}
+    virtual void RedrawParts(int /*barPlayer*/, int /*binPlayer*/, int /*pointA*/, int /*pointB*/,
+                             bool /*withCube*/) {}
     // The stack on one point with its last selectedCount pieces grey.
     virtual void DrawPointPieces(int /*point*/, int /*selectedCount*/) {}
     // One bar area with that player's pieces, the last selectedCount grey.
@@ -26,6 +28,11 @@ public:
     // Glides the pieces of the move list across the board (the computer's
     // move, a replay or a suggestion).
     virtual void AnimateMove() {}
+    // The same for an explicit list (a replay or a suggestion); a display
+    // that does not animate just notes the call.
+    virtual void AnimateMove(const MoveList& /*moves*/) { AnimateMove(); }
+    // The cube in the owner's area, or both areas empty while it is centred.
+    virtual void DrawCube() {}
     virtual void ParkCursor() {}
 };
 
