@@ -6,8 +6,8 @@
 
 namespace lodrin::test {
 
-MsgAnswer FakePlatform::MessageBox(const std::string& text, const std::string& title,
-                                   MsgIcon icon, MsgButtons buttons) {
+MsgAnswer FakePlatform::MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                                   MsgButtons buttons) {
     messages.push_back({text, title, icon, buttons});
     log.push_back("MessageBox(" + title + "|" + text + ")");
     MsgAnswer a = buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::OK;
@@ -54,7 +54,7 @@ void FakePlatform::PlaySound(const std::string& path) {
 }
 
 void FakePlatform::SetCursorPos(ScreenPoint p) {
-    cursor = p;
+    if (cursorMovable) cursor = p;
     cursorMoves.push_back(p);
 }
 
@@ -196,8 +196,7 @@ void RecordingDisplay::DrawPointPieces(int point, int selected) {
 }
 
 void RecordingDisplay::DrawBarPieces(int player, int selected) {
-    log.push_back("DrawBarPieces(" + std::to_string(player) + "," + std::to_string(selected) +
-                  ")");
+    log.push_back("DrawBarPieces(" + std::to_string(player) + "," + std::to_string(selected) + ")");
 }
 
 void RecordingDisplay::DrawDie(int die, int value, int position) {

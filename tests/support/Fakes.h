@@ -61,6 +61,7 @@ public:
     ScreenPoint origin{100, 100};
     ScreenPoint cursor{0, 0};
     std::vector<ScreenPoint> cursorMoves;
+    // False plays a desktop that ignores SetCursorPos (it is still recorded).
     bool cursorMovable = true;
     std::vector<FloatingPiece> floatingPieces;  // every position shown
     bool floatingShown = false;
