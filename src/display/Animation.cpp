@@ -174,13 +174,15 @@ void BoardDisplay::AnimateMove(const MoveList& moves) {
             CursorNow();
         }
 
-        // Lift: the piece-shaped pointer, and the piece turns grey.
-        platform.SetWindowMouseIcon(CursorFile());
+        // Lift: the piece turns grey and the pointer takes its shape; where
+        // the pointer stays put, a drawn piece travels instead of it.
+        const bool movable = platform.CursorMovable();
+        if (movable) platform.SetWindowMouseIcon(CursorFile());
         if (from == 0)
             DrawBarPieces(mover, 1);
         else
             DrawPointPieces(from, 1);
-        if (!platform.CursorMovable()) {
+        if (!movable) {
             carrying_ = true;
             ShowCarriedPiece();
         }
@@ -200,10 +202,11 @@ void BoardDisplay::AnimateMove(const MoveList& moves) {
         const int bin = (human ? to < 1 : to > 24) ? mover : 0;
         RedrawParts(bar, bin, to, from, false);
 
-        platform.SetWindowMouseIcon("");
         if (carrying_) {
             carrying_ = false;
             platform.HideFloatingPiece();
+        } else {
+            platform.SetWindowMouseIcon("");
         }
         if (!hit) {
             const bool off = human ? to < 1 : to > 24;

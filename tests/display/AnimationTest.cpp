@@ -292,11 +292,9 @@ TEST_F(AnimationTest, AFloatingPieceMakesTheJourneyWhenThePointerCannotMove) {
     for (const std::string& e : rig.platform.log)
         if (e.find("Floating") != std::string::npos || e.find("MouseIcon") != std::string::npos)
             shown.push_back(e);
-    EXPECT_EQ(shown,
-              (std::vector<std::string>{"SetWindowMouseIcon(3dcursor.ico)", "ShowFloatingPiece",
-                                        "SetWindowMouseIcon()", "HideFloatingPiece",
-                                        "SetWindowMouseIcon(3dcursor.ico)", "ShowFloatingPiece",
-                                        "SetWindowMouseIcon()", "HideFloatingPiece"}));
+    // The pointer keeps its shape: it is not where the piece is.
+    EXPECT_EQ(shown, (std::vector<std::string>{"ShowFloatingPiece", "HideFloatingPiece",
+                                               "ShowFloatingPiece", "HideFloatingPiece"}));
     EXPECT_LT(LogIndex("Pause(625)", LogIndex("ShowFloatingPiece")), LogIndex("HideFloatingPiece"));
     const auto& pieces = rig.platform.floatingPieces;
     // The lift and 18 frames, then the continuation's lift and 10 frames.
