@@ -30,8 +30,8 @@ constexpr ToolbarEntry kToolbar[14] = {
 }  // namespace
 
 frmMain::frmMain() : Form("frmMain", "Lodrin") {
-    Buttons = {nullptr,    &tbSuspend, &tbConcede, &tbSep3,  &tbShoscore, &tbReset,   &tbSep6,
-               &tbDouble,  &tbSep8,    &tbColors,  &tbSetspeed, &tbSep11, &tbSuggest, &tbSep13};
+    Buttons = {nullptr,   &tbSuspend, &tbConcede, &tbSep3,     &tbShoscore, &tbReset,   &tbSep6,
+               &tbDouble, &tbSep8,    &tbColors,  &tbSetspeed, &tbSep11,    &tbSuggest, &tbSep13};
     for (int i = 1; i <= 13; ++i) {
         Buttons[i]->Key = kToolbar[i].key;
         Buttons[i]->ToolTip = kToolbar[i].tooltip;

@@ -24,7 +24,8 @@ public:
     std::array<Control*, 14> Buttons{};
 
     Control txtStatus{*this, "txtStatus", ControlKind::TextBox, {}, 120, 4740, 5292, 288};
-    Control cmdRollDice{*this, "cmdRollDice", ControlKind::Button, "&Roll Dice", 5760, 2036, 972, 300};
+    Control cmdRollDice{*this, "cmdRollDice", ControlKind::Button, "&Roll Dice", 5760, 2036, 972,
+                        300};
     Control cmdCommit{*this, "cmdCommit", ControlKind::Button, "&Commit", 5760, 2436, 972, 300};
     Control cmdAbort{*this, "cmdAbort", ControlKind::Button, "&Undo", 5760, 2836, 972, 300};
 
@@ -38,13 +39,17 @@ public:
     // The two halves of the board; the areas inside are placed relative to
     // their frame.
     Control frmLeftBoard{*this, "frmLeftBoard", ControlKind::Frame, {}, 120, 660, 2440, 3852};
-    Control picUpperLeftBoard{*this, "picUpperLeftBoard", ControlKind::Picture, {}, 38, 120, 2356, 1600};
+    Control picUpperLeftBoard{*this, "picUpperLeftBoard", ControlKind::Picture, {}, 38, 120, 2356,
+                              1600};
     Control picDice1{*this, "picDice1", ControlKind::Picture, {}, 38, 1721, 2356, 498};
-    Control picLowerLeftBoard{*this, "picLowerLeftBoard", ControlKind::Picture, {}, 38, 2218, 2356, 1600};
+    Control picLowerLeftBoard{*this, "picLowerLeftBoard", ControlKind::Picture, {}, 38, 2218, 2356,
+                              1600};
     Control frmRightBoard{*this, "frmRightBoard", ControlKind::Frame, {}, 3000, 660, 2440, 3852};
-    Control picUpperRightBoard{*this, "picUpperRightBoard", ControlKind::Picture, {}, 48, 120, 2356, 1600};
+    Control picUpperRightBoard{*this, "picUpperRightBoard", ControlKind::Picture, {}, 48, 120, 2356,
+                               1600};
     Control picDice2{*this, "picDice2", ControlKind::Picture, {}, 48, 1721, 2356, 498};
-    Control picLowerRightBoard{*this, "picLowerRightBoard", ControlKind::Picture, {}, 48, 2218, 2356, 1600};
+    Control picLowerRightBoard{
+        *this, "picLowerRightBoard", ControlKind::Picture, {}, 48, 2218, 2356, 1600};
 
     Control picUpperBar{*this, "picUpperBar", ControlKind::Picture, {}, 2594, 780, 372, 1575};
     Control picLowerBar{*this, "picLowerBar", ControlKind::Picture, {}, 2594, 2940, 372, 1575};

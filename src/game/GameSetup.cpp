@@ -9,7 +9,7 @@ Position StartingPosition() {
     struct Start {
         int point, count, owner;
     };
-    constexpr Start kStart[] = {{1, 2, Computer}, {12, 5, Computer}, {17, 3, Computer},
+    constexpr Start kStart[] = {{1, 2, Computer},  {12, 5, Computer}, {17, 3, Computer},
                                 {19, 5, Computer}, {6, 5, Human},     {8, 3, Human},
                                 {13, 5, Human},    {24, 2, Human}};
     for (const Start& s : kStart) {

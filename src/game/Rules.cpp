@@ -131,8 +131,7 @@ int ApplyStep(Context& ctx, int from, int to, Position& position) {
         if (position.Pt(from).Owner != Human) return refuse("Not your piece to move!");
     }
     if (!Position::InRange(to)) return refuse("Cannot move there!");
-    if (position.Pt(to).Owner != Human && position.Pt(to).Owner != 0 &&
-        position.Pt(to).Count >= 2)
+    if (position.Pt(to).Owner != Human && position.Pt(to).Owner != 0 && position.Pt(to).Count >= 2)
         return refuse("Cannot move there!");
 
     const StepResult r = Apply(position, p, from, to, [&](int victim, int point) {

@@ -20,8 +20,8 @@ bool TargetOpen(const Position& board, int player, int point);
 // -5..30 are never legal.
 bool IsLegalStep(const Position& board, const Position& position, int player, int from, int to,
                  const DiceToPlay& dice);
-inline bool IsLegalStep(const GameState& g, const Position& position, int player, int from,
-                        int to, const DiceToPlay& dice) {
+inline bool IsLegalStep(const GameState& g, const Position& position, int player, int from, int to,
+                        const DiceToPlay& dice) {
     return IsLegalStep(g.Board, position, player, from, to, dice);
 }
 

@@ -19,7 +19,7 @@ enum class ControlKind {
     Frame,
     Picture,  // a retained drawing area
     Line,
-    Menu,     // a menu title or item
+    Menu,  // a menu title or item
     Separator,
     ToolButton,
     ToolSeparator,

@@ -50,6 +50,7 @@ void FakePlatform::Pause(int ms) {
 void FakePlatform::PlaySound(const std::string& path) {
     const std::string name = std::filesystem::path(path).filename().string();
     sounds.push_back(name);
+    soundPaths.push_back(path);
     log.push_back("PlaySound(" + name + ")");
 }
 

@@ -50,7 +50,8 @@ public:
     std::vector<InputRecord> inputs;
     std::vector<std::string> modalForms;
     std::vector<int> pauses;
-    std::vector<std::string> sounds;
+    std::vector<std::string> sounds;      // file names
+    std::vector<std::string> soundPaths;  // as asked for
     std::vector<std::string> documents;
     // Every call, in order, e.g. "MessageBox(Lodrin|text)", "Pause(500)",
     // "PlaySound(MoveSnd.wav)" (the file name only), "SetCursorPos(10,20)".

@@ -1,8 +1,9 @@
 #include "support/TestRig.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <string>
-#include <unistd.h>
 
 namespace lodrin::test {
 
@@ -19,8 +20,7 @@ std::filesystem::path FreshFolder() {
 
 }  // namespace
 
-TestRig::TestRig()
-    : folder(FreshFolder()), ctx{g, platform, settings, main, display, folder} {
+TestRig::TestRig() : folder(FreshFolder()), ctx{g, platform, settings, main, display, folder} {
     for (Control* c : main.Controls()) {
         if (c->Kind() != ControlKind::Picture) continue;
         canvases.push_back(std::make_unique<FakeCanvas>(c->Name()));

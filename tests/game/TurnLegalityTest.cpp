@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "game/GameSetup.h"
+#include "game/TurnLegality.h"
+#include "support/Positions.h"
+#include "support/TestRig.h"
+
+namespace lodrin {
+namespace {
+
+using test::MakePosition;
+using test::Unplayed;
+
+GameState WithBoardAndDice(const Position& board, int d1, int d2, bool defeated = false) {
+    GameState g;
+    g.Board = board;
+    g.Dice(1) = static_cast<std::int16_t>(d1);
+    g.Dice(2) = static_cast<std::int16_t>(d2);
+    g.DoublesDefeated = defeated;
+    FillDiceToPlay(g);
+    return g;
+}
+
+TEST(HumanHasLegalStep, StartClosedOutAndUsedDice) {
+    GameState g = WithBoardAndDice(StartingPosition(), 5, 6);
+    EXPECT_TRUE(HumanHasLegalStep(g, g.DiceToPlay));
+
+    const Position closedOut = MakePosition(
+        {{19, 2, 1}, {20, 2, 1}, {21, 2, 1}, {22, 2, 1}, {23, 2, 1}, {24, 2, 1}, {6, 5, 2}}, 0, 1);
+    for (int d1 = 1; d1 <= 6; ++d1)
+        for (int d2 = d1; d2 <= 6; ++d2) {
+            GameState c = WithBoardAndDice(closedOut, d1, d2);
+            EXPECT_FALSE(HumanHasLegalStep(c, c.DiceToPlay)) << d1 << d2;
+        }
+
+    // Only entries count while a piece is on the bar.
+    GameState bar = WithBoardAndDice(MakePosition({{6, 5, 2}, {20, 2, 1}}, 0, 1), 5, 6);
+    EXPECT_TRUE(HumanHasLegalStep(bar, bar.DiceToPlay));
+    DiceToPlay only5 = bar.DiceToPlay;
+    only5.Slot(2).Used = true;
+    EXPECT_FALSE(HumanHasLegalStep(bar, only5));
+
+    DiceToPlay allUsed = g.DiceToPlay;
+    allUsed.Slot(1).Used = allUsed.Slot(2).Used = true;
+    EXPECT_FALSE(HumanHasLegalStep(g, allUsed));
+}
+
+TEST(CombinedStepPossible, TwoDifferentDice) {
+    struct Case {
+        const char* what;
+        Position board;
+        int from, to;
+        bool result;
+    } cases[] = {
+        {"13->5 through 10 or 8", MakePosition({{13, 2, 2}, {20, 2, 1}}), 13, 5, true},
+        {"13->6 has the wrong distance", MakePosition({{13, 2, 2}, {20, 2, 1}}), 13, 6, false},
+        {"13->5 with 10 blocked goes through 8", MakePosition({{13, 2, 2}, {10, 2, 1}}), 13, 5,
+         true},
+        {"13->5 with 10 and 8 blocked", MakePosition({{13, 2, 2}, {10, 2, 1}, {8, 2, 1}}), 13, 5,
+         false},
+        {"13->5 with 5 blocked", MakePosition({{13, 2, 2}, {5, 2, 1}}), 13, 5, false},
+        {"bar entry 0->17 through 22 or 20", MakePosition({{6, 2, 2}, {1, 2, 1}}, 0, 1), 0, 17,
+         true},
+    };
+    for (const Case& c : cases) {
+        GameState g = WithBoardAndDice(c.board, 3, 5);
+        EXPECT_EQ(CombinedStepPossible(g, c.from, c.to), c.result) << c.what;
+    }
+}
+
+TEST(CombinedStepPossible, Doubles) {
+    const Position open = MakePosition({{24, 2, 2}, {2, 2, 1}});
+    GameState g = WithBoardAndDice(open, 4, 4);
+    EXPECT_TRUE(CombinedStepPossible(g, 24, 12));  // n = 3: 20, 16, 12
+    EXPECT_TRUE(CombinedStepPossible(g, 24, 8));   // n = 4
+
+    GameState defeated = WithBoardAndDice(open, 4, 4, true);
+    EXPECT_FALSE(CombinedStepPossible(defeated, 24, 12));  // only two 4s
+    EXPECT_TRUE(CombinedStepPossible(defeated, 24, 16));
+
+    GameState blocked = WithBoardAndDice(MakePosition({{24, 2, 2}, {16, 2, 1}}), 4, 4);
+    EXPECT_FALSE(CombinedStepPossible(blocked, 24, 12));
+
+    // 24 -> 14: 10 / 4 = 2.5 rounds to the even 2, tested as 24 -> 20 -> 16;
+    // the distance check of the move input decides the rest.
+    EXPECT_TRUE(CombinedStepPossible(g, 24, 14));
+    // 24 -> 18: 6 / 4 = 1.5 rounds to 2.
+    GameState blocked16 = WithBoardAndDice(MakePosition({{24, 2, 2}, {16, 2, 1}}), 4, 4);
+    EXPECT_FALSE(CombinedStepPossible(blocked16, 24, 18));
+
+    // Two 4s already played leave too few for three steps.
+    GameState used = g;
+    used.DiceToPlay.Slot(1).Used = used.DiceToPlay.Slot(2).Used = true;
+    EXPECT_FALSE(CombinedStepPossible(used, 24, 12));
+}
+
+TEST(CombinedStepPossible, CannotBringTheLastPieceHomeAndBearOffInOneGo) {
+    GameState g = WithBoardAndDice(MakePosition({{8, 1, 2}, {3, 2, 2}, {20, 2, 1}}), 2, 6);
+    EXPECT_FALSE(CombinedStepPossible(g, 8, 0));
+}
+
+class CheckAfterStepTest : public ::testing::Test {
+protected:
+    test::TestRig rig;
+    void Prepare(const Position& board, int d1, int d2) {
+        rig.g = WithBoardAndDice(board, d1, d2);
+        rig.g.Turn = 2;
+        rig.g.DiceRolled = true;
+        ComputeLargerDiePlayable(rig.g);
+        rig.main.cmdCommit.SetEnabled(false);
+        rig.main.cmdAbort.SetEnabled(false);
+    }
+};
+
+// One human piece on 9 with the computer holding 1 and 5: the 6 (9 -> 3) and
+// the 2 (9 -> 7) are both playable at the roll, but after 9 -> 7 no 6 is left.
+TEST_F(CheckAfterStepTest, SmallerDieBlockingTheLargerIsRefused) {
+    Prepare(MakePosition({{9, 1, 2}, {1, 2, 1}, {5, 2, 1}}), 2, 6);
+    ASSERT_TRUE(rig.g.LargerDiePlayable);
+    rig.g.Board.Pt(9) = {0, 0};
+    rig.g.Board.Pt(7) = {1, 2};
+    MarkDiceUsed(rig.g.DiceToPlay, 2);
+    CheckAfterStep(rig.ctx);
+
+    ASSERT_EQ(rig.platform.messages.size(), 1u);
+    EXPECT_EQ(rig.platform.messages[0].text,
+              "You cannot use the smaller roll when the larger roll (6) can be used instead. "
+              "Click 'Undo' then use the 6.");
+    EXPECT_EQ(rig.platform.messages[0].title, "Illegal Move");
+    EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Warning);
+    EXPECT_FALSE(rig.g.DiceRolled);
+    EXPECT_TRUE(rig.main.cmdAbort.Enabled());
+    EXPECT_FALSE(rig.main.cmdCommit.Enabled());
+    EXPECT_TRUE(DiceAvailable(6, rig.g.DiceToPlay));
+}
+
+TEST_F(CheckAfterStepTest, LargerDiePlayedAndTheSmallerGivenUp) {
+    Prepare(MakePosition({{9, 1, 2}, {1, 2, 1}, {5, 2, 1}}), 2, 6);
+    rig.g.Board.Pt(9) = {0, 0};
+    rig.g.Board.Pt(3) = {1, 2};  // from 3 the 2 would hit 1: blocked
+    MarkDiceUsed(rig.g.DiceToPlay, 6);
+    CheckAfterStep(rig.ctx);
+    EXPECT_TRUE(rig.platform.messages.empty());
+    EXPECT_TRUE(AllDiceUsed(rig.g));
+    EXPECT_TRUE(rig.main.cmdCommit.Enabled());
+    EXPECT_EQ(rig.main.txtStatus.Text(), " Click 'Commit' or 'Undo'");
+    EXPECT_FALSE(rig.g.DiceRolled);
+}
+
+TEST_F(CheckAfterStepTest, OnlyTheSmallerWasPlayableAtTheRoll) {
+    // From 9 the 6 would land on 3, blocked; only the 2 can be played.
+    Prepare(MakePosition({{9, 1, 2}, {3, 2, 1}, {1, 2, 1}, {5, 2, 1}}), 2, 6);
+    ASSERT_FALSE(rig.g.LargerDiePlayable);
+    rig.g.Board.Pt(9) = {0, 0};
+    rig.g.Board.Pt(7) = {1, 2};
+    MarkDiceUsed(rig.g.DiceToPlay, 2);
+    CheckAfterStep(rig.ctx);
+    EXPECT_TRUE(rig.platform.messages.empty());
+    EXPECT_TRUE(rig.main.cmdCommit.Enabled());
+}
+
+TEST_F(CheckAfterStepTest, FifteenthPieceOffWithTheSmallerDie) {
+    Prepare(MakePosition({{2, 1, 2}, {20, 2, 1}}), 2, 6);
+    ASSERT_TRUE(rig.g.LargerDiePlayable);
+    rig.g.Board.Pt(2) = {0, 2};
+    rig.g.Board.Off[2].Count = 15;
+    MarkDiceUsed(rig.g.DiceToPlay, 2);
+    CheckAfterStep(rig.ctx);
+    EXPECT_TRUE(rig.platform.messages.empty());
+    EXPECT_TRUE(rig.main.cmdCommit.Enabled());
+}
+
+TEST_F(CheckAfterStepTest, MoveGoesOnWhileDiceRemain) {
+    Prepare(StartingPosition(), 3, 5);
+    rig.g.Board.Pt(13) = {4, 2};
+    rig.g.Board.Pt(10) = {1, 2};
+    MarkDiceUsed(rig.g.DiceToPlay, 3);
+    CheckAfterStep(rig.ctx);
+    EXPECT_TRUE(rig.g.DiceRolled);
+    EXPECT_FALSE(rig.main.cmdCommit.Enabled());
+    EXPECT_EQ(rig.main.txtStatus.Text(), "");
+}
+
+TEST_F(CheckAfterStepTest, DoublesNeverRefuse) {
+    Prepare(MakePosition({{9, 1, 2}, {1, 2, 1}, {5, 2, 1}}), 4, 4);
+    EXPECT_FALSE(rig.g.LargerDiePlayable);
+}
+
+TEST(ClosedBoardAndGameOver, Table) {
+    EXPECT_FALSE(ClosedBoard(StartingPosition(), 1));
+    EXPECT_FALSE(ClosedBoard(StartingPosition(), 2));
+    const Position closed1 =
+        MakePosition({{19, 2, 1}, {20, 2, 1}, {21, 2, 1}, {22, 2, 1}, {23, 2, 1}, {24, 2, 1}});
+    EXPECT_TRUE(ClosedBoard(closed1, 1));
+    EXPECT_FALSE(ClosedBoard(closed1, 2));
+    Position broken = closed1;
+    broken.Pt(22).Count = 1;
+    EXPECT_FALSE(ClosedBoard(broken, 1));
+    const Position closed2 =
+        MakePosition({{1, 3, 2}, {2, 2, 2}, {3, 2, 2}, {4, 2, 2}, {5, 2, 2}, {6, 4, 2}});
+    EXPECT_TRUE(ClosedBoard(closed2, 2));
+
+    GameState g;
+    g.Board = StartingPosition();
+    EXPECT_FALSE(GameOver(g));
+    g.Board.Off[1].Count = 15;
+    EXPECT_TRUE(GameOver(g));
+    g.Board.Off[1].Count = 14;
+    g.Board.Off[2].Count = 15;
+    EXPECT_TRUE(GameOver(g));
+}
+
+}  // namespace
+}  // namespace lodrin
