@@ -3,7 +3,8 @@
 // animation carries a piece it shows the piece-shaped pointer over the whole
 // window, and on desktops that do not let a program move the pointer
 // (Wayland) it draws the carried piece itself along the glide, so the move
-// is still seen. It takes no mouse input.
+// is still seen. It takes no mouse input. The platform's CursorMovable,
+// SetWindowMouseIcon, ShowFloatingPiece and HideFloatingPiece come here.
 
 #include <QRect>
 #include <QWidget>
