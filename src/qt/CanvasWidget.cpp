@@ -19,10 +19,17 @@ constexpr double kPenTwips = 15.0;
 
 // A rectangle fill hides whatever lay under it. Commands that are hidden are
 // dropped from the list, so it stays short however long the game runs.
-// Neighbouring fills of the board leave one-twip seams, and a fill may stop a
-// few twips short of its area's edge; nothing that thin ever covers a pixel's
-// centre at the scales offered, so coverage is tested with this tolerance.
-constexpr double kCoverSlack = 4.0;
+// Neighbouring fills of the board leave one-twip seams, a fill may stop a few
+// twips short of its area's edge, and a shape's outline reaches half a line
+// beyond its own edge into the next fill; none of these slivers holds a
+// pixel's centre at the scales offered, and each is drawn again with what
+// replaces it, so coverage is tested with this tolerance.
+constexpr double kCoverSlack = kPenTwips / 2 + 1;
+
+// A bound for drawing that never fills over what it drew (none of ours):
+// past it the oldest half of the list is forgotten, which only matters when
+// the scale changes.
+constexpr std::size_t kMaxCommands = 20000;
 
 int MouseButtonCode(Qt::MouseButton b) {
     switch (b) {
@@ -85,7 +92,7 @@ void CanvasWidget::ApplyGeometry() {
     const int h = std::max(1, static_cast<int>(std::lround(height_ / tpp_)));
     setGeometry(x, y, w, h);
     setFixedSize(w, h);
-    Render();
+    // The image is rebuilt from the list when it is next needed.
     update();
 }
 
@@ -97,10 +104,14 @@ QColor CanvasWidget::ToColour(Rgb rgb) const {
                   static_cast<int>((rgb >> 16) & 0xFF));
 }
 
-void CanvasWidget::EnsureImage() {
+bool CanvasWidget::ImageCurrent() const {
     const double dpr = DeviceRatio();
-    const QSize want = size() * dpr;
-    if (image_.isNull() || image_.size() != want || image_.devicePixelRatio() != dpr) Render();
+    return !image_.isNull() && image_.size() == size() * dpr && image_.devicePixelRatio() == dpr &&
+           renderedTpp_ == tpp_;
+}
+
+void CanvasWidget::EnsureImage() {
+    if (!ImageCurrent()) Render();
 }
 
 void CanvasWidget::Render() {
@@ -113,6 +124,7 @@ void CanvasWidget::Render() {
         for (const Command& c : commands_) Draw(p, c, dpr / tpp_);
     }
     image_.setDevicePixelRatio(dpr);
+    renderedTpp_ = tpp_;
 }
 
 QRectF CanvasWidget::Bounds(const Command& c) const {
@@ -160,8 +172,10 @@ void CanvasWidget::Record(Command c) {
             return old.bounds.isEmpty() || cover.contains(old.bounds);
         });
     }
+    if (commands_.size() >= kMaxCommands)
+        commands_.erase(commands_.begin(), commands_.begin() + kMaxCommands / 2);
     commands_.push_back(c);
-    if (!image_.isNull()) {
+    if (ImageCurrent()) {
         const double dpr = image_.devicePixelRatio();
         image_.setDevicePixelRatio(1.0);
         {
@@ -221,7 +235,7 @@ void CanvasWidget::Draw(QPainter& p, const Command& c, double scale) const {
 void CanvasWidget::SetBackground(Rgb colour) {
     background_ = colour;
     commands_.clear();
-    if (!image_.isNull()) image_.fill(ToColour(colour));
+    if (ImageCurrent()) image_.fill(ToColour(colour));
     update();
 }
 

@@ -50,6 +50,8 @@ public:
     QColor ColourAt(double xTwips, double yTwips);
     // The device-pixel image as it is shown.
     QImage Image();
+    // How many drawing calls are kept for repainting at another scale.
+    std::size_t CommandCount() const { return commands_.size(); }
 
     // Canvas.
     void SetBackground(lodrin::Rgb colour) override;
@@ -90,7 +92,9 @@ private:
     void Draw(QPainter& p, const Command& c, double scale) const;
     // Rebuilds the image at the current size and pixel ratio from the list.
     void Render();
-    // Makes sure the image matches the widget's size and pixel ratio.
+    // Whether the image matches the widget's size, scale and pixel ratio.
+    bool ImageCurrent() const;
+    // Rebuilds the image when it does not.
     void EnsureImage();
     void ApplyGeometry();
     void UpdateCursor();
@@ -102,6 +106,7 @@ private:
     lodrin::Rgb background_ = 0;
     std::vector<Command> commands_;
     QImage image_;
+    double renderedTpp_ = 0;  // the scale the image was drawn at
     QString iconPath_;
     bool pressInside_ = false;
 };

@@ -57,6 +57,34 @@ TEST_F(CanvasWidgetTest, SectorOpensAsTheAnglesSay) {
     EXPECT_EQ(canvas.ColourAt(600, 1500), Qc(255, 255, 255));
 }
 
+// A canvas on a screen with two device pixels to the logical one.
+class RetinaCanvas : public CanvasWidget {
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        if (m == PdmDevicePixelRatio) return 2;
+        if (m == PdmDevicePixelRatioScaled) return 2 * static_cast<int>(devicePixelRatioFScale());
+        return CanvasWidget::metric(m);
+    }
+};
+
+TEST(CanvasWidgetHighDpi, DrawsAtDevicePixels) {
+    RetinaCanvas canvas;
+    canvas.SetTwipsGeometry(0, 0, 2356, 1600);
+    canvas.SetBackground(RGB(255, 255, 255));
+    canvas.FillRect(0, 0, 15, 15, RGB(0, 0, 0));  // one logical pixel
+    const QImage image = canvas.Image();
+    EXPECT_EQ(image.size(), QSize(314, 214));
+    EXPECT_DOUBLE_EQ(image.devicePixelRatio(), 2.0);
+    // The logical pixel is four device pixels, with nothing blurred round it.
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(2, 0), QColor(255, 255, 255));
+    EXPECT_EQ(image.pixelColor(0, 2), QColor(255, 255, 255));
+    // Half a logical pixel is one device pixel.
+    canvas.FillRect(30, 0, 8, 8, RGB(0, 0, 0));
+    EXPECT_EQ(canvas.Image().pixelColor(4, 0), QColor(0, 0, 0));
+    EXPECT_EQ(canvas.Image().pixelColor(5, 0), QColor(255, 255, 255));
+}
+
 void Send(QWidget& w, QEvent::Type type, QPointF at) {
     QMouseEvent e(type, at, w.mapToGlobal(at), Qt::LeftButton,
                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
