@@ -1,6 +1,7 @@
 #include "flow/Game.h"
 
 #include "display/BoardDisplay.h"
+#include "display/PieceStyle.h"
 #include "flow/Startup.h"
 #include "flow/ToolbarLayout.h"
 #include "platform/Platform.h"
@@ -31,6 +32,8 @@ void Game::mnuDisplay_Click() { DisplayScores(ctx_); }
 void Game::mnuReset_Click() { ResetScores(ctx_); }
 
 void Game::mnuDelUser_Click() { DeleteUser(ctx_); }
+
+void Game::mnuThreeD_Click() { ToggleThreeDPieces(ctx_); }
 
 void Game::mnuBoardSize_Click(int percent) { SaveBoardSize(ctx_, percent); }
 
@@ -120,6 +123,12 @@ void Game::ForwardingDisplay::RestorePointer() {
 }
 void Game::ForwardingDisplay::AnimateMove() {
     if (target) target->AnimateMove();
+}
+void Game::ForwardingDisplay::AnimateMove(const MoveList& moves) {
+    if (target) target->AnimateMove(moves);
+}
+void Game::ForwardingDisplay::DrawCube() {
+    if (target) target->DrawCube();
 }
 void Game::ForwardingDisplay::ParkCursor() {
     if (target) target->ParkCursor();

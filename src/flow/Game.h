@@ -41,6 +41,7 @@ public:
     void mnuDisplay_Click() override;
     void mnuReset_Click() override;
     void mnuDelUser_Click() override;
+    void mnuThreeD_Click() override;
     void mnuBoardSize_Click(int percent) override;
 
     void Toolbar1_ButtonClick(const std::string& key) override;
@@ -62,6 +63,8 @@ private:
         void SetPieceCursor() override;
         void RestorePointer() override;
         void AnimateMove() override;
+        void AnimateMove(const MoveList& moves) override;
+        void DrawCube() override;
         void ParkCursor() override;
     };
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string>
 
+#include "display/Colours.h"
 #include "display/Display.h"
 #include "flow/MainWindow.h"
 #include "flow/Preferences.h"
@@ -20,22 +21,6 @@
 namespace lodrin {
 
 namespace {
-
-// Start-up's own defaults before anything is drawn: the colour table, the
-// direction, the piece colours and no doubling.
-void SetDefaultColours(GameState& g) {
-    g.ComputerClockwise = 1;
-    g.HumanColour = RGB(255, 255, 255);
-    g.ComputerColour = RGB(0, 0, 0);
-    g.DoublingEnabled = false;
-    g.Colours[BackgroundColour] = RGB(200, 178, 161);
-    g.Colours[DarkPieceColour] = RGB(210, 114, 40);
-    g.Colours[DarkPointColour] = RGB(139, 45, 12);
-    g.Colours[LightPieceColour] = RGB(249, 246, 239);
-    g.Colours[LightPointColour] = RGB(0, 129, 126);
-    g.Colours[LightDiceColour] = g.Colours[LightPieceColour];
-    g.Colours[DarkDiceColour] = g.Colours[DarkPieceColour];
-}
 
 constexpr std::array<std::int16_t, 101> kEasing = {
     0,  0,  1,  1,  1,  1,  2,  2,  2,  2,  3,  3,  3,  3,   4,   4,   4,  5,  5,  6,  6,

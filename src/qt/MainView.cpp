@@ -23,6 +23,7 @@
 #include "flow/MainWindow.h"
 #include "flow/ToolbarLayout.h"
 #include "qt/CanvasWidget.h"
+#include "qt/PieceOverlay.h"
 #include "qt/ToolbarDialog.h"
 
 namespace lodrin::qt {
@@ -200,6 +201,9 @@ MainView::MainView(lodrin::frmMain& model, lodrin::frmMainEvents& events, QtPlat
 
     BuildControls();
     BuildMenus();
+    // Over everything: the animation's pointer and floating piece.
+    overlay_ = new PieceOverlay(client_);
+    overlay_->raise();
 
     model_.SetListener([this](const Control* c) { Mirror(c); });
     Mirror(&model_.mnuBoardSize);  // the scale, which places everything

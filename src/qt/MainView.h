@@ -53,6 +53,7 @@ public:
     QPoint ClientOrigin() const override;
     void SetInputBlocked(bool blocked) override;
     bool InputBlocked() const;
+    PieceOverlay* Overlay() override { return overlay_; }
 
     // What ending the window's life does; by default the program ends.
     std::function<void()> onClose;
@@ -101,6 +102,7 @@ private:
 
     QWidget* client_ = nullptr;
     QToolBar* toolbar_ = nullptr;
+    PieceOverlay* overlay_ = nullptr;
     QActionGroup* sizeGroup_ = nullptr;
     std::map<const lodrin::Control*, Binding> bindings_;
     std::map<std::string, QIcon> imageList_;

@@ -18,6 +18,7 @@
 
 #include "platform/SettingsStore.h"
 #include "qt/FormViews.h"
+#include "qt/PieceOverlay.h"
 #include "ui/Form.h"
 
 namespace lodrin::qt {
@@ -199,6 +200,22 @@ lodrin::ScreenPoint QtPlatform::WindowOrigin() {
     if (!host_) return {0, 0};
     const QPoint p = host_->ClientOrigin();
     return {p.x(), p.y()};
+}
+
+bool QtPlatform::CursorMovable() { return PieceOverlay::PointerMovable(); }
+
+void QtPlatform::SetWindowMouseIcon(const std::string& path) {
+    if (PieceOverlay* overlay = host_ ? host_->Overlay() : nullptr)
+        overlay->SetWindowPointer(QString::fromStdString(path), TwipsPerPixel());
+}
+
+void QtPlatform::ShowFloatingPiece(const lodrin::FloatingPiece& piece) {
+    if (PieceOverlay* overlay = host_ ? host_->Overlay() : nullptr)
+        overlay->ShowPiece(piece, TwipsPerPixel());
+}
+
+void QtPlatform::HideFloatingPiece() {
+    if (PieceOverlay* overlay = host_ ? host_->Overlay() : nullptr) overlay->HidePiece();
 }
 
 int QtPlatform::OpenDocument(const std::string& path) {

@@ -27,6 +27,8 @@ class SettingsStore;
 
 namespace lodrin::qt {
 
+class PieceOverlay;
+
 // What the platform needs of the main window.
 class MainWindowHost {
 public:
@@ -40,6 +42,9 @@ public:
     // While a modal box is open the window takes no input, but it can still
     // be closed.
     virtual void SetInputBlocked(bool blocked) = 0;
+    // The layer over the client area that carries the animation's pointer
+    // and floating piece, or nullptr.
+    virtual PieceOverlay* Overlay() { return nullptr; }
 };
 
 class QtPlatform : public QObject, public lodrin::Platform {
@@ -76,6 +81,10 @@ public:
     void SetCursorPos(lodrin::ScreenPoint p) override;
     double TwipsPerPixel() override;
     lodrin::ScreenPoint WindowOrigin() override;
+    bool CursorMovable() override;
+    void SetWindowMouseIcon(const std::string& path) override;
+    void ShowFloatingPiece(const lodrin::FloatingPiece& piece) override;
+    void HideFloatingPiece() override;
     int OpenDocument(const std::string& path) override;
     double Random() override;
     void Randomize() override;
