@@ -89,6 +89,8 @@ int QtPlatform::RunModal(QDialog& dialog) {
         if (below) {
             below->setEnabled(true);
             below->activateWindow();
+        } else if (QWidget* window = Parent(); window && window->isVisible()) {
+            window->activateWindow();  // the keyboard goes back to the game
         }
     });
 
