@@ -25,11 +25,14 @@ namespace {
 
 // ---------------------------------------------------------------- pictures
 
-// Toolbar pictures are 48 x 48 with magenta (255, 0, 255) as the mask
+// Toolbar pictures are drawn on a 48 x 48 grid and written at 96 x 96, so
+// they stay sharp at the largest board size and on high-density screens,
+// with magenta (255, 0, 255) as the mask
 // colour: the toolbar shows those pixels transparent. The picture is drawn
 // with smooth edges on a transparent image, then flattened: pixels mostly
 // transparent become magenta, the rest are blended over the toolbar grey.
-constexpr int kToolSize = 48;
+constexpr int kToolSize = 96;
+constexpr double kToolGrid = 48.0;
 const QColor kMask(255, 0, 255);
 const QColor kFace(240, 240, 240);
 
@@ -113,21 +116,26 @@ void Scores(QPainter& p) {
     }
 }
 
-// Reset scores: a circular arrow turning back.
+// Reset scores: a circular arrow turning back (counter-clockwise).
 void Reset(QPainter& p) {
-    p.setPen(QPen(QColor(30, 120, 60), 5, Qt::SolidLine, Qt::RoundCap));
+    const QColor green(30, 120, 60);
+    const QPointF c(24, 25);
+    const double r = 14;
+    p.setPen(QPen(green, 5, Qt::SolidLine, Qt::FlatCap));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(9, 9, 30, 30), 100 * 16, 290 * 16);
-    // The arrow head at the arc's start, pointing along it.
-    const double a = 100 * std::numbers::pi / 180;
-    const QPointF tip(24 + 15 * std::cos(a), 24 - 15 * std::sin(a));
+    p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 90 * 16, 260 * 16);
+    // The arrow head at the arc's end, pointing on along it.
+    const double e = (90 + 260) * std::numbers::pi / 180;
+    const QPointF at = c + QPointF(r * std::cos(e), -r * std::sin(e));
+    const QPointF along(-std::sin(e), -std::cos(e));
+    const QPointF across(std::cos(e), -std::sin(e));
     QPainterPath head;
-    head.moveTo(tip + QPointF(-9, 0));
-    head.lineTo(tip + QPointF(3, -7.5));
-    head.lineTo(tip + QPointF(3, 7.5));
+    head.moveTo(at + along * 9);
+    head.lineTo(at - along * 2 + across * 7.5);
+    head.lineTo(at - along * 2 - across * 7.5);
     head.closeSubpath();
-    p.setPen(QPen(QColor(30, 120, 60), 1.5));
-    p.setBrush(QColor(30, 120, 60));
+    p.setPen(QPen(green, 1.2));
+    p.setBrush(green);
     p.drawPath(head);
 }
 
@@ -473,7 +481,11 @@ int main(int argc, char** argv) {
     QDir().mkpath(out);
     bool ok = true;
     auto picture = [&](const char* name, void (*paint)(QPainter&)) {
-        ok = Flatten(Draw(kToolSize, paint)).save(out + u'/' + QLatin1String(name), "BMP") && ok;
+        const QImage img = Draw(kToolSize, [paint](QPainter& p) {
+            p.scale(kToolSize / kToolGrid, kToolSize / kToolGrid);
+            paint(p);
+        });
+        ok = Flatten(img).save(out + u'/' + QLatin1String(name), "BMP") && ok;
     };
     picture("suspend.bmp", Suspend);
     picture("concede.bmp", Concede);
