@@ -9,6 +9,7 @@
 #include "qt/MainView.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtSettingsStore.h"
+#include "qt/UNameView.h"
 
 namespace lodrin::qt {
 
@@ -22,7 +23,7 @@ QString ProgramFolder(const QStringList& arguments, const QString& executableFol
     return executableFolder;
 }
 
-void RegisterFormViews() {}
+void RegisterFormViews() { RegisterStoreViews(); }
 
 int RunGame(int argc, char** argv) {
     QApplication app(argc, argv);

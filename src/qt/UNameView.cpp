@@ -10,6 +10,7 @@
 
 #include "qt/FormViews.h"
 #include "qt/PreferencesView.h"
+#include "qt/QtPlatform.h"
 #include "store/frmUName.h"
 
 namespace lodrin::qt {
@@ -24,9 +25,10 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 double DialogTwipsPerPixel(const QWidget* parent) {
     if (parent) {
-        bool ok = false;
-        const double tpp = parent->window()->property("twipsPerPixel").toDouble(&ok);
-        if (ok && tpp > 0) return tpp;
+        if (const auto* host = dynamic_cast<const MainWindowHost*>(parent->window())) {
+            const double tpp = host->TwipsPerPixel();
+            if (tpp > 0) return tpp;
+        }
     }
     return 15.0;
 }

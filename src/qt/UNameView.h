@@ -48,8 +48,8 @@ private:
 
 std::unique_ptr<QDialog> MakeUNameView(lodrin::Form& form, QWidget* parent);
 
-// The scale of the small dialogs: the main window's twips per logical pixel
-// when it publishes them as its "twipsPerPixel" property, else 15 (100 %).
+// The scale of the small dialogs: the main window's board scale (twips per
+// logical pixel) when the parent is the main window, else 15 (100 %).
 double DialogTwipsPerPixel(const QWidget* parent);
 // Places a widget at a control's twips position and size.
 void PlaceAt(QWidget& widget, const lodrin::Control& c, double twipsPerPixel);
