@@ -24,6 +24,7 @@ PreferencesView::PreferencesView(lodrin::frmPreferences& model, QWidget* parent)
     using lodrin::ControlKind;
     const double tpp = DialogTwipsPerPixel(parent);
     setWindowTitle(Q(model_.Caption()));
+    setFont(DialogFont(8.25, false, tpp));
     setFixedSize(static_cast<int>(lodrin::frmPreferences::FormWidth / tpp + 0.5),
                  static_cast<int>(lodrin::frmPreferences::FormHeight / tpp + 0.5));
 
@@ -41,10 +42,7 @@ PreferencesView::PreferencesView(lodrin::frmPreferences& model, QWidget* parent)
                 break;
             case ControlKind::Label: {
                 auto* label = new QLabel(host);
-                QFont bold = label->font();
-                bold.setBold(true);
-                bold.setPointSizeF(lodrin::frmPreferences::LabelPoints * 15.0 / tpp);
-                label->setFont(bold);
+                label->setFont(DialogFont(lodrin::frmPreferences::LabelPoints, true, tpp));
                 w = label;
                 break;
             }

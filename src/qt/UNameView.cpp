@@ -1,5 +1,6 @@
 #include "qt/UNameView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,13 @@ double DialogTwipsPerPixel(const QWidget* parent) {
     return 15.0;
 }
 
+QFont DialogFont(double points, bool bold, double tpp) {
+    QFont font = QApplication::font();
+    font.setPixelSize(std::max(6, static_cast<int>(std::lround(points * 20.0 / tpp))));
+    font.setBold(bold);
+    return font;
+}
+
 void PlaceAt(QWidget& widget, const lodrin::Control& c, double tpp) {
     widget.setGeometry(Px(c.Left(), tpp), Px(c.Top(), tpp), Px(c.Width(), tpp),
                        Px(c.Height(), tpp));
@@ -44,11 +52,9 @@ UNameView::UNameView(lodrin::frmUName& model, QWidget* parent)
     setWindowTitle(Q(model_.Caption()));
     setFixedSize(Px(lodrin::frmUName::FormWidth, tpp), Px(lodrin::frmUName::FormHeight, tpp));
 
+    setFont(DialogFont(8.25, false, tpp));
     label_ = new QLabel(this);
-    QFont bold = label_->font();
-    bold.setBold(true);
-    bold.setPointSizeF(lodrin::frmUName::LabelPoints * 15.0 / tpp);
-    label_->setFont(bold);
+    label_->setFont(DialogFont(lodrin::frmUName::LabelPoints, true, tpp));
     ok_ = new QPushButton(this);
     cancel_ = new QPushButton(this);
     combo_ = new QComboBox(this);
