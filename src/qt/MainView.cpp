@@ -507,6 +507,8 @@ void MainView::Place(const Control& c) {
 
 void MainView::ApplyScale(double twipsPerPixel) {
     tpp_ = twipsPerPixel;
+    // The small dialogs take their scale from here.
+    setProperty("twipsPerPixel", tpp_);
     client_->setFixedSize(Px(lodrin::frmMain::FormWidth), Px(lodrin::frmMain::FormHeight));
     toolbar_->setGeometry(0, 0, Px(lodrin::frmMain::FormWidth), Px(model_.Toolbar1.Height()));
     toolbar_->setIconSize(QSize(Px(240), Px(240)));
@@ -567,10 +569,39 @@ void MainView::CentreOnScreen() {
 QPoint MainView::ClientOrigin() const { return client_->mapToGlobal(QPoint(0, 0)); }
 
 void MainView::SetInputBlocked(bool blocked) {
-    blocked_ += blocked ? 1 : -1;
-    blocked_ = std::max(0, blocked_);
-    client_->setEnabled(blocked_ == 0);
-    menuBar()->setEnabled(blocked_ == 0);
+    // The window keeps its looks while a box is open: its input is filtered
+    // out rather than the controls disabled.
+    const bool was = blocked_ > 0;
+    blocked_ = std::max(0, blocked_ + (blocked ? 1 : -1));
+    if (!was && blocked_ > 0) qApp->installEventFilter(this);
+    if (was && blocked_ == 0) qApp->removeEventFilter(this);
+}
+
+bool MainView::InputBlocked() const { return blocked_ > 0; }
+
+bool MainView::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+            break;
+        default:
+            return false;
+    }
+    // Whatever belongs to this window: its widgets, and the menu and toolbar
+    // actions that live under it.
+    for (QObject* o = watched; o; o = o->parent()) {
+        if (o == this) return true;
+        if (qobject_cast<QMenu*>(o)) continue;  // a menu of the menu bar
+        if (auto* w = qobject_cast<QWidget*>(o)) return w->window() == this;
+    }
+    return false;
 }
 
 QWidget* MainView::WidgetOf(const std::string& name) const {

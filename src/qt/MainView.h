@@ -52,6 +52,7 @@ public:
     double TwipsPerPixel() const override { return tpp_; }
     QPoint ClientOrigin() const override;
     void SetInputBlocked(bool blocked) override;
+    bool InputBlocked() const;
 
     // What ending the window's life does; by default the program ends.
     std::function<void()> onClose;
@@ -67,6 +68,7 @@ public:
     void CustomiseToolbar();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
