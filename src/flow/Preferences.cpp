@@ -4,7 +4,6 @@
 #include "flow/MainWindow.h"
 #include "game/Context.h"
 #include "platform/Platform.h"
-#include "store/UserFiles.h"
 #include "store/UserSettings.h"
 
 namespace lodrin {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 #include "flow/Preferences.h"
 #include "qt/UNameView.h"
@@ -24,6 +25,7 @@ PreferencesView::PreferencesView(lodrin::frmPreferences& model, QWidget* parent)
     using lodrin::ControlKind;
     const double tpp = DialogTwipsPerPixel(parent);
     setWindowTitle(Q(model_.Caption()));
+    setFont(DialogFont(8.25, false, tpp));
     setFixedSize(static_cast<int>(lodrin::frmPreferences::FormWidth / tpp + 0.5),
                  static_cast<int>(lodrin::frmPreferences::FormHeight / tpp + 0.5));
 
@@ -41,10 +43,7 @@ PreferencesView::PreferencesView(lodrin::frmPreferences& model, QWidget* parent)
                 break;
             case ControlKind::Label: {
                 auto* label = new QLabel(host);
-                QFont bold = label->font();
-                bold.setBold(true);
-                bold.setPointSizeF(lodrin::frmPreferences::LabelPoints * 15.0 / tpp);
-                label->setFont(bold);
+                label->setFont(DialogFont(lodrin::frmPreferences::LabelPoints, true, tpp));
                 w = label;
                 break;
             }
@@ -74,21 +73,22 @@ PreferencesView::PreferencesView(lodrin::frmPreferences& model, QWidget* parent)
         if (!c->ToolTip.empty()) w->setToolTip(Q(c->ToolTip));
     }
 
-    auto onClick = [this](const Control& c, void (lodrin::frmPreferences::*handler)()) {
+    auto onClick = [this](const Control& c, std::function<void()> handler) {
         auto* button = qobject_cast<QAbstractButton*>(widgets_.at(&c));
-        connect(button, &QAbstractButton::clicked, this, [this, handler] {
-            (model_.*handler)();
+        connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
+            handler();
             SyncAll();  // the model decides what the buttons show
         });
     };
-    onClick(model_.optBlack, &lodrin::frmPreferences::optBlack_Click);
-    onClick(model_.optWhite, &lodrin::frmPreferences::optWhite_Click);
-    onClick(model_.optClock, &lodrin::frmPreferences::optClock_Click);
-    onClick(model_.optCounter, &lodrin::frmPreferences::optCounter_Click);
-    onClick(model_.chkDoubling, &lodrin::frmPreferences::chkDoubling_Click);
-    onClick(model_.chkDefeatDoubles, &lodrin::frmPreferences::chkDefeatDoubles_Click);
-    onClick(model_.cmdDone, &lodrin::frmPreferences::cmdDone_Click);
-    onClick(model_.cmdDefault, &lodrin::frmPreferences::cmdDefault_Click);
+    lodrin::frmPreferences& m = model_;
+    onClick(m.optBlack, [&m] { m.optBlack_Click(); });
+    onClick(m.optWhite, [&m] { m.optWhite_Click(); });
+    onClick(m.optClock, [&m] { m.optClock_Click(); });
+    onClick(m.optCounter, [&m] { m.optCounter_Click(); });
+    onClick(m.chkDoubling, [&m] { m.chkDoubling_Click(); });
+    onClick(m.chkDefeatDoubles, [&m] { m.chkDefeatDoubles_Click(); });
+    onClick(m.cmdDone, [&m] { m.cmdDone_Click(); });
+    onClick(m.cmdDefault, [&m] { m.cmdDefault_Click(); });
 
     SyncAll();
     model_.SetListener([this](const Control* c) { Sync(c); });

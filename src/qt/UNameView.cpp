@@ -1,5 +1,6 @@
 #include "qt/UNameView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 
 #include "qt/FormViews.h"
 #include "qt/PreferencesView.h"
+#include "qt/QtPlatform.h"
 #include "store/frmUName.h"
 
 namespace lodrin::qt {
@@ -24,11 +26,19 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 double DialogTwipsPerPixel(const QWidget* parent) {
     if (parent) {
-        bool ok = false;
-        const double tpp = parent->window()->property("twipsPerPixel").toDouble(&ok);
-        if (ok && tpp > 0) return tpp;
+        if (const auto* host = dynamic_cast<const MainWindowHost*>(parent->window())) {
+            const double tpp = host->TwipsPerPixel();
+            if (tpp > 0) return tpp;
+        }
     }
     return 15.0;
+}
+
+QFont DialogFont(double points, bool bold, double tpp) {
+    QFont font = QApplication::font();
+    font.setPixelSize(std::max(6, static_cast<int>(std::lround(points * 20.0 / tpp))));
+    font.setBold(bold);
+    return font;
 }
 
 void PlaceAt(QWidget& widget, const lodrin::Control& c, double tpp) {
@@ -42,11 +52,9 @@ UNameView::UNameView(lodrin::frmUName& model, QWidget* parent)
     setWindowTitle(Q(model_.Caption()));
     setFixedSize(Px(lodrin::frmUName::FormWidth, tpp), Px(lodrin::frmUName::FormHeight, tpp));
 
+    setFont(DialogFont(8.25, false, tpp));
     label_ = new QLabel(this);
-    QFont bold = label_->font();
-    bold.setBold(true);
-    bold.setPointSizeF(lodrin::frmUName::LabelPoints * 15.0 / tpp);
-    label_->setFont(bold);
+    label_->setFont(DialogFont(lodrin::frmUName::LabelPoints, true, tpp));
     ok_ = new QPushButton(this);
     cancel_ = new QPushButton(this);
     combo_ = new QComboBox(this);

@@ -3,6 +3,7 @@
 // typing and clicks to it.
 
 #include <QDialog>
+#include <QFont>
 #include <memory>
 
 class QComboBox;
@@ -48,9 +49,12 @@ private:
 
 std::unique_ptr<QDialog> MakeUNameView(lodrin::Form& form, QWidget* parent);
 
-// The scale of the small dialogs: the main window's twips per logical pixel
-// when it publishes them as its "twipsPerPixel" property, else 15 (100 %).
+// The scale of the small dialogs: the main window's board scale (twips per
+// logical pixel) when the parent is the main window, else 15 (100 %).
 double DialogTwipsPerPixel(const QWidget* parent);
+// A font of `points` at the dialog's scale (a point is 20 twips); the
+// dialogs' texts are 8.25 points, as in the main window.
+QFont DialogFont(double points, bool bold, double twipsPerPixel);
 // Places a widget at a control's twips position and size.
 void PlaceAt(QWidget& widget, const lodrin::Control& c, double twipsPerPixel);
 

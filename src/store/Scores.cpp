@@ -25,10 +25,6 @@ std::string TotalsText(Scores s) {
     return "MY SCORE: " + std::to_string(s.computer) + "\nYOUR SCORE: " + std::to_string(s.human);
 }
 
-}  // namespace
-
-namespace {
-
 // The totals, or nullopt when the file is there but cannot be read.
 std::optional<Scores> TryReadScores(Context& ctx) {
     const auto path = UserFile(ctx, ScoresExt);

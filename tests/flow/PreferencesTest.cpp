@@ -92,6 +92,10 @@ TEST(Preferences, WithoutDefaultsOKGivesTheDesignChoices) {
     EXPECT_EQ(rig.g.ComputerColour, rig.g.Colours[LightPieceColour]);
     EXPECT_EQ(rig.platform.modalForms, std::vector<std::string>{"frmPreferences"});
     EXPECT_TRUE(rig.display.log.empty());  // the caller redraws
+    // Clockwise: the buttons, bins and cube on the left.
+    EXPECT_EQ(rig.main.cmdRollDice.Left(), 256);
+    EXPECT_EQ(rig.main.frmLowerBin.Left(), 120);
+    EXPECT_EQ(rig.main.picBtmCube.Left(), 496);
 }
 
 TEST(Preferences, LighterPiecesCounterClockwiseAndDoublesDefeated) {
@@ -110,6 +114,8 @@ TEST(Preferences, LighterPiecesCounterClockwiseAndDoublesDefeated) {
     EXPECT_EQ(rig.g.HumanColour, RGB(4, 5, 6));
     EXPECT_EQ(rig.g.ComputerColour, RGB(1, 2, 3));
     EXPECT_EQ(rig.g.ComputerClockwise, 1);
+    EXPECT_EQ(rig.main.cmdRollDice.Left(), 5760);
+    EXPECT_EQ(rig.main.picTopCube.Left(), 6000);
     EXPECT_FALSE(rig.g.DoublingEnabled);
     EXPECT_TRUE(rig.g.DoublesDefeated);
     EXPECT_EQ(rig.main.txtDD.Text(), " Doubles defeated");
