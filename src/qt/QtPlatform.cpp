@@ -189,6 +189,12 @@ void QtPlatform::PlaySound(const std::string& path) {
     if (effect->status() == QSoundEffect::Ready) effect->play();
 }
 
+bool QtPlatform::SoundsLoading() const {
+    for (const auto& [file, effect] : sounds_)
+        if (effect->status() == QSoundEffect::Loading) return true;
+    return false;
+}
+
 lodrin::ScreenPoint QtPlatform::GetCursorPos() {
     const QPoint p = QCursor::pos();
     return {p.x(), p.y()};

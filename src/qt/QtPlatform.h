@@ -67,6 +67,12 @@ public:
     // The modal dialog on top, or nullptr.
     QDialog* TopDialog() const;
 
+    // Whether a sound file is still being read. Qt's sample cache cannot be
+    // torn down by the exit handlers while it reads, so a process that ends
+    // normally (a test) lets the reading finish first; the game itself ends
+    // through EndProgram, which runs no exit handlers.
+    bool SoundsLoading() const;
+
     // How many pauses are waiting at this moment.
     int PauseDepth() const { return static_cast<int>(pauses_.size()); }
 

@@ -239,6 +239,11 @@ TEST_F(QtPlatformTest, AMissingSoundIsSilentAndNothingWaitsForASound) {
     platform.PlaySound(QCoreApplication::applicationDirPath().toStdString() + "/RollSnd.wav");
     platform.PlaySound(QCoreApplication::applicationDirPath().toStdString() + "/MoveSnd.wav");
     EXPECT_LT(clock.elapsed(), 1000);
+    // Let the files finish loading before the process ends (see SoundsLoading).
+    clock.restart();
+    while (platform.SoundsLoading() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(platform.SoundsLoading());
 }
 
 TEST_F(QtPlatformTest, EndProgramFlushesTheSettingsFirst) {
