@@ -1,11 +1,13 @@
 #include "qt/QtPlatform.h"
 
+#include <QAudioDevice>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSoundEffect>
@@ -176,6 +178,7 @@ void QtPlatform::PlaySound(const std::string& path) {
     playing_ = nullptr;
     const QString file = QString::fromStdString(path);
     if (!QFileInfo(file).isFile()) return;
+    if (QMediaDevices::defaultAudioOutput().isNull()) return;  // nowhere to play it
     auto& effect = sounds_[file];
     if (!effect) {
         effect = std::make_unique<QSoundEffect>();
