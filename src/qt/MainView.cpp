@@ -135,15 +135,15 @@ constexpr AreaRoute kAreaRoutes[] = {
     {"picDice2", nullptr, nullptr, &frmMainEvents::picDice2_Click},
 };
 
-struct MenuSpec {
+struct MenuColumn {
     const char* title;
     std::vector<const char*> items;
 };
 
 // The menu bar: each menu's items in order. mnuDevelopment is a submenu
 // holding mnuLog and mnuTest; mnuBoardSize is the board size submenu.
-const std::vector<MenuSpec>& MenuBar() {
-    static const std::vector<MenuSpec> bar = {
+const std::vector<MenuColumn>& MenuBar() {
+    static const std::vector<MenuColumn> bar = {
         {"mnuGame", {"mnuSuspend", "mnuConcede", "mnuSep(1)", "mnuReplay"}},
         {"mnuScores", {"mnuDisplay", "mnuReset"}},
         {"mnuStakes", {"mnuDouble"}},
@@ -312,11 +312,11 @@ void MainView::BuildControls() {
 }
 
 void MainView::BuildMenus() {
-    for (const MenuSpec& spec : MenuBar()) {
-        Control* title = model_.Find(spec.title);
+    for (const MenuColumn& column : MenuBar()) {
+        Control* title = model_.Find(column.title);
         QMenu* menu = menuBar()->addMenu(Text(*title));
         bindings_[title].action = menu->menuAction();
-        for (const char* name : spec.items) {
+        for (const char* name : column.items) {
             Control* item = model_.Find(name);
             if (!item) continue;
             if (item == &model_.mnuBoardSize) {
