@@ -22,6 +22,7 @@
 #include "flow/ToolbarLayout.h"
 #include "qt/CanvasWidget.h"
 #include "qt/MainView.h"
+#include "qt/PieceOverlay.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtSettingsStore.h"
 #include "qt/ToolbarDialog.h"
@@ -380,6 +381,26 @@ TEST_F(MainViewTest, PlatformPositionsComeFromTheWindow) {
     const QPoint client = view->Client()->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(origin.x, client.x());
     EXPECT_EQ(origin.y, client.y());
+}
+
+TEST_F(MainViewTest, TheAnimationsPointerAndFloatingPieceGoToTheOverlay) {
+    view->show();
+    ASSERT_NE(view->Overlay(), nullptr);
+    EXPECT_TRUE(platform.CursorMovable());  // not a Wayland session here
+    FloatingPiece piece;
+    piece.x = 3000;
+    piece.y = 2000;
+    piece.radius = 144;
+    piece.depth = 24;
+    platform.ShowFloatingPiece(piece);
+    EXPECT_TRUE(view->Overlay()->PieceShown());
+    platform.HideFloatingPiece();
+    EXPECT_FALSE(view->Overlay()->PieceShown());
+    platform.SetWindowMouseIcon(QCoreApplication::applicationDirPath().toStdString() +
+                                "/3dcursor.ico");
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    platform.SetWindowMouseIcon("");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(MainViewScale, TheDefaultSizeSuitsTheScreen) {
