@@ -1,7 +1,136 @@
 #include "display/BoardDisplay.h"
 
+#include "display/BoardGeometry.h"
+#include "display/Colours.h"
+#include "flow/MainWindow.h"
+#include "game/Context.h"
+#include "game/GameState.h"
+#include "platform/Platform.h"
+
 namespace lodrin {
 
-std::unique_ptr<Display> MakeBoardDisplay(Context&) { return std::make_unique<Display>(); }
+std::unique_ptr<Display> MakeBoardDisplay(Context& ctx) {
+    return std::make_unique<BoardDisplay>(ctx);
+}
+
+Canvas* BoardDisplay::QuadrantCanvas(int quadrant) const {
+    frmMain& m = ctx_.main;
+    switch (quadrant) {
+        case 1:
+            return m.picLowerRightBoard.canvas;
+        case 2:
+            return m.picLowerLeftBoard.canvas;
+        case 3:
+            return m.picUpperLeftBoard.canvas;
+        case 4:
+            return m.picUpperRightBoard.canvas;
+        default:
+            return nullptr;
+    }
+}
+
+void BoardDisplay::RedrawBoard() {
+    const Rgb background = ctx_.g.Colours[BackgroundColour];
+    for (int q = 1; q <= 4; ++q)
+        if (Canvas* c = QuadrantCanvas(q)) c->SetBackground(background);
+    for (int q = 1; q <= 4; ++q) DrawQuadrant(q);
+    RedrawParts(Computer, Computer, 0, 0, false);
+    RedrawParts(Human, Human, 0, 0, true);
+}
+
+void BoardDisplay::RedrawParts(int barPlayer, int binPlayer, int pointA, int pointB,
+                               bool withCube) {
+    if (pointB >= 1 && pointB <= 24) DrawQuadrant(QuadrantOfPoint(ctx_.g, pointB));
+    if (pointA >= 1 && pointA <= 24) DrawQuadrant(QuadrantOfPoint(ctx_.g, pointA));
+    if (barPlayer != 0) DrawBarPieces(barPlayer, 0);
+    if (binPlayer != 0) DrawBin(binPlayer);
+    if (withCube) DrawCube();
+}
+
+void BoardDisplay::DrawQuadrant(int quadrant) {
+    if (quadrant < 1 || quadrant > 4) {
+        ctx_.platform.MessageBox("Bad iQuad (" + std::to_string(quadrant) + ") to DrawQuad",
+                                 "Lodrin", MsgIcon::None, MsgButtons::OK);
+        return;
+    }
+    const int first = FirstPointOfQuadrant(ctx_.g.ComputerClockwise, quadrant);
+    DrawQuadrantBase(quadrant);
+    for (int point = first; point < first + 6; ++point) DrawPointPieces(point, 0);
+}
+
+void BoardDisplay::DrawQuadrantBase(int quadrant) {
+    Canvas* area = QuadrantCanvas(quadrant);
+    if (!area) return;
+    const GameState& g = ctx_.g;
+    const bool lower = IsLowerQuadrant(quadrant);
+    // The wedges are sectors of a circle centred on their apex whose arc lies
+    // just beyond the far edge: lower quadrants open downwards from the top
+    // edge, upper quadrants upwards from the bottom.
+    const int apexY = lower ? 0 : 1596;
+    const double start = DegreesToRadians(lower ? 263 : 83);
+    const double end = DegreesToRadians(lower ? 277 : 97);
+    for (int i = 1; i <= 6; ++i) {
+        const int left = ColumnWidth * (i - 1) + 1;
+        area->FillRect(left, 1, ColumnWidth * i - left, QuadrantHeight - 1,
+                       g.Colours[BackgroundColour]);
+        // Lower quadrants start with a dark point, upper ones with a light
+        // one, so opposite points differ.
+        const bool odd = i % 2 == 1;
+        const Rgb wedge = (odd == lower) ? g.Colours[DarkPointColour] : g.Colours[LightPointColour];
+        area->Sector(ColumnWidth * (i - 1) + 196, apexY, 1602, start, end, wedge);
+    }
+}
+
+namespace {
+
+// The colour a player's pieces are drawn in; pieces on a point owned by
+// nobody are red.
+Rgb PieceColour(const GameState& g, int owner) {
+    if (owner == Computer) return g.ComputerColour;
+    if (owner == Human) return g.HumanColour;
+    return Red;
+}
+
+// One piece: the shaded lower disc and, PieceDepth higher, the upper disc.
+void DrawPiece(Canvas& area, const GameState& g, int x, int y, Rgb face, Rgb outline) {
+    area.Circle(x, y, g.PieceRadius, Shade(face), outline);
+    area.Circle(x, y - g.PieceDepth, g.PieceRadius, face, outline);
+}
+
+}  // namespace
+
+void BoardDisplay::DrawPointPieces(int point, int selectedCount) {
+    if (point < 1 || point > 24) return;
+    const GameState& g = ctx_.g;
+    const int quadrant = QuadrantOfPoint(g, point);
+    Canvas* area = QuadrantCanvas(quadrant);
+    if (!area) return;
+    const int x = PieceX(ColumnOfPoint(g.ComputerClockwise, point));
+    const PointSlot& slot = g.Board.Pt(point);
+    const Rgb colour = PieceColour(g, slot.Owner);
+    const Rgb outline = OutlineFor(colour);
+    for (int i = 0; i < slot.Count; ++i) {
+        const Rgb face = i >= slot.Count - selectedCount ? Grey : colour;
+        DrawPiece(*area, g, x, StackPieceY(g, IsLowerQuadrant(quadrant), i), face, outline);
+    }
+}
+
+void BoardDisplay::DrawBarPieces(int player, int selectedCount) {
+    if (player != Computer && player != Human) return;
+    const GameState& g = ctx_.g;
+    Canvas* area = player == Computer ? ctx_.main.picUpperBar.canvas : ctx_.main.picLowerBar.canvas;
+    if (!area) return;
+    const Rgb colour = player == Computer ? g.ComputerColour : g.HumanColour;
+    const int y0 =
+        player == Computer ? (g.ThreeDPieces ? 170 : 136) : (g.ThreeDPieces ? 1418 : 1432);
+    const int d = player == Computer ? 1 : -1;
+    area->FillRect(1, 1, BarWidth - 1, BarHeight - 1, ButtonFace);
+    const Rgb outline = OutlineFor(colour);
+    const int count = g.Board.Bar[static_cast<std::size_t>(player)].Count;
+    for (int i = 0; i < count; ++i) {
+        const Rgb face = i >= count - selectedCount ? Grey : colour;
+        DrawPiece(*area, g, BarPieceX, y0 + d * i * StackStep(g), face, outline);
+    }
+}
 
 }  // namespace lodrin

@@ -1,15 +1,80 @@
 #pragma once
 // The board display of the main window, drawing onto the canvases attached to
-// frmMain's drawing areas.
+// frmMain's drawing areas: quadrants, points and pieces, the bars, the dice
+// strips, the bins, the cube, the piece cursor and the animation of moves.
+// An area without a canvas (no window yet) is skipped.
 
 #include <memory>
+#include <string>
 
 #include "display/Display.h"
+#include "game/Position.h"
+#include "platform/Canvas.h"
+#include "platform/Platform.h"
 
 namespace lodrin {
 
 struct Context;
 
 std::unique_ptr<Display> MakeBoardDisplay(Context& ctx);
+
+class BoardDisplay : public Display {
+public:
+    explicit BoardDisplay(Context& ctx) : ctx_(ctx) {}
+
+    // Board (BoardDisplay.cpp).
+    void RedrawBoard() override;
+    void RedrawParts(int barPlayer, int binPlayer, int pointA, int pointB, bool withCube) override;
+    // One quadrant 1 to 4: background, wedges and the pieces of its points.
+    void DrawQuadrant(int quadrant);
+    // Background and wedges only.
+    void DrawQuadrantBase(int quadrant);
+    void DrawPointPieces(int point, int selectedCount) override;
+    void DrawBarPieces(int player, int selectedCount) override;
+
+    // Dice, cube, bins and cursors (DiceCubeBins.cpp).
+    void DrawDie(int die, int value, int position) override;
+    void ClearDice() override;
+    void DrawCube() override;
+    void DrawBin(int player);
+    void SetPieceCursor() override;
+    void RestorePointer() override;
+
+    // The animation (Animation.cpp): the computer's MoveList, or a given list.
+    void AnimateMove() override;
+    void AnimateMove(const MoveList& moves) override;
+    void ParkCursor() override;
+
+    // The animation's choice of frames for one glide: 3 x SpeedPieces + 3,
+    // but at most 10 when the target lies within NearTwips of the cursor,
+    // measured on the board in twips.
+    static constexpr double NearTwips = 645;
+    int GlideFrames(ScreenPoint from, ScreenPoint to) const;
+
+private:
+    Canvas* QuadrantCanvas(int quadrant) const;
+    // The cursor file for the current piece style.
+    std::string CursorFile() const;
+
+    // Animation helpers.
+    ScreenPoint ToScreen(double xTwips, double yTwips) const;
+    ScreenPoint SourcePlace(int from) const;
+    ScreenPoint TargetPlace(int to) const;
+    ScreenPoint PointPlace(int point, int stackIndex) const;
+    ScreenPoint CursorNow();
+    void MoveCursor(ScreenPoint p);
+    void Glide(ScreenPoint target);
+    void ShowCarriedPiece();
+
+    Context& ctx_;
+    // Where the pointer is as far as the animation knows: the real pointer
+    // when it can be moved, else the glide's own position.
+    ScreenPoint cursor_{};
+    bool carrying_ = false;  // a floating piece follows the glide
+};
+
+// The pips of one die face whose left edge is at faceLeft, in the pip
+// colour; also the colours dialog's preview.
+void DrawDiePips(Canvas& area, int faceLeft, int value, Rgb pipColour);
 
 }  // namespace lodrin

@@ -4,6 +4,8 @@
 
 namespace lodrin {
 
+struct MoveList;
+
 class Display {
 public:
     virtual ~Display() = default;
@@ -26,6 +28,11 @@ public:
     // Glides the pieces of the move list across the board (the computer's
     // move, a replay or a suggestion).
     virtual void AnimateMove() {}
+    // The same for an explicit list (a replay or a suggestion); a display
+    // that does not animate just notes the call.
+    virtual void AnimateMove(const MoveList& /*moves*/) { AnimateMove(); }
+    // The cube in the owner's area, or both areas empty while it is centred.
+    virtual void DrawCube() {}
     virtual void ParkCursor() {}
 };
 

@@ -49,6 +49,8 @@ public:
     virtual void mnuColors_Click() {}
     virtual void mnuSpeed_Click() {}
     virtual void mnuThreeD_Click() {}
+    // One of the board sizes, in percent, chosen under Options.
+    virtual void mnuBoardSize_Click(int /*percent*/) {}
     virtual void mnuDelUser_Click() {}
     virtual void mnuPip_Click() {}
     virtual void mnuAbout_Click() {}

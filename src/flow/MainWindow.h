@@ -79,6 +79,9 @@ public:
     Control mnuColors{*this, "mnuColors", ControlKind::Menu, "&Colors..."};
     Control mnuSpeed{*this, "mnuSpeed", ControlKind::Menu, "&Speed..."};
     Control mnuThreeD{*this, "mnuThreeD", ControlKind::Menu, "&3-D pieces"};
+    // The board scale in percent (100 to 300); 0 until the user has chosen
+    // one, when the window picks a size that suits the screen.
+    Control mnuBoardSize{*this, "mnuBoardSize", ControlKind::Menu, "Board si&ze"};
     Control mnuSep2{*this, "mnuSep2", ControlKind::Separator, "-"};
     Control mnuDelUser{*this, "mnuDelUser", ControlKind::Menu, "&Delete user"};
     Control mnuSep1{*this, "mnuSep1", ControlKind::Separator, "-"};

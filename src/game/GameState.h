@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/Position.h"
@@ -23,6 +24,16 @@ enum ColourEntry {
     DarkDiceColour = 5,
     LightDiceColour = 6,
     BackgroundColour = 7,
+};
+
+// The four choices of the preferences dialog, as its option buttons and check
+// boxes hold them.
+struct PreferenceChoices {
+    bool LighterPieces = false;     // optWhite selected, else optBlack
+    bool CounterClockwise = false;  // optCounter selected, else optClock
+    bool Doubling = true;           // chkDoubling checked
+    bool DefeatDoubles = false;     // chkDefeatDoubles checked
+    bool operator==(const PreferenceChoices&) const = default;
 };
 
 struct GameState {
@@ -90,6 +101,9 @@ struct GameState {
 
     // Start-up and move input.
     bool SplashAtStartup = false;
+    // The preferences dialog loaded but not yet shown: the user's defaults
+    // read into it before the next showing; empty when it is unloaded.
+    std::optional<PreferenceChoices> LoadedPreferences;
     std::array<std::int16_t, 101> EasingTable{};
     std::array<std::int16_t, 26> SelectedCount{};  // pieces picked up per point, 0 = bar
 };

@@ -14,6 +14,10 @@ constexpr Rgb RGB(int r, int g, int b) {
     return static_cast<Rgb>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
 
+// Not a colour of its own: a canvas shows it in the window system's
+// button-face colour (the empty bars, bins and cube areas).
+constexpr Rgb ButtonFace = 0x01000000;
+
 class Canvas {
 public:
     virtual ~Canvas() = default;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Canvas.h"
+
 namespace lodrin {
 
 enum class MsgIcon { None, Information, Warning, Question, Error };
@@ -17,6 +19,21 @@ enum class MsgAnswer { OK, Yes, No };
 struct ScreenPoint {
     int x = 0;
     int y = 0;
+};
+
+// A piece drawn floating over the main window while the animation carries it,
+// for desktops that do not let a program move the mouse pointer. Positions
+// are twips from the main window's client area origin (where frmMain's
+// controls are placed): the lower disc's centre, the upper disc `depth`
+// twips above it.
+struct FloatingPiece {
+    int x = 0;
+    int y = 0;
+    int radius = 0;
+    int depth = 0;
+    Rgb face = 0;     // the upper disc
+    Rgb shade = 0;    // the lower disc
+    Rgb outline = 0;  // both discs
 };
 
 // Thrown by a test platform's EndProgram so that a test can watch the program
@@ -54,6 +71,15 @@ public:
     virtual double TwipsPerPixel() = 0;
     // The screen position (pixels) of the main window's client area origin.
     virtual ScreenPoint WindowOrigin() = 0;
+    // Whether SetCursorPos really moves the pointer; some desktops (Wayland)
+    // never let a program move it.
+    virtual bool CursorMovable() { return true; }
+    // The pointer over the whole main window: a cursor file of the program
+    // folder, or empty for the ordinary pointer.
+    virtual void SetWindowMouseIcon(const std::string& /*path*/) {}
+    // Shows or moves the floating piece; HideFloatingPiece removes it.
+    virtual void ShowFloatingPiece(const FloatingPiece& /*piece*/) {}
+    virtual void HideFloatingPiece() {}
 
     // Opens a document with its associated application. Returns a result
     // code: above 32 for success, 2 for a missing file, 31 when no

@@ -55,8 +55,23 @@ void FakePlatform::PlaySound(const std::string& path) {
 }
 
 void FakePlatform::SetCursorPos(ScreenPoint p) {
-    cursor = p;
+    if (cursorMovable) cursor = p;
     cursorMoves.push_back(p);
+}
+
+void FakePlatform::SetWindowMouseIcon(const std::string& path) {
+    log.push_back("SetWindowMouseIcon(" + std::filesystem::path(path).filename().string() + ")");
+}
+
+void FakePlatform::ShowFloatingPiece(const FloatingPiece& piece) {
+    if (!floatingShown) log.push_back("ShowFloatingPiece");
+    floatingShown = true;
+    floatingPieces.push_back(piece);
+}
+
+void FakePlatform::HideFloatingPiece() {
+    if (floatingShown) log.push_back("HideFloatingPiece");
+    floatingShown = false;
 }
 
 int FakePlatform::OpenDocument(const std::string& path) {

@@ -62,6 +62,10 @@ public:
     ScreenPoint origin{100, 100};
     ScreenPoint cursor{0, 0};
     std::vector<ScreenPoint> cursorMoves;
+    // False plays a desktop that ignores SetCursorPos (it is still recorded).
+    bool cursorMovable = true;
+    std::vector<FloatingPiece> floatingPieces;  // every position shown
+    bool floatingShown = false;
     int randomizeCalls = 0;
     // Called during every Pause, e.g. to let a test click in the middle of
     // an animation.
@@ -78,6 +82,12 @@ public:
     void SetCursorPos(ScreenPoint p) override;
     double TwipsPerPixel() override { return twipsPerPixel; }
     ScreenPoint WindowOrigin() override { return origin; }
+    bool CursorMovable() override { return cursorMovable; }
+    // Logged as "SetWindowMouseIcon(3dcursor.ico)" (the file name only).
+    void SetWindowMouseIcon(const std::string& path) override;
+    // Logged once per showing as "ShowFloatingPiece" and "HideFloatingPiece".
+    void ShowFloatingPiece(const FloatingPiece& piece) override;
+    void HideFloatingPiece() override;
     int OpenDocument(const std::string& path) override;
     double Random() override;
     void Randomize() override { ++randomizeCalls; }
@@ -152,7 +162,9 @@ public:
     void ClearDice() override { log.push_back("ClearDice"); }
     void SetPieceCursor() override { log.push_back("SetPieceCursor"); }
     void RestorePointer() override { log.push_back("RestorePointer"); }
+    using Display::AnimateMove;
     void AnimateMove() override { log.push_back("AnimateMove"); }
+    void DrawCube() override { log.push_back("DrawCube"); }
     void ParkCursor() override { log.push_back("ParkCursor"); }
 };
 

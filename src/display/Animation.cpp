@@ -1,0 +1,230 @@
+// The glide of the computer's pieces (and of replays and suggestions) across
+// the board: the pointer fetches the piece, carries it along an eased path
+// with a piece-shaped pointer, and only then is the step applied, redrawn
+// and heard. Positions are worked out in twips on the main window from its
+// controls and the drawing geometry, so the pointer meets the piece where
+// the user sees it, and turned into screen pixels from the window's origin.
+// Where the desktop does not let the program move the pointer, a piece drawn
+// over the window makes the same journey.
+
+#include <cmath>
+
+#include "display/BoardDisplay.h"
+#include "display/BoardGeometry.h"
+#include "display/Colours.h"
+#include "flow/MainWindow.h"
+#include "game/Context.h"
+#include "game/GameState.h"
+#include "game/Rules.h"
+#include "ui/Sounds.h"
+
+namespace lodrin {
+
+namespace {
+
+// The first piece's lower disc on a bar: the computer's stack grows down from
+// the top of the upper bar, the human's up from the bottom of the lower bar.
+int BarFirstY(const GameState& g, int player) {
+    if (player == Computer) return g.ThreeDPieces ? 170 : 136;
+    return g.ThreeDPieces ? 1418 : 1432;
+}
+
+}  // namespace
+
+ScreenPoint BoardDisplay::ToScreen(double xTwips, double yTwips) const {
+    const ScreenPoint origin = ctx_.platform.WindowOrigin();
+    const double tpp = ctx_.platform.TwipsPerPixel();
+    return {origin.x + static_cast<int>(std::lround(xTwips / tpp)),
+            origin.y + static_cast<int>(std::lround(yTwips / tpp))};
+}
+
+// The middle of piece `stackIndex` (0 nearest the edge, first layer) of a
+// point, as it stands on the window.
+ScreenPoint BoardDisplay::PointPlace(int point, int stackIndex) const {
+    const GameState& g = ctx_.g;
+    frmMain& m = ctx_.main;
+    const int quadrant = QuadrantOfPoint(g, point);
+    const bool lower = IsLowerQuadrant(quadrant);
+    const bool left = quadrant == 2 || quadrant == 3;
+    const Control& frame = left ? m.frmLeftBoard : m.frmRightBoard;
+    const Control& area = quadrant == 1   ? m.picLowerRightBoard
+                          : quadrant == 2 ? m.picLowerLeftBoard
+                          : quadrant == 3 ? m.picUpperLeftBoard
+                                          : m.picUpperRightBoard;
+    const int x = frame.Left() + area.Left() + PieceX(ColumnOfPoint(g.ComputerClockwise, point));
+    const int y0 = lower ? 1566 - g.PieceRadius : g.PieceDepth + g.PieceRadius + 6;
+    const int d = lower ? -1 : 1;
+    const double y =
+        frame.Top() + area.Top() + y0 + d * stackIndex * StackStep(g) - g.PieceDepth / 2.0;
+    return ToScreen(x, y);
+}
+
+// Where the piece to be moved stands: the top of the source stack while the
+// stack is short enough to be in one layer, else the stack's first place.
+ScreenPoint BoardDisplay::SourcePlace(int from) const {
+    const GameState& g = ctx_.g;
+    if (from == 0) {
+        const int player = g.Turn == Human ? Human : Computer;
+        const Control& bar = player == Computer ? ctx_.main.picUpperBar : ctx_.main.picLowerBar;
+        const int n = g.Board.Bar[static_cast<std::size_t>(player)].Count;
+        const int k = (n >= 1 && n <= 4) ? n - 1 : 0;
+        const int d = player == Computer ? 1 : -1;
+        const double y =
+            bar.Top() + BarFirstY(g, player) + d * k * StackStep(g) - g.PieceDepth / 2.0;
+        return ToScreen(bar.Left() + BarPieceX, y);
+    }
+    const int n = g.Board.Pt(from).Count;
+    return PointPlace(from, (n >= 1 && n <= 5) ? n - 1 : 0);
+}
+
+// Where the piece will stand: the free place on the target stack, or the
+// mover's bin.
+ScreenPoint BoardDisplay::TargetPlace(int to) const {
+    const GameState& g = ctx_.g;
+    frmMain& m = ctx_.main;
+    if (to < 1 || to > 24) {
+        const bool human = g.Turn == Human;
+        const Control& frame = human ? m.frmLowerBin : m.frmUpperBin;
+        const Control& bin = human ? m.picLowerBin : m.picUpperBin;
+        const int x = frame.Left() + (g.ComputerClockwise == 1 ? 100 : 364);
+        return ToScreen(x, frame.Top() + bin.Top() + bin.Height() / 2.0);
+    }
+    // A single opposing piece is hit before the piece lands, so the piece
+    // lands in the first place.
+    const PointSlot& slot = g.Board.Pt(to);
+    const int opponent = g.Turn == Human ? Computer : Human;
+    const int n = (slot.Count == 1 && slot.Owner == opponent) ? 0 : slot.Count;
+    return PointPlace(to, n <= 4 ? n : 0);
+}
+
+int BoardDisplay::GlideFrames(ScreenPoint from, ScreenPoint to) const {
+    int frames = 3 * ctx_.g.SpeedPieces + 3;
+    const double tpp = ctx_.platform.TwipsPerPixel();
+    const double twips = std::hypot(to.x - from.x, to.y - from.y) * tpp;
+    if (frames > 10 && twips < NearTwips) frames = 10;
+    return frames;
+}
+
+ScreenPoint BoardDisplay::CursorNow() {
+    if (ctx_.platform.CursorMovable()) cursor_ = ctx_.platform.GetCursorPos();
+    return cursor_;
+}
+
+void BoardDisplay::MoveCursor(ScreenPoint p) {
+    cursor_ = p;
+    ctx_.platform.SetCursorPos(p);
+    if (carrying_) ShowCarriedPiece();
+}
+
+void BoardDisplay::ShowCarriedPiece() {
+    const GameState& g = ctx_.g;
+    const ScreenPoint origin = ctx_.platform.WindowOrigin();
+    const double tpp = ctx_.platform.TwipsPerPixel();
+    const Rgb colour = g.Turn == Human ? g.HumanColour : g.ComputerColour;
+    FloatingPiece piece;
+    piece.x = static_cast<int>(std::lround((cursor_.x - origin.x) * tpp));
+    piece.y = static_cast<int>(std::lround((cursor_.y - origin.y) * tpp + g.PieceDepth / 2.0));
+    piece.radius = g.PieceRadius;
+    piece.depth = g.PieceDepth;
+    piece.face = colour;
+    piece.shade = Shade(colour);
+    piece.outline = OutlineFor(colour);
+    ctx_.platform.ShowFloatingPiece(piece);
+}
+
+void BoardDisplay::Glide(ScreenPoint target) {
+    const ScreenPoint from = CursorNow();
+    const int frames = GlideFrames(from, target);
+    const int pause = ctx_.g.SpeedPieces * 6;
+    for (int i = 1; i <= frames; ++i) {
+        const double p = ctx_.g.EasingTable[static_cast<std::size_t>((i * 100) / frames)];
+        const double x = from.x + (target.x - from.x) / 100.0 * p;
+        const double y = from.y + p * (target.y - from.y) / 100.0;
+        MoveCursor({static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))});
+        ctx_.platform.Pause(pause);
+    }
+}
+
+void BoardDisplay::AnimateMove() { AnimateMove(ctx_.g.MoveList); }
+
+void BoardDisplay::AnimateMove(const MoveList& moves) {
+    // A copy: the human's steps (a suggestion) append to MoveList as they go.
+    const MoveList list = moves;
+    GameState& g = ctx_.g;
+    Platform& platform = ctx_.platform;
+    const bool human = g.Turn == Human;
+    const int mover = human ? Human : Computer;
+    const int opponent = human ? Computer : Human;
+    const int longPause = g.SpeedPieces * 125;
+    cursor_ = platform.GetCursorPos();
+    int prev = 100;  // no step continues the first
+    const int count = std::min<int>(list.Count, 8);
+    for (int k = 1; k <= count; ++k) {
+        const int from = list.Entry(k).From;
+        const int to = list.Entry(k).To;
+        // Callers pass legal steps; anything else is not played rather than
+        // read outside the board.
+        if (from < 0 || from > 24 || !Position::InRange(to)) continue;
+        const bool continuation = from == prev;
+
+        if (!continuation) {
+            platform.Pause(longPause);
+            Glide(SourcePlace(from));
+        } else {
+            CursorNow();
+        }
+
+        // Lift: the piece turns grey and the pointer takes its shape; where
+        // the pointer stays put, a drawn piece travels instead of it.
+        const bool movable = platform.CursorMovable();
+        if (movable) platform.SetWindowMouseIcon(CursorFile());
+        if (from == 0)
+            DrawBarPieces(mover, 1);
+        else
+            DrawPointPieces(from, 1);
+        if (!movable) {
+            carrying_ = true;
+            ShowCarriedPiece();
+        }
+        if (!continuation) platform.Pause(longPause);
+
+        Glide(TargetPlace(to));
+
+        bool hit = false;
+        if (to >= 1 && to <= 24 && g.Board.Pt(to).Count == 1 && g.Board.Pt(to).Owner == opponent) {
+            HitBlot(ctx_, g.Turn, opponent, to, g.Board);
+            RedrawParts(opponent, 0, 0, 0, false);
+            PlaySoundFile(ctx_, "BarSnd.wav");
+            hit = true;
+        }
+        ApplyStep(ctx_, from, to, g.Board);
+        const int bar = from == 0 ? mover : 0;
+        const int bin = (human ? to < 1 : to > 24) ? mover : 0;
+        RedrawParts(bar, bin, to, from, false);
+
+        if (carrying_) {
+            carrying_ = false;
+            platform.HideFloatingPiece();
+        } else {
+            platform.SetWindowMouseIcon("");
+        }
+        if (!hit) {
+            const bool off = human ? to < 1 : to > 24;
+            const PointSlot& slot =
+                off ? g.Board.Off[static_cast<std::size_t>(mover)] : g.Board.Pt(to);
+            PlayLandingSound(ctx_, to, slot);
+        }
+        prev = to;
+    }
+}
+
+void BoardDisplay::ParkCursor() {
+    const Control& button = ctx_.main.cmdRollDice;
+    const long x = std::lround(button.Left() + button.Width() / 2.0);
+    const long y = std::lround(button.Top() + button.Height() / 2.0);
+    const ScreenPoint p = ToScreen(static_cast<double>(x), static_cast<double>(y));
+    cursor_ = p;
+    ctx_.platform.SetCursorPos(p);
+}
+
+}  // namespace lodrin

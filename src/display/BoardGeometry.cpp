@@ -1,0 +1,70 @@
+#include "display/BoardGeometry.h"
+
+namespace lodrin {
+
+int QuadrantOfPoint(int computerClockwise, int point) {
+    if (point < 1 || point > 24) return 1;
+    if (computerClockwise == 1) return (point - 1) / 6 + 1;
+    static constexpr int kMirrored[4] = {2, 1, 4, 3};
+    return kMirrored[(point - 1) / 6];
+}
+
+int ColumnOfPoint(int computerClockwise, int point) {
+    if (point < 1 || point > 24) return 0;
+    const int q = QuadrantOfPoint(computerClockwise, point);
+    if (computerClockwise == 1) {
+        switch (q) {
+            case 1:
+                return 7 - point;
+            case 2:
+                return 13 - point;
+            case 3:
+                return point - 12;
+            default:
+                return point - 18;
+        }
+    }
+    switch (q) {
+        case 1:
+            return point - 6;
+        case 2:
+            return point;
+        case 3:
+            return 25 - point;
+        default:
+            return 19 - point;
+    }
+}
+
+int FirstPointOfQuadrant(int computerClockwise, int quadrant) {
+    int base = quadrant - 1;
+    if (computerClockwise != 1) base = quadrant <= 2 ? 2 - quadrant : 6 - quadrant;
+    return 6 * base + 1;
+}
+
+int StackPieceY(const GameState& g, bool lowerQuadrant, int i) {
+    const int d = lowerQuadrant ? -1 : 1;
+    const int y0 = lowerQuadrant ? 1566 - g.PieceRadius : g.PieceDepth + g.PieceRadius + 6;
+    // Pieces per layer and how far each layer stands further in.
+    const int perLayer[3] = {g.ThreeDPieces ? 5 : 6, g.ThreeDPieces ? 4 : 5,
+                             g.ThreeDPieces ? 4 : 5};
+    const int layerStep = g.ThreeDPieces ? 75 : 60;
+    const int layers = g.ThreeDPieces ? 4 : 3;
+    int layer = 0;
+    int first = 0;  // the first piece of the layer
+    while (layer < layers - 1 && i >= first + perLayer[layer]) {
+        first += perLayer[layer];
+        ++layer;
+    }
+    return y0 + d * (layer * layerStep + (i - first) * StackStep(g));
+}
+
+double DegreesToRadians(double degrees) { return degrees * 3.1416 / 180.0; }
+
+void SetPieceStyle(GameState& g, bool threeD) {
+    g.ThreeDPieces = threeD;
+    g.PieceRadius = threeD ? 144 : 130;
+    g.PieceDepth = threeD ? 24 : 0;
+}
+
+}  // namespace lodrin

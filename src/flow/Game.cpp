@@ -1,0 +1,137 @@
+#include "flow/Game.h"
+
+#include "display/BoardDisplay.h"
+#include "display/PieceStyle.h"
+#include "flow/Startup.h"
+#include "flow/ToolbarLayout.h"
+#include "platform/Platform.h"
+#include "platform/SettingsStore.h"
+#include "store/Players.h"
+#include "store/Scores.h"
+#include "store/SuspendedGame.h"
+
+namespace lodrin {
+
+Game::Game(Platform& platform, SettingsStore& settings, std::filesystem::path folder)
+    : displayCtx_{g_, platform, settings, main_, forward_, folder},
+      display_(MakeBoardDisplay(displayCtx_)),
+      ctx_{g_, platform, settings, main_, *display_, std::move(folder)} {
+    forward_.target = display_.get();
+}
+
+Game::~Game() = default;
+
+void Game::Form_Load() { RunStartup(ctx_, ShowMainWindow); }
+
+void Game::Form_Resize() { ctx_.display.RedrawBoard(); }
+
+void Game::mnuSuspend_Click() { SaveSuspendedGame(ctx_); }
+
+void Game::mnuDisplay_Click() { DisplayScores(ctx_); }
+
+void Game::mnuReset_Click() { ResetScores(ctx_); }
+
+void Game::mnuDelUser_Click() { DeleteUser(ctx_); }
+
+void Game::mnuThreeD_Click() { ToggleThreeDPieces(ctx_); }
+
+void Game::mnuBoardSize_Click(int percent) { SaveBoardSize(ctx_, percent); }
+
+void Game::Toolbar1_ButtonClick(const std::string& key) {
+    // Buttons whose menu twin is disabled refuse with the reason; the
+    // others run their menu item's command.
+    struct Guard {
+        const char* key;
+        Control frmMain::*menu;
+        void (Game::*command)();
+        const char* refusal;
+        const char* title;
+    };
+    static const Guard kGuarded[] = {
+        {"suspend", &frmMain::mnuSuspend, &Game::mnuSuspend_Click,
+         "Games can be suspended only at the beginning of a turn, before the dice have been "
+         "rolled.",
+         "Lodrin [Suspend Game]"},
+        {"concede", &frmMain::mnuConcede, &Game::mnuConcede_Click,
+         "You may not concede a game during your opponent's turn, or while the dice are in "
+         "motion.",
+         "Lodrin [Concede Game]"},
+        {"colors", &frmMain::mnuColors, &Game::mnuColors_Click,
+         "Colors can be adjusted only at the beginning of a turn, before the dice have been "
+         "rolled.",
+         "Lodrin [Adjust Colors]"},
+        {"suggest", &frmMain::mnuSuggest, &Game::mnuSuggest_Click,
+         "Suggestions can be offered only after the dice have been rolled, and before any piece "
+         "has been moved.",
+         "Lodrin [Suggest Move]"},
+    };
+    for (const Guard& guard : kGuarded) {
+        if (key != guard.key) continue;
+        if ((main_.*guard.menu).Enabled())
+            (this->*guard.command)();
+        else
+            ctx_.platform.MessageBox(guard.refusal, guard.title, MsgIcon::Warning, MsgButtons::OK);
+        return;
+    }
+    if (key == "double") {
+        if (main_.mnuDouble.Enabled()) {
+            mnuDouble_Click();
+            return;
+        }
+        const char* refusal =
+            !g_.DoublingEnabled ? "You chose not to permit doubling during this game."
+            : g_.CubeOwner == 1 ? "You may not propose a double; I own the doubling cube."
+                                : "You may propose a double only at the beginning of a turn, "
+                                  "before the dice have been rolled.";
+        ctx_.platform.MessageBox(refusal, "Lodrin [Double Stakes]", MsgIcon::Warning,
+                                 MsgButtons::OK);
+    } else if (key == "shoscore") {
+        mnuDisplay_Click();
+    } else if (key == "reset") {
+        mnuReset_Click();
+    } else if (key == "setspeed") {
+        mnuSpeed_Click();
+    }
+}
+
+void Game::Toolbar1_Change() { SaveToolbarLayout(ctx_); }
+
+void Game::ForwardingDisplay::RedrawBoard() {
+    if (target) target->RedrawBoard();
+}
+void Game::ForwardingDisplay::RedrawParts(int barPlayer, int binPlayer, int pointA, int pointB,
+                                          bool withCube) {
+    if (target) target->RedrawParts(barPlayer, binPlayer, pointA, pointB, withCube);
+}
+void Game::ForwardingDisplay::DrawPointPieces(int point, int selectedCount) {
+    if (target) target->DrawPointPieces(point, selectedCount);
+}
+void Game::ForwardingDisplay::DrawBarPieces(int player, int selectedCount) {
+    if (target) target->DrawBarPieces(player, selectedCount);
+}
+void Game::ForwardingDisplay::DrawDie(int die, int value, int position) {
+    if (target) target->DrawDie(die, value, position);
+}
+void Game::ForwardingDisplay::ClearDice() {
+    if (target) target->ClearDice();
+}
+void Game::ForwardingDisplay::SetPieceCursor() {
+    if (target) target->SetPieceCursor();
+}
+void Game::ForwardingDisplay::RestorePointer() {
+    if (target) target->RestorePointer();
+}
+void Game::ForwardingDisplay::AnimateMove() {
+    if (target) target->AnimateMove();
+}
+void Game::ForwardingDisplay::AnimateMove(const MoveList& moves) {
+    if (target) target->AnimateMove(moves);
+}
+void Game::ForwardingDisplay::DrawCube() {
+    if (target) target->DrawCube();
+}
+void Game::ForwardingDisplay::ParkCursor() {
+    if (target) target->ParkCursor();
+}
+
+}  // namespace lodrin

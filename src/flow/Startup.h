@@ -1,0 +1,31 @@
+#pragma once
+// The start-up sequence that the main window's load event runs.
+
+#include <functional>
+
+namespace lodrin {
+
+struct Context;
+struct GameState;
+
+// Runs start-up in its order: defaults, the window, the user, the user's
+// settings, the toolbar, scores, the suspended game, the preferences, the
+// board and the first game. `showMainWindow` shows the (still empty) main
+// window. Returns when the first human turn waits for input; ends the
+// program when the user declines to play.
+void RunStartup(Context& ctx, const std::function<void()>& showMainWindow);
+
+// The animation's progress table: the share of the path covered (percent)
+// after each share of its frames (percent, 0 to 100).
+void BuildEasingTable(GameState& g);
+
+// The board size the user chose, when one is stored.
+void LoadBoardSize(Context& ctx);
+// Stores a chosen board size (percent) for UserName.
+void SaveBoardSize(Context& ctx, int percent);
+
+// The board sizes offered, in percent.
+inline constexpr int kMinBoardSize = 100;
+inline constexpr int kMaxBoardSize = 300;
+
+}  // namespace lodrin

@@ -1,0 +1,84 @@
+#include "flow/ToolbarLayout.h"
+
+#include <charconv>
+
+#include "flow/MainWindow.h"
+#include "game/Context.h"
+#include "game/GameState.h"
+#include "platform/SettingsStore.h"
+
+namespace lodrin {
+
+namespace {
+
+constexpr const char* kApp = "Lodrin";
+constexpr const char* kValueName = "Toolbar1";
+
+}  // namespace
+
+ToolbarLayout DefaultToolbarLayout() {
+    ToolbarLayout layout{};
+    for (int i = 0; i < 13; ++i) layout[i] = {i + 1, true};
+    return layout;
+}
+
+std::string FormatToolbarLayout(const ToolbarLayout& layout) {
+    std::string text;
+    for (const ToolbarSlot& slot : layout) {
+        if (!text.empty()) text += ',';
+        if (!slot.visible) text += '-';
+        text += std::to_string(slot.position);
+    }
+    return text;
+}
+
+std::optional<ToolbarLayout> ParseToolbarLayout(std::string_view text) {
+    ToolbarLayout layout{};
+    std::array<bool, 14> seen{};
+    std::size_t count = 0;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        std::string_view item = text.substr(0, comma);
+        ToolbarSlot slot;
+        if (!item.empty() && item.front() == '-') {
+            slot.visible = false;
+            item.remove_prefix(1);
+        }
+        const auto [end, ec] =
+            std::from_chars(item.data(), item.data() + item.size(), slot.position);
+        if (ec != std::errc() || end != item.data() + item.size() || item.empty()) return {};
+        if (slot.position < 1 || slot.position > 13 || seen[slot.position] || count >= 13)
+            return {};
+        seen[slot.position] = true;
+        layout[count++] = slot;
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    if (count != 13) return {};
+    return layout;
+}
+
+ToolbarLayout CurrentToolbarLayout(const frmMain& main) {
+    return ParseToolbarLayout(main.Toolbar1.Text()).value_or(DefaultToolbarLayout());
+}
+
+void BuildToolbar(frmMain& main) {
+    if (main.Toolbar1.Text().empty())
+        main.Toolbar1.SetText(FormatToolbarLayout(DefaultToolbarLayout()));
+    main.Toolbar1.SetValue(13);
+}
+
+void RestoreToolbarLayout(Context& ctx) {
+    const std::string saved = ctx.settings.GetSetting(kApp, ctx.g.UserName, kValueName, "");
+    // Nothing saved, or something this program cannot read: the layout
+    // stays as built.
+    if (auto layout = ParseToolbarLayout(saved))
+        ctx.main.Toolbar1.SetText(FormatToolbarLayout(*layout));
+}
+
+void SaveToolbarLayout(Context& ctx) {
+    ctx.settings.SaveSetting(kApp, ctx.g.UserName, kValueName,
+                             FormatToolbarLayout(CurrentToolbarLayout(ctx.main)));
+}
+
+}  // namespace lodrin

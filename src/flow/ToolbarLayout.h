@@ -1,0 +1,48 @@
+#pragma once
+// The toolbar's pictures and its layout. The toolbar always holds its
+// thirteen entries, known by their position 1 to 13 (by which the game
+// enables them); the user may hide entries and change the order in which
+// they are shown. The layout is kept in the model as text in Toolbar1's
+// Text, "1,2,-3,4,..." (the positions in the order shown, a hidden entry
+// negative), and stored under "Lodrin" / UserName / "Toolbar1".
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lodrin {
+
+struct Context;
+class frmMain;
+
+// The image list: the picture files of the program folder, in loading order;
+// each picture is known by its file name without the extension.
+inline constexpr std::array<const char*, 8> kToolbarPictures = {
+    "suspend.bmp", "concede.bmp", "shoscore.bmp", "reset.bmp",
+    "double.bmp",  "colors.bmp",  "setspeed.bmp", "suggest.bmp"};
+
+struct ToolbarSlot {
+    int position = 0;  // 1 to 13
+    bool visible = true;
+    bool operator==(const ToolbarSlot&) const = default;
+};
+using ToolbarLayout = std::array<ToolbarSlot, 13>;
+
+// Every entry shown, in position order.
+ToolbarLayout DefaultToolbarLayout();
+std::string FormatToolbarLayout(const ToolbarLayout& layout);
+// nullopt unless the text names each position 1 to 13 exactly once.
+std::optional<ToolbarLayout> ParseToolbarLayout(std::string_view text);
+// The layout the model shows (the default when its text is empty or unreadable).
+ToolbarLayout CurrentToolbarLayout(const frmMain& main);
+
+// Loads the pictures and adds the thirteen entries: the toolbar shows them
+// from now on (Toolbar1's Value is the number of entries added).
+void BuildToolbar(frmMain& main);
+// The layout saved for UserName, when there is a readable one.
+void RestoreToolbarLayout(Context& ctx);
+// Stores the model's layout for UserName.
+void SaveToolbarLayout(Context& ctx);
+
+}  // namespace lodrin

@@ -1,0 +1,321 @@
+#include "qt/CanvasWidget.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace lodrin::qt {
+
+namespace {
+
+// Lines are one pixel wide at 100 % and grow with the board.
+constexpr double kPenTwips = 15.0;
+
+// A rectangle fill hides whatever lay under it. Commands that are hidden are
+// dropped from the list, so it stays short however long the game runs.
+// Neighbouring fills of the board leave one-twip seams, a fill may stop a few
+// twips short of its area's edge, and a shape's outline reaches half a line
+// beyond its own edge into the next fill; none of these slivers holds a
+// pixel's centre at the scales offered, and each is drawn again with what
+// replaces it, so coverage is tested with this tolerance.
+constexpr double kCoverSlack = kPenTwips / 2 + 1;
+
+// A bound for drawing that never fills over what it drew (none of ours):
+// past it the oldest half of the list is forgotten, which only matters when
+// the scale changes.
+constexpr std::size_t kMaxCommands = 20000;
+
+int MouseButtonCode(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+
+}  // namespace
+
+QCursor PieceCursor(const QString& path, double twipsPerPixel, double devicePixelRatio) {
+    QPixmap picture(path);
+    if (picture.isNull()) return QCursor(Qt::ClosedHandCursor);
+    const double zoom = 15.0 / std::max(twipsPerPixel, 0.1);
+    const QSize logical(std::max(1, static_cast<int>(std::lround(picture.width() * zoom))),
+                        std::max(1, static_cast<int>(std::lround(picture.height() * zoom))));
+    QPixmap scaled =
+        picture.scaled(logical * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(devicePixelRatio);
+    return QCursor(scaled, -1, -1);  // hot spot in the middle
+}
+
+CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    background_ = ButtonFace;
+}
+
+void CanvasWidget::SetTwipsGeometry(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    ApplyGeometry();
+}
+
+void CanvasWidget::SetTwipsPerPixel(double twipsPerPixel) {
+    if (twipsPerPixel <= 0) return;
+    tpp_ = twipsPerPixel;
+    ApplyGeometry();
+    UpdateCursor();
+}
+
+void CanvasWidget::SetBordered(bool on) {
+    bordered_ = on;
+    update();
+}
+
+void CanvasWidget::ApplyGeometry() {
+    const int x = static_cast<int>(std::lround(left_ / tpp_));
+    const int y = static_cast<int>(std::lround(top_ / tpp_));
+    const int w = std::max(1, static_cast<int>(std::lround(width_ / tpp_)));
+    const int h = std::max(1, static_cast<int>(std::lround(height_ / tpp_)));
+    setGeometry(x, y, w, h);
+    setFixedSize(w, h);
+    // The image is rebuilt from the list when it is next needed.
+    update();
+}
+
+double CanvasWidget::DeviceRatio() const { return std::max(1.0, devicePixelRatioF()); }
+
+QColor CanvasWidget::ToColour(Rgb rgb) const {
+    if (rgb == ButtonFace) return palette().color(QPalette::Button);
+    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>((rgb >> 16) & 0xFF));
+}
+
+bool CanvasWidget::ImageCurrent() const {
+    const double dpr = DeviceRatio();
+    return !image_.isNull() && image_.size() == size() * dpr && image_.devicePixelRatio() == dpr &&
+           renderedTpp_ == tpp_;
+}
+
+void CanvasWidget::EnsureImage() {
+    if (!ImageCurrent()) Render();
+}
+
+void CanvasWidget::Render() {
+    const double dpr = DeviceRatio();
+    image_ = QImage(size() * dpr, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(1.0);
+    image_.fill(ToColour(background_));
+    {
+        QPainter p(&image_);
+        for (const Command& c : commands_) Draw(p, c, dpr / tpp_);
+    }
+    image_.setDevicePixelRatio(dpr);
+    renderedTpp_ = tpp_;
+}
+
+QRectF CanvasWidget::Bounds(const Command& c) const {
+    const double pen = kPenTwips / 2;
+    QRectF r;
+    switch (c.kind) {
+        case Command::Fill:
+        case Command::Outline:
+            r = QRectF(c.x, c.y, c.w, c.h);
+            break;
+        case Command::Circle:
+            r = QRectF(c.x - c.w - pen, c.y - c.w - pen, 2 * (c.w + pen), 2 * (c.w + pen));
+            break;
+        case Command::Sector: {
+            // The centre, both ends of the arc and every axis the arc crosses.
+            const double rad = c.w;
+            double x0 = c.x, x1 = c.x, y0 = c.y, y1 = c.y;
+            auto take = [&](double a) {
+                const double px = c.x + rad * std::cos(a);
+                const double py = c.y - rad * std::sin(a);
+                x0 = std::min(x0, px);
+                x1 = std::max(x1, px);
+                y0 = std::min(y0, py);
+                y1 = std::max(y1, py);
+            };
+            double start = c.start, end = c.end;
+            if (end < start) std::swap(start, end);
+            take(start);
+            take(end);
+            const double quarter = std::numbers::pi / 2;
+            for (double a = std::ceil(start / quarter) * quarter; a < end; a += quarter) take(a);
+            r = QRectF(x0 - pen, y0 - pen, x1 - x0 + 2 * pen, y1 - y0 + 2 * pen);
+            break;
+        }
+    }
+    return r.intersected(QRectF(0, 0, width_, height_));
+}
+
+void CanvasWidget::Record(Command c) {
+    c.bounds = Bounds(c);
+    if (c.kind == Command::Fill || c.kind == Command::Outline) {
+        const QRectF cover = QRectF(c.x, c.y, c.w, c.h)
+                                 .adjusted(-kCoverSlack, -kCoverSlack, kCoverSlack, kCoverSlack);
+        std::erase_if(commands_, [&](const Command& old) {
+            return old.bounds.isEmpty() || cover.contains(old.bounds);
+        });
+    }
+    if (commands_.size() >= kMaxCommands)
+        commands_.erase(commands_.begin(), commands_.begin() + kMaxCommands / 2);
+    commands_.push_back(c);
+    if (ImageCurrent()) {
+        const double dpr = image_.devicePixelRatio();
+        image_.setDevicePixelRatio(1.0);
+        {
+            QPainter p(&image_);
+            Draw(p, c, dpr / tpp_);
+        }
+        image_.setDevicePixelRatio(dpr);
+    }
+    update();
+}
+
+void CanvasWidget::Draw(QPainter& p, const Command& c, double scale) const {
+    // The painter works in twips; the image holds device pixels.
+    p.resetTransform();
+    p.scale(scale, scale);
+    p.setClipRect(QRectF(0, 0, width_, height_));
+    switch (c.kind) {
+        case Command::Fill:
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.fillRect(QRectF(c.x, c.y, c.w, c.h), ToColour(c.colour));
+            break;
+        case Command::Outline: {
+            p.setRenderHint(QPainter::Antialiasing, false);
+            const QRectF r(c.x, c.y, c.w, c.h);
+            p.fillRect(r, ToColour(c.colour2));
+            // The outline lies inside the rectangle, as wide as a line.
+            const double pen = std::min({kPenTwips, r.width() / 2, r.height() / 2});
+            const QColor line = ToColour(c.colour);
+            p.fillRect(QRectF(r.left(), r.top(), r.width(), pen), line);
+            p.fillRect(QRectF(r.left(), r.bottom() - pen, r.width(), pen), line);
+            p.fillRect(QRectF(r.left(), r.top(), pen, r.height()), line);
+            p.fillRect(QRectF(r.right() - pen, r.top(), pen, r.height()), line);
+            break;
+        }
+        case Command::Circle:
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(ToColour(c.colour2), kPenTwips));
+            p.setBrush(ToColour(c.colour));
+            p.drawEllipse(QPointF(c.x, c.y), c.w, c.w);
+            break;
+        case Command::Sector: {
+            p.setRenderHint(QPainter::Antialiasing, true);
+            const QColor colour = ToColour(c.colour);
+            QPainterPath path;
+            path.moveTo(c.x, c.y);
+            path.arcTo(QRectF(c.x - c.w, c.y - c.w, 2.0 * c.w, 2.0 * c.w), Degrees(c.start),
+                       Degrees(c.end - c.start));
+            path.closeSubpath();
+            p.setPen(QPen(colour, kPenTwips, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            p.setBrush(colour);
+            p.drawPath(path);
+            break;
+        }
+    }
+}
+
+void CanvasWidget::SetBackground(Rgb colour) {
+    background_ = colour;
+    commands_.clear();
+    if (ImageCurrent()) image_.fill(ToColour(colour));
+    update();
+}
+
+void CanvasWidget::FillRect(int x, int y, int w, int h, Rgb colour) {
+    Record({Command::Fill, x, y, w, h, colour, colour, 0, 0, {}});
+}
+
+void CanvasWidget::OutlineRect(int x, int y, int w, int h, Rgb outline, Rgb fill) {
+    Record({Command::Outline, x, y, w, h, outline, fill, 0, 0, {}});
+}
+
+void CanvasWidget::Circle(int cx, int cy, int radius, Rgb fill, Rgb outline) {
+    Record({Command::Circle, cx, cy, radius, 0, fill, outline, 0, 0, {}});
+}
+
+void CanvasWidget::Sector(int cx, int cy, int radius, double startRadians, double endRadians,
+                          Rgb colour) {
+    Record({Command::Sector, cx, cy, radius, 0, colour, colour, startRadians, endRadians, {}});
+}
+
+void CanvasWidget::SetMouseIcon(const std::string& path) {
+    iconPath_ = QString::fromStdString(path);
+    UpdateCursor();
+}
+
+void CanvasWidget::UpdateCursor() {
+    if (iconPath_.isEmpty())
+        unsetCursor();
+    else
+        setCursor(PieceCursor(iconPath_, tpp_, DeviceRatio()));
+}
+
+QImage CanvasWidget::Image() {
+    EnsureImage();
+    return image_;
+}
+
+QColor CanvasWidget::ColourAt(double xTwips, double yTwips) {
+    EnsureImage();
+    const double dpr = image_.devicePixelRatio();
+    const int px = static_cast<int>(std::floor(xTwips / tpp_ * dpr));
+    const int py = static_cast<int>(std::floor(yTwips / tpp_ * dpr));
+    if (!image_.rect().contains(px, py)) return {};
+    return image_.pixelColor(px, py);
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* event) {
+    EnsureImage();
+    QPainter p(this);
+    p.drawImage(event->rect(), image_,
+                QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
+                       QSizeF(event->rect().size()) * image_.devicePixelRatio()));
+    if (bordered_) {
+        p.setPen(palette().color(QPalette::Dark));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event) {
+    const int button = MouseButtonCode(event->button());
+    if (button == 0) return;
+    if (button == 1) pressInside_ = true;
+    const QPointF at = event->position() * tpp_;
+    emit mousePressed(button, at.x(), at.y());
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const int button = MouseButtonCode(event->button());
+    if (button == 0) return;
+    // Qt keeps sending the mouse to the area where the button went down, so
+    // a release outside still reaches it, in this area's coordinates.
+    const QPointF at = event->position() * tpp_;
+    const bool inside = rect().contains(event->position().toPoint());
+    emit mouseReleased(button, at.x(), at.y());
+    if (button == 1 && pressInside_ && inside) {
+        pressInside_ = false;
+        emit clicked();
+    }
+    if (button == 1) pressInside_ = false;
+}
+
+}  // namespace lodrin::qt

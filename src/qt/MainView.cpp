@@ -1,0 +1,638 @@
+#include "qt/MainView.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "flow/MainEvents.h"
+#include "flow/MainWindow.h"
+#include "flow/ToolbarLayout.h"
+#include "qt/CanvasWidget.h"
+#include "qt/PieceOverlay.h"
+#include "qt/ToolbarDialog.h"
+
+namespace lodrin::qt {
+
+namespace {
+
+using lodrin::Control;
+using lodrin::ControlKind;
+using lodrin::frmMainEvents;
+
+// A captionless group frame: an etched rectangle.
+class FrameBox : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const int t = std::max(1, static_cast<int>(std::lround(width() / 163.0)));
+        const int top = std::max(1, height() / 60);
+        const QRect r(0, top, width() - t - 1, height() - top - t - 1);
+        p.setPen(QPen(palette().color(QPalette::Dark), t));
+        p.drawRect(r);
+        p.setPen(QPen(palette().color(QPalette::Light), t));
+        p.drawRect(r.translated(t, t));
+    }
+};
+
+// One of the four lines framing the buttons: a light or a shadow edge.
+class LineBox : public QWidget {
+public:
+    LineBox(QColor colour, QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, colour);
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
+};
+
+// The cube's value label; a click on the human's one offers a double.
+class CubeLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> clicked;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        pressed_ = e->button() == Qt::LeftButton;
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const bool hit = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->pos());
+        pressed_ = false;
+        e->accept();
+        if (hit && clicked) clicked();
+    }
+
+private:
+    bool pressed_ = false;
+};
+
+using Click = void (frmMainEvents::*)();
+using Mouse = void (frmMainEvents::*)(int, double, double);
+
+const std::map<std::string, Click>& MenuHandlers() {
+    static const std::map<std::string, Click> handlers = {
+        {"mnuSuspend", &frmMainEvents::mnuSuspend_Click},
+        {"mnuConcede", &frmMainEvents::mnuConcede_Click},
+        {"mnuReplay", &frmMainEvents::mnuReplay_Click},
+        {"mnuDisplay", &frmMainEvents::mnuDisplay_Click},
+        {"mnuReset", &frmMainEvents::mnuReset_Click},
+        {"mnuDouble", &frmMainEvents::mnuDouble_Click},
+        {"mnuColors", &frmMainEvents::mnuColors_Click},
+        {"mnuSpeed", &frmMainEvents::mnuSpeed_Click},
+        {"mnuThreeD", &frmMainEvents::mnuThreeD_Click},
+        {"mnuDelUser", &frmMainEvents::mnuDelUser_Click},
+        {"mnuPip", &frmMainEvents::mnuPip_Click},
+        {"mnuAbout", &frmMainEvents::mnuAbout_Click},
+        {"mnuSuggest", &frmMainEvents::mnuSuggest_Click},
+        {"mnuManual", &frmMainEvents::mnuManual_Click},
+        {"mnuLog", &frmMainEvents::mnuLog_Click},
+        {"mnuTest", &frmMainEvents::mnuTest_Click},
+    };
+    return handlers;
+}
+
+struct AreaRoute {
+    const char* name;
+    Mouse down;  // nullptr: the area ignores the press
+    Mouse up;
+    Click click;
+};
+
+constexpr AreaRoute kAreaRoutes[] = {
+    {"picLowerRightBoard", &frmMainEvents::picLowerRightBoard_MouseDown,
+     &frmMainEvents::picLowerRightBoard_MouseUp, nullptr},
+    {"picLowerLeftBoard", &frmMainEvents::picLowerLeftBoard_MouseDown,
+     &frmMainEvents::picLowerLeftBoard_MouseUp, nullptr},
+    {"picUpperLeftBoard", &frmMainEvents::picUpperLeftBoard_MouseDown,
+     &frmMainEvents::picUpperLeftBoard_MouseUp, nullptr},
+    {"picUpperRightBoard", &frmMainEvents::picUpperRightBoard_MouseDown,
+     &frmMainEvents::picUpperRightBoard_MouseUp, nullptr},
+    {"picLowerBar", &frmMainEvents::picLowerBar_MouseDown, &frmMainEvents::picLowerBar_MouseUp,
+     nullptr},
+    {"picUpperBar", nullptr, &frmMainEvents::picUpperBar_MouseUp, nullptr},
+    {"picUpperBin", nullptr, &frmMainEvents::picUpperBin_MouseUp, nullptr},
+    {"picDice1", nullptr, nullptr, &frmMainEvents::picDice1_Click},
+    {"picDice2", nullptr, nullptr, &frmMainEvents::picDice2_Click},
+};
+
+struct MenuColumn {
+    const char* title;
+    std::vector<const char*> items;
+};
+
+// The menu bar: each menu's items in order. mnuDevelopment is a submenu
+// holding mnuLog and mnuTest; mnuBoardSize is the board size submenu.
+const std::vector<MenuColumn>& MenuBar() {
+    static const std::vector<MenuColumn> bar = {
+        {"mnuGame", {"mnuSuspend", "mnuConcede", "mnuSep(1)", "mnuReplay"}},
+        {"mnuScores", {"mnuDisplay", "mnuReset"}},
+        {"mnuStakes", {"mnuDouble"}},
+        {"mnuOptions",
+         {"mnuColors", "mnuSpeed", "mnuThreeD", "mnuBoardSize", "mnuSep2", "mnuDelUser", "mnuSep1",
+          "mnuPip"}},
+        {"mnuHelp", {"mnuAbout", "mnuSuggest", "mnuManual", "mnuDevelopment"}},
+    };
+    return bar;
+}
+
+// Which container a control of the window stands in (its coordinates are
+// relative to it); the client area when none is named.
+const char* ContainerName(const std::string& name) {
+    static const std::map<std::string, const char*> containers = {
+        {"picUpperLeftBoard", "frmLeftBoard"}, {"picDice1", "frmLeftBoard"},
+        {"picLowerLeftBoard", "frmLeftBoard"}, {"picUpperRightBoard", "frmRightBoard"},
+        {"picDice2", "frmRightBoard"},         {"picLowerRightBoard", "frmRightBoard"},
+        {"picUpperBin", "frmUpperBin"},        {"picLowerBin", "frmLowerBin"},
+        {"lblTopCube", "picTopCube"},          {"lblBtmCube", "picBtmCube"},
+    };
+    auto it = containers.find(name);
+    return it == containers.end() ? nullptr : it->second;
+}
+
+QString Text(const Control& c) { return QString::fromStdString(c.Text()); }
+
+}  // namespace
+
+MainView::MainView(lodrin::frmMain& model, lodrin::frmMainEvents& events, QtPlatform& platform,
+                   QString folder, QWidget* parent)
+    : QMainWindow(parent),
+      model_(model),
+      events_(events),
+      platform_(platform),
+      folder_(std::move(folder)) {
+    setWindowTitle(QString::fromStdString(model_.Caption()));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    client_ = new QWidget(this);
+    setCentralWidget(client_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    toolbar_ = new QToolBar(client_);
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolbar_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(toolbar_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (!toolbarBuilt_) return;
+        QMenu menu(this);
+        menu.addAction(QStringLiteral("&Customize Toolbar..."), this, &MainView::CustomiseToolbar);
+        menu.exec(toolbar_->mapToGlobal(at));
+    });
+    bindings_[&model_.Toolbar1].widget = toolbar_;
+
+    BuildControls();
+    BuildMenus();
+    // Over everything: the animation's pointer and floating piece.
+    overlay_ = new PieceOverlay(client_);
+    overlay_->raise();
+
+    model_.SetListener([this](const Control* c) { Mirror(c); });
+    Mirror(&model_.mnuBoardSize);  // the scale, which places everything
+    if (model_.Toolbar1.Value() > 0) BuildToolbarEntries();
+}
+
+MainView::~MainView() {
+    model_.SetListener(nullptr);
+    for (auto& [control, binding] : bindings_)
+        if (binding.canvas) const_cast<Control*>(control)->canvas = nullptr;
+}
+
+int MainView::Px(double twips) const { return static_cast<int>(std::lround(twips / tpp_)); }
+
+QWidget* MainView::ContainerOf(const Control& c) const {
+    if (const char* name = ContainerName(c.Name()))
+        if (const Control* container = model_.Find(name)) {
+            auto it = bindings_.find(container);
+            if (it != bindings_.end() && it->second.widget) return it->second.widget;
+        }
+    return client_;
+}
+
+void MainView::BuildControls() {
+    // Containers come before what they hold in the model's order, so one pass
+    // in that order finds every container already built.
+    for (Control* c : model_.Controls()) {
+        Binding b;
+        QWidget* parent = ContainerOf(*c);
+        switch (c->Kind()) {
+            case ControlKind::Button: {
+                auto* button = new QPushButton(Text(*c), parent);
+                button->setAutoDefault(false);
+                b.widget = button;
+                Click handler = nullptr;
+                if (c == &model_.cmdRollDice) handler = &frmMainEvents::cmdRollDice_Click;
+                if (c == &model_.cmdCommit) handler = &frmMainEvents::cmdCommit_Click;
+                if (c == &model_.cmdAbort) handler = &frmMainEvents::cmdAbort_Click;
+                if (handler)
+                    connect(button, &QPushButton::clicked, this,
+                            [this, handler] { (events_.*handler)(); });
+                break;
+            }
+            case ControlKind::TextBox: {
+                // Locked text boxes: shown, never edited, never focused.
+                auto* box = new QLineEdit(Text(*c), parent);
+                box->setReadOnly(true);
+                box->setFocusPolicy(Qt::NoFocus);
+                box->setContextMenuPolicy(Qt::NoContextMenu);
+                QPalette pal = box->palette();
+                pal.setColor(QPalette::Text, Qt::black);
+                if (c == &model_.txtDD) pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+                box->setPalette(pal);
+                b.widget = box;
+                break;
+            }
+            case ControlKind::Frame:
+                b.widget = new FrameBox(parent);
+                break;
+            case ControlKind::Picture: {
+                auto* canvas = new CanvasWidget(parent);
+                canvas->SetBordered(c == &model_.picUpperBin || c == &model_.picLowerBin);
+                c->canvas = canvas;
+                b.widget = canvas;
+                b.canvas = canvas;
+                for (const AreaRoute& route : kAreaRoutes) {
+                    if (c->Name() != route.name) continue;
+                    if (route.down)
+                        connect(canvas, &CanvasWidget::mousePressed, this,
+                                [this, m = route.down](int button, double x, double y) {
+                                    (events_.*m)(button, x, y);
+                                });
+                    if (route.up)
+                        connect(canvas, &CanvasWidget::mouseReleased, this,
+                                [this, m = route.up](int button, double x, double y) {
+                                    (events_.*m)(button, x, y);
+                                });
+                    if (route.click)
+                        connect(canvas, &CanvasWidget::clicked, this,
+                                [this, m = route.click] { (events_.*m)(); });
+                }
+                break;
+            }
+            case ControlKind::Label: {
+                auto* label = new CubeLabel(Text(*c), parent);
+                label->setAlignment(Qt::AlignCenter);
+                label->setAttribute(Qt::WA_TranslucentBackground);
+                if (c == &model_.lblBtmCube)
+                    label->clicked = [this] { events_.lblBtmCube_Click(); };
+                b.widget = label;
+                break;
+            }
+            case ControlKind::Line: {
+                const bool light = c == &model_.Line3 || c == &model_.Line4;
+                b.widget =
+                    new LineBox(light ? QColor(255, 255, 255) : QColor(128, 128, 128), parent);
+                break;
+            }
+            default:
+                continue;  // menus and the toolbar are built apart
+        }
+        bindings_[c] = b;
+    }
+    // The text box on the toolbar stands over it.
+    if (QWidget* dd = WidgetOf("txtDD")) dd->raise();
+}
+
+void MainView::BuildMenus() {
+    for (const MenuColumn& column : MenuBar()) {
+        Control* title = model_.Find(column.title);
+        QMenu* menu = menuBar()->addMenu(Text(*title));
+        bindings_[title].action = menu->menuAction();
+        for (const char* name : column.items) {
+            Control* item = model_.Find(name);
+            if (!item) continue;
+            if (item == &model_.mnuBoardSize) {
+                BuildBoardSizeMenu(menu);
+                continue;
+            }
+            if (item->Kind() == ControlKind::Separator) {
+                bindings_[item].action = menu->addSeparator();
+                continue;
+            }
+            if (item == &model_.mnuDevelopment) {
+                QMenu* sub = menu->addMenu(Text(*item));
+                bindings_[item].action = sub->menuAction();
+                for (Control* d : {&model_.mnuLog, &model_.mnuTest}) {
+                    QAction* a = sub->addAction(Text(*d));
+                    bindings_[d].action = a;
+                    connect(a, &QAction::triggered, this, [this, d] {
+                        auto it = MenuHandlers().find(d->Name());
+                        if (it != MenuHandlers().end()) (events_.*(it->second))();
+                    });
+                }
+                continue;
+            }
+            QAction* a = menu->addAction(Text(*item));
+            a->setCheckable(item == &model_.mnuThreeD);
+            bindings_[item].action = a;
+            connect(a, &QAction::triggered, this, [this, item, a] {
+                auto it = MenuHandlers().find(item->Name());
+                if (it != MenuHandlers().end()) (events_.*(it->second))();
+                // The game decides the tick; Qt's own toggle is undone when
+                // the handler left the model unchanged.
+                if (a->isCheckable()) a->setChecked(item->Checked());
+            });
+        }
+    }
+    for (auto& [control, binding] : bindings_)
+        if (binding.action) MirrorControl(*control);
+}
+
+void MainView::BuildBoardSizeMenu(QMenu* options) {
+    QMenu* sizes = options->addMenu(Text(model_.mnuBoardSize));
+    bindings_[&model_.mnuBoardSize].action = sizes->menuAction();
+    sizeGroup_ = new QActionGroup(this);
+    sizeGroup_->setExclusive(true);
+    for (int percent : kBoardSizes) {
+        QAction* a = sizes->addAction(QStringLiteral("%1 %").arg(percent));
+        a->setCheckable(true);
+        a->setData(percent);
+        sizeGroup_->addAction(a);
+        connect(a, &QAction::triggered, this, [this, percent] {
+            events_.mnuBoardSize_Click(percent);
+            Mirror(&model_.mnuBoardSize);
+        });
+    }
+}
+
+void MainView::BuildToolbarEntries() {
+    // The image list: each picture under its file name without extension.
+    // The pictures' magenta background is their mask colour.
+    for (const char* file : lodrin::kToolbarPictures) {
+        QString key = QString::fromLatin1(file);
+        key.chop(4);
+        QPixmap picture(folder_ + u'/' + QString::fromLatin1(file));
+        if (!picture.isNull())
+            picture.setMask(picture.createMaskFromColor(QColor(255, 0, 255), Qt::MaskInColor));
+        imageList_[key.toStdString()] = picture.isNull() ? QIcon() : QIcon(picture);
+    }
+    for (int i = 1; i <= 13; ++i) {
+        Control* c = model_.Button(i);
+        auto* a = new QAction(this);
+        if (c->Kind() == ControlKind::ToolSeparator) {
+            a->setSeparator(true);
+        } else {
+            a->setIcon(imageList_[c->Key]);
+            a->setToolTip(QString::fromStdString(c->ToolTip));
+            a->setText(QString::fromStdString(c->ToolTip));  // the description
+            connect(a, &QAction::triggered, this,
+                    [this, key = c->Key] { events_.Toolbar1_ButtonClick(key); });
+        }
+        entries_[static_cast<std::size_t>(i)] = a;
+        bindings_[c].action = a;
+        a->setEnabled(c->Enabled());
+        a->setVisible(c->Visible());
+    }
+    toolbarBuilt_ = true;
+    ApplyToolbarLayout();
+}
+
+void MainView::ApplyToolbarLayout() {
+    if (!toolbarBuilt_) return;
+    toolbar_->clear();
+    for (const lodrin::ToolbarSlot& slot : lodrin::CurrentToolbarLayout(model_)) {
+        if (!slot.visible) continue;
+        QAction* a = entries_[static_cast<std::size_t>(slot.position)];
+        toolbar_->addAction(a);
+        // A picture that could not be read leaves its button showing its text.
+        if (!a->isSeparator() && a->icon().isNull())
+            if (auto* button = qobject_cast<QToolButton*>(toolbar_->widgetForAction(a)))
+                button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+}
+
+QList<QAction*> MainView::ToolbarActions() const { return toolbar_->actions(); }
+
+void MainView::CustomiseToolbar() {
+    if (!toolbarBuilt_ || customise_) return;
+    ToolbarDialog::Entries entries;
+    for (int i = 1; i <= 13; ++i) {
+        const Control* c = model_.Button(i);
+        entries[static_cast<std::size_t>(i)] = {QString::fromStdString(c->ToolTip),
+                                                entries_[static_cast<std::size_t>(i)]->icon()};
+    }
+    ToolbarDialog dialog(
+        entries, lodrin::CurrentToolbarLayout(model_),
+        [this](const lodrin::ToolbarLayout& layout) {
+            model_.Toolbar1.SetText(lodrin::FormatToolbarLayout(layout));
+            events_.Toolbar1_Change();
+        },
+        this);
+    customise_ = &dialog;
+    platform_.RunModal(dialog);
+}
+
+void MainView::Mirror(const Control* c) {
+    if (!c) {
+        setWindowTitle(QString::fromStdString(model_.Caption()));
+        return;
+    }
+    if (c == &model_.Toolbar1) {
+        if (!toolbarBuilt_ && c->Value() > 0)
+            BuildToolbarEntries();
+        else
+            ApplyToolbarLayout();
+        return;
+    }
+    if (c == &model_.mnuBoardSize) {
+        const int percent = BoardSize();
+        for (QAction* a : sizeGroup_->actions()) a->setChecked(a->data().toInt() == percent);
+        const double tpp = 1500.0 / percent;
+        if (std::abs(tpp - tpp_) > 1e-9 || !client_->minimumWidth()) {
+            ApplyScale(tpp);
+            if (isVisible()) CentreOnScreen();
+        }
+        return;
+    }
+    MirrorControl(*c);
+}
+
+void MainView::MirrorControl(const Control& c) {
+    auto it = bindings_.find(&c);
+    if (it == bindings_.end()) return;
+    const Binding& b = it->second;
+    if (b.action) {
+        if (!b.action->isSeparator() && c.Kind() != ControlKind::ToolButton)
+            b.action->setText(Text(c));
+        b.action->setEnabled(c.Enabled());
+        b.action->setVisible(c.Visible());
+        if (b.action->isCheckable()) b.action->setChecked(c.Checked());
+        return;
+    }
+    if (!b.widget) return;
+    b.widget->setEnabled(c.Enabled());
+    b.widget->setVisible(c.Visible());
+    if (auto* button = qobject_cast<QPushButton*>(b.widget)) button->setText(Text(c));
+    if (auto* box = qobject_cast<QLineEdit*>(b.widget)) box->setText(Text(c));
+    if (auto* label = qobject_cast<QLabel*>(b.widget)) label->setText(Text(c));
+    Place(c);
+}
+
+void MainView::Place(const Control& c) {
+    auto it = bindings_.find(&c);
+    if (it == bindings_.end() || !it->second.widget || &c == &model_.Toolbar1) return;
+    const Binding& b = it->second;
+    if (b.canvas) {
+        b.canvas->SetTwipsPerPixel(tpp_);
+        b.canvas->SetTwipsGeometry(c.Left(), c.Top(), c.Width(), c.Height());
+        return;
+    }
+    if (c.Kind() == ControlKind::Line) {
+        const auto& line = static_cast<const lodrin::LineControl&>(c);
+        const int thick = std::max(1, Px(15));
+        const int x = Px(std::min(line.X1(), line.X2()));
+        const int y = Px(std::min(line.Y1(), line.Y2()));
+        const int w = std::max(thick, Px(std::abs(line.X2() - line.X1())));
+        const int h = std::max(thick, Px(std::abs(line.Y2() - line.Y1())));
+        b.widget->setGeometry(x, y, w, h);
+        return;
+    }
+    b.widget->setGeometry(Px(c.Left()), Px(c.Top()), std::max(1, Px(c.Width())),
+                          std::max(1, Px(c.Height())));
+}
+
+void MainView::ApplyScale(double twipsPerPixel) {
+    tpp_ = twipsPerPixel;
+    // The small dialogs take their scale from here.
+    setProperty("twipsPerPixel", tpp_);
+    client_->setFixedSize(Px(lodrin::frmMain::FormWidth), Px(lodrin::frmMain::FormHeight));
+    toolbar_->setGeometry(0, 0, Px(lodrin::frmMain::FormWidth), Px(model_.Toolbar1.Height()));
+    toolbar_->setIconSize(QSize(Px(240), Px(240)));
+    ApplyFonts();
+    for (const auto& [control, binding] : bindings_) Place(*control);
+    if (layout()) layout()->activate();
+}
+
+void MainView::ApplyFonts() {
+    // The window's own texts grow with the board: 8.25 points at 100 %.
+    const double zoom = 15.0 / tpp_;
+    QFont base = QApplication::font();
+    base.setPixelSize(std::max(6, static_cast<int>(std::lround(11 * zoom))));
+    client_->setFont(base);
+    if (QWidget* status = WidgetOf("txtStatus")) {
+        QFont bold = base;
+        bold.setBold(true);
+        status->setFont(bold);
+    }
+    QFont cube(QStringLiteral("Times New Roman"));
+    cube.setStyleHint(QFont::Serif);
+    cube.setPixelSize(std::max(6, static_cast<int>(std::lround(14 * zoom))));
+    for (const char* name : {"lblTopCube", "lblBtmCube"})
+        if (QWidget* label = WidgetOf(name)) label->setFont(cube);
+}
+
+int MainView::DefaultBoardSize(QSize available) {
+    // The largest size whose window takes at most about seven tenths of the
+    // screen's height and five sixths of its width: 200 % on 1920 x 1080.
+    int best = kBoardSizes.front();
+    for (int percent : kBoardSizes) {
+        const double zoom = percent / 100.0;
+        const double h = lodrin::frmMain::FormHeight / 15.0 * zoom + 30;  // with the menu bar
+        const double w = lodrin::frmMain::FormWidth / 15.0 * zoom;
+        if (h <= available.height() * 0.72 && w <= available.width() * 0.85) best = percent;
+    }
+    return best;
+}
+
+int MainView::BoardSize() const {
+    const int chosen = model_.mnuBoardSize.Value();
+    if (chosen >= 100 && chosen <= 300) return chosen;
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return DefaultBoardSize(s ? s->availableGeometry().size() : QSize(1920, 1080));
+}
+
+void MainView::CentreOnScreen() {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    if (layout()) layout()->activate();
+    const QRect area = s->availableGeometry();
+    QSize outer = frameGeometry().size();
+    if (!isVisible()) outer = sizeHint().expandedTo(size());
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
+}
+
+QPoint MainView::ClientOrigin() const { return client_->mapToGlobal(QPoint(0, 0)); }
+
+void MainView::SetInputBlocked(bool blocked) {
+    // The window keeps its looks while a box is open: its input is filtered
+    // out rather than the controls disabled.
+    const bool was = blocked_ > 0;
+    blocked_ = std::max(0, blocked_ + (blocked ? 1 : -1));
+    if (!was && blocked_ > 0) qApp->installEventFilter(this);
+    if (was && blocked_ == 0) qApp->removeEventFilter(this);
+}
+
+bool MainView::InputBlocked() const { return blocked_ > 0; }
+
+bool MainView::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+            break;
+        default:
+            return false;
+    }
+    // Whatever belongs to this window: its widgets, and the menu and toolbar
+    // actions that live under it.
+    for (QObject* o = watched; o; o = o->parent()) {
+        if (o == this) return true;
+        if (qobject_cast<QMenu*>(o)) continue;  // a menu of the menu bar
+        if (auto* w = qobject_cast<QWidget*>(o)) return w->window() == this;
+    }
+    return false;
+}
+
+QWidget* MainView::WidgetOf(const std::string& name) const {
+    const Control* c = model_.Find(name);
+    auto it = c ? bindings_.find(c) : bindings_.end();
+    return it == bindings_.end() ? nullptr : it->second.widget;
+}
+
+QAction* MainView::ActionOf(const std::string& name) const {
+    const Control* c = model_.Find(name);
+    auto it = c ? bindings_.find(c) : bindings_.end();
+    return it == bindings_.end() ? nullptr : it->second.action;
+}
+
+void MainView::closeEvent(QCloseEvent* event) {
+    // Closing the window ends the program at once, whatever is under way:
+    // a pause, an animation or a modal box.
+    event->ignore();
+    if (onClose)
+        onClose();
+    else
+        platform_.EndProgram();
+}
+
+void MainView::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    events_.Form_Resize();
+}
+
+}  // namespace lodrin::qt

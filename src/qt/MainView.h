@@ -1,0 +1,114 @@
+#pragma once
+// The main window: a fixed-size window that mirrors the frmMain model. Every
+// control stands at its place in twips at the current board scale; menu
+// items, buttons, toolbar entries and the drawing areas forward their events
+// to the game's handlers, mouse positions already in twips.
+
+#include <QIcon>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <map>
+#include <string>
+
+#include "qt/QtPlatform.h"
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QToolBar;
+
+namespace lodrin {
+class Control;
+class frmMain;
+class frmMainEvents;
+}  // namespace lodrin
+
+namespace lodrin::qt {
+
+class CanvasWidget;
+
+class MainView : public QMainWindow, public MainWindowHost {
+    Q_OBJECT
+
+public:
+    MainView(lodrin::frmMain& model, lodrin::frmMainEvents& events, QtPlatform& platform,
+             QString folder, QWidget* parent = nullptr);
+    ~MainView() override;
+
+    // The board sizes on offer, in percent.
+    static constexpr std::array<int, 7> kBoardSizes = {100, 125, 150, 175, 200, 250, 300};
+    // The board size that makes the window comfortable on a screen of this
+    // size (logical pixels): about two thirds of its height.
+    static int DefaultBoardSize(QSize available);
+    // The size in use, in percent.
+    int BoardSize() const;
+    // Puts the window in the middle of its screen.
+    void CentreOnScreen();
+
+    // MainWindowHost.
+    QWidget* DialogParent() override { return this; }
+    double TwipsPerPixel() const override { return tpp_; }
+    QPoint ClientOrigin() const override;
+    void SetInputBlocked(bool blocked) override;
+    bool InputBlocked() const;
+    PieceOverlay* Overlay() override { return overlay_; }
+
+    // What ending the window's life does; by default the program ends.
+    std::function<void()> onClose;
+
+    // The widget or action that shows a control of the model, for tests.
+    QWidget* WidgetOf(const std::string& name) const;
+    QAction* ActionOf(const std::string& name) const;
+    QWidget* Client() const { return client_; }
+    QToolBar* Toolbar() const { return toolbar_; }
+    // The toolbar's entries in the order shown.
+    QList<QAction*> ToolbarActions() const;
+    // Opens the toolbar's customise dialog.
+    void CustomiseToolbar();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Binding {
+        QWidget* widget = nullptr;
+        QAction* action = nullptr;
+        CanvasWidget* canvas = nullptr;
+    };
+
+    void BuildControls();
+    void BuildMenus();
+    void BuildBoardSizeMenu(QMenu* options);
+    void BuildToolbarEntries();
+    void ApplyToolbarLayout();
+    void Mirror(const lodrin::Control* c);
+    void MirrorControl(const lodrin::Control& c);
+    void Place(const lodrin::Control& c);
+    void ApplyScale(double twipsPerPixel);
+    void ApplyFonts();
+    QWidget* ContainerOf(const lodrin::Control& c) const;
+    int Px(double twips) const;
+
+    lodrin::frmMain& model_;
+    lodrin::frmMainEvents& events_;
+    QtPlatform& platform_;
+    QString folder_;
+    double tpp_ = 15.0;
+    int blocked_ = 0;
+
+    QWidget* client_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    PieceOverlay* overlay_ = nullptr;
+    QActionGroup* sizeGroup_ = nullptr;
+    std::map<const lodrin::Control*, Binding> bindings_;
+    std::map<std::string, QIcon> imageList_;
+    std::array<QAction*, 14> entries_{};  // toolbar entries by position
+    bool toolbarBuilt_ = false;
+    QPointer<QDialog> customise_;
+};
+
+}  // namespace lodrin::qt

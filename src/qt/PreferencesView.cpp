@@ -1,0 +1,141 @@
+#include "qt/PreferencesView.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+#include "flow/Preferences.h"
+#include "qt/UNameView.h"
+
+namespace lodrin::qt {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+PreferencesView::PreferencesView(lodrin::frmPreferences& model, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(model) {
+    using lodrin::Control;
+    using lodrin::ControlKind;
+    const double tpp = DialogTwipsPerPixel(parent);
+    setWindowTitle(Q(model_.Caption()));
+    setFont(DialogFont(8.25, false, tpp));
+    setFixedSize(static_cast<int>(lodrin::frmPreferences::FormWidth / tpp + 0.5),
+                 static_cast<int>(lodrin::frmPreferences::FormHeight / tpp + 0.5));
+
+    // Frames first, so the buttons inside can be placed in them.
+    for (Control* c : model_.Controls())
+        if (c->Kind() == ControlKind::Frame) widgets_[c] = new QGroupBox(this);
+
+    for (Control* c : model_.Controls()) {
+        QWidget* host = this;
+        if (Control* frame = model_.FrameOf(*c)) host = widgets_.at(frame);
+        QWidget* w = nullptr;
+        switch (c->Kind()) {
+            case ControlKind::Frame:
+                w = widgets_.at(c);
+                break;
+            case ControlKind::Label: {
+                auto* label = new QLabel(host);
+                label->setFont(DialogFont(lodrin::frmPreferences::LabelPoints, true, tpp));
+                w = label;
+                break;
+            }
+            case ControlKind::OptionButton: {
+                // The model keeps the buttons of a frame exclusive.
+                auto* option = new QRadioButton(host);
+                option->setAutoExclusive(false);
+                w = option;
+                break;
+            }
+            case ControlKind::CheckBox:
+                w = new QCheckBox(host);
+                break;
+            case ControlKind::Button: {
+                auto* button = new QPushButton(host);
+                button->setAutoDefault(false);
+                button->setDefault(c == &model_.DefaultButton());
+                w = button;
+                break;
+            }
+            default:
+                break;
+        }
+        if (!w) continue;
+        widgets_[c] = w;
+        PlaceAt(*w, *c, tpp);
+        if (!c->ToolTip.empty()) w->setToolTip(Q(c->ToolTip));
+    }
+
+    auto onClick = [this](const Control& c, std::function<void()> handler) {
+        auto* button = qobject_cast<QAbstractButton*>(widgets_.at(&c));
+        connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
+            handler();
+            SyncAll();  // the model decides what the buttons show
+        });
+    };
+    lodrin::frmPreferences& m = model_;
+    onClick(m.optBlack, [&m] { m.optBlack_Click(); });
+    onClick(m.optWhite, [&m] { m.optWhite_Click(); });
+    onClick(m.optClock, [&m] { m.optClock_Click(); });
+    onClick(m.optCounter, [&m] { m.optCounter_Click(); });
+    onClick(m.chkDoubling, [&m] { m.chkDoubling_Click(); });
+    onClick(m.chkDefeatDoubles, [&m] { m.chkDefeatDoubles_Click(); });
+    onClick(m.cmdDone, [&m] { m.cmdDone_Click(); });
+    onClick(m.cmdDefault, [&m] { m.cmdDefault_Click(); });
+
+    SyncAll();
+    model_.SetListener([this](const Control* c) { Sync(c); });
+    model_.OnUnload = [this] { done(Accepted); };
+}
+
+PreferencesView::~PreferencesView() {
+    model_.SetListener({});
+    model_.OnUnload = {};
+}
+
+QWidget* PreferencesView::WidgetOf(const lodrin::Control& c) const {
+    auto it = widgets_.find(&c);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+void PreferencesView::closeEvent(QCloseEvent* event) {
+    // No close box: only OK closes the dialog.
+    if (!model_.Unloaded()) event->ignore();
+}
+
+void PreferencesView::SyncAll() {
+    for (const lodrin::Control* c : model_.Controls()) Sync(c);
+}
+
+void PreferencesView::Sync(const lodrin::Control* c) {
+    if (c == nullptr) {
+        setWindowTitle(Q(model_.Caption()));
+        return;
+    }
+    QWidget* w = WidgetOf(*c);
+    if (!w) return;
+    const QString text = Q(c->Text());
+    if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(text);
+    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        button->setText(text);
+        if (button->isCheckable()) button->setChecked(c->Checked());
+    }
+    w->setEnabled(c->Enabled());
+    w->setVisible(c->Visible());
+}
+
+std::unique_ptr<QDialog> MakePreferencesView(lodrin::Form& form, QWidget* parent) {
+    auto* model = dynamic_cast<lodrin::frmPreferences*>(&form);
+    if (!model) return nullptr;
+    return std::make_unique<PreferencesView>(*model, parent);
+}
+
+}  // namespace lodrin::qt

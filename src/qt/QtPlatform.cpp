@@ -1,0 +1,261 @@
+#include "qt/QtPlatform.h"
+
+#include <QAudioDevice>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QUrl>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/SettingsStore.h"
+#include "qt/FormViews.h"
+#include "qt/PieceOverlay.h"
+#include "ui/Form.h"
+
+namespace lodrin::qt {
+
+namespace {
+
+// Runs its function when the scope is left, also by an exception (a test's
+// end of the program leaves through the event loops).
+class ScopeExit {
+public:
+    explicit ScopeExit(std::function<void()> f) : f_(std::move(f)) {}
+    ~ScopeExit() { f_(); }
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+
+private:
+    std::function<void()> f_;
+};
+
+QString Title(const std::string& title) {
+    return title.empty() ? QStringLiteral("Lodrin") : QString::fromStdString(title);
+}
+
+QMessageBox::Icon ToQtIcon(lodrin::MsgIcon icon) {
+    switch (icon) {
+        case lodrin::MsgIcon::Information:
+            return QMessageBox::Information;
+        case lodrin::MsgIcon::Warning:
+            return QMessageBox::Warning;
+        case lodrin::MsgIcon::Question:
+            return QMessageBox::Question;
+        case lodrin::MsgIcon::Error:
+            return QMessageBox::Critical;
+        case lodrin::MsgIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(lodrin::SettingsStore& settings) : settings_(settings) {
+    pauseTimer_.setSingleShot(true);
+    pauseTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&pauseTimer_, &QTimer::timeout, this, &QtPlatform::EndPauses);
+    Randomize();
+}
+
+QtPlatform::~QtPlatform() = default;
+
+QWidget* QtPlatform::Parent() const { return host_ ? host_->DialogParent() : nullptr; }
+
+QDialog* QtPlatform::TopDialog() const {
+    for (auto it = dialogs_.rbegin(); it != dialogs_.rend(); ++it)
+        if (*it) return it->data();
+    return nullptr;
+}
+
+int QtPlatform::RunModal(QDialog& dialog) {
+    QPointer<QDialog> guard(&dialog);
+    QPointer<QDialog> below(TopDialog());
+    if (below) below->setEnabled(false);
+    if (host_) host_->SetInputBlocked(true);
+    dialogs_.push_back(guard);
+    const ScopeExit restore([&] {
+        dialogs_.erase(std::find(dialogs_.begin(), dialogs_.end(), guard));
+        if (host_) host_->SetInputBlocked(false);
+        if (below) {
+            below->setEnabled(true);
+            below->activateWindow();
+        } else if (QWidget* window = Parent(); window && window->isVisible()) {
+            window->activateWindow();  // the keyboard goes back to the game
+        }
+    });
+
+    // Qt's own modality would also swallow the main window's close request;
+    // the program must end when the window is closed, box or no box.
+    dialog.setWindowModality(Qt::NonModal);
+    QEventLoop loop;
+    connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    connect(&dialog, &QObject::destroyed, &loop, &QEventLoop::quit);
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+    if (guard && guard->isVisible()) loop.exec();
+    return guard ? guard->result() : QDialog::Rejected;
+}
+
+lodrin::MsgAnswer QtPlatform::MessageBox(const std::string& text, const std::string& title,
+                                         lodrin::MsgIcon icon, lodrin::MsgButtons buttons) {
+    QMessageBox box(Parent());
+    box.setWindowTitle(Title(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(text));
+    box.setIcon(ToQtIcon(icon));
+    QPushButton* yes = nullptr;
+    QPushButton* ok = nullptr;
+    if (buttons == lodrin::MsgButtons::YesNo) {
+        yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+    } else {
+        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+    }
+    RunModal(box);
+    if (buttons == lodrin::MsgButtons::YesNo)
+        return box.clickedButton() == yes ? lodrin::MsgAnswer::Yes : lodrin::MsgAnswer::No;
+    return lodrin::MsgAnswer::OK;
+}
+
+std::optional<std::string> QtPlatform::InputBox(const std::string& prompt, const std::string& title,
+                                                const std::string& defaultText) {
+    QInputDialog dialog(Parent());
+    dialog.setWindowTitle(Title(title));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setTextValue(QString::fromStdString(defaultText));
+    if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+void QtPlatform::ShowModal(lodrin::Form& form) {
+    const FormViewFactory* factory = FindFormView(form.Name());
+    if (!factory) {
+        qWarning("Lodrin: no view for the window %s", form.Name().c_str());
+        return;
+    }
+    std::unique_ptr<QDialog> dialog = (*factory)(form, Parent());
+    if (dialog) RunModal(*dialog);
+}
+
+void QtPlatform::Pause(int ms) {
+    // Restarting the one timer is what makes a pause inside a pause end both
+    // at the next tick. The nested loop sleeps until an event arrives, so a
+    // long pause costs no CPU.
+    pauseTimer_.start(std::max(0, ms));
+    QEventLoop loop;
+    pauses_.push_back(&loop);
+    const ScopeExit forget(
+        [&] { pauses_.erase(std::find(pauses_.begin(), pauses_.end(), &loop)); });
+    loop.exec();
+}
+
+void QtPlatform::EndPauses() {
+    for (QEventLoop* loop : pauses_) loop->quit();
+}
+
+void QtPlatform::PlaySound(const std::string& path) {
+    // A new sound replaces the one playing; nothing ever waits for a sound,
+    // since without an audio device an effect may report "playing" forever.
+    if (playing_) playing_->stop();
+    playing_ = nullptr;
+    const QString file = QString::fromStdString(path);
+    if (!QFileInfo(file).isFile()) return;
+    if (QMediaDevices::defaultAudioOutput().isNull()) return;  // nowhere to play it
+    auto& effect = sounds_[file];
+    if (!effect) {
+        effect = std::make_unique<QSoundEffect>();
+        QSoundEffect* e = effect.get();
+        connect(e, &QSoundEffect::statusChanged, this, [this, e] {
+            if (e == playing_ && e->status() == QSoundEffect::Ready && !e->isPlaying()) e->play();
+        });
+        e->setSource(QUrl::fromLocalFile(file));
+    }
+    playing_ = effect.get();
+    if (effect->status() == QSoundEffect::Ready) effect->play();
+}
+
+bool QtPlatform::SoundsLoading() const {
+    for (const auto& [file, effect] : sounds_)
+        if (effect->status() == QSoundEffect::Loading) return true;
+    return false;
+}
+
+lodrin::ScreenPoint QtPlatform::GetCursorPos() {
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+void QtPlatform::SetCursorPos(lodrin::ScreenPoint p) { QCursor::setPos(p.x, p.y); }
+
+double QtPlatform::TwipsPerPixel() { return host_ ? host_->TwipsPerPixel() : 15.0; }
+
+lodrin::ScreenPoint QtPlatform::WindowOrigin() {
+    if (!host_) return {0, 0};
+    const QPoint p = host_->ClientOrigin();
+    return {p.x(), p.y()};
+}
+
+bool QtPlatform::CursorMovable() { return PieceOverlay::PointerMovable(); }
+
+void QtPlatform::SetWindowMouseIcon(const std::string& path) {
+    if (PieceOverlay* overlay = host_ ? host_->Overlay() : nullptr)
+        overlay->SetWindowPointer(QString::fromStdString(path), TwipsPerPixel());
+}
+
+void QtPlatform::ShowFloatingPiece(const lodrin::FloatingPiece& piece) {
+    if (PieceOverlay* overlay = host_ ? host_->Overlay() : nullptr)
+        overlay->ShowPiece(piece, TwipsPerPixel());
+}
+
+void QtPlatform::HideFloatingPiece() {
+    if (PieceOverlay* overlay = host_ ? host_->Overlay() : nullptr) overlay->HidePiece();
+}
+
+int QtPlatform::OpenDocument(const std::string& path) {
+    // The result codes of the shell call the manual command was written for:
+    // 2 the file is missing, 31 nothing would open it, above 32 success.
+    const QString file = QString::fromStdString(path);
+    if (!QFileInfo(file).isFile()) return 2;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file)) ? 33 : 31;
+}
+
+double QtPlatform::Random() {
+    // 53 random bits scaled into [0, 1); never 1.
+    return static_cast<double>(rng_() >> 11) * 0x1.0p-53;
+}
+
+void QtPlatform::Randomize() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+    rng_.seed(static_cast<std::uint64_t>(now) ^ (static_cast<std::uint64_t>(tick) << 17));
+}
+
+void QtPlatform::EndProgram() {
+    // Every file of the game is written and closed within one call, so
+    // leaving here never leaves a file half written; the settings are
+    // flushed first.
+    settings_.Flush();
+    if (terminate) terminate();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+}  // namespace lodrin::qt

@@ -1,0 +1,120 @@
+#pragma once
+// The platform port over Qt: message and input boxes, modal forms, the one
+// pause timer, sounds, the mouse cursor, documents, the random generator and
+// the end of the program.
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "platform/Platform.h"
+
+class QDialog;
+class QEventLoop;
+class QSoundEffect;
+class QWidget;
+
+namespace lodrin {
+class SettingsStore;
+}
+
+namespace lodrin::qt {
+
+class PieceOverlay;
+
+// What the platform needs of the main window.
+class MainWindowHost {
+public:
+    virtual ~MainWindowHost() = default;
+    // The window modal boxes belong to.
+    virtual QWidget* DialogParent() = 0;
+    // The board scale: twips per logical pixel, 15 at 100 %.
+    virtual double TwipsPerPixel() const = 0;
+    // The client area's top left corner on the screen, in logical pixels.
+    virtual QPoint ClientOrigin() const = 0;
+    // While a modal box is open the window takes no input, but it can still
+    // be closed.
+    virtual void SetInputBlocked(bool blocked) = 0;
+    // The layer over the client area that carries the animation's pointer
+    // and floating piece, or nullptr.
+    virtual PieceOverlay* Overlay() { return nullptr; }
+};
+
+class QtPlatform : public QObject, public lodrin::Platform {
+    Q_OBJECT
+
+public:
+    explicit QtPlatform(lodrin::SettingsStore& settings);
+    ~QtPlatform() override;
+
+    void SetMainWindow(MainWindowHost* host) { host_ = host; }
+
+    // What ending the program finally does; the default leaves the process
+    // at once. Tests put a function here that throws.
+    std::function<void()> terminate;
+
+    // Shows a dialog modally and returns its result. The modality is our own:
+    // the main window and the dialogs under this one stop taking input, but
+    // the main window can still be closed, which ends the program.
+    int RunModal(QDialog& dialog);
+    // The modal dialog on top, or nullptr.
+    QDialog* TopDialog() const;
+
+    // Whether a sound file is still being read. Qt's sample cache cannot be
+    // torn down by the exit handlers while it reads, so a process that ends
+    // normally (a test) lets the reading finish first; the game itself ends
+    // through EndProgram, which runs no exit handlers.
+    bool SoundsLoading() const;
+
+    // How many pauses are waiting at this moment.
+    int PauseDepth() const { return static_cast<int>(pauses_.size()); }
+
+    lodrin::MsgAnswer MessageBox(const std::string& text, const std::string& title,
+                                 lodrin::MsgIcon icon, lodrin::MsgButtons buttons) override;
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override;
+    void ShowModal(lodrin::Form& form) override;
+    void Pause(int ms) override;
+    void PlaySound(const std::string& path) override;
+    lodrin::ScreenPoint GetCursorPos() override;
+    void SetCursorPos(lodrin::ScreenPoint p) override;
+    double TwipsPerPixel() override;
+    lodrin::ScreenPoint WindowOrigin() override;
+    bool CursorMovable() override;
+    void SetWindowMouseIcon(const std::string& path) override;
+    void ShowFloatingPiece(const lodrin::FloatingPiece& piece) override;
+    void HideFloatingPiece() override;
+    int OpenDocument(const std::string& path) override;
+    double Random() override;
+    void Randomize() override;
+    [[noreturn]] void EndProgram() override;
+
+private:
+    void EndPauses();
+    QWidget* Parent() const;
+
+    lodrin::SettingsStore& settings_;
+    MainWindowHost* host_ = nullptr;
+
+    // The one pause timer: a pause started inside another restarts it, and
+    // its tick ends every pause waiting at that moment.
+    QTimer pauseTimer_;
+    std::vector<QEventLoop*> pauses_;
+
+    std::vector<QPointer<QDialog>> dialogs_;
+
+    // One effect per sound file, kept so a file is decoded once.
+    std::map<QString, std::unique_ptr<QSoundEffect>> sounds_;
+    QSoundEffect* playing_ = nullptr;
+
+    std::mt19937_64 rng_{5489u};
+};
+
+}  // namespace lodrin::qt

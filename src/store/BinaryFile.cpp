@@ -1,0 +1,149 @@
+#include "store/BinaryFile.h"
+
+#include <cerrno>
+#include <fstream>
+#include <istream>
+#include <ostream>
+
+namespace fs = std::filesystem;
+
+namespace lodrin {
+
+namespace {
+
+// The reason the last stream operation failed, as the C library left it.
+std::error_code LastError() {
+    const int e = errno;
+    return e != 0 ? std::error_code(e, std::generic_category())
+                  : std::make_error_code(std::errc::io_error);
+}
+
+// An existing file must open for reading and writing, as the user's files
+// always are; this refuses a read-only file instead of replacing it.
+std::error_code CheckWritable(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return {};
+    if (!fs::is_regular_file(path, ec)) return std::make_error_code(std::errc::is_a_directory);
+    errno = 0;
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    if (!f.is_open()) return LastError();
+    return {};
+}
+
+// Writes `data` at offset 0 of `temp` (which holds a copy of the old file or
+// nothing), then renames it over `path`. The temporary file is removed on
+// any failure.
+std::error_code WriteAndRename(const fs::path& temp, const fs::path& path, const char* data,
+                               std::size_t size) {
+    std::error_code ec;
+    {
+        errno = 0;
+        std::fstream f(temp, std::ios::in | std::ios::out | std::ios::binary);
+        if (!f.is_open()) {
+            ec = LastError();
+        } else {
+            f.seekp(0);
+            f.write(data, static_cast<std::streamsize>(size));
+            f.flush();
+            if (!f) ec = LastError();
+            f.close();
+            if (!ec && f.fail()) ec = LastError();
+        }
+    }
+    if (!ec) fs::rename(temp, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+    }
+    return ec;
+}
+
+// A fresh temporary file beside `path`: a copy of the old file when there is
+// one, else empty.
+std::error_code PrepareTemp(const fs::path& path, const fs::path& temp, bool keepOld) {
+    std::error_code ec;
+    fs::remove(temp, ec);
+    ec.clear();
+    if (keepOld && fs::exists(path, ec)) {
+        fs::copy_file(path, temp, fs::copy_options::overwrite_existing, ec);
+        return ec;
+    }
+    errno = 0;
+    std::ofstream f(temp, std::ios::out | std::ios::binary | std::ios::trunc);
+    if (!f.is_open()) return LastError();
+    return {};
+}
+
+std::error_code Write(const fs::path& path, const char* data, std::size_t size, bool keepTail) {
+    if (std::error_code ec = CheckWritable(path)) return ec;
+    const fs::path temp = TemporaryFileFor(path);
+    if (std::error_code ec = PrepareTemp(path, temp, keepTail)) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return ec;
+    }
+    return WriteAndRename(temp, path, data, size);
+}
+
+}  // namespace
+
+fs::path TemporaryFileFor(const fs::path& path) {
+    fs::path temp = path;
+    temp += ".tmp";
+    return temp;
+}
+
+std::optional<Bytes> ReadFileStart(const fs::path& path, std::size_t limit) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream f(path, std::ios::in | std::ios::binary);
+    if (!f.is_open()) return std::nullopt;
+    Bytes bytes(limit);
+    f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(limit));
+    bytes.resize(static_cast<std::size_t>(f.gcount()));
+    return bytes;
+}
+
+std::error_code WriteFileStart(const fs::path& path, const Bytes& bytes) {
+    return Write(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), true);
+}
+
+std::error_code ReplaceFile(const fs::path& path, const std::string& content) {
+    return Write(path, content.data(), content.size(), false);
+}
+
+void CreateIfMissing(const fs::path& path) {
+    std::error_code ec;
+    if (fs::exists(path, ec) || ec) return;
+    std::ofstream f(path, std::ios::out | std::ios::binary | std::ios::app);
+}
+
+std::int16_t GetInt16(const Bytes& bytes, std::size_t offset) {
+    const unsigned lo = offset < bytes.size() ? bytes[offset] : 0u;
+    const unsigned hi = offset + 1 < bytes.size() ? bytes[offset + 1] : 0u;
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+}
+
+void PutInt16(Bytes& bytes, std::size_t offset, std::int16_t value) {
+    if (bytes.size() < offset + 2) bytes.resize(offset + 2);
+    const auto u = static_cast<std::uint16_t>(value);
+    bytes[offset] = static_cast<std::uint8_t>(u & 0xFF);
+    bytes[offset + 1] = static_cast<std::uint8_t>(u >> 8);
+}
+
+bool ReadThreeBytes(std::istream& in, std::uint8_t& a, std::uint8_t& b, std::uint8_t& c) {
+    char buf[3];
+    in.read(buf, 3);
+    if (in.gcount() != 3) return false;
+    a = static_cast<std::uint8_t>(buf[0]);
+    b = static_cast<std::uint8_t>(buf[1]);
+    c = static_cast<std::uint8_t>(buf[2]);
+    return true;
+}
+
+void WriteThreeBytes(std::ostream& out, std::uint8_t a, std::uint8_t b, std::uint8_t c) {
+    const char buf[3] = {static_cast<char>(a), static_cast<char>(b), static_cast<char>(c)};
+    out.write(buf, 3);
+}
+
+}  // namespace lodrin

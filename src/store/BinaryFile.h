@@ -1,0 +1,50 @@
+#pragma once
+// Reading and writing the user's small files. Binary files hold little-endian
+// signed 16-bit values or single bytes without a header. A write always goes
+// to offset 0 and never shortens a file: bytes beyond what is written stay.
+// Every write is made in a temporary file beside the real one and renamed
+// over it only when it is complete, so a full disk or a failure half way
+// leaves the old file as it was and never a half-written one.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace lodrin {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The first `limit` bytes of a file (fewer when it is shorter); nullopt when
+// it is missing, is not a plain file or cannot be opened.
+std::optional<Bytes> ReadFileStart(const std::filesystem::path& path, std::size_t limit);
+
+// Writes `bytes` at offset 0: a missing file is created, a longer one keeps
+// its tail. An existing file that cannot be opened for writing (read-only) is
+// refused. Returns the failure, or an empty code on success.
+std::error_code WriteFileStart(const std::filesystem::path& path, const Bytes& bytes);
+
+// Replaces the whole content of a text file, with the same guarantees.
+std::error_code ReplaceFile(const std::filesystem::path& path, const std::string& content);
+
+// The temporary file beside `path` that a write goes through.
+std::filesystem::path TemporaryFileFor(const std::filesystem::path& path);
+
+// Creates an empty file when none exists; an existing one is left untouched.
+void CreateIfMissing(const std::filesystem::path& path);
+
+// Little-endian signed 16-bit values at a byte offset; bytes beyond the end
+// of a short buffer read as 0.
+std::int16_t GetInt16(const Bytes& bytes, std::size_t offset);
+void PutInt16(Bytes& bytes, std::size_t offset, std::int16_t value);
+
+// Three single bytes in order at the stream's current position. The read
+// reports false, and leaves a, b and c alone, when it would run past the end.
+bool ReadThreeBytes(std::istream& in, std::uint8_t& a, std::uint8_t& b, std::uint8_t& c);
+void WriteThreeBytes(std::ostream& out, std::uint8_t a, std::uint8_t b, std::uint8_t c);
+
+}  // namespace lodrin

@@ -1,0 +1,45 @@
+#pragma once
+// The user's running totals: the scores file of two little-endian signed
+// 16-bit totals, the computer's first, and the commands that show and reset
+// them.
+
+#include <cstdint>
+#include <system_error>
+
+namespace lodrin {
+
+struct Context;
+
+struct Scores {
+    std::int16_t computer = 0;
+    std::int16_t human = 0;
+    bool operator==(const Scores&) const = default;
+};
+
+// Reads the current user's totals, creating an empty file when there is
+// none. Bytes missing from a short file, or a file that cannot be read,
+// count as 0.
+Scores ReadScores(Context& ctx);
+// Writes both totals at offsets 0 and 2; a longer file keeps its tail.
+std::error_code WriteScores(Context& ctx, Scores scores);
+
+// A total plus a game's points, held at the ends of the 16-bit range
+// instead of wrapping round.
+std::int16_t AddToTotal(std::int16_t total, int points);
+
+// Adds a game's points to the winner's total (1 the computer, 2 the human)
+// and writes both back; returns the new totals. A file that is there but
+// cannot be read is left alone rather than overwritten with this game's
+// points alone; a file that cannot be written leaves the game going on.
+Scores AddGamePoints(Context& ctx, int winner, int points);
+
+// ShowScoresAtStart, the question at start-up, is declared with the other
+// start-up steps in store/Startup.h.
+
+// "&Display scores" and the toolbar's "shoscore".
+void DisplayScores(Context& ctx);
+// "&Reset scores" and the toolbar's "reset": zeroes both totals, no
+// confirmation asked.
+void ResetScores(Context& ctx);
+
+}  // namespace lodrin

@@ -1,0 +1,99 @@
+// The user's entries in the settings store: the three speeds under
+// "Speed" (with the older single speed converted) and the 3-D switch under
+// "ThreeD".
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+#include "flow/MainWindow.h"
+#include "game/Context.h"
+#include "game/GameState.h"
+#include "platform/Platform.h"
+#include "platform/SettingsStore.h"
+#include "store/Startup.h"
+#include "store/UserFiles.h"
+#include "store/UserSettings.h"
+
+namespace lodrin {
+
+namespace {
+
+constexpr std::int16_t kDefaultSpeed = 5;
+
+std::string Trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The whole text as a decimal integer, or nullopt.
+std::optional<int> ParseInt(const std::string& text) {
+    const std::string s = Trimmed(text);
+    int v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+    return v;
+}
+
+std::string SpeedKey(const Context& ctx, const char* suffix) { return ctx.g.UserName + suffix; }
+
+std::string Get(Context& ctx, const char* section, const std::string& key,
+                const std::string& defaultValue) {
+    return ctx.settings.GetSetting(AppName, section, key, defaultValue);
+}
+
+}  // namespace
+
+std::int16_t ParseSpeed(const std::string& text) {
+    const auto v = ParseInt(text);
+    return v && *v >= 1 && *v <= 10 ? static_cast<std::int16_t>(*v) : kDefaultSpeed;
+}
+
+void SaveSpeeds(Context& ctx) {
+    auto put = [&ctx](const char* suffix, int v) {
+        ctx.settings.SaveSetting(AppName, SpeedSection, SpeedKey(ctx, suffix), std::to_string(v));
+    };
+    put(".Dice", ctx.g.SpeedDice);
+    put(".Other", ctx.g.SpeedOther);
+    put(".Pieces", ctx.g.SpeedPieces);
+}
+
+void LoadSpeeds(Context& ctx) {
+    GameState& g = ctx.g;
+    const std::string dice = Get(ctx, SpeedSection, SpeedKey(ctx, ".Dice"), "-1");
+    if (ParseInt(dice) != -1) {
+        g.SpeedDice = ParseSpeed(dice);
+        g.SpeedOther = ParseSpeed(Get(ctx, SpeedSection, SpeedKey(ctx, ".Other"), "5"));
+        g.SpeedPieces = ParseSpeed(Get(ctx, SpeedSection, SpeedKey(ctx, ".Pieces"), "5"));
+        return;
+    }
+    // No speeds per feature yet: take the older single speed for all three,
+    // or 5, and store them the new way.
+    const std::string older = Get(ctx, SpeedSection, g.UserName, "-1");
+    std::int16_t v = kDefaultSpeed;
+    if (ParseInt(older) != -1) {
+        ctx.settings.DeleteSetting(AppName, SpeedSection, g.UserName);
+        v = ParseSpeed(older);
+    }
+    g.SpeedDice = g.SpeedOther = g.SpeedPieces = v;
+    SaveSpeeds(ctx);
+}
+
+void LoadThreeD(Context& ctx) {
+    GameState& g = ctx.g;
+    // Only "False" switches 3-D pieces off; anything unexpected keeps them.
+    g.ThreeDPieces = Get(ctx, ThreeDSection, g.UserName, "True") != "False";
+    ctx.main.mnuThreeD.SetChecked(g.ThreeDPieces);
+    g.PieceRadius = g.ThreeDPieces ? 144 : 130;
+    g.PieceDepth = g.ThreeDPieces ? 24 : 0;
+}
+
+void SaveThreeDAndEnd(Context& ctx) {
+    ctx.settings.SaveSetting(AppName, ThreeDSection, ctx.g.UserName,
+                             ctx.g.ThreeDPieces ? "True" : "False");
+    ctx.settings.Flush();
+    ctx.platform.EndProgram();
+    std::abort();  // EndProgram never returns
+}
+
+}  // namespace lodrin

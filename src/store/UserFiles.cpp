@@ -1,0 +1,44 @@
+#include "store/UserFiles.h"
+
+#include "game/Context.h"
+#include "game/GameState.h"
+
+namespace fs = std::filesystem;
+
+namespace lodrin {
+
+bool IsValidUserName(const std::string& name) {
+    for (const char ch : name) {
+        const bool ok = ch == ' ' || (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') ||
+                        (ch >= 'a' && ch <= 'z');
+        if (!ok) return false;
+    }
+    return true;
+}
+
+fs::path UserFile(const fs::path& folder, const std::string& name, const char* ext) {
+    return folder / (name + ext);
+}
+
+fs::path UserFile(const Context& ctx, const char* ext) {
+    return UserFile(ctx.folder, ctx.g.UserName, ext);
+}
+
+std::vector<std::string> KnownUsers(const fs::path& folder) {
+    std::vector<std::string> users;
+    const std::string ext = ScoresExt;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc)) continue;
+        const std::string file = it->path().filename().string();
+        if (file.size() < ext.size() ||
+            file.compare(file.size() - ext.size(), ext.size(), ext) != 0)
+            continue;
+        users.push_back(file.substr(0, file.find('.')));
+    }
+    return users;
+}
+
+}  // namespace lodrin

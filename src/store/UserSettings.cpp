@@ -1,0 +1,107 @@
+#include "store/UserSettings.h"
+
+#include <sstream>
+
+#include "display/Display.h"
+#include "game/Context.h"
+#include "platform/Platform.h"
+#include "store/Startup.h"
+#include "store/UserFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace lodrin {
+
+namespace {
+
+constexpr std::size_t kDefaultsSize = 4;
+constexpr std::size_t kDefaultsMinimum = 3;  // older files lack the doubles rule
+constexpr std::size_t kColoursSize = 21;
+constexpr std::size_t kColoursMinimum = 15;  // older files lack the dice colours
+
+// The colour table entries in the order of the colours file.
+constexpr ColourEntry kColourFileOrder[7] = {BackgroundColour, DarkPieceColour,  DarkPointColour,
+                                             LightPieceColour, LightPointColour, DarkDiceColour,
+                                             LightDiceColour};
+
+}  // namespace
+
+std::optional<PreferenceChoices> DecodeDefaults(const Bytes& bytes,
+                                                const PreferenceChoices& current) {
+    if (bytes.size() < kDefaultsMinimum) return std::nullopt;
+    PreferenceChoices c = current;
+    c.LighterPieces = bytes[0] != 0;
+    c.CounterClockwise = bytes[1] != 0;
+    c.Doubling = bytes[2] == 1;
+    if (bytes.size() >= kDefaultsSize) c.DefeatDoubles = bytes[3] == 1;
+    return c;
+}
+
+Bytes EncodeDefaults(const PreferenceChoices& c) {
+    return Bytes{static_cast<std::uint8_t>(c.LighterPieces ? 1 : 0),
+                 static_cast<std::uint8_t>(c.CounterClockwise ? 1 : 0),
+                 static_cast<std::uint8_t>(c.Doubling ? 1 : 0),
+                 static_cast<std::uint8_t>(c.DefeatDoubles ? 1 : 0)};
+}
+
+bool SaveDefaults(Context& ctx, const PreferenceChoices& choices) {
+    const fs::path path = UserFile(ctx, DefaultsExt);
+    if (WriteFileStart(path, EncodeDefaults(choices))) {
+        ctx.platform.MessageBox("Couldn't write default info to " + path.string(), AppName,
+                                MsgIcon::Error, MsgButtons::OK);
+        return false;
+    }
+    ctx.platform.MessageBox("Selected preferences saved as your defaults.", AppName,
+                            MsgIcon::Information, MsgButtons::OK);
+    return true;
+}
+
+void LoadDefaults(Context& ctx) {
+    auto bytes = ReadFileStart(UserFile(ctx, DefaultsExt), kDefaultsSize);
+    if (!bytes) return;
+    const PreferenceChoices current = ctx.g.LoadedPreferences.value_or(PreferenceChoices{});
+    if (auto c = DecodeDefaults(*bytes, current)) ctx.g.LoadedPreferences = *c;
+}
+
+bool DecodeColours(const Bytes& bytes, std::array<Rgb, 8>& colours) {
+    if (bytes.size() < kColoursMinimum) return false;
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    const int count = bytes.size() >= kColoursSize ? 7 : 5;
+    for (int i = 0; i < count; ++i) {
+        std::uint8_t r = 0, g = 0, b = 0;
+        ReadThreeBytes(in, r, g, b);
+        colours[kColourFileOrder[i]] = RGB(r, g, b);
+    }
+    return true;
+}
+
+Bytes EncodeColours(const std::array<Rgb, 8>& colours) {
+    std::ostringstream out;
+    for (const ColourEntry e : kColourFileOrder) {
+        const Rgb c = colours[e];
+        WriteThreeBytes(out, static_cast<std::uint8_t>(c & 0xFF),
+                        static_cast<std::uint8_t>((c >> 8) & 0xFF),
+                        static_cast<std::uint8_t>((c >> 16) & 0xFF));
+    }
+    const std::string s = out.str();
+    return Bytes(s.begin(), s.end());
+}
+
+void LoadColours(Context& ctx) {
+    auto bytes = ReadFileStart(UserFile(ctx, ColoursExt), kColoursSize);
+    if (!bytes || !DecodeColours(*bytes, ctx.g.Colours)) return;
+    ctx.display.RedrawBoard();
+    ctx.display.ClearDice();
+}
+
+bool SaveConfig(Context& ctx) {
+    const fs::path path = UserFile(ctx, ColoursExt);
+    if (WriteFileStart(path, EncodeColours(ctx.g.Colours))) {
+        ctx.platform.MessageBox("Could not write to " + path.string() + ".", AppName,
+                                MsgIcon::Error, MsgButtons::OK);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace lodrin

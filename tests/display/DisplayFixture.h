@@ -1,0 +1,40 @@
+#pragma once
+// A board display drawing onto the fake canvases of a fresh test rig, with
+// the built-in colours.
+
+#include <gtest/gtest.h>
+
+#include "display/BoardDisplay.h"
+#include "display/BoardGeometry.h"
+#include "display/Colours.h"
+#include "support/TestRig.h"
+
+namespace lodrin::test {
+
+class DisplayTest : public ::testing::Test {
+protected:
+    TestRig rig;
+    BoardDisplay display{rig.ctx};
+    GameState& g = rig.g;
+    frmMain& m = rig.main;
+
+    DisplayTest() { SetDefaultColours(g); }
+
+    FakeCanvas& C(Control& area) { return rig.CanvasOf(area); }
+    void ForgetDrawing() {
+        for (auto& c : rig.canvases) c->calls.clear();
+    }
+    // Every canvas that was drawn on, by name.
+    std::vector<std::string> DrawnAreas() const {
+        std::vector<std::string> out;
+        for (const auto& c : rig.canvases)
+            if (!c->calls.empty()) out.push_back(c->name);
+        return out;
+    }
+    void Put(int point, int owner, int count) {
+        g.Board.Pt(point).Owner = owner;
+        g.Board.Pt(point).Count = static_cast<std::int16_t>(count);
+    }
+};
+
+}  // namespace lodrin::test

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "flow/MainWindow.h"
+#include "flow/Preferences.h"
+#include "flow/Startup.h"
+#include "flow/ToolbarLayout.h"
+#include "game/GameSetup.h"
+#include "store/frmUName.h"
+#include "support/TestRig.h"
+
+namespace lodrin {
+namespace {
+
+using test::TestRig;
+
+// A start-up run through the fakes: the user types a name (or cancels) in
+// the user-name dialog, and each step of interest leaves a mark in the
+// platform's log.
+class StartupTest : public ::testing::Test {
+protected:
+    TestRig rig;
+
+    void TypeUserName(const std::string& name) {
+        rig.platform.formActions.push_back([name](Form& f) {
+            auto& dialog = static_cast<frmUName&>(f);
+            dialog.cmbUName.SetText(name);
+            dialog.cmdOK_Click();
+        });
+    }
+    void CancelUserName() {
+        rig.platform.formActions.push_back(
+            [](Form& f) { static_cast<frmUName&>(f).cmdCancel_Click(); });
+    }
+    void PressPreferencesOK(std::function<void(frmPreferences&)> choose = {}) {
+        rig.platform.formActions.push_back([choose](Form& f) {
+            auto& dialog = static_cast<frmPreferences&>(f);
+            if (choose) choose(dialog);
+            dialog.cmdDone_Click();
+        });
+    }
+    void Run() {
+        RunStartup(rig.ctx, [this] { rig.platform.log.push_back("ShowMainWindow"); });
+    }
+    // The position of the first log entry that starts with `prefix`, or -1.
+    int IndexOf(const std::string& prefix) const {
+        const auto& log = rig.platform.log;
+        for (std::size_t i = 0; i < log.size(); ++i)
+            if (log[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+TEST_F(StartupTest, RunsItsStepsInOrderAndLeavesTheFirstTurnReady) {
+    rig.g.ComputerClockwise = 0;
+    rig.g.Colours[BackgroundColour] = RGB(1, 2, 3);
+    rig.g.SelectedCount[7] = 3;
+    bool checkedAtName = false;
+    rig.platform.formActions.push_back([&](Form& f) {
+        // The window is up and empty, the defaults are in, the human's turn.
+        EXPECT_EQ(rig.g.Turn, 2);
+        EXPECT_EQ(rig.g.ComputerClockwise, 1);
+        EXPECT_EQ(rig.g.Colours[BackgroundColour], RGB(200, 178, 161));
+        EXPECT_EQ(rig.g.HumanColour, RGB(255, 255, 255));
+        EXPECT_FALSE(rig.g.DoublingEnabled);
+        EXPECT_EQ(rig.main.Toolbar1.Value(), 0);
+        EXPECT_FALSE(rig.g.SplashAtStartup);
+        checkedAtName = true;
+        auto& dialog = static_cast<frmUName&>(f);
+        dialog.cmbUName.SetText("Ann");
+        dialog.cmdOK_Click();
+    });
+    PressPreferencesOK([&](frmPreferences&) {
+        // Before the preferences: speeds, toolbar, caption, 3-D setting.
+        EXPECT_EQ(rig.main.Toolbar1.Value(), 13);
+        EXPECT_EQ(rig.main.Caption(), "Lodrin [Ann]");
+        EXPECT_TRUE(rig.main.mnuThreeD.Checked());
+        EXPECT_TRUE(rig.settings.Has("Speed", "Ann.Dice"));
+    });
+    Run();
+
+    EXPECT_TRUE(checkedAtName);
+    const std::vector<std::string> order = {"ShowMainWindow", "ShowModal(frmUName)",
+                                            "MessageBox(Lodrin|", "ShowModal(frmPreferences)"};
+    int last = -1;
+    for (const std::string& step : order) {
+        const int at = IndexOf(step);
+        ASSERT_GE(at, 0) << step;
+        EXPECT_GT(at, last) << step;
+        last = at;
+    }
+    EXPECT_NE(rig.platform.messages.front().text.find("Shall we play?"), std::string::npos);
+    EXPECT_EQ(rig.platform.randomizeCalls, 1);
+    EXPECT_EQ(rig.g.UserName, "Ann");
+    EXPECT_TRUE(std::filesystem::exists(rig.folder / "LastPlayer.TXT"));
+    EXPECT_EQ(std::count(rig.display.log.begin(), rig.display.log.end(), "RedrawBoard"), 1);
+    EXPECT_EQ(rig.g.Board.Points, StartingPosition().Points);
+    EXPECT_TRUE(std::all_of(rig.g.SelectedCount.begin(), rig.g.SelectedCount.end(),
+                            [](int n) { return n == 0; }));
+    EXPECT_EQ(rig.g.EasingTable[0], 0);
+    EXPECT_EQ(rig.g.EasingTable[50], 52);
+    EXPECT_EQ(rig.g.EasingTable[100], 100);
+    EXPECT_FALSE(rig.g.TestMode);
+    EXPECT_FALSE(rig.g.SuggestShowing);
+    EXPECT_EQ(rig.main.txtDD.Text(), "");
+}
+
+TEST_F(StartupTest, EasingTableRisesFromNothingToTheWholePath) {
+    BuildEasingTable(rig.g);
+    const auto& t = rig.g.EasingTable;
+    EXPECT_TRUE(std::is_sorted(t.begin(), t.end()));
+    // Slow start, even middle, slow finish.
+    EXPECT_EQ(t[10], 3);
+    EXPECT_EQ(t[25], 12);
+    EXPECT_EQ(t[75], 91);
+    EXPECT_EQ(t[96], 99);
+    EXPECT_EQ(t[97], 100);
+}
+
+TEST_F(StartupTest, CancellingTheNameSaysGoodbyeAndEndsBeforeTheToolbar) {
+    CancelUserName();
+    EXPECT_THROW(Run(), ProgramEnded);
+
+    ASSERT_EQ(rig.platform.messages.size(), 1u);
+    const auto& box = rig.platform.messages[0];
+    EXPECT_EQ(box.text, "Maybe another time, then.\nGoodbye!");
+    EXPECT_EQ(box.icon, MsgIcon::None);
+    EXPECT_EQ(box.buttons, MsgButtons::OK);
+    EXPECT_TRUE(box.title.empty() || box.title == "Lodrin");
+    EXPECT_EQ(rig.main.Toolbar1.Value(), 0);
+    EXPECT_TRUE(rig.settings.values.empty());
+    EXPECT_FALSE(std::filesystem::exists(rig.folder / "LastPlayer.TXT"));
+    EXPECT_EQ(rig.platform.log.back(), "EndProgram");
+}
+
+TEST_F(StartupTest, DecliningToPlayEndsWithTheSpeedsAlreadyWritten) {
+    TypeUserName("Bob");
+    rig.platform.messageAnswers.push_back(MsgAnswer::No);
+    EXPECT_THROW(Run(), ProgramEnded);
+
+    EXPECT_EQ(rig.settings.Get("Speed", "Bob.Dice"), "5");
+    EXPECT_EQ(rig.settings.Get("Speed", "Bob.Other"), "5");
+    EXPECT_EQ(rig.settings.Get("Speed", "Bob.Pieces"), "5");
+    EXPECT_EQ(rig.main.Toolbar1.Value(), 13);
+    EXPECT_EQ(IndexOf("ShowModal(frmPreferences)"), -1);
+    EXPECT_TRUE(rig.display.log.empty());
+}
+
+TEST_F(StartupTest, DoublesDefeatedShowsOnTheToolbar) {
+    TypeUserName("Ann");
+    PressPreferencesOK([](frmPreferences& p) { p.chkDefeatDoubles.SetChecked(true); });
+    Run();
+    EXPECT_TRUE(rig.g.DoublesDefeated);
+    EXPECT_EQ(rig.main.txtDD.Text(), " Doubles defeated");
+}
+
+TEST_F(StartupTest, RestoresTheUsersToolbarLayoutAndIgnoresAnUnreadableOne) {
+    const std::string own = "2,1,-3,4,5,6,7,8,9,10,11,-12,13";
+    const struct {
+        std::string saved;
+        std::string shown;
+    } cases[] = {
+        {own, own},
+        {"", FormatToolbarLayout(DefaultToolbarLayout())},
+        {"1,2,3", FormatToolbarLayout(DefaultToolbarLayout())},
+        {"garbage", FormatToolbarLayout(DefaultToolbarLayout())},
+        {"1,1,3,4,5,6,7,8,9,10,11,12,13", FormatToolbarLayout(DefaultToolbarLayout())},
+    };
+    for (const auto& c : cases) {
+        TestRig r;
+        r.settings.values[{"Lodrin", "Ann", "Toolbar1"}] = c.saved;
+        r.platform.formActions.push_back([](Form& f) {
+            auto& dialog = static_cast<frmUName&>(f);
+            dialog.cmbUName.SetText("Ann");
+            dialog.cmdOK_Click();
+        });
+        RunStartup(r.ctx, {});
+        EXPECT_EQ(r.main.Toolbar1.Text(), c.shown) << c.saved;
+    }
+}
+
+TEST_F(StartupTest, TakesTheUsersBoardSizeWhenItIsOneOnOffer) {
+    const struct {
+        const char* stored;
+        int value;
+    } cases[] = {{"200", 200}, {"100", 100}, {"300", 300}, {"301", 0},
+                 {"99", 0},    {"abc", 0},   {"150%", 0},  {"", 0}};
+    for (const auto& c : cases) {
+        TestRig r;
+        r.g.UserName = "Ann";
+        if (*c.stored) r.settings.values[{"Lodrin", "Ann", "BoardSize"}] = c.stored;
+        LoadBoardSize(r.ctx);
+        EXPECT_EQ(r.main.mnuBoardSize.Value(), c.value) << c.stored;
+    }
+}
+
+TEST_F(StartupTest, AChosenBoardSizeIsStoredForTheUser) {
+    rig.g.UserName = "Ann";
+    SaveBoardSize(rig.ctx, 250);
+    EXPECT_EQ(rig.main.mnuBoardSize.Value(), 250);
+    EXPECT_EQ(rig.settings.Get("Ann", "BoardSize"), "250");
+}
+
+}  // namespace
+}  // namespace lodrin

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "flow/MainWindow.h"
+#include "flow/ToolbarLayout.h"
+#include "support/TestRig.h"
+
+namespace lodrin {
+namespace {
+
+TEST(ToolbarLayout, FormatsAndReadsBackTheOrderAndTheHiddenEntries) {
+    ToolbarLayout layout = DefaultToolbarLayout();
+    EXPECT_EQ(FormatToolbarLayout(layout), "1,2,3,4,5,6,7,8,9,10,11,12,13");
+    std::swap(layout[0], layout[12]);
+    layout[3].visible = false;
+    const std::string text = FormatToolbarLayout(layout);
+    EXPECT_EQ(text, "13,2,3,-4,5,6,7,8,9,10,11,12,1");
+    auto back = ParseToolbarLayout(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, layout);
+}
+
+TEST(ToolbarLayout, RefusesAnythingButEachPositionOnce) {
+    for (const char* text : {"", "1", "1,2,3,4,5,6,7,8,9,10,11,12",
+                             "1,2,3,4,5,6,7,8,9,10,11,12,13,14", "1,2,3,4,5,6,7,8,9,10,11,12,12",
+                             "0,2,3,4,5,6,7,8,9,10,11,12,13", "1,2,3,4,5,6,7,8,9,10,11,12,x",
+                             "1,2,3,4,5,6,7,8,9,10,11,12,13,", "1,2,3,4,5,6,7,8,9,10,11,12, 13",
+                             "--1,2,3,4,5,6,7,8,9,10,11,12,13", "-,2,3,4,5,6,7,8,9,10,11,12,13"})
+        EXPECT_FALSE(ParseToolbarLayout(text).has_value()) << '"' << text << '"';
+}
+
+TEST(ToolbarLayout, SavesUnderTheUsersNameAndTheToolbarsValueName) {
+    test::TestRig rig;
+    rig.g.UserName = "Ann";
+    rig.main.Toolbar1.SetText("-1,2,3,4,5,6,7,8,9,10,11,12,13");
+    SaveToolbarLayout(rig.ctx);
+    EXPECT_EQ(rig.settings.Get("Ann", "Toolbar1"), "-1,2,3,4,5,6,7,8,9,10,11,12,13");
+}
+
+TEST(ToolbarLayout, BuildingAddsTheEntriesInTheirDefaultOrder) {
+    frmMain main;
+    EXPECT_EQ(main.Toolbar1.Value(), 0);
+    BuildToolbar(main);
+    EXPECT_EQ(main.Toolbar1.Value(), 13);
+    EXPECT_EQ(CurrentToolbarLayout(main), DefaultToolbarLayout());
+    // The pictures are those of the buttons' keys.
+    for (int i = 1, p = 0; i <= 13; ++i) {
+        const Control* b = main.Button(i);
+        if (b->Kind() != ControlKind::ToolButton) continue;
+        EXPECT_EQ(std::string(kToolbarPictures[static_cast<std::size_t>(p++)]), b->Key + ".bmp");
+    }
+}
+
+}  // namespace
+}  // namespace lodrin

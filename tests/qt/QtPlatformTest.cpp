@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+#include "flow/MainEvents.h"
+#include "flow/MainWindow.h"
+#include "qt/FormViews.h"
+#include "qt/MainView.h"
+#include "qt/QtPlatform.h"
+#include "support/Fakes.h"
+#include "ui/Form.h"
+
+namespace lodrin::qt {
+namespace {
+
+// Runs `act` on the modal dialog as soon as it is up.
+void WhenDialogShows(QtPlatform& platform, std::function<void(QDialog&)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, &platform, act] {
+        QDialog* d = platform.TopDialog();
+        if (!d || !d->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        act(*d);
+    });
+    poll->start();
+}
+
+void PressKey(QWidget& target, int key, const QString& text = {}) {
+    QWidget* to = target.focusWidget() ? target.focusWidget() : &target;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &press);
+    QApplication::sendEvent(to, &release);
+}
+
+class QtPlatformTest : public ::testing::Test {
+protected:
+    test::FakeSettings settings;
+    QtPlatform platform{settings};
+
+    void SetUp() override {
+        platform.terminate = [] { throw ProgramEnded{}; };
+    }
+
+    MsgAnswer AnswerWith(MsgButtons buttons, int key, const QString& text = {}) {
+        WhenDialogShows(platform, [key, text](QDialog& d) { PressKey(d, key, text); });
+        return platform.MessageBox("Shall we play?", "", MsgIcon::Question, buttons);
+    }
+};
+
+TEST_F(QtPlatformTest, AKeyboardAnswersEveryMessageBox) {
+    const struct {
+        MsgButtons buttons;
+        int key;
+        const char* text;
+        MsgAnswer answer;
+    } cases[] = {
+        {MsgButtons::YesNo, Qt::Key_Return, "\r", MsgAnswer::Yes},
+        {MsgButtons::YesNo, Qt::Key_Escape, "", MsgAnswer::No},
+        {MsgButtons::YesNo, Qt::Key_N, "n", MsgAnswer::No},
+        {MsgButtons::YesNo, Qt::Key_Y, "y", MsgAnswer::Yes},
+        {MsgButtons::OK, Qt::Key_Return, "\r", MsgAnswer::OK},
+        {MsgButtons::OK, Qt::Key_Escape, "", MsgAnswer::OK},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AnswerWith(c.buttons, c.key, QString::fromLatin1(c.text)), c.answer)
+            << "key " << c.key;
+        EXPECT_EQ(platform.TopDialog(), nullptr);
+    }
+}
+
+TEST_F(QtPlatformTest, MessageBoxShowsItsTextTitleAndIcon) {
+    const struct {
+        MsgIcon icon;
+        QMessageBox::Icon shown;
+    } icons[] = {{MsgIcon::None, QMessageBox::NoIcon},
+                 {MsgIcon::Information, QMessageBox::Information},
+                 {MsgIcon::Warning, QMessageBox::Warning},
+                 {MsgIcon::Question, QMessageBox::Question},
+                 {MsgIcon::Error, QMessageBox::Critical}};
+    for (const auto& c : icons) {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        WhenDialogShows(platform, [&](QDialog& d) {
+            auto& box = static_cast<QMessageBox&>(d);
+            title = box.windowTitle();
+            text = box.text();
+            icon = box.icon();
+            PressKey(d, Qt::Key_Return, "\r");
+        });
+        platform.MessageBox("Maybe another time, then.\nGoodbye! <b>", "", c.icon, MsgButtons::OK);
+        EXPECT_EQ(title, "Lodrin");
+        EXPECT_EQ(text, "Maybe another time, then.\nGoodbye! <b>");
+        EXPECT_EQ(icon, c.shown);
+    }
+    QString title;
+    WhenDialogShows(platform, [&](QDialog& d) {
+        title = d.windowTitle();
+        PressKey(d, Qt::Key_Return, "\r");
+    });
+    platform.MessageBox("Double declined.", "Lodrin [Double Stakes]", MsgIcon::Warning,
+                        MsgButtons::OK);
+    EXPECT_EQ(title, "Lodrin [Double Stakes]");
+}
+
+TEST_F(QtPlatformTest, InputBoxGivesTheTextOrNothingOnCancel) {
+    WhenDialogShows(platform, [](QDialog& d) {
+        auto& box = static_cast<QInputDialog&>(d);
+        EXPECT_EQ(box.labelText(), "Enter dice(1) amount");
+        EXPECT_EQ(box.textValue(), "3");
+        box.setTextValue("5");
+        PressKey(d, Qt::Key_Return, "\r");
+    });
+    EXPECT_EQ(platform.InputBox("Enter dice(1) amount", "Lodrin", "3"), "5");
+
+    WhenDialogShows(platform, [](QDialog& d) { PressKey(d, Qt::Key_Escape); });
+    EXPECT_EQ(platform.InputBox("Enter dice(2) amount", "", ""), std::nullopt);
+}
+
+TEST_F(QtPlatformTest, ShowModalFindsTheFormsViewByName) {
+    Form form("frmSample", "Sample");
+    Control answer(form, "txtAnswer", ControlKind::TextBox);
+    RegisterFormView("frmSample", [](Form& f, QWidget* parent) {
+        auto dialog = std::make_unique<QDialog>(parent);
+        auto* edit = new QLineEdit(dialog.get());
+        QObject::connect(edit, &QLineEdit::returnPressed, dialog.get(),
+                         [&f, edit, d = dialog.get()] {
+                             f.Find("txtAnswer")->SetText(edit->text().toStdString());
+                             d->accept();
+                         });
+        edit->setFocus();
+        return dialog;
+    });
+    WhenDialogShows(platform, [](QDialog& d) {
+        auto* edit = d.findChild<QLineEdit*>();
+        edit->setText("Ann");
+        PressKey(*edit, Qt::Key_Return, "\r");
+    });
+    platform.ShowModal(form);
+    EXPECT_EQ(answer.Text(), "Ann");
+
+    Form unknown("frmNobody");
+    platform.ShowModal(unknown);  // no view: nothing to show, nothing waits
+    EXPECT_EQ(platform.TopDialog(), nullptr);
+}
+
+TEST_F(QtPlatformTest, PauseKeepsEventsRunningAndEndsOnTime) {
+    bool ran = false;
+    QTimer::singleShot(5, [&] { ran = true; });
+    QElapsedTimer clock;
+    clock.start();
+    platform.Pause(60);
+    EXPECT_TRUE(ran);
+    EXPECT_GE(clock.elapsed(), 55);
+    EXPECT_EQ(platform.PauseDepth(), 0);
+}
+
+TEST_F(QtPlatformTest, APauseInsideAPauseEndsBothAtItsTick) {
+    // A short pause started inside a long one: both end when it ends.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 innerEnd = -1;
+    int depthInside = 0;
+    QTimer::singleShot(20, [&] {
+        depthInside = platform.PauseDepth();
+        platform.Pause(30);
+        innerEnd = clock.elapsed();
+    });
+    platform.Pause(3000);
+    const qint64 outerEnd = clock.elapsed();
+    EXPECT_EQ(depthInside, 1);
+    EXPECT_GE(innerEnd, 45);
+    EXPECT_LT(outerEnd, 1500);
+    EXPECT_GE(outerEnd, innerEnd);
+
+    // A long pause inside a short one: the outer waits for it.
+    clock.restart();
+    QTimer::singleShot(10, [&] { platform.Pause(150); });
+    platform.Pause(30);
+    EXPECT_GE(clock.elapsed(), 150);
+    EXPECT_EQ(platform.PauseDepth(), 0);
+}
+
+TEST_F(QtPlatformTest, RandomNumbersStayInTheUnitInterval) {
+    double low = 1, high = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double r = platform.Random();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+        low = std::min(low, r);
+        high = std::max(high, r);
+    }
+    EXPECT_LT(low, 0.01);
+    EXPECT_GT(high, 0.99);
+}
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void Open(const QUrl& url) { opened.push_back(url); }
+};
+
+TEST_F(QtPlatformTest, OpenDocumentReportsAMissingFileAndOpensAnExistingOne) {
+    QTemporaryDir dir;
+    const QString manual = dir.filePath("UserMan.html");
+    EXPECT_EQ(platform.OpenDocument(manual.toStdString()), 2);
+
+    QFile f(manual);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html></html>");
+    f.close();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    EXPECT_GT(platform.OpenDocument(manual.toStdString()), 32);
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened[0].toLocalFile(), manual);
+}
+
+TEST_F(QtPlatformTest, AMissingSoundIsSilentAndNothingWaitsForASound) {
+    QTemporaryDir dir;
+    QElapsedTimer clock;
+    clock.start();
+    platform.PlaySound(dir.filePath("nothing.wav").toStdString());
+    platform.PlaySound(QCoreApplication::applicationDirPath().toStdString() + "/RollSnd.wav");
+    platform.PlaySound(QCoreApplication::applicationDirPath().toStdString() + "/MoveSnd.wav");
+    EXPECT_LT(clock.elapsed(), 1000);
+    // Let the files finish loading before the process ends (see SoundsLoading).
+    clock.restart();
+    while (platform.SoundsLoading() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(platform.SoundsLoading());
+}
+
+TEST_F(QtPlatformTest, EndProgramFlushesTheSettingsFirst) {
+    EXPECT_THROW(platform.EndProgram(), ProgramEnded);
+    EXPECT_EQ(settings.flushes, 1);
+}
+
+// The main window with a platform whose end of the program is a marker.
+class ClosingTest : public QtPlatformTest {
+protected:
+    frmMain model;
+    frmMainEvents events;
+    MainView view{model, events, platform, QCoreApplication::applicationDirPath()};
+
+    void SetUp() override {
+        QtPlatformTest::SetUp();
+        platform.SetMainWindow(&view);
+        view.show();
+    }
+    void TearDown() override { platform.SetMainWindow(nullptr); }
+};
+
+TEST_F(ClosingTest, ClosingTheWindowDuringAPauseEndsTheProgram) {
+    QTimer::singleShot(10, &view, [this] { view.close(); });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(platform.Pause(5000), ProgramEnded);
+    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_EQ(settings.flushes, 1);
+    EXPECT_EQ(platform.PauseDepth(), 0);
+}
+
+TEST_F(ClosingTest, ClosingTheWindowUnderAMessageBoxEndsTheProgram) {
+    bool blocked = false;
+    bool qtModal = true;
+    WhenDialogShows(platform, [&](QDialog&) {
+        blocked = view.InputBlocked();
+        qtModal = QApplication::activeModalWidget() != nullptr;
+        view.close();
+    });
+    EXPECT_THROW(platform.MessageBox("Play again?", "", MsgIcon::Question, MsgButtons::YesNo),
+                 ProgramEnded);
+    EXPECT_TRUE(blocked);
+    // Qt's own modality would refuse the window system's close request.
+    EXPECT_FALSE(qtModal);
+    EXPECT_EQ(settings.flushes, 1);
+    EXPECT_EQ(platform.TopDialog(), nullptr);
+    EXPECT_FALSE(view.InputBlocked());
+}
+
+}  // namespace
+}  // namespace lodrin::qt
+
+#include "QtPlatformTest.moc"

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "FileHelpers.h"
+#include "store/BinaryFile.h"
+#include "support/TestRig.h"
+
+namespace lodrin::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(BinaryFile, WriteCreatesMissingFileAndKeepsTailOfLongerOne) {
+    TestRig rig;
+    const fs::path path = rig.folder / "Ann.SCR";
+    EXPECT_FALSE(WriteFileStart(path, {1, 2}));
+    EXPECT_EQ(ReadRaw(path), (Bytes{1, 2}));
+
+    WriteRaw(path, {9, 9, 9, 9, 9, 9});
+    EXPECT_FALSE(WriteFileStart(path, {1, 2, 3}));
+    EXPECT_EQ(ReadRaw(path), (Bytes{1, 2, 3, 9, 9, 9}));
+    EXPECT_EQ(FilesIn(rig.folder), std::vector<std::string>{"Ann.SCR"});
+}
+
+TEST(BinaryFile, ReplaceDropsOldContent) {
+    TestRig rig;
+    const fs::path path = rig.folder / "LastPlayer.TXT";
+    WriteText(path, "A much longer old name\r\n");
+    EXPECT_FALSE(ReplaceFile(path, "Bo\r\n"));
+    EXPECT_EQ(ReadText(path), "Bo\r\n");
+}
+
+TEST(BinaryFile, FailedWritesLeaveTheOldFileWhole) {
+    TestRig rig;
+    // A folder that is not there cannot take the temporary file.
+    EXPECT_TRUE(WriteFileStart(rig.folder / "missing" / "Ann.SCR", {1, 2, 3, 4}));
+    // Something in the way that is not a file.
+    fs::create_directory(rig.folder / "Ann.DEF");
+    EXPECT_TRUE(WriteFileStart(rig.folder / "Ann.DEF", {1}));
+    EXPECT_TRUE(fs::is_directory(rig.folder / "Ann.DEF"));
+    EXPECT_EQ(FilesIn(rig.folder), std::vector<std::string>{"Ann.DEF"});
+}
+
+TEST(BinaryFile, ReadOnlyFileAndFolderAreRefused) {
+    if (!PermissionsApply()) GTEST_SKIP() << "permissions do not apply to the superuser";
+    TestRig rig;
+    const fs::path path = rig.folder / "Ann.SCR";
+    WriteRaw(path, {5, 0, 6, 0});
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_TRUE(WriteFileStart(path, {0, 0, 0, 0}));
+    EXPECT_EQ(ReadRaw(path), (Bytes{5, 0, 6, 0}));
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+
+    fs::permissions(rig.folder, fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_TRUE(WriteFileStart(path, {0, 0, 0, 0}));
+    EXPECT_TRUE(WriteFileStart(rig.folder / "Bob.SCR", {0, 0, 0, 0}));
+    fs::permissions(rig.folder, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(ReadRaw(path), (Bytes{5, 0, 6, 0}));
+    EXPECT_EQ(FilesIn(rig.folder), std::vector<std::string>{"Ann.SCR"});
+}
+
+TEST(BinaryFile, ReadFileStartStopsAtLimitAndRefusesWhatIsNoFile) {
+    TestRig rig;
+    WriteRaw(rig.folder / "a", {1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(ReadFileStart(rig.folder / "a", 4), (Bytes{1, 2, 3, 4}));
+    EXPECT_EQ(ReadFileStart(rig.folder / "a", 10), (Bytes{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(ReadFileStart(rig.folder / "missing", 4), std::nullopt);
+    fs::create_directory(rig.folder / "dir");
+    EXPECT_EQ(ReadFileStart(rig.folder / "dir", 4), std::nullopt);
+}
+
+TEST(BinaryFile, Int16sAreLittleEndianSignedAndShortBuffersReadZero) {
+    Bytes b;
+    PutInt16(b, 0, -2);
+    PutInt16(b, 2, 300);
+    EXPECT_EQ(b, (Bytes{0xFE, 0xFF, 0x2C, 0x01}));
+    EXPECT_EQ(GetInt16(b, 0), -2);
+    EXPECT_EQ(GetInt16(b, 2), 300);
+    EXPECT_EQ(GetInt16(Bytes{0x07}, 0), 7);
+    EXPECT_EQ(GetInt16(Bytes{0x07}, 2), 0);
+}
+
+TEST(BinaryFile, ThreeBytesInOrderAndNothingReadPastTheEnd) {
+    std::ostringstream out;
+    WriteThreeBytes(out, 1, 2, 3);
+    WriteThreeBytes(out, 250, 0, 7);
+    EXPECT_EQ(out.str(), std::string("\x01\x02\x03\xFA\x00\x07", 6));
+
+    std::istringstream in(std::string("\x01\x02\x03\x04\x05", 5));
+    std::uint8_t a = 0, b = 0, c = 0;
+    EXPECT_TRUE(ReadThreeBytes(in, a, b, c));
+    EXPECT_EQ((std::array<int, 3>{a, b, c}), (std::array<int, 3>{1, 2, 3}));
+    EXPECT_FALSE(ReadThreeBytes(in, a, b, c));
+    EXPECT_EQ((std::array<int, 3>{a, b, c}), (std::array<int, 3>{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace lodrin::test

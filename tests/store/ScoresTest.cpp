@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "FileHelpers.h"
+#include "store/Scores.h"
+#include "store/Startup.h"
+#include "support/TestRig.h"
+
+namespace lodrin::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScoresRig : TestRig {
+    ScoresRig() { g.UserName = "Ann"; }
+    fs::path File() const { return folder / "Ann.SCR"; }
+};
+
+TEST(Scores, WrittenAsTwoLittleEndianTotalsComputerFirst) {
+    ScoresRig rig;
+    EXPECT_FALSE(WriteScores(rig.ctx, {300, -2}));
+    EXPECT_EQ(ReadRaw(rig.File()), (Bytes{0x2C, 0x01, 0xFE, 0xFF}));
+    EXPECT_EQ(ReadScores(rig.ctx), (Scores{300, -2}));
+}
+
+TEST(Scores, ReaderOverShortEmptyLongAndMissingFiles) {
+    struct Case {
+        const char* what;
+        std::optional<Bytes> file;  // nullopt: no file
+        Scores expected;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, {0, 0}},
+        {"empty", Bytes{}, {0, 0}},
+        {"one byte", Bytes{7}, {7, 0}},
+        {"two bytes: the computer's total only", Bytes{7, 1}, {263, 0}},
+        {"three bytes", Bytes{7, 0, 5}, {7, 5}},
+        {"exact", Bytes{1, 0, 2, 0}, {1, 2}},
+        {"long: the tail is ignored", Bytes{1, 0, 2, 0, 9, 9, 9}, {1, 2}},
+        {"extremes", Bytes{0xFF, 0x7F, 0x00, 0x80}, {32767, -32768}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScoresRig rig;
+        if (c.file) WriteRaw(rig.File(), *c.file);
+        EXPECT_EQ(ReadScores(rig.ctx), c.expected);
+        // Reading leaves an existing file as it was and creates a missing one empty.
+        EXPECT_EQ(ReadRaw(rig.File()), c.file.value_or(Bytes{}));
+    }
+}
+
+TEST(Scores, ReaderSurvivesRandomFiles) {
+    std::mt19937 rng(7);
+    for (int i = 0; i < 50; ++i) {
+        ScoresRig rig;
+        Bytes b(rng() % 40);
+        for (auto& x : b) x = static_cast<std::uint8_t>(rng());
+        WriteRaw(rig.File(), b);
+        const Scores s = ReadScores(rig.ctx);
+        Bytes first4 = b;
+        first4.resize(4, 0);
+        EXPECT_EQ(s.computer, static_cast<std::int16_t>(first4[0] | first4[1] << 8));
+        EXPECT_EQ(s.human, static_cast<std::int16_t>(first4[2] | first4[3] << 8));
+    }
+}
+
+TEST(Scores, WritingKeepsTheTailOfALongerFile) {
+    ScoresRig rig;
+    WriteRaw(rig.File(), {1, 1, 1, 1, 0xAA, 0xBB});
+    EXPECT_FALSE(WriteScores(rig.ctx, {2, 3}));
+    EXPECT_EQ(ReadRaw(rig.File()), (Bytes{2, 0, 3, 0, 0xAA, 0xBB}));
+}
+
+TEST(Scores, TotalsStopAtTheEndsOfTheSixteenBitRange) {
+    EXPECT_EQ(AddToTotal(10, 192), 202);
+    EXPECT_EQ(AddToTotal(32700, 192), 32767);
+    EXPECT_EQ(AddToTotal(32767, 1), 32767);
+    EXPECT_EQ(AddToTotal(-32768, -1), -32768);
+    EXPECT_EQ(AddToTotal(-5, 3), -2);
+}
+
+TEST(Scores, GamePointsGoToTheWinnersTotal) {
+    ScoresRig rig;
+    WriteRaw(rig.File(), Int16s({32760, 4}));
+    EXPECT_EQ(AddGamePoints(rig.ctx, 1, 12), (Scores{32767, 4}));
+    EXPECT_EQ(AddGamePoints(rig.ctx, 2, 3), (Scores{32767, 7}));
+    EXPECT_EQ(ReadRaw(rig.File()), Int16s({32767, 7}));
+
+    ScoresRig fresh;  // a first game creates the file
+    EXPECT_EQ(AddGamePoints(fresh.ctx, 2, 2), (Scores{0, 2}));
+    EXPECT_EQ(ReadRaw(fresh.File()), Int16s({0, 2}));
+}
+
+TEST(Scores, GamePointsNeverOverwriteTotalsThatCouldNotBeRead) {
+    ScoresRig rig;
+    fs::create_directory(rig.File());  // there, but no file that can be read
+    EXPECT_EQ(AddGamePoints(rig.ctx, 2, 3), (Scores{0, 3}));
+    EXPECT_TRUE(fs::is_directory(rig.File()));
+}
+
+TEST(Scores, GamePointsLeaveAnUnreadableFileAlone) {
+    if (!PermissionsApply()) GTEST_SKIP() << "permissions do not apply to the superuser";
+    ScoresRig rig;
+    WriteRaw(rig.File(), Int16s({400, 500}));
+    fs::permissions(rig.File(), fs::perms::owner_read, fs::perm_options::remove);
+    AddGamePoints(rig.ctx, 1, 2);
+    fs::permissions(rig.File(), fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(ReadRaw(rig.File()), Int16s({400, 500}));
+}
+
+TEST(Scores, StartQuestionShowsTotalsAndCreatesTheFile) {
+    ScoresRig rig;
+    ShowScoresAtStart(rig.ctx);
+    ASSERT_EQ(rig.platform.messages.size(), 1u);
+    const auto& m = rig.platform.messages[0];
+    EXPECT_EQ(m.text, "MY SCORE: 0\nYOUR SCORE: 0\n\nShall we play?");
+    EXPECT_EQ(m.title, "Lodrin");
+    EXPECT_EQ(m.icon, MsgIcon::Question);
+    EXPECT_EQ(m.buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(fs::exists(rig.File()));
+    EXPECT_EQ(fs::file_size(rig.File()), 0u);
+}
+
+TEST(Scores, NoToTheStartQuestionEndsAtOnce) {
+    ScoresRig rig;
+    WriteRaw(rig.File(), Int16s({-3, 12}));
+    rig.platform.messageAnswers = {MsgAnswer::No};
+    EXPECT_THROW(ShowScoresAtStart(rig.ctx), ProgramEnded);
+    EXPECT_EQ(rig.platform.messages.at(0).text, "MY SCORE: -3\nYOUR SCORE: 12\n\nShall we play?");
+    EXPECT_TRUE(rig.settings.values.empty());
+}
+
+TEST(Scores, StartQuestionWithAnUnusableFolderStillAsks) {
+    ScoresRig rig;
+    rig.ctx.folder = rig.folder / "not-there";
+    ShowScoresAtStart(rig.ctx);
+    EXPECT_EQ(rig.platform.MessageTexts(),
+              std::vector<std::string>{"MY SCORE: 0\nYOUR SCORE: 0\n\nShall we play?"});
+}
+
+TEST(Scores, DisplayShowsBothTotals) {
+    ScoresRig rig;
+    WriteRaw(rig.File(), {7, 0});
+    DisplayScores(rig.ctx);
+    ASSERT_EQ(rig.platform.messages.size(), 1u);
+    EXPECT_EQ(rig.platform.messages[0].text, "MY SCORE: 7\nYOUR SCORE: 0");
+    EXPECT_EQ(rig.platform.messages[0].title, "Scores");
+    EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Information);
+}
+
+TEST(Scores, ResetWritesFourZeroBytesWithoutAsking) {
+    ScoresRig rig;
+    WriteRaw(rig.File(), Int16s({40, 50}));
+    ResetScores(rig.ctx);
+    EXPECT_EQ(ReadRaw(rig.File()), (Bytes{0, 0, 0, 0}));
+    ASSERT_EQ(rig.platform.messages.size(), 1u);
+    EXPECT_EQ(rig.platform.messages[0].text, "Scores for 'Ann' reset!");
+    EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Information);
+}
+
+TEST(Scores, ResetThatCannotWriteSaysSo) {
+    ScoresRig rig;
+    fs::create_directory(rig.File());  // something in the way that is no file
+    ResetScores(rig.ctx);
+    ASSERT_EQ(rig.platform.messages.size(), 1u);
+    EXPECT_EQ(rig.platform.messages[0].text,
+              "Failed to reset scores. Please contact the author  as outlined in the user "
+              "manual for assistance.");
+    EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Error);
+}
+
+TEST(Scores, ResetOfAReadOnlyFileFailsAndKeepsIt) {
+    if (!PermissionsApply()) GTEST_SKIP() << "permissions do not apply to the superuser";
+    ScoresRig rig;
+    WriteRaw(rig.File(), Int16s({40, 50}));
+    fs::permissions(rig.File(), fs::perms::owner_write, fs::perm_options::remove);
+    ResetScores(rig.ctx);
+    EXPECT_EQ(ReadRaw(rig.File()), Int16s({40, 50}));
+    EXPECT_EQ(rig.platform.messages.at(0).icon, MsgIcon::Error);
+}
+
+}  // namespace
+}  // namespace lodrin::test

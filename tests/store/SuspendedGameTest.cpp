@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "FileHelpers.h"
+#include "game/GameSetup.h"
+#include "store/Startup.h"
+#include "store/SuspendedGame.h"
+#include "support/TestRig.h"
+
+namespace lodrin::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A game in progress: the computer owns the cube at 4, has 3 pieces on
+// point 1, 10 on point 19, one on the bar and one off; the human has 3 on
+// point 6, 10 on point 8 and two off.
+void SetUpSampleGame(GameState& g) {
+    SetUpNewGame(g);
+    for (int i = 1; i <= 24; ++i) g.Board.Pt(i) = {};
+    g.Board.Pt(1) = {3, Computer};
+    g.Board.Pt(19) = {10, Computer};
+    g.Board.Bar[Computer].Count = 1;
+    g.Board.Off[Computer].Count = 1;
+    g.Board.Pt(6) = {3, Human};
+    g.Board.Pt(8) = {10, Human};
+    g.Board.Off[Human].Count = 2;
+    g.Board.Pt(12).Owner = Computer;  // emptied during the game, owner left behind
+    g.CubeValue = 4;
+    g.CubeOwner = Computer;
+    g.DoublingEnabled = true;
+}
+
+// The same game as the file holds it, built by hand from the format.
+Bytes SampleGameFile() {
+    std::vector<int> points(24, 0);
+    points[0] = 103;  // point 1: 3 of the computer's
+    points[5] = 3;    // point 6: 3 of the human's
+    points[7] = 10;
+    points[18] = 110;
+    Bytes b = Int16s({1, 104, 2, 1, 2, 1, 0});
+    for (int v : points) {
+        const Bytes p = Int16s({v});
+        b.insert(b.end(), p.begin(), p.end());
+    }
+    return b;
+}
+
+struct SuspendRig : TestRig {
+    SuspendRig() { g.UserName = "Ann"; }
+    fs::path File() const { return folder / "Ann.BGS"; }
+};
+
+TEST(SuspendedGame, EncodesTheGameByteForByte) {
+    GameState g;
+    SetUpSampleGame(g);
+    const Bytes b = EncodeSuspendedGame(g);
+    ASSERT_EQ(b.size(), 62u);
+    EXPECT_EQ(b, SampleGameFile());
+    EXPECT_EQ(GetInt16(b, 2), 104);
+    EXPECT_EQ(GetInt16(b, 14), 103);
+}
+
+TEST(SuspendedGame, CubeEncodingForEachOwner) {
+    struct Case {
+        int value, owner, field;
+    };
+    for (const Case c : {Case{1, 0, 1}, Case{2, 2, 202}, Case{64, 1, 164}, Case{32, 2, 232}}) {
+        GameState g;
+        SetUpNewGame(g);
+        g.CubeValue = static_cast<std::int16_t>(c.value);
+        g.CubeOwner = c.owner;
+        const Bytes b = EncodeSuspendedGame(g);
+        EXPECT_EQ(GetInt16(b, 2), c.field);
+        const auto s = DecodeSuspendedGame(b, StartingPosition());
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->cubeValue, c.value);
+        EXPECT_EQ(s->cubeOwner, c.owner);
+    }
+}
+
+TEST(SuspendedGame, DecodesAHandBuiltFile) {
+    const auto s = DecodeSuspendedGame(SampleGameFile(), StartingPosition());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->doublingEnabled, true);
+    EXPECT_EQ(s->cubeValue, 4);
+    EXPECT_EQ(s->cubeOwner, Computer);
+    EXPECT_EQ(s->board.Pt(1), (PointSlot{3, Computer}));
+    EXPECT_EQ(s->board.Pt(6), (PointSlot{3, Human}));
+    EXPECT_EQ(s->board.Pt(19), (PointSlot{10, Computer}));
+    EXPECT_EQ(s->board.Pt(12), (PointSlot{0, Human}));  // empty points come back as the human's
+    EXPECT_EQ(s->board.Bar[Computer].Count, 1);
+    EXPECT_EQ(s->board.Off[Human].Count, 2);
+    // The slots beyond the board keep the set-up's owners and hold nothing.
+    EXPECT_EQ(s->board.Pt(27), (PointSlot{0, Computer}));
+    EXPECT_EQ(s->board.Pt(-2), (PointSlot{0, Human}));
+    EXPECT_EQ(s->board.Pt(-5), (PointSlot{0, Nobody}));
+}
+
+TEST(SuspendedGame, DoublingFieldOtherThanZeroOrOneLeavesTheChoice) {
+    Bytes b = SampleGameFile();
+    for (auto [field, expected] : {std::pair<int, std::optional<bool>>{0, false},
+                                   {1, true},
+                                   {2, std::nullopt},
+                                   {-1, std::nullopt}}) {
+        PutInt16(b, 0, static_cast<std::int16_t>(field));
+        const auto s = DecodeSuspendedGame(b, StartingPosition());
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->doublingEnabled, expected) << field;
+    }
+}
+
+TEST(SuspendedGame, RefusesFilesThatHoldNoPlayableGame) {
+    struct Case {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    };
+    const Case cases[] = {
+        {"empty", [](Bytes& b) { b.clear(); }},
+        {"one byte short", [](Bytes& b) { b.pop_back(); }},
+        {"half a file", [](Bytes& b) { b.resize(31); }},
+        {"a count above 15", [](Bytes& b) { PutInt16(b, 14 + 2 * 7, 16); }},
+        {"a negative count", [](Bytes& b) { PutInt16(b, 14 + 2 * 9, -1); }},
+        {"the human's pieces make 16", [](Bytes& b) { PutInt16(b, 14 + 2 * 9, 1); }},
+        {"the computer's pieces make 14", [](Bytes& b) { PutInt16(b, 10, 0); }},
+        {"a bar count of 300", [](Bytes& b) { PutInt16(b, 12, 300); }},
+        {"cube 3", [](Bytes& b) { PutInt16(b, 2, 3); }},
+        {"cube 0", [](Bytes& b) { PutInt16(b, 2, 0); }},
+        {"cube 128", [](Bytes& b) { PutInt16(b, 2, 128); }},
+        {"cube -4", [](Bytes& b) { PutInt16(b, 2, -4); }},
+        {"owner 3", [](Bytes& b) { PutInt16(b, 2, 304); }},
+        {"a finished game",
+         [](Bytes& b) {
+             PutInt16(b, 6, 15);
+             PutInt16(b, 10, 0);
+             PutInt16(b, 14, 0);
+             PutInt16(b, 14 + 2 * 18, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes b = SampleGameFile();
+        c.damage(b);
+        EXPECT_FALSE(DecodeSuspendedGame(b, StartingPosition()));
+    }
+}
+
+TEST(SuspendedGame, RandomFilesNeverGiveABrokenBoard) {
+    std::mt19937 rng(11);
+    int accepted = 0;
+    for (int i = 0; i < 2000; ++i) {
+        Bytes b = SampleGameFile();
+        // Mostly small changes to a good file, so some pass the checks.
+        const int changes = 1 + static_cast<int>(rng() % 3);
+        for (int k = 0; k < changes; ++k) b[rng() % b.size()] = static_cast<std::uint8_t>(rng());
+        if (rng() % 4 == 0) b.resize(rng() % 80, static_cast<std::uint8_t>(rng()));
+        const auto s = DecodeSuspendedGame(b, StartingPosition());
+        if (!s) continue;
+        ++accepted;
+        for (int p : {Computer, Human}) {
+            int pieces = s->board.Off[p].Count + s->board.Bar[p].Count;
+            for (int pt = 1; pt <= 24; ++pt)
+                if (s->board.Pt(pt).Owner == p) pieces += s->board.Pt(pt).Count;
+            EXPECT_EQ(pieces, 15);
+        }
+        EXPECT_TRUE(s->cubeValue >= 1 && s->cubeValue <= 64 &&
+                    (s->cubeValue & (s->cubeValue - 1)) == 0);
+    }
+    EXPECT_GT(accepted, 0);
+}
+
+TEST(SuspendedGame, ALongerFileIsReadFromItsFirst62Bytes) {
+    Bytes b = SampleGameFile();
+    b.insert(b.end(), {1, 2, 3, 4});
+    EXPECT_TRUE(DecodeSuspendedGame(b, StartingPosition()));
+}
+
+TEST(SuspendedGame, SuspendWritesClosesTheLogFirstAndEnds) {
+    SuspendRig rig;
+    SetUpSampleGame(rig.g);
+    rig.g.ThreeDPieces = false;
+    std::vector<std::string> order;
+    rig.platform.log.clear();
+    EXPECT_THROW(SaveSuspendedGame(rig.ctx,
+                                   [&] {
+                                       order.push_back("close log");
+                                       EXPECT_FALSE(fs::exists(rig.File()));
+                                   }),
+                 ProgramEnded);
+    EXPECT_EQ(order, std::vector<std::string>{"close log"});
+    EXPECT_EQ(ReadRaw(rig.File()), SampleGameFile());
+    EXPECT_EQ(rig.settings.Get("ThreeD", "Ann"), "False");
+    EXPECT_TRUE(rig.platform.messages.empty());
+    EXPECT_EQ(rig.platform.log.back(), "EndProgram");
+}
+
+TEST(SuspendedGame, SuspendThatCannotWriteLetsTheGameGoOn) {
+    SuspendRig rig;
+    SetUpSampleGame(rig.g);
+    fs::create_directory(rig.File());  // in the way
+    const GameState before = rig.g;
+    SaveSuspendedGame(rig.ctx);
+    ASSERT_EQ(rig.platform.messages.size(), 1u);
+    EXPECT_EQ(rig.platform.messages[0].text, "Could not write to " + rig.File().string() + ".");
+    EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Error);
+    EXPECT_EQ(rig.g.CubeValue, before.CubeValue);
+    EXPECT_EQ(rig.g.CubeOwner, before.CubeOwner);
+    EXPECT_EQ(rig.g.Board, before.Board);
+    EXPECT_FALSE(rig.settings.Has("ThreeD", "Ann"));
+}
+
+TEST(SuspendedGame, CheckFindsTheUsersFileOnly) {
+    SuspendRig rig;
+    CheckSuspendedGame(rig.ctx);
+    EXPECT_FALSE(rig.g.SuspendedGameExists);
+    WriteRaw(rig.folder / "Bob.BGS", SampleGameFile());
+    CheckSuspendedGame(rig.ctx);
+    EXPECT_FALSE(rig.g.SuspendedGameExists);
+    WriteRaw(rig.File(), {});
+    CheckSuspendedGame(rig.ctx);
+    EXPECT_TRUE(rig.g.SuspendedGameExists);
+}
+
+TEST(SuspendedGame, ResumeLoadsTheGameAndDeletesTheFile) {
+    SuspendRig rig;
+    WriteRaw(rig.File(), SampleGameFile());
+    rig.g.DoublingEnabled = false;
+    rig.g.Winner = 2;
+    ResumeSuspendedGame(rig.ctx);
+    ASSERT_EQ(rig.platform.messages.size(), 1u);
+    EXPECT_EQ(rig.platform.messages[0].text, "Let's resume the game you suspended.");
+    EXPECT_EQ(rig.platform.messages[0].buttons, MsgButtons::OK);
+    EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::None);
+    EXPECT_FALSE(fs::exists(rig.File()));
+    EXPECT_EQ(rig.g.CubeValue, 4);
+    EXPECT_EQ(rig.g.CubeOwner, Computer);
+    EXPECT_TRUE(rig.g.DoublingEnabled);
+    EXPECT_EQ(rig.g.Winner, 0);  // the set-up ran first
+    EXPECT_EQ(rig.g.Board.Pt(1), (PointSlot{3, Computer}));
+    EXPECT_EQ(rig.g.Board.Bar[Computer].Count, 1);
+}
+
+TEST(SuspendedGame, SuspendAndResumeAcrossTwoRuns) {
+    TestRig first;
+    first.g.UserName = "Ann";
+    SetUpSampleGame(first.g);
+    EXPECT_THROW(SaveSuspendedGame(first.ctx), ProgramEnded);
+
+    TestRig second;
+    second.g.UserName = "Ann";
+    fs::copy_file(first.folder / "Ann.BGS", second.folder / "Ann.BGS");
+    CheckSuspendedGame(second.ctx);
+    ASSERT_TRUE(second.g.SuspendedGameExists);
+    ResumeSuspendedGame(second.ctx);
+    GameState expected;
+    SetUpSampleGame(expected);
+    expected.Board.Pt(12) = {0, Human};
+    for (int i : {2, 3, 4, 5, 7, 9, 10, 11, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24})
+        expected.Board.Pt(i).Owner = Human;
+    EXPECT_EQ(second.g.Board, expected.Board);
+    CheckSuspendedGame(second.ctx);
+    EXPECT_FALSE(second.g.SuspendedGameExists);
+}
+
+TEST(SuspendedGame, DamagedFileIsRefusedKeptAndTheGameStartsAfresh) {
+    for (const Bytes& damaged : {Bytes{}, Bytes(30, 1), Bytes(62, 0xFF)}) {
+        SuspendRig rig;
+        WriteRaw(rig.File(), damaged);
+        rig.g.DoublingEnabled = true;
+        ResumeSuspendedGame(rig.ctx);
+        EXPECT_EQ(rig.platform.MessageTexts(),
+                  (std::vector<std::string>{"Let's resume the game you suspended.",
+                                            "Unable to read suspended game!"}));
+        EXPECT_EQ(rig.platform.messages[1].icon, MsgIcon::Error);
+        EXPECT_EQ(ReadRaw(rig.File()), damaged);
+        EXPECT_EQ(rig.g.Board, StartingPosition());
+        EXPECT_EQ(rig.g.CubeValue, 1);
+        EXPECT_EQ(rig.g.CubeOwner, 0);
+        EXPECT_TRUE(rig.g.DoublingEnabled);
+    }
+}
+
+TEST(SuspendedGame, ResumeWithTheFileGoneSaysSo) {
+    SuspendRig rig;
+    ResumeSuspendedGame(rig.ctx);
+    EXPECT_EQ(rig.platform.MessageTexts().back(), "Unable to read suspended game!");
+    EXPECT_EQ(rig.g.Board, StartingPosition());
+}
+
+}  // namespace
+}  // namespace lodrin::test
