@@ -206,6 +206,7 @@ void ComputerTurn(Context& ctx) {
 
     // 2, 3. The computer's turn, from a position the replay can start from.
     g.Turn = Computer;
+    m.picLowerRightBoard.SetFocus();
     g.SavedBoard = g.Board;
 
     // 4. Blink the status four times.
@@ -281,6 +282,7 @@ void ComputerTurn(Context& ctx) {
     Enable(m.ButtonByKey("suspend"), true);
     m.mnuColors.SetEnabled(true);
     Enable(m.ButtonByKey("colors"), true);
+    m.cmdRollDice.SetFocus();
     BeginHumanTurn(ctx);
 }
 

@@ -41,10 +41,9 @@ void SuggestMove(Context& ctx) {
 
     const Position saved = g.Board;
     m.txtStatus.SetText(" Showing suggested move...");
-    // The animation plays the move list; a hit shown on the way records its
-    // entry after the suggested steps, and the list is cleared below.
-    g.MoveList = g.SuggestList;
-    ctx.display.AnimateMove();
+    // A hit shown on the way records its entry in MoveList; the list is
+    // cleared below.
+    ctx.display.AnimateMove(g.SuggestList);
     Pause(ctx, g.SpeedOther * 200);
 
     m.txtStatus.SetText(" Restoring board...");

@@ -1,5 +1,7 @@
 #include "flow/Game.h"
 
+#include "ai/EvalLog.h"
+#include "ai/Suggest.h"
 #include "display/BoardDisplay.h"
 #include "display/PieceStyle.h"
 #include "flow/Startup.h"
@@ -25,7 +27,11 @@ void Game::Form_Load() { RunStartup(ctx_, ShowMainWindow); }
 
 void Game::Form_Resize() { ctx_.display.RedrawBoard(); }
 
-void Game::mnuSuspend_Click() { SaveSuspendedGame(ctx_); }
+void Game::mnuSuspend_Click() {
+    SaveSuspendedGame(ctx_, [this] { CloseEvaluationLog(ctx_); });
+}
+
+void Game::mnuSuggest_Click() { SuggestMove(ctx_); }
 
 void Game::mnuDisplay_Click() { DisplayScores(ctx_); }
 

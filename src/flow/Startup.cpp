@@ -56,6 +56,8 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
     GameState& g = ctx.g;
 
     ctx.platform.Randomize();
+    g.LogOpen = false;
+    g.LogFile.reset();
     g.TestMode = false;
     g.SuggestShowing = false;
 
@@ -71,7 +73,7 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
     g.Turn = 2;
     AskUserName(ctx);
     if (g.UserName.empty()) {
-        ctx.platform.MessageBox("Maybe another time, then.\nGoodbye!", "", MsgIcon::None,
+        ctx.platform.MessageBox("Maybe another time, then.\nGoodbye!", "Lodrin", MsgIcon::None,
                                 MsgButtons::OK);
         ctx.platform.EndProgram();
     }

@@ -206,12 +206,17 @@ MainView::MainView(lodrin::frmMain& model, lodrin::frmMainEvents& events, QtPlat
     overlay_->raise();
 
     model_.SetListener([this](const Control* c) { Mirror(c); });
+    model_.SetFocusListener([this](const Control& c) {
+        auto it = bindings_.find(&c);
+        if (it != bindings_.end() && it->second.widget) it->second.widget->setFocus();
+    });
     Mirror(&model_.mnuBoardSize);  // the scale, which places everything
     if (model_.Toolbar1.Value() > 0) BuildToolbarEntries();
 }
 
 MainView::~MainView() {
     model_.SetListener(nullptr);
+    model_.SetFocusListener(nullptr);
     for (auto& [control, binding] : bindings_)
         if (binding.canvas) const_cast<Control*>(control)->canvas = nullptr;
 }

@@ -47,6 +47,8 @@ void Control::SetValue(int value) {
     Changed();
 }
 
+void Control::SetFocus() { form_.NotifyFocus(*this); }
+
 void Control::Move(int left, int top) { Move(left, top, width_, height_); }
 
 void Control::Move(int left, int top, int width, int height) {

@@ -57,6 +57,8 @@ public:
     void SetValue(int value);
     void Move(int left, int top);
     void Move(int left, int top, int width, int height);
+    // Gives this control the keyboard focus.
+    void SetFocus();
 
     // A drawing area's retained canvas, attached by the window that shows it.
     Canvas* canvas = nullptr;
@@ -110,6 +112,12 @@ public:
     using Listener = std::function<void(const Control*)>;  // nullptr: the form itself
     void SetListener(Listener listener) { listener_ = std::move(listener); }
 
+    // Told when a control asks for the keyboard focus.
+    using FocusListener = std::function<void(const Control&)>;
+    void SetFocusListener(FocusListener listener) { focusListener_ = std::move(listener); }
+    // The control that last asked for the focus, or nullptr.
+    const Control* Focused() const { return focused_; }
+
     const std::vector<Control*>& Controls() const { return controls_; }
     Control* Find(const std::string& name) const;
 
@@ -120,9 +128,16 @@ private:
         if (listener_) listener_(c);
     }
 
+    void NotifyFocus(const Control& c) {
+        focused_ = &c;
+        if (focusListener_) focusListener_(c);
+    }
+
     std::string name_;
     std::string caption_;
     Listener listener_;
+    FocusListener focusListener_;
+    const Control* focused_ = nullptr;
     std::vector<Control*> controls_;
 };
 

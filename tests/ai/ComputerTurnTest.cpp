@@ -64,6 +64,8 @@ TEST_F(ComputerTurnTest, LocksTheCommandsInOrderBlinksAndHandsBack) {
     rig.main.SetListener([&](const Control* c) {
         if (c) changes.push_back(c->Name() + (c->Enabled() ? "+" : "-") + "|" + c->Text());
     });
+    std::vector<std::string> focus;
+    rig.main.SetFocusListener([&](const Control& c) { focus.push_back(c.Name()); });
     ComputerTurn(rig.ctx);
 
     const std::vector<std::string> locked(changes.begin(), changes.begin() + 13);
@@ -99,6 +101,8 @@ TEST_F(ComputerTurnTest, LocksTheCommandsInOrderBlinksAndHandsBack) {
     EXPECT_EQ(handBack, (std::vector<std::string>{"cmdRollDice+|&Roll Dice",
                                                   "mnuSuspend+|&Suspend game", "Toolbar1.suspend+|",
                                                   "mnuColors+|&Colors...", "Toolbar1.colors+|"}));
+    // The keyboard goes to the board while the computer plays, then back to Roll Dice.
+    EXPECT_EQ(focus, (std::vector<std::string>{"picLowerRightBoard", "cmdRollDice"}));
     EXPECT_TRUE(Messages().empty());
 }
 

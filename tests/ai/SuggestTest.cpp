@@ -21,10 +21,11 @@ namespace {
 class PlayingDisplay : public test::RecordingDisplay {
 public:
     explicit PlayingDisplay(Context*& ctx) : ctx_(ctx) {}
-    void AnimateMove() override {
+    using RecordingDisplay::AnimateMove;
+    void AnimateMove(const MoveList& moves) override {
         RecordingDisplay::AnimateMove();
         GameState& g = ctx_->g;
-        const MoveList steps = g.MoveList;
+        const MoveList steps = moves;
         shown = steps;
         suggestShowing = g.SuggestShowing;
         suggestEnabled = ctx_->main.mnuSuggest.Enabled();
