@@ -48,10 +48,10 @@ PreferencesView::PreferencesView(lodrin::frmPreferences& model, QWidget* parent)
                 break;
             }
             case ControlKind::OptionButton: {
-                // The model keeps the buttons of a frame exclusive.
-                auto* option = new QRadioButton(host);
-                option->setAutoExclusive(false);
-                w = option;
+                // The buttons of a frame are exclusive here as in the model,
+                // so the arrow keys choose within the frame and Tab stops
+                // at the chosen one only.
+                w = new QRadioButton(host);
                 break;
             }
             case ControlKind::CheckBox:
