@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -52,6 +53,7 @@ PreferencesView::PreferencesView(lodrin::frmPreferences& model, QWidget* parent)
                 // so the arrow keys choose within the frame and Tab stops
                 // at the chosen one only.
                 w = new QRadioButton(host);
+                w->installEventFilter(this);
                 break;
             }
             case ControlKind::CheckBox:
@@ -108,6 +110,26 @@ QWidget* PreferencesView::WidgetOf(const lodrin::Control& c) const {
 void PreferencesView::closeEvent(QCloseEvent* event) {
     // No close box: only OK closes the dialog.
     if (!model_.Unloaded()) event->ignore();
+}
+
+bool PreferencesView::eventFilter(QObject* watched, QEvent* event) {
+    auto* option = qobject_cast<QRadioButton*>(watched);
+    if (option && event->type() == QEvent::FocusIn && !option->isChecked()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Also the focus the dialog opens with, so that a stray Space does
+        // not change a choice.
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::ActiveWindowFocusReason) {
+            for (auto* sibling :
+                 option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+                if (sibling->isChecked() && sibling->isEnabled()) {
+                    sibling->setFocus(reason);
+                    return false;
+                }
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PreferencesView::SyncAll() {

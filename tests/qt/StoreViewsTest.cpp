@@ -139,6 +139,30 @@ TEST(PreferencesViewTest, ArrowKeysChooseWithinAFrame) {
     EXPECT_FALSE(black->isChecked());
 }
 
+TEST(PreferencesViewTest, OpeningAndTabLandOnAFramesChosenButton) {
+    TestRig rig;
+    frmPreferences model(rig.ctx);
+    model.SetChoices(PreferenceChoices{false, true, true, false});  // counter-clockwise
+    qt::PreferencesView view(model, nullptr);
+    view.show();
+    view.activateWindow();
+    auto* black = qobject_cast<QRadioButton*>(view.WidgetOf(model.optBlack));
+    auto* clock = qobject_cast<QRadioButton*>(view.WidgetOf(model.optClock));
+    auto* counter = qobject_cast<QRadioButton*>(view.WidgetOf(model.optCounter));
+    ASSERT_TRUE(black && clock && counter);
+    QApplication::processEvents();
+    // The dialog opens on a chosen option, where a stray Space changes nothing.
+    if (auto* opening = qobject_cast<QRadioButton*>(QApplication::focusWidget())) {
+        EXPECT_TRUE(opening->isChecked());
+    }
+    black->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != black) GTEST_SKIP() << "no keyboard focus on this platform";
+    clock->setFocus(Qt::TabFocusReason);  // where Tab from the colour frame goes
+    EXPECT_EQ(QApplication::focusWidget(), counter);
+    EXPECT_TRUE(model.optCounter.Checked());
+}
+
 TEST(PreferencesViewTest, OnlyOKCloses) {
     TestRig rig;
     frmPreferences model(rig.ctx);
