@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -48,10 +49,11 @@ PreferencesView::PreferencesView(lodrin::frmPreferences& model, QWidget* parent)
                 break;
             }
             case ControlKind::OptionButton: {
-                // The model keeps the buttons of a frame exclusive.
-                auto* option = new QRadioButton(host);
-                option->setAutoExclusive(false);
-                w = option;
+                // The buttons of a frame are exclusive here as in the model,
+                // so the arrow keys choose within the frame and Tab stops
+                // at the chosen one only.
+                w = new QRadioButton(host);
+                w->installEventFilter(this);
                 break;
             }
             case ControlKind::CheckBox:
@@ -108,6 +110,26 @@ QWidget* PreferencesView::WidgetOf(const lodrin::Control& c) const {
 void PreferencesView::closeEvent(QCloseEvent* event) {
     // No close box: only OK closes the dialog.
     if (!model_.Unloaded()) event->ignore();
+}
+
+bool PreferencesView::eventFilter(QObject* watched, QEvent* event) {
+    auto* option = qobject_cast<QRadioButton*>(watched);
+    if (option && event->type() == QEvent::FocusIn && !option->isChecked()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Also the focus the dialog opens with, so that a stray Space does
+        // not change a choice.
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::ActiveWindowFocusReason) {
+            for (auto* sibling :
+                 option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+                if (sibling->isChecked() && sibling->isEnabled()) {
+                    sibling->setFocus(reason);
+                    return false;
+                }
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PreferencesView::SyncAll() {

@@ -35,6 +35,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Tab into a frame, and the opening of the dialog, land on the frame's
+    // chosen option button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Sync(const lodrin::Control* c);

@@ -74,12 +74,40 @@ std::error_code PrepareTemp(const fs::path& path, const fs::path& temp, bool kee
     return {};
 }
 
+// A folder that takes no new file, whose files the user may still write (a
+// shared folder of the players' files), lets an existing file be written
+// where it is, as long as the write stays inside the file: such a write
+// needs no more room on the disk, so it cannot run out of room part way.
+bool MayWriteInPlace(const fs::path& path, std::size_t size, const std::error_code& tempFailure) {
+    if (tempFailure != std::errc::permission_denied &&
+        tempFailure != std::errc::operation_not_permitted)
+        return false;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    const auto current = fs::file_size(path, ec);
+    return !ec && current >= size;
+}
+
+std::error_code WriteInPlace(const fs::path& path, const char* data, std::size_t size) {
+    errno = 0;
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    if (!f.is_open()) return LastError();
+    f.seekp(0);
+    f.write(data, static_cast<std::streamsize>(size));
+    f.flush();
+    if (!f) return LastError();
+    f.close();
+    if (f.fail()) return LastError();
+    return {};
+}
+
 std::error_code Write(const fs::path& path, const char* data, std::size_t size, bool keepTail) {
     if (std::error_code ec = CheckWritable(path)) return ec;
     const fs::path temp = TemporaryFileFor(path);
     if (std::error_code ec = PrepareTemp(path, temp, keepTail)) {
         std::error_code ignored;
         fs::remove(temp, ignored);
+        if (keepTail && MayWriteInPlace(path, size, ec)) return WriteInPlace(path, data, size);
         return ec;
     }
     return WriteAndRename(temp, path, data, size);

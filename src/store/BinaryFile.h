@@ -4,7 +4,9 @@
 // to offset 0 and never shortens a file: bytes beyond what is written stay.
 // Every write is made in a temporary file beside the real one and renamed
 // over it only when it is complete, so a full disk or a failure half way
-// leaves the old file as it was and never a half-written one.
+// leaves the old file as it was and never a half-written one. Only a folder
+// that takes no new file lets an existing file be written where it is, and
+// then only inside its present length.
 
 #include <cstddef>
 #include <cstdint>

@@ -2,9 +2,11 @@
 // models hold and forward the user's clicks and typing to them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -115,6 +117,50 @@ TEST(PreferencesViewTest, ShowsTheModelAndForwardsClicks) {
     qobject_cast<QPushButton*>(view.WidgetOf(model.cmdDefault))->click();
     EXPECT_TRUE(fs::exists(rig.folder / "Ann.DEF"));
     EXPECT_TRUE(view.isVisible());
+}
+
+TEST(PreferencesViewTest, ArrowKeysChooseWithinAFrame) {
+    TestRig rig;
+    frmPreferences model(rig.ctx);
+    qt::PreferencesView view(model, nullptr);
+    view.show();
+    view.activateWindow();
+    auto* black = qobject_cast<QRadioButton*>(view.WidgetOf(model.optBlack));
+    auto* white = qobject_cast<QRadioButton*>(view.WidgetOf(model.optWhite));
+    ASSERT_TRUE(black && white);
+    black->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != black) GTEST_SKIP() << "no keyboard focus on this platform";
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(black, &down);
+    EXPECT_TRUE(model.optWhite.Checked());
+    EXPECT_FALSE(model.optBlack.Checked());
+    EXPECT_TRUE(white->isChecked());
+    EXPECT_FALSE(black->isChecked());
+}
+
+TEST(PreferencesViewTest, OpeningAndTabLandOnAFramesChosenButton) {
+    TestRig rig;
+    frmPreferences model(rig.ctx);
+    model.SetChoices(PreferenceChoices{false, true, true, false});  // counter-clockwise
+    qt::PreferencesView view(model, nullptr);
+    view.show();
+    view.activateWindow();
+    auto* black = qobject_cast<QRadioButton*>(view.WidgetOf(model.optBlack));
+    auto* clock = qobject_cast<QRadioButton*>(view.WidgetOf(model.optClock));
+    auto* counter = qobject_cast<QRadioButton*>(view.WidgetOf(model.optCounter));
+    ASSERT_TRUE(black && clock && counter);
+    QApplication::processEvents();
+    // The dialog opens on a chosen option, where a stray Space changes nothing.
+    if (auto* opening = qobject_cast<QRadioButton*>(QApplication::focusWidget())) {
+        EXPECT_TRUE(opening->isChecked());
+    }
+    black->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != black) GTEST_SKIP() << "no keyboard focus on this platform";
+    clock->setFocus(Qt::TabFocusReason);  // where Tab from the colour frame goes
+    EXPECT_EQ(QApplication::focusWidget(), counter);
+    EXPECT_TRUE(model.optCounter.Checked());
 }
 
 TEST(PreferencesViewTest, OnlyOKCloses) {

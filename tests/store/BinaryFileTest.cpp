@@ -42,7 +42,7 @@ TEST(BinaryFile, FailedWritesLeaveTheOldFileWhole) {
     EXPECT_EQ(FilesIn(rig.folder), std::vector<std::string>{"Ann.DEF"});
 }
 
-TEST(BinaryFile, ReadOnlyFileAndFolderAreRefused) {
+TEST(BinaryFile, ReadOnlyFileIsRefusedAndAReadOnlyFolderTakesNoNewFile) {
     if (!PermissionsApply()) GTEST_SKIP() << "permissions do not apply to the superuser";
     TestRig rig;
     const fs::path path = rig.folder / "Ann.SCR";
@@ -52,11 +52,15 @@ TEST(BinaryFile, ReadOnlyFileAndFolderAreRefused) {
     EXPECT_EQ(ReadRaw(path), (Bytes{5, 0, 6, 0}));
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
 
+    // A folder that takes no new file: nothing is created, and an existing
+    // file is written where it is only when the write stays inside it.
     fs::permissions(rig.folder, fs::perms::owner_write, fs::perm_options::remove);
-    EXPECT_TRUE(WriteFileStart(path, {0, 0, 0, 0}));
     EXPECT_TRUE(WriteFileStart(rig.folder / "Bob.SCR", {0, 0, 0, 0}));
-    fs::permissions(rig.folder, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(WriteFileStart(path, {1, 2, 3, 4, 5}));
     EXPECT_EQ(ReadRaw(path), (Bytes{5, 0, 6, 0}));
+    EXPECT_FALSE(WriteFileStart(path, {7, 0}));
+    fs::permissions(rig.folder, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(ReadRaw(path), (Bytes{7, 0, 6, 0}));
     EXPECT_EQ(FilesIn(rig.folder), std::vector<std::string>{"Ann.SCR"});
 }
 

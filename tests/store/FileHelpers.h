@@ -1,9 +1,11 @@
 #pragma once
 // Small helpers for the file tests: files built by hand, byte for byte.
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +52,32 @@ inline Bytes Int16s(std::initializer_list<int> values) {
 // Permission bits do not stop the superuser, so tests of read-only files and
 // folders only mean something for an ordinary user.
 inline bool PermissionsApply() { return ::geteuid() != 0; }
+
+// Caps the size of any file this process writes while it lives, so that a
+// write runs out of room part way as on a full disk. Unlike permission bits
+// the cap holds the superuser too, so these tests run everywhere.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
+        rlimit capped = old_;
+        capped.rlim_cur = old_.rlim_max == RLIM_INFINITY ? bytes : std::min(bytes, old_.rlim_max);
+        applied_ = ::setrlimit(RLIMIT_FSIZE, &capped) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool Applied() const { return applied_; }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+    bool applied_ = false;
+};
 
 // The names in a folder, to see that no temporary file was left behind.
 inline std::vector<std::string> FilesIn(const std::filesystem::path& folder) {

@@ -109,6 +109,21 @@ TEST(Scores, GamePointsLeaveAnUnreadableFileAlone) {
     EXPECT_EQ(ReadRaw(rig.File()), Int16s({400, 500}));
 }
 
+TEST(Scores, GamePointsReachAWritableFileInAReadOnlyFolder) {
+    if (!PermissionsApply()) GTEST_SKIP() << "permissions do not apply to the superuser";
+    ScoresRig rig;
+    WriteRaw(rig.File(), Int16s({400, 500}));
+    fs::permissions(rig.folder, fs::perms::owner_write, fs::perm_options::remove);
+    AddGamePoints(rig.ctx, 2, 4);
+    const Bytes afterGame = ReadRaw(rig.File());
+    ResetScores(rig.ctx);
+    const Bytes afterReset = ReadRaw(rig.File());
+    fs::permissions(rig.folder, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(afterGame, Int16s({400, 504}));
+    EXPECT_EQ(afterReset, Int16s({0, 0}));
+    EXPECT_EQ(rig.platform.MessageTexts(), std::vector<std::string>{"Scores for 'Ann' reset!"});
+}
+
 TEST(Scores, StartQuestionShowsTotalsAndCreatesTheFile) {
     ScoresRig rig;
     ShowScoresAtStart(rig.ctx);
