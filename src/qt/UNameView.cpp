@@ -63,6 +63,8 @@ UNameView::UNameView(lodrin::frmUName& model, QWidget* parent)
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     for (const std::string& name : model_.List) combo_->addItem(Q(name));
+    // The keyboard reaches the box's line edit through the box itself.
+    combo_->installEventFilter(this);
     if (QLineEdit* edit = combo_->lineEdit()) edit->installEventFilter(this);
 
     PlaceAt(*label_, model_.Label1, tpp);
@@ -101,7 +103,7 @@ void UNameView::showEvent(QShowEvent* event) {
 }
 
 bool UNameView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched == combo_->lineEdit()) {
+    if (event->type() == QEvent::KeyPress && (watched == combo_ || watched == combo_->lineEdit())) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;

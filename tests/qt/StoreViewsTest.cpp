@@ -91,11 +91,12 @@ TEST(UNameViewTest, OneEnterIsOKAlsoAfterTheNameWasCompleted) {
     view.show();
     QLineEdit* edit = view.Combo()->lineEdit();
     edit->clear();
-    for (const char* c : {"A", "n"}) Press(edit, QKeySequence(QString(c))[0].key(), c);
+    // The keys go to the box, which hands them to its line edit.
+    for (const char* c : {"A", "n"}) Press(view.Combo(), QKeySequence(QString(c))[0].key(), c);
     // The box completes "An" to the known name, the tail selected.
     ASSERT_EQ(edit->text(), "Annabel");
     ASSERT_EQ(edit->selectedText(), "nabel");
-    Press(edit, Qt::Key_Return);
+    Press(view.Combo(), Qt::Key_Return);
     EXPECT_TRUE(model.Unloaded());
     EXPECT_EQ(model.Result(), "Annabel");
     EXPECT_EQ(view.result(), QDialog::Accepted);
@@ -107,7 +108,7 @@ TEST(UNameViewTest, EnterOnARefusedNameKeepsTheDialogOpen) {
     qt::UNameView view(model, nullptr);
     view.show();
     view.Combo()->lineEdit()->setText("Bob-1");
-    Press(view.Combo()->lineEdit(), Qt::Key_Enter);
+    Press(view.Combo(), Qt::Key_Enter);
     EXPECT_FALSE(model.Unloaded());
     EXPECT_EQ(rig.platform.MessageTexts().size(), 1u);
     EXPECT_TRUE(view.isVisible());
