@@ -294,6 +294,27 @@ TEST_F(ClosingTest, ClosingTheWindowUnderAMessageBoxEndsTheProgram) {
     EXPECT_FALSE(view.InputBlocked());
 }
 
+TEST_F(ClosingTest, BoxesTextsGrowWithTheBoard) {
+    // 8.25 points: 11 pixels at 100 %, 22 at 200 %.
+    for (int percent : {100, 200}) {
+        model.mnuBoardSize.SetValue(percent);
+        int messagePixels = 0;
+        int inputPixels = 0;
+        WhenDialogShows(platform, [&](QDialog& d) {
+            messagePixels = d.font().pixelSize();
+            PressKey(d, Qt::Key_Return, "\r");
+        });
+        platform.MessageBox("Shall we play?", "", MsgIcon::Question, MsgButtons::YesNo);
+        WhenDialogShows(platform, [&](QDialog& d) {
+            inputPixels = d.font().pixelSize();
+            PressKey(d, Qt::Key_Escape);
+        });
+        platform.InputBox("Enter dice(1) amount", "", "");
+        EXPECT_EQ(messagePixels, 11 * percent / 100) << percent;
+        EXPECT_EQ(inputPixels, 11 * percent / 100) << percent;
+    }
+}
+
 }  // namespace
 }  // namespace lodrin::qt
 
