@@ -295,9 +295,15 @@ TEST_F(ClosingTest, ClosingTheWindowUnderAMessageBoxEndsTheProgram) {
 }
 
 TEST_F(ClosingTest, BoxesTextsGrowWithTheBoard) {
-    // 8.25 points: 11 pixels at 100 %, 22 at 200 %.
-    for (int percent : {100, 200}) {
+    // 8.25 points: 11 pixels at 100 %, 16.5 at 150 % (sizes the small test
+    // screen holds).
+    const struct {
+        int percent;
+        int pixels;
+    } cases[] = {{100, 11}, {150, 17}};
+    for (const auto& [percent, pixels] : cases) {
         model.mnuBoardSize.SetValue(percent);
+        ASSERT_EQ(view.BoardSize(), percent);
         int messagePixels = 0;
         int inputPixels = 0;
         WhenDialogShows(platform, [&](QDialog& d) {
@@ -310,8 +316,8 @@ TEST_F(ClosingTest, BoxesTextsGrowWithTheBoard) {
             PressKey(d, Qt::Key_Escape);
         });
         platform.InputBox("Enter dice(1) amount", "", "");
-        EXPECT_EQ(messagePixels, 11 * percent / 100) << percent;
-        EXPECT_EQ(inputPixels, 11 * percent / 100) << percent;
+        EXPECT_EQ(messagePixels, pixels) << percent;
+        EXPECT_EQ(inputPixels, pixels) << percent;
     }
 }
 
