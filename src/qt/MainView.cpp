@@ -459,7 +459,11 @@ void MainView::Mirror(const Control* c) {
     }
     if (c == &model_.mnuBoardSize) {
         const int percent = BoardSize();
-        for (QAction* a : sizeGroup_->actions()) a->setChecked(a->data().toInt() == percent);
+        for (QAction* a : sizeGroup_->actions()) {
+            a->setChecked(a->data().toInt() == percent);
+            // Sizes the screen cannot hold are not offered.
+            a->setEnabled(fitLimit_ == 0 || a->data().toInt() <= fitLimit_);
+        }
         const double tpp = 1500.0 / percent;
         if (std::abs(tpp - tpp_) > 1e-9 || !client_->minimumWidth()) {
             ApplyScale(tpp);
@@ -557,11 +561,24 @@ int MainView::DefaultBoardSize(QSize available) {
     return best;
 }
 
+int MainView::LargestFittingBoardSize(QSize available, QSize chrome) {
+    int best = kBoardSizes.front();
+    for (int percent : kBoardSizes) {
+        const double zoom = percent / 100.0;
+        const double w = lodrin::frmMain::FormWidth / 15.0 * zoom + chrome.width();
+        const double h = lodrin::frmMain::FormHeight / 15.0 * zoom + chrome.height();
+        if (w <= available.width() && h <= available.height()) best = percent;
+    }
+    return best;
+}
+
 int MainView::BoardSize() const {
-    const int chosen = model_.mnuBoardSize.Value();
-    if (chosen >= 100 && chosen <= 300) return chosen;
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return DefaultBoardSize(s ? s->availableGeometry().size() : QSize(1920, 1080));
+    int percent = model_.mnuBoardSize.Value();
+    if (percent < 100 || percent > 300) {
+        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+        percent = DefaultBoardSize(s ? s->availableGeometry().size() : QSize(1920, 1080));
+    }
+    return fitLimit_ > 0 ? std::min(percent, fitLimit_) : percent;
 }
 
 void MainView::CentreOnScreen() {
@@ -569,10 +586,23 @@ void MainView::CentreOnScreen() {
     if (!s) return;
     if (layout()) layout()->activate();
     const QRect area = s->availableGeometry();
-    QSize outer = frameGeometry().size();
-    if (!isVisible()) outer = sizeHint().expandedTo(size());
-    move(area.x() + (area.width() - outer.width()) / 2,
-         area.y() + (area.height() - outer.height()) / 2);
+    // What stands round the client area: the menu bar, and the window
+    // manager's frame once it is known (the title bar is kept on the screen
+    // whatever happens, so an unknown frame can only hide the margin below
+    // the status line).
+    const QSize frame = (frameGeometry().size() - geometry().size()).expandedTo(QSize(0, 0));
+    const QSize chrome(frame.width(), frame.height() + menuBar()->sizeHint().height());
+    const int limit = LargestFittingBoardSize(area.size(), chrome);
+    if (limit != fitLimit_) {
+        fitLimit_ = limit;
+        Mirror(&model_.mnuBoardSize);  // may shrink the board; places it again
+    }
+    if (layout()) layout()->activate();
+    QSize outer = client_->size() + chrome;
+    if (isVisible() && frameGeometry().size().height() > outer.height())
+        outer = frameGeometry().size();
+    move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+         area.y() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
 QPoint MainView::ClientOrigin() const { return client_->mapToGlobal(QPoint(0, 0)); }

@@ -42,9 +42,17 @@ public:
     // The board size that makes the window comfortable on a screen of this
     // size (logical pixels): about two thirds of its height.
     static int DefaultBoardSize(QSize available);
-    // The size in use, in percent.
+    // The largest size on offer whose window, with `chrome` (menu bar, frame
+    // and title bar) around the client area, fits the screen's free area;
+    // 100 when none does.
+    static int LargestFittingBoardSize(QSize available, QSize chrome);
+    // The size in use, in percent: the user's choice, or the one that suits
+    // the screen, but never more than the screen holds once the window has
+    // been placed on it.
     int BoardSize() const;
-    // Puts the window in the middle of its screen.
+    // Puts the window in the middle of its screen, shrinking the board when
+    // the chosen size would not fit there; the title bar and the menu bar
+    // always stay on the screen.
     void CentreOnScreen();
 
     // MainWindowHost.
@@ -109,6 +117,7 @@ private:
     std::array<QAction*, 14> entries_{};  // toolbar entries by position
     bool toolbarBuilt_ = false;
     QPointer<QDialog> customise_;
+    int fitLimit_ = 0;  // the largest size the screen holds; 0 until placed
 };
 
 }  // namespace lodrin::qt

@@ -21,6 +21,7 @@
 #include "platform/SettingsStore.h"
 #include "qt/FormViews.h"
 #include "qt/PieceOverlay.h"
+#include "qt/UNameView.h"
 #include "ui/Form.h"
 
 namespace lodrin::qt {
@@ -112,6 +113,8 @@ int QtPlatform::RunModal(QDialog& dialog) {
 lodrin::MsgAnswer QtPlatform::MessageBox(const std::string& text, const std::string& title,
                                          lodrin::MsgIcon icon, lodrin::MsgButtons buttons) {
     QMessageBox box(Parent());
+    // The boxes' texts grow with the board, as the dialogs' do.
+    box.setFont(DialogFont(8.25, false, DialogTwipsPerPixel(Parent())));
     box.setWindowTitle(Title(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
@@ -137,6 +140,7 @@ lodrin::MsgAnswer QtPlatform::MessageBox(const std::string& text, const std::str
 std::optional<std::string> QtPlatform::InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) {
     QInputDialog dialog(Parent());
+    dialog.setFont(DialogFont(8.25, false, DialogTwipsPerPixel(Parent())));
     dialog.setWindowTitle(Title(title));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(QString::fromStdString(prompt));

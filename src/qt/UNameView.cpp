@@ -1,7 +1,9 @@
 #include "qt/UNameView.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +63,9 @@ UNameView::UNameView(lodrin::frmUName& model, QWidget* parent)
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     for (const std::string& name : model_.List) combo_->addItem(Q(name));
+    // The keyboard reaches the box's line edit through the box itself.
+    combo_->installEventFilter(this);
+    if (QLineEdit* edit = combo_->lineEdit()) edit->installEventFilter(this);
 
     PlaceAt(*label_, model_.Label1, tpp);
     PlaceAt(*ok_, model_.cmdOK, tpp);
@@ -95,6 +100,23 @@ void UNameView::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     model_.Form_Resize();
     FollowFocus();
+}
+
+bool UNameView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == combo_ || watched == combo_->lineEdit())) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const bool listOpen = combo_->view() && combo_->view()->isVisible();
+        if (enter && plain && !listOpen && ok_->isEnabled()) {
+            // The completed name is the box's text already; the model gets
+            // it before OK looks at it.
+            model_.cmbUName.SetText(combo_->currentText().toStdString());
+            OKClicked();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void UNameView::Sync(const lodrin::Control* c) {

@@ -34,6 +34,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Enter in the name box is OK at once, also while the box's inline
+    // completion holds a selected tail (which would otherwise take the
+    // first Enter for itself).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Sync(const lodrin::Control* c);

@@ -415,6 +415,43 @@ TEST(MainViewScale, TheDefaultSizeSuitsTheScreen) {
             << c.screen.width() << "x" << c.screen.height();
 }
 
+TEST(MainViewScale, TheLargestSizeThatFitsTheScreen) {
+    // The client area is 469 x 347 pixels at 100 %; a menu bar of 20 and a
+    // title bar of 30 pixels stand round it.
+    const struct {
+        QSize screen;
+        QSize chrome;
+        int percent;
+    } cases[] = {{{1920, 1080}, {0, 20}, 300}, {{1920, 1080}, {0, 50}, 250},
+                 {{1280, 720}, {0, 20}, 200},  {{1280, 720}, {0, 50}, 175},
+                 {{1366, 768}, {10, 50}, 200}, {{2560, 1440}, {0, 50}, 300},
+                 {{1000, 1200}, {0, 50}, 200}, {{400, 300}, {0, 50}, 100}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MainView::LargestFittingBoardSize(c.screen, c.chrome), c.percent)
+            << c.screen.width() << "x" << c.screen.height() << " +" << c.chrome.height();
+}
+
+// A size chosen on a larger screen is too much for this one: the board
+// shrinks to what the screen holds, the larger sizes are not offered, and
+// the choice itself stays the user's.
+TEST_F(MainViewTest, ASizeTooLargeForTheScreenShrinksToFit) {
+    model.mnuBoardSize.SetValue(300);
+    view->CentreOnScreen();
+    const QRect area = view->screen()->availableGeometry();
+    const int fits = MainView::LargestFittingBoardSize(
+        area.size(), QSize(0, view->menuBar()->sizeHint().height()));
+    ASSERT_LT(fits, 300) << "the test screen holds the largest board";
+    EXPECT_EQ(view->BoardSize(), fits);
+    EXPECT_DOUBLE_EQ(view->TwipsPerPixel(), 1500.0 / fits);
+    EXPECT_EQ(model.mnuBoardSize.Value(), 300);
+    for (QAction* a : A("mnuBoardSize").menu()->actions()) {
+        EXPECT_EQ(a->isEnabled(), a->data().toInt() <= fits) << a->data().toInt();
+        EXPECT_EQ(a->isChecked(), a->data().toInt() == fits) << a->data().toInt();
+    }
+    EXPECT_GE(view->pos().x(), area.x());
+    EXPECT_GE(view->pos().y(), area.y());
+}
+
 // The layout the user made survives to the next run: saved through the
 // game's change handler into the settings file, restored at the next start.
 TEST(ToolbarLayoutAcrossRuns, IsSavedForTheUserAndRestored) {

@@ -294,6 +294,33 @@ TEST_F(ClosingTest, ClosingTheWindowUnderAMessageBoxEndsTheProgram) {
     EXPECT_FALSE(view.InputBlocked());
 }
 
+TEST_F(ClosingTest, BoxesTextsGrowWithTheBoard) {
+    // 8.25 points: 11 pixels at 100 %, 16.5 at 150 % (sizes the small test
+    // screen holds).
+    const struct {
+        int percent;
+        int pixels;
+    } cases[] = {{100, 11}, {150, 17}};
+    for (const auto& [percent, pixels] : cases) {
+        model.mnuBoardSize.SetValue(percent);
+        ASSERT_EQ(view.BoardSize(), percent);
+        int messagePixels = 0;
+        int inputPixels = 0;
+        WhenDialogShows(platform, [&](QDialog& d) {
+            messagePixels = d.font().pixelSize();
+            PressKey(d, Qt::Key_Return, "\r");
+        });
+        platform.MessageBox("Shall we play?", "", MsgIcon::Question, MsgButtons::YesNo);
+        WhenDialogShows(platform, [&](QDialog& d) {
+            inputPixels = d.font().pixelSize();
+            PressKey(d, Qt::Key_Escape);
+        });
+        platform.InputBox("Enter dice(1) amount", "", "");
+        EXPECT_EQ(messagePixels, pixels) << percent;
+        EXPECT_EQ(inputPixels, pixels) << percent;
+    }
+}
+
 }  // namespace
 }  // namespace lodrin::qt
 

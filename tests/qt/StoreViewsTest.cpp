@@ -73,6 +73,47 @@ TEST(UNameViewTest, RefusedNameStaysWithTheTextSelected) {
     EXPECT_EQ(view.Combo()->lineEdit()->selectedText(), "Bob-1");
 }
 
+// Types into the name box as the keyboard does, so that the box's inline
+// completion runs.
+void Press(QWidget* w, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+TEST(UNameViewTest, OneEnterIsOKAlsoAfterTheNameWasCompleted) {
+    TestRig rig;
+    std::ofstream(rig.folder / "Annabel.SCR");
+    frmUName model(rig.ctx);
+    model.Form_Load();
+    qt::UNameView view(model, nullptr);
+    view.show();
+    QLineEdit* edit = view.Combo()->lineEdit();
+    edit->clear();
+    // The keys go to the box, which hands them to its line edit.
+    for (const char* c : {"A", "n"}) Press(view.Combo(), QKeySequence(QString(c))[0].key(), c);
+    // The box completes "An" to the known name, the tail selected.
+    ASSERT_EQ(edit->text(), "Annabel");
+    ASSERT_EQ(edit->selectedText(), "nabel");
+    Press(view.Combo(), Qt::Key_Return);
+    EXPECT_TRUE(model.Unloaded());
+    EXPECT_EQ(model.Result(), "Annabel");
+    EXPECT_EQ(view.result(), QDialog::Accepted);
+}
+
+TEST(UNameViewTest, EnterOnARefusedNameKeepsTheDialogOpen) {
+    TestRig rig;
+    frmUName model(rig.ctx);
+    qt::UNameView view(model, nullptr);
+    view.show();
+    view.Combo()->lineEdit()->setText("Bob-1");
+    Press(view.Combo(), Qt::Key_Enter);
+    EXPECT_FALSE(model.Unloaded());
+    EXPECT_EQ(rig.platform.MessageTexts().size(), 1u);
+    EXPECT_TRUE(view.isVisible());
+}
+
 TEST(UNameViewTest, EscIsCancel) {
     TestRig rig;
     frmUName model(rig.ctx);
