@@ -18,14 +18,14 @@ namespace {
 
 using namespace lodrin;
 
-struct BenchSpecs {
-    std::vector<engine::SearchSpec> singles;
-    std::vector<engine::SearchSpec> doubles;
+struct BenchTasks {
+    std::vector<engine::SearchTask> singles;
+    std::vector<engine::SearchTask> doubles;
 };
 
-const BenchSpecs& Specs() {
-    static const BenchSpecs specs = [] {
-        BenchSpecs s;
+const BenchTasks& Tasks() {
+    static const BenchTasks tasks = [] {
+        BenchTasks s;
         for (const engine::TurnRecord& t : engine::BenchSet()) {
             GameState g;
             g.Board = t.board;
@@ -36,7 +36,7 @@ const BenchSpecs& Specs() {
         }
         return s;
     }();
-    return specs;
+    return tasks;
 }
 
 // Every candidate of the bench set's positions, ready to be scored.
@@ -48,19 +48,19 @@ struct Candidates {
 const Candidates& AllCandidates() {
     static const Candidates all = [] {
         Candidates c;
-        auto add = [&](const engine::SearchSpec& spec) {
-            c.evaluators.emplace_back(spec.board, false);
+        auto add = [&](const engine::SearchTask& task) {
+            c.evaluators.emplace_back(task.board, false);
             std::vector<engine::SearchBoard> boards;
-            engine::ForEachCandidate(spec, [&](const MoveList& steps) {
-                engine::SearchBoard b = engine::MakeSearchBoard(spec.board);
+            engine::ForEachCandidate(task, [&](const MoveList& steps) {
+                engine::SearchBoard b = engine::MakeSearchBoard(task.board);
                 for (int i = 1; i <= steps.Count; ++i)
                     b.Step(steps.Entry(i).From, steps.Entry(i).To);
                 boards.push_back(b);
             });
             c.boards.push_back(std::move(boards));
         };
-        for (const auto& spec : Specs().singles) add(spec);
-        for (const auto& spec : Specs().doubles) add(spec);
+        for (const auto& task : Tasks().singles) add(task);
+        for (const auto& task : Tasks().doubles) add(task);
         return c;
     }();
     return all;
@@ -80,11 +80,11 @@ void BM_EvalMyMove(benchmark::State& state) {
 }
 BENCHMARK(BM_EvalMyMove)->Unit(benchmark::kMillisecond);
 
-void RunSearches(benchmark::State& state, const std::vector<engine::SearchSpec>& specs) {
+void RunSearches(benchmark::State& state, const std::vector<engine::SearchTask>& tasks) {
     std::int64_t candidates = 0;
     for (auto _ : state) {
-        for (const engine::SearchSpec& spec : specs) {
-            const engine::SearchResult r = engine::Search(spec);
+        for (const engine::SearchTask& task : tasks) {
+            const engine::SearchResult r = engine::Search(task);
             candidates += r.candidates;
             benchmark::DoNotOptimize(r);
         }
@@ -92,21 +92,21 @@ void RunSearches(benchmark::State& state, const std::vector<engine::SearchSpec>&
     state.SetItemsProcessed(candidates);
 }
 
-void BM_SearchMove(benchmark::State& state) { RunSearches(state, Specs().singles); }
+void BM_SearchMove(benchmark::State& state) { RunSearches(state, Tasks().singles); }
 BENCHMARK(BM_SearchMove)->Unit(benchmark::kMillisecond);
 
-void BM_SearchDoubles(benchmark::State& state) { RunSearches(state, Specs().doubles); }
+void BM_SearchDoubles(benchmark::State& state) { RunSearches(state, Tasks().doubles); }
 BENCHMARK(BM_SearchDoubles)->Unit(benchmark::kMillisecond);
 
 // The doubles search of the set with the most candidates, on its own.
 void BM_SlowestSearchDoubles(benchmark::State& state) {
-    const engine::SearchSpec* slowest = nullptr;
+    const engine::SearchTask* slowest = nullptr;
     std::int64_t most = -1;
-    for (const engine::SearchSpec& spec : Specs().doubles) {
-        const std::int64_t n = engine::Search(spec).candidates;
+    for (const engine::SearchTask& task : Tasks().doubles) {
+        const std::int64_t n = engine::Search(task).candidates;
         if (n > most) {
             most = n;
-            slowest = &spec;
+            slowest = &task;
         }
     }
     for (auto _ : state) benchmark::DoNotOptimize(engine::Search(*slowest));
@@ -118,9 +118,9 @@ BENCHMARK(BM_SlowestSearchDoubles)->Unit(benchmark::kMicrosecond);
 void BM_SearchInOrder(benchmark::State& state) {
     std::int64_t candidates = 0;
     for (auto _ : state) {
-        for (const auto* specs : {&Specs().singles, &Specs().doubles})
-            for (const engine::SearchSpec& spec : *specs) {
-                const engine::SearchResult r = engine::SearchInOrder(spec, nullptr);
+        for (const auto* tasks : {&Tasks().singles, &Tasks().doubles})
+            for (const engine::SearchTask& task : *tasks) {
+                const engine::SearchResult r = engine::SearchInOrder(task, nullptr);
                 candidates += r.candidates;
                 benchmark::DoNotOptimize(r);
             }

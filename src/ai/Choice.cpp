@@ -9,23 +9,23 @@ bool PlaysFourSteps(const GameState& g) { return g.Dice(1) == g.Dice(2) && !g.Do
 
 namespace {
 
-engine::SearchSpec SpecFor(const GameState& g, const Position& board, bool forHuman) {
-    engine::SearchSpec spec;
-    spec.board = board;
-    spec.die1 = g.Dice(1);
-    spec.die2 = g.Dice(2);
-    for (int d = 1; d <= 6; ++d) spec.available[d] = DiceAvailable(d, g.DiceToPlay);
-    spec.forHuman = forHuman;
-    spec.fourSteps = PlaysFourSteps(g);
-    return spec;
+engine::SearchTask TaskFor(const GameState& g, const Position& board, bool forHuman) {
+    engine::SearchTask task;
+    task.board = board;
+    task.die1 = g.Dice(1);
+    task.die2 = g.Dice(2);
+    for (int d = 1; d <= 6; ++d) task.available[d] = DiceAvailable(d, g.DiceToPlay);
+    task.forHuman = forHuman;
+    task.fourSteps = PlaysFourSteps(g);
+    return task;
 }
 
 }  // namespace
 
-engine::SearchSpec ComputerSearch(const GameState& g) { return SpecFor(g, g.Board, false); }
+engine::SearchTask ComputerSearch(const GameState& g) { return TaskFor(g, g.Board, false); }
 
-engine::SearchSpec HumanSearch(const GameState& g) {
-    return SpecFor(g, engine::Mirrored(g.Board), true);
+engine::SearchTask HumanSearch(const GameState& g) {
+    return TaskFor(g, engine::Mirrored(g.Board), true);
 }
 
 engine::SearchResult ChooseComputerMove(const GameState& g, std::ostream* log) {

@@ -15,8 +15,8 @@ bool PlaysFourSteps(const GameState& g);
 
 // What the search of each side works on: Board, Dice and DiceToPlay of the
 // state; the human's in mirrored numbering.
-engine::SearchSpec ComputerSearch(const GameState& g);
-engine::SearchSpec HumanSearch(const GameState& g);
+engine::SearchTask ComputerSearch(const GameState& g);
+engine::SearchTask HumanSearch(const GameState& g);
 
 // The computer's choice for Dice on Board; with a log every candidate is
 // written to it.

@@ -26,7 +26,7 @@ namespace lodrin {
 namespace {
 
 using engine::SearchResult;
-using engine::SearchSpec;
+using engine::SearchTask;
 
 struct Streams {
     std::istream& in;
@@ -124,40 +124,40 @@ std::optional<Question> ReadQuestion(const Options& o, const std::string& id,
     return q;
 }
 
-SearchSpec SpecOf(const Question& q) {
+SearchTask TaskOf(const Question& q) {
     return q.side == Computer ? ComputerSearch(q.g) : HumanSearch(q.g);
 }
 
 // The position after the steps of a search (mover's numbering), as an ID
 // with the same side on roll.
-std::string IdAfter(const SearchSpec& spec, const MoveList& steps, int side) {
-    Position p = spec.board;
+std::string IdAfter(const SearchTask& task, const MoveList& steps, int side) {
+    Position p = task.board;
     for (int i = 1; i <= steps.Count; ++i)
         ApplyStepOn(p, Computer, steps.Entry(i).From, steps.Entry(i).To);
     return engine::PositionId(side == Computer ? p : engine::Mirrored(p), side);
 }
 
 std::string AnswerBest(const Question& q) {
-    const SearchSpec spec = SpecOf(q);
-    const SearchResult r = engine::Search(spec);
+    const SearchTask task = TaskOf(q);
+    const SearchResult r = engine::Search(task);
     if (r.moves.Count == 0) return "NONE";
     const MoveList shown = q.side == Computer ? r.moves : HumanNumbering(r.moves);
     std::string line = std::to_string(r.moves.Count);
     for (int i = 1; i <= shown.Count; ++i)
         line += " " + std::to_string(shown.Entry(i).From) + "/" + std::to_string(shown.Entry(i).To);
-    line += " " + std::to_string(r.score) + " " + IdAfter(spec, r.moves, q.side);
+    line += " " + std::to_string(r.score) + " " + IdAfter(task, r.moves, q.side);
     return line;
 }
 
 std::string AnswerMoves(const Question& q) {
-    const SearchSpec spec = SpecOf(q);
+    const SearchTask task = TaskOf(q);
     int longest = 0;
     engine::ForEachCandidate(
-        spec, [&](const MoveList& steps) { longest = std::max<int>(longest, steps.Count); });
+        task, [&](const MoveList& steps) { longest = std::max<int>(longest, steps.Count); });
     if (longest == 0) return "NONE";
     std::vector<std::string> ids;
-    engine::ForEachCandidate(spec, [&](const MoveList& steps) {
-        if (steps.Count == longest) ids.push_back(IdAfter(spec, steps, q.side));
+    engine::ForEachCandidate(task, [&](const MoveList& steps) {
+        if (steps.Count == longest) ids.push_back(IdAfter(task, steps, q.side));
     });
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
@@ -261,7 +261,7 @@ int RunSelfPlay(const Options& o, Streams& io) {
 int RunBench(const Options& o, Streams& io) {
     if (!o.args.empty()) return Usage(io);
     const std::vector<engine::TurnRecord> set = engine::BenchSet();
-    std::vector<SearchSpec> specs;
+    std::vector<SearchTask> tasks;
     int doubles = 0;
     for (const engine::TurnRecord& t : set) {
         GameState g;
@@ -269,12 +269,12 @@ int RunBench(const Options& o, Streams& io) {
         g.Dice(1) = static_cast<std::int16_t>(t.die1);
         g.Dice(2) = static_cast<std::int16_t>(t.die2);
         FillDiceToPlay(g);
-        specs.push_back(ComputerSearch(g));
+        tasks.push_back(ComputerSearch(g));
         if (t.die1 == t.die2) ++doubles;
     }
 
     using Clock = std::chrono::steady_clock;
-    std::vector<double> fastest(specs.size(), 1e9);
+    std::vector<double> fastest(tasks.size(), 1e9);
     std::uint64_t signature = 0;
     std::int64_t candidates = 0;
     std::int64_t scored = 0;
@@ -289,9 +289,9 @@ int RunBench(const Options& o, Streams& io) {
         candidates = 0;
         scored = 0;
         const auto roundStart = Clock::now();
-        for (std::size_t i = 0; i < specs.size(); ++i) {
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
             const auto t0 = Clock::now();
-            const SearchResult r = engine::Search(specs[i]);
+            const SearchResult r = engine::Search(tasks[i]);
             fastest[i] =
                 std::min(fastest[i], std::chrono::duration<double>(Clock::now() - t0).count());
             candidates += r.candidates;
@@ -311,30 +311,30 @@ int RunBench(const Options& o, Streams& io) {
 
     // The same searches with every candidate scored in order, as with the
     // evaluation log on: the same choices, at the plain rate.
-    std::vector<SearchResult> ordered(specs.size());
+    std::vector<SearchResult> ordered(tasks.size());
     double orderedTime = 1e9;
     for (int round = 0; round < 3; ++round) {
         const auto orderedStart = Clock::now();
-        for (std::size_t i = 0; i < specs.size(); ++i)
-            ordered[i] = engine::SearchInOrder(specs[i], nullptr);
+        for (std::size_t i = 0; i < tasks.size(); ++i)
+            ordered[i] = engine::SearchInOrder(tasks[i], nullptr);
         orderedTime = std::min(orderedTime,
                                std::chrono::duration<double>(Clock::now() - orderedStart).count());
     }
     bool same = true;
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const SearchResult quick = engine::Search(specs[i]);
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        const SearchResult quick = engine::Search(tasks[i]);
         same = same && ordered[i].moves == quick.moves && ordered[i].score == quick.score;
     }
     double slowestDoubles = 0;
-    for (std::size_t i = 0; i < specs.size(); ++i)
-        if (specs[i].fourSteps) slowestDoubles = std::max(slowestDoubles, fastest[i]);
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+        if (tasks[i].fourSteps) slowestDoubles = std::max(slowestDoubles, fastest[i]);
     char text[512];
     std::snprintf(text, sizeof text,
                   "positions %zu (%d doubles)\ncandidates %lld (scored %lld)\ntime %.4f s\n"
                   "candidates per second %.0f\nslowest doubles search %.3f ms\n"
                   "candidates per second, every one scored in order %.0f\n"
                   "signature %016llx\n",
-                  specs.size(), doubles, static_cast<long long>(candidates),
+                  tasks.size(), doubles, static_cast<long long>(candidates),
                   static_cast<long long>(scored), perRound,
                   static_cast<double>(candidates) / perRound, slowestDoubles * 1000,
                   orderedTime > 0 ? static_cast<double>(candidates) / orderedTime : 0.0,

@@ -20,16 +20,16 @@ void LogSteps(std::ostream& log, const MoveEntry* steps, int count) {
 }
 
 struct Searcher {
-    const SearchSpec& spec;
+    const SearchTask& task;
     Evaluator eval;
     std::uint32_t open;
     SearchResult result;
 
-    explicit Searcher(const SearchSpec& s)
-        : spec(s), eval(s.board, s.forHuman), open(eval.OpenTargets()) {}
+    explicit Searcher(const SearchTask& s)
+        : task(s), eval(s.board, s.forHuman), open(eval.OpenTargets()) {}
 
     std::uint32_t Sources(const SearchBoard& b, int d) const {
-        return CandidateSources(b, d, open, spec.available[d], spec.forHuman);
+        return CandidateSources(b, d, open, task.available[d], task.forHuman);
     }
 
     void Store(const MoveEntry* steps, int count, int score) {
@@ -46,9 +46,9 @@ struct Searcher {
 
 }  // namespace
 
-SearchResult SearchInOrder(const SearchSpec& spec, std::ostream* log) {
-    Searcher s(spec);
-    const SearchBoard start = MakeSearchBoard(spec.board);
+SearchResult SearchInOrder(const SearchTask& task, std::ostream* log) {
+    Searcher s(task);
+    const SearchBoard start = MakeSearchBoard(task.board);
     MoveEntry steps[4];
     auto& r = s.result;
     // The storage rules compare with the best score stored so far, which
@@ -61,10 +61,10 @@ SearchResult SearchInOrder(const SearchSpec& spec, std::ostream* log) {
         return score;
     };
 
-    if (!spec.fourSteps) {
+    if (!task.fourSteps) {
         for (int k = 1; k <= 2; ++k) {
-            const int d1 = k == 1 ? spec.die1 : spec.die2;
-            const int d2 = k == 1 ? spec.die2 : spec.die1;
+            const int d1 = k == 1 ? task.die1 : task.die2;
+            const int d2 = k == 1 ? task.die2 : task.die1;
             VisitDownwards(s.Sources(start, d1), [&](int f1) {
                 SearchBoard t1 = start;
                 t1.Step(f1, f1 + d1);
@@ -85,7 +85,7 @@ SearchResult SearchInOrder(const SearchSpec& spec, std::ostream* log) {
         return r;
     }
 
-    const int d = spec.die1;
+    const int d = task.die1;
     auto level = [&](auto&& self, const SearchBoard& b, int depth, int prev) -> void {
         VisitUpwards(s.Sources(b, d), depth == 1 ? 1 : (prev > 0 ? prev : 1), [&](int f) {
             SearchBoard t = b;
@@ -103,20 +103,20 @@ SearchResult SearchInOrder(const SearchSpec& spec, std::ostream* log) {
     return r;
 }
 
-SearchResult SearchQuick(const SearchSpec& spec) {
-    Searcher s(spec);
-    const SearchBoard start = MakeSearchBoard(spec.board);
+SearchResult SearchQuick(const SearchTask& task) {
+    Searcher s(task);
+    const SearchBoard start = MakeSearchBoard(task.board);
     MoveEntry steps[4];
     auto& r = s.result;
 
-    if (!spec.fourSteps) {
+    if (!task.fourSteps) {
         // Any two-step move replaces every one-step move, and among two-step
         // moves the last of the highest score stays: one-step moves are scored
         // only when no two-step move exists.
         bool twoSteps = false;
         for (int k = 1; k <= 2; ++k) {
-            const int d1 = k == 1 ? spec.die1 : spec.die2;
-            const int d2 = k == 1 ? spec.die2 : spec.die1;
+            const int d1 = k == 1 ? task.die1 : task.die2;
+            const int d2 = k == 1 ? task.die2 : task.die1;
             VisitDownwards(s.Sources(start, d1), [&](int f1) {
                 SearchBoard t1 = start;
                 t1.Step(f1, f1 + d1);
@@ -138,7 +138,7 @@ SearchResult SearchQuick(const SearchSpec& spec) {
         if (twoSteps) return r;
         bool oneStep = false;
         for (int k = 1; k <= 2; ++k) {
-            const int d1 = k == 1 ? spec.die1 : spec.die2;
+            const int d1 = k == 1 ? task.die1 : task.die2;
             VisitDownwards(s.Sources(start, d1), [&](int f1) {
                 SearchBoard t1 = start;
                 t1.Step(f1, f1 + d1);
@@ -156,7 +156,7 @@ SearchResult SearchQuick(const SearchSpec& spec) {
     // A double: the longest sequences are the leaves of the search tree that
     // lie deepest, so only leaves at least as deep as the stored move are
     // scored; the first of the highest score stays.
-    const int d = spec.die1;
+    const int d = task.die1;
     int stored = 0;
     auto level = [&](auto&& self, const SearchBoard& b, int depth, int prev) -> void {
         VisitUpwards(s.Sources(b, d), depth == 1 ? 1 : (prev > 0 ? prev : 1), [&](int f) {
@@ -185,8 +185,8 @@ SearchResult SearchQuick(const SearchSpec& spec) {
     return r;
 }
 
-SearchResult Search(const SearchSpec& spec, std::ostream* log) {
-    return log ? SearchInOrder(spec, log) : SearchQuick(spec);
+SearchResult Search(const SearchTask& task, std::ostream* log) {
+    return log ? SearchInOrder(task, log) : SearchQuick(task);
 }
 
 }  // namespace lodrin::engine

@@ -17,7 +17,7 @@
 
 namespace lodrin::engine {
 
-struct SearchSpec {
+struct SearchTask {
     Position board;          // the position before the move, mover's numbering
     int die1 = 1;            // Dice(1)
     int die2 = 1;            // Dice(2)
@@ -37,21 +37,21 @@ struct SearchResult {
 // The search as the game runs it: with a log, every candidate is scored in
 // the search order and written to the log; without one, only the sequences
 // that can decide the choice are scored. Both choose the same move.
-SearchResult Search(const SearchSpec& spec, std::ostream* log = nullptr);
+SearchResult Search(const SearchTask& task, std::ostream* log = nullptr);
 
 // Every candidate scored in the search order, under the storage rules as
 // they stand; the log may be null.
-SearchResult SearchInOrder(const SearchSpec& spec, std::ostream* log);
+SearchResult SearchInOrder(const SearchTask& task, std::ostream* log);
 
 // The quick search: only the sequences of the greatest length are scored
 // (the storage rules never keep a shorter one), and among those the same
 // tie rule picks the same sequence.
-SearchResult SearchQuick(const SearchSpec& spec);
+SearchResult SearchQuick(const SearchTask& task);
 
 // Calls `visit` for every candidate sequence the search tries, in its order,
 // with the steps so far (mover's numbering).
 template <typename Visit>
-void ForEachCandidate(const SearchSpec& spec, Visit&& visit);
+void ForEachCandidate(const SearchTask& task, Visit&& visit);
 
 }  // namespace lodrin::engine
 

@@ -65,17 +65,17 @@ inline std::uint32_t OpenTargetsOf(const Position& board) {
 }
 
 template <typename Visit>
-void ForEachCandidate(const SearchSpec& spec, Visit&& visit) {
-    const std::uint32_t open = OpenTargetsOf(spec.board);
-    const SearchBoard start = MakeSearchBoard(spec.board);
+void ForEachCandidate(const SearchTask& task, Visit&& visit) {
+    const std::uint32_t open = OpenTargetsOf(task.board);
+    const SearchBoard start = MakeSearchBoard(task.board);
     auto sources = [&](const SearchBoard& b, int d) {
-        return CandidateSources(b, d, open, spec.available[d], spec.forHuman);
+        return CandidateSources(b, d, open, task.available[d], task.forHuman);
     };
     MoveList steps;
-    if (!spec.fourSteps) {
+    if (!task.fourSteps) {
         for (int k = 1; k <= 2; ++k) {
-            const int d1 = k == 1 ? spec.die1 : spec.die2;
-            const int d2 = k == 1 ? spec.die2 : spec.die1;
+            const int d1 = k == 1 ? task.die1 : task.die2;
+            const int d2 = k == 1 ? task.die2 : task.die1;
             VisitDownwards(sources(start, d1), [&](int f1) {
                 SearchBoard t1 = start;
                 t1.Step(f1, f1 + d1);
@@ -93,7 +93,7 @@ void ForEachCandidate(const SearchSpec& spec, Visit&& visit) {
         }
         return;
     }
-    const int d = spec.die1;
+    const int d = task.die1;
     auto level = [&](auto&& self, const SearchBoard& b, int depth, int prev) -> void {
         VisitUpwards(sources(b, d), depth == 1 ? 1 : (prev > 0 ? prev : 1), [&](int f) {
             SearchBoard t = b;

@@ -30,16 +30,16 @@ bool PositionIsSound(const Position& p) {
 
 namespace {
 
-SearchSpec SpecFor(const Position& board, int onRoll, int die1, int die2) {
-    SearchSpec spec;
-    spec.board = onRoll == Computer ? board : Mirrored(board);
-    spec.die1 = die1;
-    spec.die2 = die2;
-    spec.available[die1] = true;
-    spec.available[die2] = true;
-    spec.forHuman = onRoll == Human;
-    spec.fourSteps = die1 == die2;
-    return spec;
+SearchTask TaskFor(const Position& board, int onRoll, int die1, int die2) {
+    SearchTask task;
+    task.board = onRoll == Computer ? board : Mirrored(board);
+    task.die1 = die1;
+    task.die2 = die2;
+    task.available[die1] = true;
+    task.available[die2] = true;
+    task.forHuman = onRoll == Human;
+    task.fourSteps = die1 == die2;
+    return task;
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ SelfPlayTotals SelfPlay(std::int64_t games, std::uint64_t seed,
                     if (d1 > d2) std::swap(d1, d2);
                 }
                 if (onTurn) onTurn({board, onRoll, d1, d2});
-                const SearchResult r = Search(SpecFor(board, onRoll, d1, d2));
+                const SearchResult r = Search(TaskFor(board, onRoll, d1, d2));
                 for (int i = 1; i <= r.moves.Count; ++i) {
                     const MoveEntry& e = r.moves.Entry(i);
                     const int from = onRoll == Computer || e.From == 0 ? e.From : 25 - e.From;

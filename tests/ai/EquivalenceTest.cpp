@@ -41,9 +41,9 @@ std::vector<Position> RandomGamePositions(unsigned seed, int games) {
                           1 + static_cast<int>(rng() % 6));
             if (g.Dice(1) > g.Dice(2)) std::swap(g.Dice(1), g.Dice(2));
             FillDiceToPlay(g);
-            const engine::SearchSpec spec = onRoll == Computer ? ComputerSearch(g) : HumanSearch(g);
+            const engine::SearchTask task = onRoll == Computer ? ComputerSearch(g) : HumanSearch(g);
             std::vector<MoveList> longest;
-            engine::ForEachCandidate(spec, [&](const MoveList& steps) {
+            engine::ForEachCandidate(task, [&](const MoveList& steps) {
                 if (!longest.empty() && steps.Count > longest[0].Count) longest.clear();
                 if (longest.empty() || steps.Count == longest[0].Count) longest.push_back(steps);
             });
