@@ -31,7 +31,8 @@ Canvas* BoardDisplay::QuadrantCanvas(int quadrant) const {
 
 void BoardDisplay::RedrawBoard() {
     const Rgb background = ctx_.g.Colours[BackgroundColour];
-    for (int q = 1; q <= 4; ++q)
+    // Lower right, lower left, upper right, upper left.
+    for (int q : {1, 2, 4, 3})
         if (Canvas* c = QuadrantCanvas(q)) c->SetBackground(background);
     for (int q = 1; q <= 4; ++q) DrawQuadrant(q);
     RedrawParts(Computer, Computer, 0, 0, false);

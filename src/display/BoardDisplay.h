@@ -33,7 +33,7 @@ public:
     void DrawBarPieces(int player, int selectedCount) override;
 
     // Dice, cube, bins and cursors (DiceCubeBins.cpp).
-    void DrawDie(int die, int value, int position) override;
+    void DrawDie(int die, int position, int value) override;
     void ClearDice() override;
     void DrawCube() override;
     void DrawBin(int player);

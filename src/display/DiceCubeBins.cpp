@@ -66,7 +66,7 @@ void DrawDiePips(Canvas& area, int faceLeft, int value, Rgb pipColour) {
         area.Circle(faceLeft + set.pips[i].x, set.pips[i].y, PipRadius, pipColour, pipColour);
 }
 
-void BoardDisplay::DrawDie(int die, int value, int position) {
+void BoardDisplay::DrawDie(int die, int position, int value) {
     Canvas* area = die == 1   ? ctx_.main.picDice1.canvas
                    : die == 2 ? ctx_.main.picDice2.canvas
                               : nullptr;

@@ -21,7 +21,7 @@ public:
     // One bar area with that player's pieces, the last selectedCount grey.
     virtual void DrawBarPieces(int /*player*/, int /*selectedCount*/) {}
     // One die face at a position 1 to 12 of the animation.
-    virtual void DrawDie(int /*die*/, int /*value*/, int /*position*/) {}
+    virtual void DrawDie(int /*die*/, int /*position*/, int /*value*/) {}
     virtual void ClearDice() {}
     virtual void SetPieceCursor() {}
     virtual void RestorePointer() {}

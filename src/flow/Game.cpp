@@ -115,8 +115,8 @@ void Game::ForwardingDisplay::DrawPointPieces(int point, int selectedCount) {
 void Game::ForwardingDisplay::DrawBarPieces(int player, int selectedCount) {
     if (target) target->DrawBarPieces(player, selectedCount);
 }
-void Game::ForwardingDisplay::DrawDie(int die, int value, int position) {
-    if (target) target->DrawDie(die, value, position);
+void Game::ForwardingDisplay::DrawDie(int die, int position, int value) {
+    if (target) target->DrawDie(die, position, value);
 }
 void Game::ForwardingDisplay::ClearDice() {
     if (target) target->ClearDice();

@@ -59,7 +59,7 @@ private:
                          bool withCube) override;
         void DrawPointPieces(int point, int selectedCount) override;
         void DrawBarPieces(int player, int selectedCount) override;
-        void DrawDie(int die, int value, int position) override;
+        void DrawDie(int die, int position, int value) override;
         void ClearDice() override;
         void SetPieceCursor() override;
         void RestorePointer() override;

@@ -200,9 +200,9 @@ void RecordingDisplay::DrawBarPieces(int player, int selected) {
     log.push_back("DrawBarPieces(" + std::to_string(player) + "," + std::to_string(selected) + ")");
 }
 
-void RecordingDisplay::DrawDie(int die, int value, int position) {
-    log.push_back("DrawDie(" + std::to_string(die) + "," + std::to_string(value) + "," +
-                  std::to_string(position) + ")");
+void RecordingDisplay::DrawDie(int die, int position, int value) {
+    log.push_back("DrawDie(" + std::to_string(die) + "," + std::to_string(position) + "," +
+                  std::to_string(value) + ")");
 }
 
 }  // namespace lodrin::test

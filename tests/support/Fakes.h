@@ -158,7 +158,7 @@ public:
     void RedrawParts(int bar, int bin, int a, int b, bool cube) override;
     void DrawPointPieces(int point, int selected) override;
     void DrawBarPieces(int player, int selected) override;
-    void DrawDie(int die, int value, int position) override;
+    void DrawDie(int die, int position, int value) override;
     void ClearDice() override { log.push_back("ClearDice"); }
     void SetPieceCursor() override { log.push_back("SetPieceCursor"); }
     void RestorePointer() override { log.push_back("RestorePointer"); }
