@@ -9,10 +9,6 @@
 
 namespace lodrin {
 
-std::unique_ptr<Display> MakeBoardDisplay(Context& ctx) {
-    return std::make_unique<BoardDisplay>(ctx);
-}
-
 Canvas* BoardDisplay::QuadrantCanvas(int quadrant) const {
     frmMain& m = ctx_.main;
     switch (quadrant) {

@@ -4,7 +4,6 @@
 // strips, the bins, the cube, the piece cursor and the animation of moves.
 // An area without a canvas (no window yet) is skipped.
 
-#include <memory>
 #include <string>
 
 #include "display/Display.h"
@@ -15,8 +14,6 @@
 namespace lodrin {
 
 struct Context;
-
-std::unique_ptr<Display> MakeBoardDisplay(Context& ctx);
 
 class BoardDisplay : public Display {
 public:

@@ -2,7 +2,6 @@
 
 #include "ai/EvalLog.h"
 #include "ai/Suggest.h"
-#include "display/BoardDisplay.h"
 #include "display/PieceStyle.h"
 #include "flow/Startup.h"
 #include "flow/ToolbarLayout.h"
@@ -15,11 +14,7 @@
 namespace lodrin {
 
 Game::Game(Platform& platform, SettingsStore& settings, std::filesystem::path folder)
-    : displayCtx_{g_, platform, settings, main_, forward_, folder},
-      display_(MakeBoardDisplay(displayCtx_)),
-      ctx_{g_, platform, settings, main_, *display_, std::move(folder)} {
-    forward_.target = display_.get();
-}
+    : ctx_{g_, platform, settings, main_, display_, std::move(folder)} {}
 
 Game::~Game() = default;
 
@@ -101,43 +96,5 @@ void Game::Toolbar1_ButtonClick(const std::string& key) {
 }
 
 void Game::Toolbar1_Change() { SaveToolbarLayout(ctx_); }
-
-void Game::ForwardingDisplay::RedrawBoard() {
-    if (target) target->RedrawBoard();
-}
-void Game::ForwardingDisplay::RedrawParts(int barPlayer, int binPlayer, int pointA, int pointB,
-                                          bool withCube) {
-    if (target) target->RedrawParts(barPlayer, binPlayer, pointA, pointB, withCube);
-}
-void Game::ForwardingDisplay::DrawPointPieces(int point, int selectedCount) {
-    if (target) target->DrawPointPieces(point, selectedCount);
-}
-void Game::ForwardingDisplay::DrawBarPieces(int player, int selectedCount) {
-    if (target) target->DrawBarPieces(player, selectedCount);
-}
-void Game::ForwardingDisplay::DrawDie(int die, int position, int value) {
-    if (target) target->DrawDie(die, position, value);
-}
-void Game::ForwardingDisplay::ClearDice() {
-    if (target) target->ClearDice();
-}
-void Game::ForwardingDisplay::SetPieceCursor() {
-    if (target) target->SetPieceCursor();
-}
-void Game::ForwardingDisplay::RestorePointer() {
-    if (target) target->RestorePointer();
-}
-void Game::ForwardingDisplay::AnimateMove() {
-    if (target) target->AnimateMove();
-}
-void Game::ForwardingDisplay::AnimateMove(const MoveList& moves) {
-    if (target) target->AnimateMove(moves);
-}
-void Game::ForwardingDisplay::DrawCube() {
-    if (target) target->DrawCube();
-}
-void Game::ForwardingDisplay::ParkCursor() {
-    if (target) target->ParkCursor();
-}
 
 }  // namespace lodrin

@@ -5,10 +5,9 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "display/Display.h"
+#include "display/BoardDisplay.h"
 #include "flow/MainEvents.h"
 #include "flow/MainWindow.h"
 #include "game/Context.h"
@@ -29,7 +28,7 @@ public:
     GameState& State() { return g_; }
     frmMain& Main() { return main_; }
     Context& Ctx() { return ctx_; }
-    Display& BoardDisplay() { return *display_; }
+    Display& BoardDisplay() { return display_; }
 
     // Shows the main window; start-up calls it once the defaults are set.
     std::function<void()> ShowMainWindow;
@@ -49,31 +48,11 @@ public:
     void Toolbar1_Change() override;
 
 private:
-    // The display is made from a Context, which needs a display: the one it
-    // is made with forwards to it once it exists.
-    class ForwardingDisplay : public Display {
-    public:
-        Display* target = nullptr;
-        void RedrawBoard() override;
-        void RedrawParts(int barPlayer, int binPlayer, int pointA, int pointB,
-                         bool withCube) override;
-        void DrawPointPieces(int point, int selectedCount) override;
-        void DrawBarPieces(int player, int selectedCount) override;
-        void DrawDie(int die, int position, int value) override;
-        void ClearDice() override;
-        void SetPieceCursor() override;
-        void RestorePointer() override;
-        void AnimateMove() override;
-        void AnimateMove(const MoveList& moves) override;
-        void DrawCube() override;
-        void ParkCursor() override;
-    };
-
     GameState g_;
     frmMain main_;
-    ForwardingDisplay forward_;
-    Context displayCtx_;
-    std::unique_ptr<Display> display_;
+    // The display keeps a reference to the Context it draws for; it only
+    // stores it when built, so it can come first.
+    lodrin::BoardDisplay display_{ctx_};
     Context ctx_;
 };
 
