@@ -2,14 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "ai/Base64.h"
 #include "game/GameSetup.h"
 
 namespace lodrin::engine {
 
 namespace {
-
-constexpr const char* Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // Our point for a player's own point k (1 to 24).
 int OurPoint(int player, int k) { return player == Computer ? 25 - k : k; }
@@ -39,14 +39,7 @@ std::string PositionId(const Position& position, int onRoll) {
             put(false);
         }
     }
-    std::string id;
-    for (int i = 0; i < 9; i += 3) {
-        const unsigned v = (unsigned{key[i]} << 16) | (unsigned{key[i + 1]} << 8) | key[i + 2];
-        for (int shift = 18; shift >= 0; shift -= 6) id += Alphabet[(v >> shift) & 63u];
-    }
-    id += Alphabet[key[9] >> 2];
-    id += Alphabet[(key[9] & 3u) << 4];
-    return id;
+    return ToBase64({key.begin(), key.end()});
 }
 
 std::optional<Position> PositionFromId(const std::string& id, int onRoll, std::string& error) {
@@ -54,35 +47,12 @@ std::optional<Position> PositionFromId(const std::string& id, int onRoll, std::s
         error = "position ID must have 14 characters";
         return std::nullopt;
     }
-    std::array<unsigned, 14> six{};
-    for (std::size_t i = 0; i < 14; ++i) {
-        const char c = id[i];
-        unsigned v;
-        if (c >= 'A' && c <= 'Z')
-            v = static_cast<unsigned>(c - 'A');
-        else if (c >= 'a' && c <= 'z')
-            v = static_cast<unsigned>(c - 'a') + 26;
-        else if (c >= '0' && c <= '9')
-            v = static_cast<unsigned>(c - '0') + 52;
-        else if (c == '+')
-            v = 62;
-        else if (c == '/')
-            v = 63;
-        else {
-            error = "invalid character in position ID";
-            return std::nullopt;
-        }
-        six[i] = v;
+    const auto bytes = FromBase64(id, 10);
+    if (!bytes) {
+        error = "invalid character in position ID";
+        return std::nullopt;
     }
-    std::array<std::uint8_t, 10> key{};
-    for (int g = 0; g < 3; ++g) {
-        const unsigned v =
-            (six[4 * g] << 18) | (six[4 * g + 1] << 12) | (six[4 * g + 2] << 6) | six[4 * g + 3];
-        key[3 * g] = static_cast<std::uint8_t>(v >> 16);
-        key[3 * g + 1] = static_cast<std::uint8_t>(v >> 8);
-        key[3 * g + 2] = static_cast<std::uint8_t>(v);
-    }
-    key[9] = static_cast<std::uint8_t>((six[12] << 2) | (six[13] >> 4));
+    const std::vector<std::uint8_t>& key = *bytes;
 
     Position p = StartingPosition();
     for (int i = 1; i <= 24; ++i) p.Pt(i) = {};

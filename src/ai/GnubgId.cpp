@@ -1,0 +1,168 @@
+#include "ai/GnubgId.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "ai/Base64.h"
+#include "ai/PositionId.h"
+
+namespace lodrin::engine {
+
+namespace {
+
+constexpr std::size_t MatchKeyBytes = 9;
+
+// Player numbers of the ID for our player codes, and back.
+int IdPlayer(int player) { return player == Computer ? 0 : 1; }
+int OurPlayer(int idPlayer) { return idPlayer == 0 ? Computer : Human; }
+
+class BitWriter {
+public:
+    // Appends `width` bits of `value`, least significant first.
+    void Put(unsigned value, int width) {
+        for (int i = 0; i < width; ++i, ++bit_)
+            if ((value >> i) & 1u)
+                key_[static_cast<std::size_t>(bit_ / 8)] |= static_cast<std::uint8_t>(1u << (bit_ % 8));
+    }
+    const std::vector<std::uint8_t>& Key() const { return key_; }
+
+private:
+    std::vector<std::uint8_t> key_ = std::vector<std::uint8_t>(MatchKeyBytes, 0);
+    int bit_ = 0;
+};
+
+class BitReader {
+public:
+    explicit BitReader(const std::vector<std::uint8_t>& key) : key_(key) {}
+    unsigned Take(int width) {
+        unsigned value = 0;
+        for (int i = 0; i < width; ++i, ++bit_)
+            value |= ((key_[static_cast<std::size_t>(bit_ / 8)] >> (bit_ % 8)) & 1u) << i;
+        return value;
+    }
+
+private:
+    const std::vector<std::uint8_t>& key_;
+    int bit_ = 0;
+};
+
+unsigned CubeLog(int cubeValue) {
+    unsigned log = 0;
+    while (log < 15 && (2 << log) <= cubeValue) ++log;
+    return log;
+}
+
+// The human's board before the steps in `steps` (the human's MoveList, hit
+// records included), taken back in reverse order as Undo does; nullopt when
+// the list does not fit the board.
+std::optional<Position> BeforeHumanSteps(Position p, const MoveList& steps) {
+    auto add = [](PointSlot& s, int n) {
+        s.Count = static_cast<std::int16_t>(s.Count + n);
+        return s.Count >= 0;
+    };
+    for (int k = steps.Count; k >= 1; --k) {
+        const int from = steps.Entry(k).From;
+        const int to = steps.Entry(k).To;
+        bool fits = Position::InRange(from) && Position::InRange(to);
+        if (!fits) return std::nullopt;
+        if (from == 0) {  // entered from the bar
+            fits = add(p.Bar[Human], 1) && add(p.Pt(to), -1);
+        } else if (to == 0) {  // the record of a hit on `from`
+            fits = add(p.Bar[Computer], -1) && add(p.Pt(from), 1);
+            p.Pt(from).Owner = Computer;
+        } else if (to < 0) {  // borne off
+            fits = add(p.Off[Human], -1) && add(p.Pt(from), 1);
+            p.Pt(from).Owner = Human;
+        } else {
+            fits = add(p.Pt(to), -1) && add(p.Pt(from), 1);
+            p.Pt(from).Owner = Human;
+        }
+        if (!fits) return std::nullopt;
+    }
+    return p;
+}
+
+}  // namespace
+
+std::string MatchId(const GnubgState& s) {
+    BitWriter w;
+    w.Put(CubeLog(s.cubeValue), 4);
+    w.Put(s.cubeOwner == Nobody ? 3u : static_cast<unsigned>(IdPlayer(s.cubeOwner)), 2);
+    const auto onRoll = static_cast<unsigned>(IdPlayer(s.onRoll));
+    w.Put(onRoll, 1);
+    w.Put(0, 1);  // no Crawford game in a money game
+    w.Put(1, 3);  // a game is being played
+    w.Put(onRoll, 1);
+    w.Put(0, 1);  // no double offered
+    w.Put(0, 2);  // no resignation offered
+    w.Put(static_cast<unsigned>(s.die1), 3);
+    w.Put(static_cast<unsigned>(s.die2), 3);
+    w.Put(0, 15);  // match length: a money game
+    w.Put(0, 15);
+    w.Put(0, 15);
+    return ToBase64(w.Key());
+}
+
+std::string GnubgId(const GnubgState& s) { return PositionId(s.board, s.onRoll) + ":" + MatchId(s); }
+
+std::optional<GnubgState> FromGnubgId(const std::string& id, std::string& error) {
+    const auto colon = id.find(':');
+    if (colon == std::string::npos) {
+        error = "GNUbg ID must be a position ID and a match ID joined by ':'";
+        return std::nullopt;
+    }
+    const std::string matchId = id.substr(colon + 1);
+    if (matchId.size() != Base64Length(MatchKeyBytes)) {
+        error = "match ID must have 12 characters";
+        return std::nullopt;
+    }
+    const auto key = FromBase64(matchId, MatchKeyBytes);
+    if (!key) {
+        error = "invalid character in match ID";
+        return std::nullopt;
+    }
+    BitReader r(*key);
+    GnubgState s;
+    s.cubeValue = 1 << r.Take(4);
+    const unsigned owner = r.Take(2);
+    if (owner == 2) {
+        error = "match ID has no valid cube owner";
+        return std::nullopt;
+    }
+    s.cubeOwner = owner == 3 ? Nobody : OurPlayer(static_cast<int>(owner));
+    s.onRoll = OurPlayer(static_cast<int>(r.Take(1)));
+    r.Take(1 + 3 + 1 + 1 + 2);  // Crawford, game state, turn, double, resignation
+    s.die1 = static_cast<int>(r.Take(3));
+    s.die2 = static_cast<int>(r.Take(3));
+    const bool rolled = s.die1 != 0 || s.die2 != 0;
+    if (s.die1 > 6 || s.die2 > 6 || (rolled && (s.die1 == 0 || s.die2 == 0))) {
+        error = "match ID has invalid dice";
+        return std::nullopt;
+    }
+    if (r.Take(15) != 0) {
+        error = "match ID is not a money game";
+        return std::nullopt;
+    }
+    const auto board = PositionFromId(id.substr(0, colon), s.onRoll, error);
+    if (!board) return std::nullopt;
+    s.board = *board;
+    return s;
+}
+
+std::string GnubgIdOfGame(const GameState& g) {
+    GnubgState s;
+    s.onRoll = g.Turn == Computer ? Computer : Human;
+    s.cubeValue = g.CubeValue;
+    s.cubeOwner = g.CubeOwner == Computer || g.CubeOwner == Human ? g.CubeOwner : Nobody;
+    s.board = g.Board;
+    if (s.onRoll == Computer) {
+        s.board = g.SavedBoard;
+    } else if (g.DiceRolled) {
+        if (const auto before = BeforeHumanSteps(g.Board, g.MoveList)) s.board = *before;
+        s.die1 = g.Dice(1);
+        s.die2 = g.Dice(2);
+    }
+    return GnubgId(s);
+}
+
+}  // namespace lodrin::engine

@@ -1,0 +1,59 @@
+#pragma once
+// GNUbg IDs: a Position ID and a Match ID joined by ':', the form in which
+// analysis programs exchange a position with its cube and dice. The Match ID
+// is 12 characters of the same Base64 over a 9-byte key, a bit string least
+// significant bit of byte 0 first, each field least significant bit first:
+//   bits  0-3   log2 of the cube value
+//   bits  4-5   cube owner: 0 player 0, 1 player 1, 3 centred
+//   bit   6     the player on roll (or who rolled)
+//   bit   7     Crawford game
+//   bits  8-10  game state (1: a game is being played)
+//   bit   11    the player who must act now
+//   bit   12    a double is offered
+//   bits 13-14  a resignation is offered
+//   bits 15-17  first die, bits 18-20 second die (0 and 0: not rolled)
+//   bits 21-35  match length (0: a money game)
+//   bits 36-50  player 0's score, bits 51-65 player 1's
+// The computer is player 0 and the human player 1. Lodrin plays money games
+// only: match length and scores are 0, there is no Crawford game, and no
+// double or resignation is ever pending when an ID is taken.
+
+#include <optional>
+#include <string>
+
+#include "game/GameState.h"
+
+namespace lodrin::engine {
+
+// What a GNUbg ID of a money game tells: the position, the side on roll, the
+// cube and the dice. Players are our codes (Computer, Human); cubeOwner
+// Nobody is the centred cube; dice 0 and 0 are not rolled yet.
+struct GnubgState {
+    Position board{};
+    int onRoll = Human;
+    int cubeValue = 1;
+    int cubeOwner = Nobody;
+    int die1 = 0;
+    int die2 = 0;
+};
+
+// The Match ID alone; a cube value that is no power of two is written as
+// the largest power of two below it.
+std::string MatchId(const GnubgState& state);
+// "PositionID:MatchID".
+std::string GnubgId(const GnubgState& state);
+
+// The state of a GNUbg ID, or nullopt with the reason in `error`. A match ID
+// of a match (length above 0) is refused; the Crawford flag, the game state,
+// a pending double or resignation and the scores are not read.
+std::optional<GnubgState> FromGnubgId(const std::string& id, std::string& error);
+
+// The GNUbg ID of the running game: the side whose turn it is on roll, the
+// cube as it stands, and the dice while the human has rolled and may still
+// move. While the human is moving, the position is the one before this
+// turn's steps (so that the ID asks how to play the whole roll); during the
+// computer's turn it is the position its turn began from, with the computer
+// to roll.
+std::string GnubgIdOfGame(const GameState& g);
+
+}  // namespace lodrin::engine

@@ -1,0 +1,153 @@
+// GNUbg IDs: known IDs written out bit by bit from the published layout,
+// read back, the IDs refused, and the ID of a game while it is played.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "Boards.h"
+#include "ai/GnubgId.h"
+#include "ai/PositionId.h"
+#include "game/GameSetup.h"
+#include "game/Rules.h"
+
+namespace lodrin {
+namespace {
+
+using engine::FromGnubgId;
+using engine::GnubgId;
+using engine::GnubgIdOfGame;
+using engine::GnubgState;
+
+// The human with two pieces on its ace point, the computer with one on its
+// own; the rest borne off. With the computer on roll the key holds the
+// human's run first: bits 0-1 set, then the computer's single piece at bit
+// 27, which is byte 0 = 0x03 and byte 3 = 0x08.
+Position AcePoints() { return test::MakeBoard({{1, 2, Human}, {24, 1, Computer}}); }
+
+struct Known {
+    const char* what;
+    Position board;
+    int onRoll, cubeValue, cubeOwner, die1, die2;
+    const char* id;
+};
+
+// Match keys by hand, byte 0 first:
+//  70 09 ..  cube 1 centred (bits 4, 5), player 1 on roll (bits 6, 11), playing (bit 8)
+//  30 01 ..  the same with player 0 on roll
+//  41 89 0A  cube 2 (bit 0) owned by player 0, player 1 on roll, dice 5 (bits 15, 17), 2 (bit 19)
+//  12 01 1B  cube 4 (bit 1) owned by player 1 (bit 4), player 0 on roll, dice 6 and 6
+const Known kKnown[] = {
+    {"start, human on roll", StartingPosition(), Human, 1, Nobody, 0, 0,
+     "4HPwATDgc/ABMA:cAkAAAAAAAAA"},
+    {"start, computer on roll", StartingPosition(), Computer, 1, Nobody, 0, 0,
+     "4HPwATDgc/ABMA:MAEAAAAAAAAA"},
+    {"human rolled 52, computer owns a 2", StartingPosition(), Human, 2, Computer, 5, 2,
+     "4HPwATDgc/ABMA:QYkKAAAAAAAA"},
+    {"computer rolled 66, human owns a 4", AcePoints(), Computer, 4, Human, 6, 6,
+     "AwAACAAAAAAAAA:EgEbAAAAAAAA"},
+};
+
+TEST(GnubgId, KnownIdsBothWays) {
+    for (const Known& k : kKnown) {
+        SCOPED_TRACE(k.what);
+        GnubgState s{k.board, k.onRoll, k.cubeValue, k.cubeOwner, k.die1, k.die2};
+        EXPECT_EQ(GnubgId(s), k.id);
+
+        std::string error;
+        const auto back = FromGnubgId(k.id, error);
+        ASSERT_TRUE(back) << error;
+        EXPECT_EQ(back->board, k.board);
+        EXPECT_EQ(back->onRoll, k.onRoll);
+        EXPECT_EQ(back->cubeValue, k.cubeValue);
+        EXPECT_EQ(back->cubeOwner, k.cubeOwner);
+        EXPECT_EQ(back->die1, k.die1);
+        EXPECT_EQ(back->die2, k.die2);
+    }
+}
+
+TEST(GnubgId, RefusesWhatIsNoMoneyGameId) {
+    struct Case {
+        const char* id;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"4HPwATDgc/ABMA", "GNUbg ID must be a position ID and a match ID joined by ':'"},
+        {"4HPwATDgc/ABMA:cAkAAAAAAAA", "match ID must have 12 characters"},
+        {"4HPwATDgc/ABMA:cAkAAAAAAA-A", "invalid character in match ID"},
+        // The format description's own example: a 9-point match at 2-4.
+        {"4HPwATDgc/ABMA:QYkqASAAIAAA", "match ID is not a money game"},
+        // Owner bits 01 read backwards as 10: no such owner.
+        {"4HPwATDgc/ABMA:IAEAAAAAAAAA", "match ID has no valid cube owner"},
+        // A 3 on the first die and nothing on the second.
+        {"4HPwATDgc/ABMA:MIEBAAAAAAAA", "match ID has invalid dice"},
+        {"4HPwATDgc/ABM:cAkAAAAAAAAA", "position ID must have 14 characters"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(FromGnubgId(c.id, error)) << c.id;
+        EXPECT_EQ(error, c.error) << c.id;
+    }
+}
+
+// The running game: whose turn, which board and whether the dice go in.
+TEST(GnubgId, OfTheGameAsItStands) {
+    GameState g;
+    SetUpNewGame(g);
+    g.Turn = Human;
+    EXPECT_EQ(GnubgIdOfGame(g), "4HPwATDgc/ABMA:cAkAAAAAAAAA");
+
+    // The human rolled 5 and 2 and has played 13/8 and 6/4, hitting a
+    // computer blot on 4: the ID still shows the roll to be played from the
+    // position before it, with the cube the computer took at 2.
+    Position before = StartingPosition();
+    before.Pt(19).Count = 4;
+    before.Pt(4) = {1, Computer};
+    g.Board = before;
+    g.CubeValue = 2;
+    g.CubeOwner = Computer;
+    g.Dice(1) = 5;
+    g.Dice(2) = 2;
+    g.DiceRolled = true;
+    ClearMoveList(g);
+    ApplyStepOn(g.Board, Human, 13, 8);
+    AppendStep(g, 13, 8);
+    AppendStep(g, 4, 0);  // the hit is recorded before its step
+    ApplyStepOn(g.Board, Human, 6, 4);
+    AppendStep(g, 6, 4);
+    ASSERT_EQ(g.Board.Bar[Computer].Count, 1);
+    GnubgState expected{before, Human, 2, Computer, 5, 2};
+    EXPECT_EQ(GnubgIdOfGame(g), GnubgId(expected));
+
+    // The same steps after the larger-die refusal or the completed move
+    // (DiceRolled false): the board as it stands, without dice.
+    g.DiceRolled = false;
+    EXPECT_EQ(GnubgIdOfGame(g), GnubgId({g.Board, Human, 2, Computer, 0, 0}));
+
+    // The computer's turn, part way through its move: the position its turn
+    // began from, the computer to roll.
+    g.Turn = Computer;
+    g.SavedBoard = before;
+    EXPECT_EQ(GnubgIdOfGame(g), GnubgId({before, Computer, 2, Computer, 0, 0}));
+}
+
+TEST(GnubgId, BearingOffAndEnteringAreTakenBack) {
+    GameState g;
+    const Position before = test::MakeBoard({{3, 2, Human}, {20, 2, Computer}}, 0, 1);
+    g.Board = before;
+    g.Turn = Human;
+    g.Dice(1) = 3;
+    g.Dice(2) = 3;
+    g.DiceRolled = true;
+    ClearMoveList(g);
+    for (auto [from, to] : {std::pair{0, 22}, std::pair{3, -1}, std::pair{3, -1}}) {
+        ApplyStepOn(g.Board, Human, from, to);
+        AppendStep(g, from, to);
+    }
+    ASSERT_EQ(g.Board.Off[Human].Count, 14);
+    EXPECT_EQ(GnubgIdOfGame(g), GnubgId({before, Human, 1, Nobody, 3, 3}));
+}
+
+}  // namespace
+}  // namespace lodrin
