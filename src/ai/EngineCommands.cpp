@@ -13,6 +13,7 @@
 
 #include "ai/Choice.h"
 #include "ai/ComputerTurn.h"
+#include "ai/GnubgId.h"
 #include "ai/MoveSearch.h"
 #include "ai/PositionId.h"
 #include "ai/SearchBoard.h"
@@ -39,6 +40,8 @@ int Usage(Streams& io) {
               "  lodrin-engine best --side computer|human [--doubles-defeated] [ID DICE]\n"
               "  lodrin-engine moves --side computer|human [--doubles-defeated] [ID DICE]\n"
               "  lodrin-engine estimate [ID]\n"
+              "  lodrin-engine gnubgid [ID DICE|- CUBE centre|computer|human computer|human]\n"
+              "  lodrin-engine gnubgid [GNUBGID]\n"
               "  lodrin-engine selfplay --games N [--seed S]\n"
               "  lodrin-engine bench\n";
     return 2;
@@ -183,6 +186,71 @@ std::optional<std::string> AnswerEstimate(const std::string& id, std::string& er
     return Fixed(e.WinEstimate) + " " + Fixed(e.Progress);
 }
 
+std::optional<int> SideNamed(const std::string& name) {
+    if (name == "computer") return Computer;
+    if (name == "human") return Human;
+    return std::nullopt;
+}
+
+const char* SideName(int player) {
+    return player == Computer ? "computer" : player == Human ? "human" : "centre";
+}
+
+// A GNUbg ID from its parts (ID DICE CUBE OWNER SIDE), or the parts of a
+// GNUbg ID, in the same order and words.
+std::optional<std::string> AnswerGnubgId(const std::vector<std::string>& words,
+                                         std::string& error) {
+    if (words.size() == 1) {
+        const auto s = engine::FromGnubgId(words[0], error);
+        if (!s) return std::nullopt;
+        const std::string dice =
+            s->die1 ? std::to_string(s->die1) + std::to_string(s->die2) : std::string("-");
+        return engine::PositionId(s->board, s->onRoll) + " " + dice + " " +
+               std::to_string(s->cubeValue) + " " + SideName(s->cubeOwner) + " " +
+               SideName(s->onRoll);
+    }
+    if (words.size() != 5) {
+        error = "expected a GNUbg ID, or a position ID, dice, cube value, cube owner and side";
+        return std::nullopt;
+    }
+    engine::GnubgState s;
+    const auto side = SideNamed(words[4]);
+    if (!side) {
+        error = "side must be computer or human";
+        return std::nullopt;
+    }
+    s.onRoll = *side;
+    const auto board = engine::PositionFromId(words[0], s.onRoll, error);
+    if (!board) return std::nullopt;
+    s.board = *board;
+    const std::string& dice = words[1];
+    if (dice != "-") {
+        if (dice.size() != 2 || dice[0] < '1' || dice[0] > '6' || dice[1] < '1' || dice[1] > '6') {
+            error = "dice must be two digits 1 to 6, or - before the roll";
+            return std::nullopt;
+        }
+        s.die1 = dice[0] - '0';
+        s.die2 = dice[1] - '0';
+    }
+    const std::string& cube = words[2];
+    s.cubeValue = 0;
+    for (int v = 1; v <= 32768; v *= 2)
+        if (cube == std::to_string(v)) s.cubeValue = v;
+    if (s.cubeValue == 0) {
+        error = "cube value must be a power of two from 1 to 32768";
+        return std::nullopt;
+    }
+    if (words[3] == "centre") {
+        s.cubeOwner = Nobody;
+    } else if (const auto owner = SideNamed(words[3])) {
+        s.cubeOwner = *owner;
+    } else {
+        error = "cube owner must be centre, computer or human";
+        return std::nullopt;
+    }
+    return engine::GnubgId(s);
+}
+
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
@@ -193,6 +261,7 @@ std::vector<std::string> Words(const std::string& line) {
 // Answers one question; nullopt with `error` set for bad input.
 std::optional<std::string> Answer(const Options& o, const std::vector<std::string>& words,
                                   std::string& error) {
+    if (o.command == "gnubgid") return AnswerGnubgId(words, error);
     if (o.command == "estimate") {
         if (words.size() != 1) {
             error = "expected a position ID";
@@ -210,7 +279,7 @@ std::optional<std::string> Answer(const Options& o, const std::vector<std::strin
 }
 
 int RunQuestions(const Options& o, Streams& io) {
-    if (o.command != "estimate" && o.side == 0) return Usage(io);
+    if (o.command != "estimate" && o.command != "gnubgid" && o.side == 0) return Usage(io);
     if (!o.args.empty()) {
         std::string error;
         const auto answer = Answer(o, o.args, error);
@@ -355,7 +424,8 @@ int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostre
     const auto options = ParseOptions(args);
     if (!options) return Usage(io);
     const std::string& c = options->command;
-    if (c == "best" || c == "moves" || c == "estimate") return RunQuestions(*options, io);
+    if (c == "best" || c == "moves" || c == "estimate" || c == "gnubgid")
+        return RunQuestions(*options, io);
     if (c == "selfplay") return RunSelfPlay(*options, io);
     if (c == "bench") return RunBench(*options, io);
     return Usage(io);

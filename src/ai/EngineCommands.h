@@ -1,7 +1,7 @@
 #pragma once
-// The commands of lodrin-engine: best, moves, estimate, selfplay and bench,
-// answering from the game's own engine. Kept apart from the program's main
-// so that the tests can put questions to it.
+// The commands of lodrin-engine: best, moves, estimate, gnubgid, selfplay and
+// bench, answering from the game's own engine. Kept apart from the program's
+// main so that the tests can put questions to it.
 
 #include <iosfwd>
 #include <string>

@@ -133,6 +133,44 @@ TEST(EngineCommands, BadInputAndUsage) {
     }
 }
 
+TEST(EngineCommands, GnubgIdBothWays) {
+    struct Case {
+        std::vector<std::string> parts;  // ID DICE CUBE OWNER SIDE
+        std::string gnubgId;
+    };
+    const Case cases[] = {
+        {{Start, "-", "1", "centre", "human"}, Start + ":cAkAAAAAAAAA"},
+        {{Start, "52", "2", "computer", "human"}, Start + ":QYkKAAAAAAAA"},
+        {{"AwAACAAAAAAAAA", "66", "4", "human", "computer"}, "AwAACAAAAAAAAA:EgEbAAAAAAAA"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"gnubgid"};
+        args.insert(args.end(), c.parts.begin(), c.parts.end());
+        const Outcome there = Engine(args);
+        EXPECT_EQ(there.status, 0) << there.err;
+        EXPECT_EQ(there.out, c.gnubgId + "\n");
+
+        const Outcome back = Engine({"gnubgid", c.gnubgId});
+        std::string parts;
+        for (const std::string& p : c.parts) parts += (parts.empty() ? "" : " ") + p;
+        EXPECT_EQ(back.status, 0) << back.err;
+        EXPECT_EQ(back.out, parts + "\n");
+    }
+
+    const Outcome batch =
+        Engine({"gnubgid"}, Start + ":MAEAAAAAAAAA\n" + Start + " 71 1 centre human\n" + Start +
+                                " - 3 centre human\n" + Start + " - 1 nobody human\n" + Start +
+                                " - 1 centre both\n" + Start + ":QYkqASAAIAAA\n");
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_EQ(batch.out,
+              Start + " - 1 centre computer\n"
+                      "ERROR dice must be two digits 1 to 6, or - before the roll\n"
+                      "ERROR cube value must be a power of two from 1 to 32768\n"
+                      "ERROR cube owner must be centre, computer or human\n"
+                      "ERROR side must be computer or human\n"
+                      "ERROR match ID is not a money game\n");
+}
+
 TEST(EngineCommands, SelfPlayReport) {
     const Outcome r = Engine({"selfplay", "--games", "5", "--seed", "3"});
     EXPECT_EQ(r.status, 0);
