@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "Boards.h"
 #include "ai/GnubgId.h"
 #include "ai/PositionId.h"
 #include "game/GameSetup.h"
 #include "game/Rules.h"
+#include "support/Boards.h"
 
 namespace lodrin {
 namespace {
