@@ -1,6 +1,7 @@
 #include "flow/Game.h"
 
 #include "ai/EvalLog.h"
+#include "ai/GnubgId.h"
 #include "display/PieceStyle.h"
 #include "flow/Development.h"
 #include "flow/Startup.h"
@@ -36,6 +37,8 @@ void Game::mnuSuspend_Click() {
 }
 
 void Game::mnuSuggest_Click() { SuggestMove(ctx_); }
+
+void Game::mnuCopyPosition_Click() { ctx_.platform.SetClipboardText(engine::GnubgIdOfGame(g_)); }
 
 void Game::mnuDisplay_Click() { DisplayScores(ctx_); }
 

@@ -38,6 +38,7 @@ public:
 
     void mnuSuspend_Click() override;
     void mnuSuggest_Click() override;
+    void mnuCopyPosition_Click() override;
     void mnuDisplay_Click() override;
     void mnuReset_Click() override;
     void mnuDelUser_Click() override;

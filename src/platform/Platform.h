@@ -86,6 +86,10 @@ public:
     // application would open it.
     virtual int OpenDocument(const std::string& path) = 0;
 
+    // Puts a text on the desktop's clipboard, for pasting into another
+    // program.
+    virtual void SetClipboardText(const std::string& text) = 0;
+
     // Uniform random number in [0, 1).
     virtual double Random() = 0;
     // Seeds the generator from the clock.

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -94,6 +95,7 @@ const std::map<std::string, Click>& MenuHandlers() {
         {"mnuSuspend", &frmMainEvents::mnuSuspend_Click},
         {"mnuConcede", &frmMainEvents::mnuConcede_Click},
         {"mnuReplay", &frmMainEvents::mnuReplay_Click},
+        {"mnuCopyPosition", &frmMainEvents::mnuCopyPosition_Click},
         {"mnuDisplay", &frmMainEvents::mnuDisplay_Click},
         {"mnuReset", &frmMainEvents::mnuReset_Click},
         {"mnuDouble", &frmMainEvents::mnuDouble_Click},
@@ -144,7 +146,7 @@ struct MenuColumn {
 // holding mnuLog and mnuTest; mnuBoardSize is the board size submenu.
 const std::vector<MenuColumn>& MenuBar() {
     static const std::vector<MenuColumn> bar = {
-        {"mnuGame", {"mnuSuspend", "mnuConcede", "mnuSep(1)", "mnuReplay"}},
+        {"mnuGame", {"mnuSuspend", "mnuConcede", "mnuSep(1)", "mnuReplay", "mnuSep(2)", "mnuCopyPosition"}},
         {"mnuScores", {"mnuDisplay", "mnuReset"}},
         {"mnuStakes", {"mnuDouble"}},
         {"mnuOptions",
@@ -347,6 +349,8 @@ void MainView::BuildMenus() {
             }
             QAction* a = menu->addAction(Text(*item));
             a->setCheckable(item == &model_.mnuThreeD);
+            if (!item->Shortcut.empty())
+                a->setShortcut(QKeySequence(QString::fromStdString(item->Shortcut)));
             bindings_[item].action = a;
             connect(a, &QAction::triggered, this, [this, item, a] {
                 auto it = MenuHandlers().find(item->Name());

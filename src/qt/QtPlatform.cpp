@@ -1,6 +1,8 @@
 #include "qt/QtPlatform.h"
 
 #include <QAudioDevice>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
@@ -239,6 +241,10 @@ int QtPlatform::OpenDocument(const std::string& path) {
     const QString file = QString::fromStdString(path);
     if (!QFileInfo(file).isFile()) return 2;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file)) ? 33 : 31;
+}
+
+void QtPlatform::SetClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 double QtPlatform::Random() {

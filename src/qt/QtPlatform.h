@@ -92,6 +92,7 @@ public:
     void ShowFloatingPiece(const lodrin::FloatingPiece& piece) override;
     void HideFloatingPiece() override;
     int OpenDocument(const std::string& path) override;
+    void SetClipboardText(const std::string& text) override;
     double Random() override;
     void Randomize() override;
     [[noreturn]] void EndProgram() override;

@@ -66,9 +66,11 @@ public:
     // A drawing area's retained canvas, attached by the window that shows it.
     Canvas* canvas = nullptr;
 
-    // Free text the view may use (tooltip, key of a toolbar button).
+    // Free text the view may use (tooltip, key of a toolbar button, a menu
+    // item's keyboard shortcut such as "Ctrl+C").
     std::string Key;
     std::string ToolTip;
+    std::string Shortcut;
 
 private:
     void Changed();

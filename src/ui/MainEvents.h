@@ -43,6 +43,7 @@ public:
     virtual void mnuSuspend_Click() {}
     virtual void mnuConcede_Click() {}
     virtual void mnuReplay_Click() {}
+    virtual void mnuCopyPosition_Click() {}
     virtual void mnuDisplay_Click() {}
     virtual void mnuReset_Click() {}
     virtual void mnuDouble_Click() {}

@@ -70,6 +70,9 @@ public:
     Control mnuConcede{*this, "mnuConcede", ControlKind::Menu, "&Concede game"};
     Control mnuGameSep{*this, "mnuSep(1)", ControlKind::Separator, "-"};
     Control mnuReplay{*this, "mnuReplay", ControlKind::Menu, "&Replay last move"};
+    Control mnuGameSep2{*this, "mnuSep(2)", ControlKind::Separator, "-"};
+    // Puts the GNUbg ID of the game as it stands on the clipboard.
+    Control mnuCopyPosition{*this, "mnuCopyPosition", ControlKind::Menu, "Copy &position ID"};
     Control mnuScores{*this, "mnuScores", ControlKind::Menu, "&Scores"};
     Control mnuDisplay{*this, "mnuDisplay", ControlKind::Menu, "&Display scores"};
     Control mnuReset{*this, "mnuReset", ControlKind::Menu, "&Reset scores"};

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "ai/GnubgId.h"
 #include "flow/Game.h"
+#include "game/GameSetup.h"
 #include "support/Fakes.h"
 
 namespace lodrin {
@@ -125,6 +127,27 @@ TEST_F(GameTest, ABoardSizeChoiceIsShownAndStored) {
     game->mnuBoardSize_Click(175);
     EXPECT_EQ(game->Main().mnuBoardSize.Value(), 175);
     EXPECT_EQ(settings.Get("Ann", "BoardSize"), "175");
+}
+
+TEST_F(GameTest, CopyPositionPutsTheGameOnTheClipboardAtAnyMoment) {
+    GameState& g = game->State();
+    SetUpNewGame(g);
+    g.Turn = Human;
+    game->mnuCopyPosition_Click();
+    EXPECT_EQ(platform.clipboard, "4HPwATDgc/ABMA:cAkAAAAAAAAA");
+
+    // Rolled 6 and 5 with the computer's cube at 2: the dice go in; the item
+    // is never disabled.
+    g.Dice(1) = 6;
+    g.Dice(2) = 5;
+    g.DiceRolled = true;
+    g.CubeValue = 2;
+    g.CubeOwner = Computer;
+    EXPECT_TRUE(game->Main().mnuCopyPosition.Enabled());
+    game->mnuCopyPosition_Click();
+    EXPECT_EQ(platform.clipboard,
+              engine::GnubgId({StartingPosition(), Human, 2, Computer, 6, 5}));
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 }  // namespace

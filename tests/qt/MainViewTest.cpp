@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QKeySequence>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +48,7 @@ public:
     }
     void picUpperBar_MouseUp(int, double, double) override { log.push_back("picUpperBar_MouseUp"); }
     void mnuDisplay_Click() override { log.push_back("mnuDisplay_Click"); }
+    void mnuCopyPosition_Click() override { log.push_back("mnuCopyPosition_Click"); }
     void mnuThreeD_Click() override { log.push_back("mnuThreeD_Click"); }
     void mnuBoardSize_Click(int percent) override {
         log.push_back("mnuBoardSize_Click(" + std::to_string(percent) + ")");
@@ -158,7 +160,8 @@ TEST_F(MainViewTest, TextsLookAsDesigned) {
 
 TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
     const std::vector<std::pair<QString, QStringList>> expected = {
-        {"&Game", {"&Suspend game", "&Concede game", "-", "&Replay last move"}},
+        {"&Game",
+         {"&Suspend game", "&Concede game", "-", "&Replay last move", "-", "Copy &position ID"}},
         {"&Scores", {"&Display scores", "&Reset scores"}},
         {"S&takes", {"&Double stakes"}},
         {"&Options",
@@ -177,6 +180,8 @@ TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
     }
     EXPECT_TRUE(A("mnuThreeD").isCheckable());
     EXPECT_TRUE(A("mnuThreeD").isChecked());
+    EXPECT_EQ(A("mnuCopyPosition").shortcut(), QKeySequence(QKeySequence::Copy));
+    EXPECT_TRUE(A("mnuCopyPosition").isEnabled());
     EXPECT_FALSE(A("mnuDevelopment").isVisible());
     EXPECT_FALSE(A("mnuDevelopment").isEnabled());
     EXPECT_FALSE(A("mnuLog").isEnabled());
@@ -186,6 +191,8 @@ TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
 TEST_F(MainViewTest, ControlsCallTheirHandlers) {
     static_cast<QPushButton&>(W("cmdRollDice")).click();
     A("mnuDisplay").trigger();
+    A("mnuCopyPosition").trigger();
+    EXPECT_TRUE(events.Has("mnuCopyPosition_Click"));
     EXPECT_TRUE(events.Has("cmdRollDice_Click"));
     EXPECT_TRUE(events.Has("mnuDisplay_Click"));
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -229,6 +230,11 @@ TEST_F(QtPlatformTest, OpenDocumentReportsAMissingFileAndOpensAnExistingOne) {
     QDesktopServices::unsetUrlHandler("file");
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_EQ(catcher.opened[0].toLocalFile(), manual);
+}
+
+TEST_F(QtPlatformTest, TheClipboardTakesTheText) {
+    platform.SetClipboardText("4HPwATDgc/ABMA:cAkAAAAAAAAA");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("4HPwATDgc/ABMA:cAkAAAAAAAAA"));
 }
 
 TEST_F(QtPlatformTest, AMissingSoundIsSilentAndNothingWaitsForASound) {

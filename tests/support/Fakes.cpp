@@ -80,6 +80,11 @@ int FakePlatform::OpenDocument(const std::string& path) {
     return documentResult;
 }
 
+void FakePlatform::SetClipboardText(const std::string& text) {
+    clipboard = text;
+    log.push_back("SetClipboardText(" + text + ")");
+}
+
 double FakePlatform::Random() {
     if (!randomValues.empty()) {
         const double v = randomValues.front();

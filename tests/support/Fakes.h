@@ -53,6 +53,7 @@ public:
     std::vector<std::string> sounds;      // file names
     std::vector<std::string> soundPaths;  // as asked for
     std::vector<std::string> documents;
+    std::string clipboard;  // the last text put on the clipboard
     // Every call, in order, e.g. "MessageBox(Lodrin|text)", "Pause(500)",
     // "PlaySound(MoveSnd.wav)" (the file name only), "SetCursorPos(10,20)".
     std::vector<std::string> log;
@@ -89,6 +90,7 @@ public:
     void ShowFloatingPiece(const FloatingPiece& piece) override;
     void HideFloatingPiece() override;
     int OpenDocument(const std::string& path) override;
+    void SetClipboardText(const std::string& text) override;
     double Random() override;
     void Randomize() override { ++randomizeCalls; }
     [[noreturn]] void EndProgram() override;
