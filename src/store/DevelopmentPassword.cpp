@@ -1,0 +1,51 @@
+#include "store/DevelopmentPassword.h"
+
+#include "platform/SettingsStore.h"
+#include "store/PasswordHash.h"
+#include "store/UserFiles.h"
+
+namespace lodrin {
+
+namespace {
+
+constexpr const char* Section = "Development";
+constexpr const char* Key = "PasswordHash";
+
+std::string StoredHash(SettingsStore& settings) {
+    return settings.GetSetting(AppName, Section, Key, "");
+}
+
+bool Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+}  // namespace
+
+bool DevelopmentPasswordSet(SettingsStore& settings) { return !StoredHash(settings).empty(); }
+
+bool DevelopmentPasswordMatches(SettingsStore& settings, const std::string& typed) {
+    const std::string hash = StoredHash(settings);
+    return !hash.empty() && PasswordMatchesHash(typed, hash);
+}
+
+std::optional<std::string> DevelopmentPasswordRefusal(const std::string& password) {
+    bool letters = true;
+    for (char c : password) letters = letters && Letter(c);
+    if (password.size() < 6 || password.size() > 64 || !letters)
+        return "The development password must be six to sixty-four letters (A to Z, a to z), "
+               "nothing else.";
+    return std::nullopt;
+}
+
+bool SetDevelopmentPassword(SettingsStore& settings, const std::string& password) {
+    const auto hash = HashPassword(password);
+    if (!hash) return false;
+    settings.SaveSetting(AppName, Section, Key, *hash);
+    settings.Flush();
+    return true;
+}
+
+void ClearDevelopmentPassword(SettingsStore& settings) {
+    settings.DeleteSetting(AppName, Section, Key);
+    settings.Flush();
+}
+
+}  // namespace lodrin
