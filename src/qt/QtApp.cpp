@@ -4,7 +4,15 @@
 #include <QDir>
 #include <QStringList>
 #include <QTimer>
+#include <termios.h>
+#include <unistd.h>
 
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "flow/CommandLine.h"
 #include "flow/Game.h"
 #include "qt/MainView.h"
 #include "qt/QtPlatform.h"
@@ -25,7 +33,37 @@ QString ProgramFolder(const QStringList& arguments, const QString& executableFol
 
 void RegisterFormViews() { RegisterStoreViews(); }
 
+std::optional<std::string> ReadSecretLine(const std::string& prompt) {
+    // On a terminal the prompt is shown and the typing hidden; from a pipe
+    // the first line is read as it stands.
+    const bool terminal = ::isatty(STDIN_FILENO) == 1;
+    termios saved{};
+    const bool hidden = terminal && ::tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) std::cerr << prompt << std::flush;
+    if (hidden) {
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    std::string line;
+    const bool got = static_cast<bool>(std::getline(std::cin, line));
+    if (hidden) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    if (terminal) std::cerr << "\n";
+    if (!got) return std::nullopt;
+    return line;
+}
+
 int RunGame(int argc, char** argv) {
+    // The options that only change a setting run before any window exists,
+    // so they need no display.
+    {
+        std::vector<std::string> args(argv + 1, argv + argc);
+        QtSettingsStore settings;
+        if (const auto status =
+                lodrin::RunCommandLine(args, settings, ReadSecretLine, std::cout, std::cerr))
+            return *status;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lodrin"));
     QApplication::setQuitOnLastWindowClosed(false);

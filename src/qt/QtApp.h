@@ -2,6 +2,8 @@
 // Starts the Qt side of the game.
 
 #include <QString>
+#include <optional>
+#include <string>
 
 namespace lodrin::qt {
 
@@ -12,6 +14,12 @@ QString ProgramFolder(const QStringList& arguments, const QString& executableFol
 // Registers the views of the small windows with the platform.
 void RegisterFormViews();
 
+// One line of standard input for a secret: on a terminal after `prompt`,
+// with the typing hidden.
+std::optional<std::string> ReadSecretLine(const std::string& prompt);
+
+// Runs the command-line options that end the program at once (a password
+// set or cleared, the list of options), else the game.
 int RunGame(int argc, char** argv);
 
 }  // namespace lodrin::qt
