@@ -168,10 +168,14 @@ TEST(Preferences, MakeDefaultThatCannotWriteKeepsTheDialogOpen) {
 }
 
 TEST(Preferences, EachShowingStartsAfreshAfterOK) {
+    // The defaults read at start-up fill the first showing only.
     PrefsRig rig;
-    rig.Show([](frmPreferences& d) { d.optWhite_Click(); });
-    rig.Show([](frmPreferences& d) { EXPECT_TRUE(d.optBlack.Checked()); });
+    PreferenceChoices lighter;
+    lighter.LighterPieces = true;
+    rig.g.LoadedPreferences = lighter;
+    rig.Show([](frmPreferences& d) { EXPECT_TRUE(d.optWhite.Checked()); });
     EXPECT_FALSE(rig.g.LoadedPreferences);
+    rig.Show([](frmPreferences& d) { EXPECT_TRUE(d.optBlack.Checked()); });
 }
 
 TEST(Preferences, ThreeByteDefaultsKeepTheDialogsDoublesRule) {
