@@ -5,6 +5,7 @@
 
 #include "ai/Base64.h"
 #include "ai/PositionId.h"
+#include "game/Rules.h"
 
 namespace lodrin::engine {
 
@@ -155,9 +156,19 @@ std::string GnubgIdOfGame(const GameState& g) {
     s.cubeValue = g.CubeValue;
     s.cubeOwner = g.CubeOwner == Computer || g.CubeOwner == Human ? g.CubeOwner : Nobody;
     s.board = g.Board;
-    if (s.onRoll == Computer) {
+    if (g.Replaying) {
+        // The board on the screen is the replay's; the game stands after
+        // the computer's last move, with the human to roll.
+        s.onRoll = Human;
         s.board = g.SavedBoard;
-    } else if (g.DiceRolled) {
+        for (int i = 1; i <= g.LastMoveList.Count; ++i)
+            ApplyStepOn(s.board, Computer, g.LastMoveList.Entry(i).From,
+                        g.LastMoveList.Entry(i).To);
+    } else if (g.OpeningRoll) {
+        // Nobody is on roll yet: the board as it stands, without dice.
+    } else if (s.onRoll == Computer) {
+        s.board = g.SavedBoard;
+    } else if (g.DiceRolled && !g.DiceRolling) {
         if (const auto before = BeforeHumanSteps(g.Board, g.MoveList)) s.board = *before;
         s.die1 = g.Dice(1);
         s.die2 = g.Dice(2);

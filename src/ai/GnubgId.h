@@ -49,11 +49,12 @@ std::string GnubgId(const GnubgState& state);
 std::optional<GnubgState> FromGnubgId(const std::string& id, std::string& error);
 
 // The GNUbg ID of the running game: the side whose turn it is on roll, the
-// cube as it stands, and the dice while the human has rolled and may still
-// move. While the human is moving, the position is the one before this
+// cube as it stands, and the dice once they have landed while the human may
+// still move. While the human is moving, the position is the one before this
 // turn's steps (so that the ID asks how to play the whole roll); during the
 // computer's turn it is the position its turn began from, with the computer
-// to roll.
+// to roll; during a replay the position after the computer's last move, with
+// the human to roll; during the opening roll the board, without dice.
 std::string GnubgIdOfGame(const GameState& g);
 
 }  // namespace lodrin::engine

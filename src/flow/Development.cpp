@@ -8,6 +8,7 @@
 #include "flow/Context.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
+#include "store/DevelopmentPassword.h"
 #include "ui/MainWindow.h"
 
 namespace lodrin {
@@ -38,6 +39,22 @@ std::int16_t AskDie(Context& ctx, const std::string& prompt) {
 void TypeTestDice(Context& ctx) {
     ctx.g.Dice(1) = AskDie(ctx, "Enter dice(1) amount");
     ctx.g.Dice(2) = AskDie(ctx, "Enter dice(2) amount");
+}
+
+void AskDevelopmentPassword(Context& ctx) {
+    if (!DevelopmentPasswordSet(ctx.settings)) return;
+    const std::optional<std::string> typed =
+        ctx.platform.InputBox("Enter the development password", "Lodrin", "");
+    if (!typed || !DevelopmentPasswordMatches(ctx.settings, *typed)) return;
+    for (Control* item : {&ctx.main.mnuDevelopment, &ctx.main.mnuLog, &ctx.main.mnuTest}) {
+        item->SetVisible(true);
+        item->SetEnabled(true);
+    }
+}
+
+void ToggleTestMode(Context& ctx) {
+    ctx.g.TestMode = !ctx.g.TestMode;
+    ctx.main.mnuTest.SetText(ctx.g.TestMode ? "No &Test" : "&Test");
 }
 
 void CloseEvaluationLog(Context& ctx) {

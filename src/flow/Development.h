@@ -5,6 +5,16 @@ namespace lodrin {
 
 struct Context;
 
+// A mouse-up on the computer's bin: asks for the development password and,
+// when it matches exactly, reveals and enables the development menu with
+// its two items. Every mouse-up asks again; a wrong answer or Cancel shows
+// nothing. While no password is set the bin asks nothing at all.
+void AskDevelopmentPassword(Context& ctx);
+
+// The test menu item: switches test mode, in which every roll ends with the
+// dice typed by hand, and captions the item "No &Test" or "&Test".
+void ToggleTestMode(Context& ctx);
+
 // The log menu item: switches the evaluation log on (emptying the file, the
 // user's name with ".LOG") or off, and captions the item "No &Log" or
 // "&Log". A file that cannot be created leaves logging off and says so in an

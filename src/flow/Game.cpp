@@ -45,6 +45,12 @@ void Game::cmdCommit_Click() {
     if (main_.cmdCommit.Enabled()) Commit(ctx_);
 }
 
+void Game::picUpperBin_MouseUp(int, double, double) { AskDevelopmentPassword(ctx_); }
+
+void Game::mnuLog_Click() { ToggleEvaluationLog(ctx_); }
+
+void Game::mnuTest_Click() { ToggleTestMode(ctx_); }
+
 void Game::mnuSuspend_Click() {
     SaveSuspendedGame(ctx_, [this] { CloseEvaluationLog(ctx_); });
 }

@@ -43,6 +43,11 @@ public:
     void picDice2_Click() override;
     void cmdCommit_Click() override;
 
+    // The development menu, revealed by the password at the computer's bin.
+    void picUpperBin_MouseUp(int button, double x, double y) override;
+    void mnuLog_Click() override;
+    void mnuTest_Click() override;
+
     void mnuSuspend_Click() override;
     void mnuSuggest_Click() override;
     void mnuCopyPosition_Click() override;

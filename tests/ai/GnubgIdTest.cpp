@@ -132,6 +132,41 @@ TEST(GnubgId, OfTheGameAsItStands) {
     EXPECT_EQ(GnubgIdOfGame(g), GnubgId({before, Computer, 2, Computer, 0, 0}));
 }
 
+TEST(GnubgId, WhileDiceRollOrReplayRunsNothingHalfDoneIsTaken) {
+    GameState g;
+    SetUpNewGame(g);
+    g.Turn = Human;
+    g.Dice(1) = 4;
+    g.Dice(2) = 2;
+    g.DiceRolled = true;
+
+    // The dice still on their way: not yet a roll to play.
+    g.DiceRolling = true;
+    EXPECT_EQ(GnubgIdOfGame(g), "4HPwATDgc/ABMA:cAkAAAAAAAAA");
+    g.DiceRolling = false;
+
+    // The opening roll: nobody is on roll yet, and the last game's steps
+    // still in MoveList are not taken back.
+    g.OpeningRoll = true;
+    AppendStep(g, 6, -1);
+    EXPECT_EQ(GnubgIdOfGame(g), "4HPwATDgc/ABMA:cAkAAAAAAAAA");
+    g.OpeningRoll = false;
+    ClearMoveList(g);
+
+    // A replay shows the computer's move again from SavedBoard; the game
+    // stands after that move with the human to roll.
+    g.Replaying = true;
+    g.SavedBoard = StartingPosition();
+    g.LastMoveList = {};
+    AppendStep(g.LastMoveList, 17, 20);
+    AppendStep(g.LastMoveList, 19, 20);
+    g.Board = g.SavedBoard;  // part way through the replay
+    Position after = StartingPosition();
+    ApplyStepOn(after, Computer, 17, 20);
+    ApplyStepOn(after, Computer, 19, 20);
+    EXPECT_EQ(GnubgIdOfGame(g), GnubgId({after, Human, 1, Nobody, 0, 0}));
+}
+
 TEST(GnubgId, BearingOffAndEnteringAreTakenBack) {
     GameState g;
     const Position before = test::MakeBoard({{3, 2, Human}, {20, 2, Computer}}, 0, 1);

@@ -1,0 +1,164 @@
+// The development menu: revealed by the password at the computer's bin, its
+// test mode with the typed dice, and the log closed by the game's end.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "flow/Development.h"
+#include "flow/Game.h"
+#include "flow/GameEnd.h"
+#include "flow/TurnCycle.h"
+#include "game/GameSetup.h"
+#include "store/DevelopmentPassword.h"
+#include "support/Fakes.h"
+#include "support/TestRig.h"
+
+namespace lodrin {
+namespace {
+
+class DevelopmentMenu : public ::testing::Test {
+protected:
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("lodrin-dev-" + std::to_string(::getpid()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    test::FakePlatform platform;
+    test::FakeSettings settings;
+    std::unique_ptr<Game> game;
+
+    void SetUp() override {
+        std::filesystem::create_directories(folder);
+        game = std::make_unique<Game>(platform, settings, folder);
+        game->State().UserName = "Ann";
+    }
+    void TearDown() override {
+        game.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    bool Revealed() {
+        frmMain& m = game->Main();
+        for (const Control* c : {&m.mnuDevelopment, &m.mnuLog, &m.mnuTest})
+            if (!c->Visible() || !c->Enabled()) return false;
+        return true;
+    }
+};
+
+TEST_F(DevelopmentMenu, OnlyTheExactPasswordRevealsIt) {
+    ASSERT_TRUE(SetDevelopmentPassword(settings, "plumex"));
+    for (const std::optional<std::string>& answer :
+         {std::optional<std::string>("PLUMEX"), std::optional<std::string>("plumey"),
+          std::optional<std::string>(""), std::optional<std::string>()}) {
+        platform.inputAnswers = {answer};
+        game->picUpperBin_MouseUp(LeftButton, 100, 100);
+        EXPECT_FALSE(Revealed()) << answer.value_or("(Cancel)");
+        EXPECT_FALSE(game->Main().mnuDevelopment.Visible());
+    }
+    ASSERT_EQ(platform.inputs.size(), 4u);
+    EXPECT_EQ(platform.inputs[0].prompt, "Enter the development password");
+    EXPECT_EQ(platform.inputs[0].title, "Lodrin");
+    EXPECT_EQ(platform.inputs[0].defaultText, "");
+    EXPECT_TRUE(platform.messages.empty());  // a wrong answer says nothing
+
+    platform.inputAnswers = {"plumex"};
+    game->picUpperBin_MouseUp(RightButton, 0, 0);  // any button
+    EXPECT_TRUE(Revealed());
+
+    // Every mouse-up asks again; nothing hides the menu once revealed.
+    platform.inputAnswers = {std::nullopt};
+    game->picUpperBin_MouseUp(LeftButton, 0, 0);
+    EXPECT_EQ(platform.inputs.size(), 6u);
+    EXPECT_TRUE(Revealed());
+}
+
+TEST_F(DevelopmentMenu, WithoutAPasswordTheBinAsksNothing) {
+    platform.inputAnswers = {"plumex"};
+    game->picUpperBin_MouseUp(LeftButton, 0, 0);
+    EXPECT_TRUE(platform.inputs.empty());
+    EXPECT_FALSE(game->Main().mnuDevelopment.Visible());
+}
+
+TEST_F(DevelopmentMenu, TheSwitchesAndTheirCaptions) {
+    GameState& g = game->State();
+    frmMain& m = game->Main();
+    game->mnuTest_Click();
+    EXPECT_TRUE(g.TestMode);
+    EXPECT_EQ(m.mnuTest.Text(), "No &Test");
+    game->mnuTest_Click();
+    EXPECT_FALSE(g.TestMode);
+    EXPECT_EQ(m.mnuTest.Text(), "&Test");
+
+    game->mnuLog_Click();
+    EXPECT_TRUE(g.LogOpen);
+    EXPECT_EQ(m.mnuLog.Text(), "No &Log");
+    EXPECT_TRUE(std::filesystem::exists(folder / "Ann.LOG"));
+    game->mnuLog_Click();
+    EXPECT_FALSE(g.LogOpen);
+    EXPECT_EQ(m.mnuLog.Text(), "&Log");
+}
+
+TEST(TestMode, TypedDiceEndEveryRoll) {
+    test::TestRig rig;
+    rig.g.TestMode = true;
+    rig.g.Turn = Human;
+    // Refused answers are asked again with the same prompt: nothing, Cancel,
+    // out of range, not a number, not whole.
+    rig.platform.inputAnswers = {"", std::nullopt, "0", "7", "x", "3.5", "6", "6"};
+    RollDice(rig.ctx);
+    EXPECT_EQ(rig.g.Dice(1), 6);
+    EXPECT_EQ(rig.g.Dice(2), 6);
+    std::vector<std::string> prompts;
+    for (const test::InputRecord& r : rig.platform.inputs) {
+        prompts.push_back(r.prompt);
+        EXPECT_EQ(r.title, "Lodrin");
+    }
+    std::vector<std::string> expected(7, "Enter dice(1) amount");
+    expected.push_back("Enter dice(2) amount");
+    EXPECT_EQ(prompts, expected);
+    // 6 and 6 is a double: four steps, or two when doubles are defeated.
+    FillDiceToPlay(rig.g);
+    EXPECT_EQ(rig.g.DiceToPlay.Count, 4);
+    rig.g.DoublesDefeated = true;
+    FillDiceToPlay(rig.g);
+    EXPECT_EQ(rig.g.DiceToPlay.Count, 2);
+
+    // The computer's roll takes typed dice too, in the order typed, and
+    // keeps them for the replay.
+    rig.g.Turn = Computer;
+    rig.platform.inputAnswers = {" 5 ", "2"};
+    RollDice(rig.ctx);
+    EXPECT_EQ(rig.g.Dice(1), 5);
+    EXPECT_EQ(rig.g.Dice(2), 2);
+    EXPECT_EQ(rig.g.LastComputerDice[1], 5);
+    EXPECT_EQ(rig.g.LastComputerDice[2], 2);
+}
+
+TEST(TestMode, OffRollsWithoutAsking) {
+    test::TestRig rig;
+    rig.g.Turn = Human;
+    RollDice(rig.ctx);
+    EXPECT_TRUE(rig.platform.inputs.empty());
+    EXPECT_GE(rig.g.Dice(1), 1);
+    EXPECT_LE(rig.g.Dice(2), 6);
+}
+
+TEST(EvaluationLog, TheGamesEndClosesIt) {
+    test::TestRig rig;
+    rig.g.UserName = "Ann";
+    SetUpNewGame(rig.g);
+    ToggleEvaluationLog(rig.ctx);
+    ASSERT_TRUE(rig.g.LogOpen);
+    rig.g.Winner = Human;
+    rig.platform.messageAnswers = {MsgAnswer::No};  // "Play again?"
+    EXPECT_THROW(EndGame(rig.ctx), ProgramEnded);
+    EXPECT_FALSE(rig.g.LogOpen);
+    EXPECT_EQ(rig.main.mnuLog.Text(), "&Log");
+}
+
+}  // namespace
+}  // namespace lodrin
