@@ -10,6 +10,7 @@
 #include "ai/SelfPlay.h"
 #include "flow/ComputerTurn.h"
 #include "support/Boards.h"
+#include "support/Rolls.h"
 #include "support/TestRig.h"
 #include "ui/MainWindow.h"
 
@@ -17,6 +18,7 @@ namespace lodrin {
 namespace {
 
 using test::MakeBoard;
+using test::OfferDrawThenRoll;
 
 // The computer has borne off 3, the human has one piece left on point 2: a
 // race the computer cannot win.
@@ -43,23 +45,6 @@ Position DoublingPosition() {
     });
     EXPECT_TRUE(done);
     return found;
-}
-
-// The random draws of a roll whose twelve frames all show d1 and d2.
-std::deque<double> Roll(int d1, int d2) {
-    std::deque<double> draws;
-    for (int frame = 0; frame < 12; ++frame) {
-        draws.push_back((d1 - 0.5) / 6);
-        draws.push_back((d2 - 0.5) / 6);
-    }
-    return draws;
-}
-
-// The draw for the double offer, then a roll.
-std::deque<double> OfferDrawThenRoll(double offer, int d1, int d2) {
-    std::deque<double> draws = Roll(d1, d2);
-    draws.push_front(offer);
-    return draws;
 }
 
 class ComputerTurnTest : public ::testing::Test {
