@@ -23,7 +23,8 @@ public:
     void Put(unsigned value, int width) {
         for (int i = 0; i < width; ++i, ++bit_)
             if ((value >> i) & 1u)
-                key_[static_cast<std::size_t>(bit_ / 8)] |= static_cast<std::uint8_t>(1u << (bit_ % 8));
+                key_[static_cast<std::size_t>(bit_ / 8)] |=
+                    static_cast<std::uint8_t>(1u << (bit_ % 8));
     }
     const std::vector<std::uint8_t>& Key() const { return key_; }
 
@@ -104,7 +105,9 @@ std::string MatchId(const GnubgState& s) {
     return ToBase64(w.Key());
 }
 
-std::string GnubgId(const GnubgState& s) { return PositionId(s.board, s.onRoll) + ":" + MatchId(s); }
+std::string GnubgId(const GnubgState& s) {
+    return PositionId(s.board, s.onRoll) + ":" + MatchId(s);
+}
 
 std::optional<GnubgState> FromGnubgId(const std::string& id, std::string& error) {
     const auto colon = id.find(':');

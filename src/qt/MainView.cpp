@@ -146,7 +146,8 @@ struct MenuColumn {
 // holding mnuLog and mnuTest; mnuBoardSize is the board size submenu.
 const std::vector<MenuColumn>& MenuBar() {
     static const std::vector<MenuColumn> bar = {
-        {"mnuGame", {"mnuSuspend", "mnuConcede", "mnuSep(1)", "mnuReplay", "mnuSep(2)", "mnuCopyPosition"}},
+        {"mnuGame",
+         {"mnuSuspend", "mnuConcede", "mnuSep(1)", "mnuReplay", "mnuSep(2)", "mnuCopyPosition"}},
         {"mnuScores", {"mnuDisplay", "mnuReset"}},
         {"mnuStakes", {"mnuDouble"}},
         {"mnuOptions",

@@ -1,12 +1,12 @@
 #include "qt/QtApp.h"
 
+#include <termios.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QStringList>
 #include <QTimer>
-#include <termios.h>
-#include <unistd.h>
-
 #include <iostream>
 #include <optional>
 #include <string>

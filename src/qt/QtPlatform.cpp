@@ -2,12 +2,12 @@
 
 #include <QAudioDevice>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMediaDevices>
 #include <QMessageBox>

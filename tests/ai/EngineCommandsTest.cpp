@@ -162,13 +162,13 @@ TEST(EngineCommands, GnubgIdBothWays) {
                                 " - 3 centre human\n" + Start + " - 1 nobody human\n" + Start +
                                 " - 1 centre both\n" + Start + ":QYkqASAAIAAA\n");
     EXPECT_EQ(batch.status, 2);
-    EXPECT_EQ(batch.out,
-              Start + " - 1 centre computer\n"
-                      "ERROR dice must be two digits 1 to 6, or - before the roll\n"
-                      "ERROR cube value must be a power of two from 1 to 32768\n"
-                      "ERROR cube owner must be centre, computer or human\n"
-                      "ERROR side must be computer or human\n"
-                      "ERROR match ID is not a money game\n");
+    EXPECT_EQ(batch.out, Start +
+                             " - 1 centre computer\n"
+                             "ERROR dice must be two digits 1 to 6, or - before the roll\n"
+                             "ERROR cube value must be a power of two from 1 to 32768\n"
+                             "ERROR cube owner must be centre, computer or human\n"
+                             "ERROR side must be computer or human\n"
+                             "ERROR match ID is not a money game\n");
 }
 
 TEST(EngineCommands, SelfPlayReport) {

@@ -2,10 +2,10 @@
 // test mode with the typed dice, and the log closed by the game's end.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "flow/Development.h"

@@ -145,8 +145,7 @@ TEST_F(GameTest, CopyPositionPutsTheGameOnTheClipboardAtAnyMoment) {
     g.CubeOwner = Computer;
     EXPECT_TRUE(game->Main().mnuCopyPosition.Enabled());
     game->mnuCopyPosition_Click();
-    EXPECT_EQ(platform.clipboard,
-              engine::GnubgId({StartingPosition(), Human, 2, Computer, 6, 5}));
+    EXPECT_EQ(platform.clipboard, engine::GnubgId({StartingPosition(), Human, 2, Computer, 6, 5}));
     EXPECT_TRUE(platform.messages.empty());
 }
 
