@@ -2,7 +2,6 @@
 // test mode with the typed dice, and the log closed by the game's end.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -22,27 +21,10 @@ namespace {
 
 class DevelopmentMenu : public ::testing::Test {
 protected:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("lodrin-dev-" + std::to_string(::getpid()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    test::FakePlatform platform;
-    test::FakeSettings settings;
-    std::unique_ptr<Game> game;
-
-    void SetUp() override {
-        std::filesystem::create_directories(folder);
-        game = std::make_unique<Game>(platform, settings, folder);
-        game->State().UserName = "Ann";
-    }
-    void TearDown() override {
-        game.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+    test::GameRig rig;
 
     bool Revealed() {
-        frmMain& m = game->Main();
+        frmMain& m = rig.game->Main();
         for (const Control* c : {&m.mnuDevelopment, &m.mnuLog, &m.mnuTest})
             if (!c->Visible() || !c->Enabled()) return false;
         return true;
@@ -50,54 +32,55 @@ protected:
 };
 
 TEST_F(DevelopmentMenu, OnlyTheExactPasswordRevealsIt) {
-    ASSERT_TRUE(SetDevelopmentPassword(settings, "plumex"));
+    ASSERT_TRUE(SetDevelopmentPassword(rig.settings, "plumex"));
     for (const std::optional<std::string>& answer :
          {std::optional<std::string>("PLUMEX"), std::optional<std::string>("plumey"),
           std::optional<std::string>(""), std::optional<std::string>()}) {
-        platform.inputAnswers = {answer};
-        game->picUpperBin_MouseUp(LeftButton, 100, 100);
+        rig.platform.inputAnswers = {answer};
+        rig.game->picUpperBin_MouseUp(LeftButton, 100, 100);
         EXPECT_FALSE(Revealed()) << answer.value_or("(Cancel)");
-        EXPECT_FALSE(game->Main().mnuDevelopment.Visible());
+        EXPECT_FALSE(rig.game->Main().mnuDevelopment.Visible());
     }
-    ASSERT_EQ(platform.inputs.size(), 4u);
-    EXPECT_EQ(platform.inputs[0].prompt, "Enter the development password");
-    EXPECT_EQ(platform.inputs[0].title, "Lodrin");
-    EXPECT_EQ(platform.inputs[0].defaultText, "");
-    EXPECT_TRUE(platform.messages.empty());  // a wrong answer says nothing
+    ASSERT_EQ(rig.platform.inputs.size(), 4u);
+    EXPECT_EQ(rig.platform.inputs[0].prompt, "Enter the development password");
+    EXPECT_EQ(rig.platform.inputs[0].title, "Lodrin");
+    EXPECT_EQ(rig.platform.inputs[0].defaultText, "");
+    EXPECT_TRUE(rig.platform.messages.empty());  // a wrong answer says nothing
 
-    platform.inputAnswers = {"plumex"};
-    game->picUpperBin_MouseUp(RightButton, 0, 0);  // any button
+    rig.platform.inputAnswers = {"plumex"};
+    rig.game->picUpperBin_MouseUp(RightButton, 0, 0);  // any button
     EXPECT_TRUE(Revealed());
 
     // Every mouse-up asks again; nothing hides the menu once revealed.
-    platform.inputAnswers = {std::nullopt};
-    game->picUpperBin_MouseUp(LeftButton, 0, 0);
-    EXPECT_EQ(platform.inputs.size(), 6u);
+    rig.platform.inputAnswers = {std::nullopt};
+    rig.game->picUpperBin_MouseUp(LeftButton, 0, 0);
+    EXPECT_EQ(rig.platform.inputs.size(), 6u);
     EXPECT_TRUE(Revealed());
 }
 
 TEST_F(DevelopmentMenu, WithoutAPasswordTheBinAsksNothing) {
-    platform.inputAnswers = {"plumex"};
-    game->picUpperBin_MouseUp(LeftButton, 0, 0);
-    EXPECT_TRUE(platform.inputs.empty());
-    EXPECT_FALSE(game->Main().mnuDevelopment.Visible());
+    rig.platform.inputAnswers = {"plumex"};
+    rig.game->picUpperBin_MouseUp(LeftButton, 0, 0);
+    EXPECT_TRUE(rig.platform.inputs.empty());
+    EXPECT_FALSE(rig.game->Main().mnuDevelopment.Visible());
 }
 
 TEST_F(DevelopmentMenu, TheSwitchesAndTheirCaptions) {
-    GameState& g = game->State();
-    frmMain& m = game->Main();
-    game->mnuTest_Click();
+    GameState& g = rig.game->State();
+    frmMain& m = rig.game->Main();
+    g.UserName = "Ann";
+    rig.game->mnuTest_Click();
     EXPECT_TRUE(g.TestMode);
     EXPECT_EQ(m.mnuTest.Text(), "No &Test");
-    game->mnuTest_Click();
+    rig.game->mnuTest_Click();
     EXPECT_FALSE(g.TestMode);
     EXPECT_EQ(m.mnuTest.Text(), "&Test");
 
-    game->mnuLog_Click();
+    rig.game->mnuLog_Click();
     EXPECT_TRUE(g.LogOpen);
     EXPECT_EQ(m.mnuLog.Text(), "No &Log");
-    EXPECT_TRUE(std::filesystem::exists(folder / "Ann.LOG"));
-    game->mnuLog_Click();
+    EXPECT_TRUE(std::filesystem::exists(rig.folder / "Ann.LOG"));
+    rig.game->mnuLog_Click();
     EXPECT_FALSE(g.LogOpen);
     EXPECT_EQ(m.mnuLog.Text(), "&Log");
 }

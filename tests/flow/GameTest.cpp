@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -8,30 +7,20 @@
 #include "flow/Game.h"
 #include "game/GameSetup.h"
 #include "support/Fakes.h"
+#include "support/TestRig.h"
 
 namespace lodrin {
 namespace {
 
 class GameTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("lodrin-game-" + std::to_string(::getpid()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    test::FakePlatform platform;
-    test::FakeSettings settings;
-    std::unique_ptr<Game> game;
+    test::GameRig rig;
+    test::FakePlatform& platform = rig.platform;
+    test::FakeSettings& settings = rig.settings;
+    const std::filesystem::path& folder = rig.folder;
+    std::unique_ptr<Game>& game = rig.game;
 
-    void SetUp() override {
-        std::filesystem::create_directories(folder);
-        game = std::make_unique<Game>(platform, settings, folder);
-        game->State().UserName = "Ann";
-    }
-    void TearDown() override {
-        game.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+    void SetUp() override { game->State().UserName = "Ann"; }
 };
 
 TEST_F(GameTest, TheContextBindsTheOneStateModelAndPorts) {

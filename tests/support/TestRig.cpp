@@ -49,4 +49,14 @@ void TestRig::PlayMovesOnBoard() {
 
 FakeCanvas& TestRig::CanvasOf(Control& area) { return *static_cast<FakeCanvas*>(area.canvas); }
 
+GameRig::GameRig() : folder(FreshFolder()) {
+    game = std::make_unique<Game>(platform, settings, folder);
+}
+
+GameRig::~GameRig() {
+    game.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
 }  // namespace lodrin::test

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "flow/Context.h"
+#include "flow/Game.h"
 #include "game/GameState.h"
 #include "support/Fakes.h"
 #include "ui/MainWindow.h"
@@ -34,6 +35,20 @@ struct TestRig {
     // Canvases attached to every drawing area of the main window.
     std::vector<std::unique_ptr<FakeCanvas>> canvases;
     FakeCanvas& CanvasOf(Control& area);
+};
+
+// The whole application object over the fakes, for the main window's
+// handlers, with a program folder of its own that is removed afterwards.
+struct GameRig {
+    GameRig();
+    ~GameRig();
+    GameRig(const GameRig&) = delete;
+    GameRig& operator=(const GameRig&) = delete;
+
+    FakePlatform platform;
+    FakeSettings settings;
+    std::filesystem::path folder;
+    std::unique_ptr<Game> game;
 };
 
 }  // namespace lodrin::test
