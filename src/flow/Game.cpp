@@ -2,6 +2,7 @@
 
 #include "ai/EvalLog.h"
 #include "display/PieceStyle.h"
+#include "flow/Commands.h"
 #include "flow/Development.h"
 #include "flow/Startup.h"
 #include "flow/Steps.h"
@@ -42,6 +43,20 @@ void Game::picDice2_Click() { cmdRollDice_Click(); }
 
 void Game::cmdCommit_Click() {
     if (main_.cmdCommit.Enabled()) Commit(ctx_);
+}
+
+void Game::mnuConcede_Click() {
+    if (main_.mnuConcede.Enabled()) ConcedeCommand(ctx_);
+}
+
+void Game::mnuDouble_Click() {
+    if (main_.mnuDouble.Enabled()) DoubleCommand(ctx_);
+}
+
+void Game::lblBtmCube_Click() { CubeLabelCommand(ctx_); }
+
+void Game::mnuReplay_Click() {
+    if (main_.mnuReplay.Enabled()) ReplayCommand(ctx_);
 }
 
 void Game::mnuSuspend_Click() {

@@ -43,6 +43,12 @@ public:
     void picDice2_Click() override;
     void cmdCommit_Click() override;
 
+    // The game commands; each does nothing while its menu item is disabled.
+    void mnuConcede_Click() override;
+    void mnuDouble_Click() override;
+    void lblBtmCube_Click() override;
+    void mnuReplay_Click() override;
+
     void mnuSuspend_Click() override;
     void mnuSuggest_Click() override;
     void mnuDisplay_Click() override;
