@@ -3,6 +3,7 @@
 #include "ai/EvalLog.h"
 #include "ai/GnubgId.h"
 #include "display/PieceStyle.h"
+#include "flow/Commands.h"
 #include "flow/Development.h"
 #include "flow/Startup.h"
 #include "flow/Steps.h"
@@ -50,6 +51,20 @@ void Game::picUpperBin_MouseUp(int, double, double) { AskDevelopmentPassword(ctx
 void Game::mnuLog_Click() { ToggleEvaluationLog(ctx_); }
 
 void Game::mnuTest_Click() { ToggleTestMode(ctx_); }
+
+void Game::mnuConcede_Click() {
+    if (main_.mnuConcede.Enabled()) ConcedeCommand(ctx_);
+}
+
+void Game::mnuDouble_Click() {
+    if (main_.mnuDouble.Enabled()) DoubleCommand(ctx_);
+}
+
+void Game::lblBtmCube_Click() { CubeLabelCommand(ctx_); }
+
+void Game::mnuReplay_Click() {
+    if (main_.mnuReplay.Enabled()) ReplayCommand(ctx_);
+}
 
 void Game::mnuSuspend_Click() {
     SaveSuspendedGame(ctx_, [this] { CloseEvaluationLog(ctx_); });

@@ -48,6 +48,12 @@ public:
     void mnuLog_Click() override;
     void mnuTest_Click() override;
 
+    // The game commands; each does nothing while its menu item is disabled.
+    void mnuConcede_Click() override;
+    void mnuDouble_Click() override;
+    void lblBtmCube_Click() override;
+    void mnuReplay_Click() override;
+
     void mnuSuspend_Click() override;
     void mnuSuggest_Click() override;
     void mnuCopyPosition_Click() override;
