@@ -30,6 +30,9 @@ void ReplayCommand(Context& ctx) {
     frmMain& m = ctx.main;
     m.mnuReplay.SetEnabled(false);
     m.cmdRollDice.SetEnabled(false);
+    // Raised for the whole replay, so that whatever reads the game meanwhile
+    // (the copied position) knows the board on the screen is the replay's.
+    g.Replaying = true;
 
     const std::string text = " Replaying program's last move...";
     m.txtStatus.SetText(text);
@@ -45,7 +48,6 @@ void ReplayCommand(Context& ctx) {
     ctx.display.RedrawBoard();
 
     g.Turn = Computer;
-    g.Replaying = true;
     RollDice(ctx);
     ctx.display.AnimateMove(g.LastMoveList);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/GnubgId.h"
 #include "flow/Commands.h"
 #include "flow/ComputerTurn.h"
 #include "flow/Game.h"
@@ -150,6 +151,24 @@ TEST_F(CommandsTest, ReplayShowsTheLastMoveAgainAsOftenAsAsked) {
         EXPECT_TRUE(m.mnuConcede.Enabled() && m.mnuSuspend.Enabled() && m.mnuColors.Enabled());
         EXPECT_TRUE(m.mnuDouble.Enabled());
     }
+}
+
+TEST_F(CommandsTest, ThePositionCopiedDuringAReplayIsTheGameAsItStands) {
+    g.Turn = Computer;
+    rig.platform.randomValues = test::OfferDrawThenRoll(0.0, 1, 3);
+    ComputerTurn(rig.ctx);
+    const std::string afterMove = engine::GnubgIdOfGame(g);
+    EXPECT_EQ(afterMove, engine::GnubgId({g.Board, Human, 1, Nobody, 0, 0}));
+
+    // At every pause of the replay, from the first blink of the status to
+    // the last glide, the human is still to roll after the computer's move.
+    std::vector<std::string> copied;
+    rig.platform.onPause = [&](int) { copied.push_back(engine::GnubgIdOfGame(g)); };
+    rig.platform.randomValues = test::Roll(4, 4);
+    ReplayCommand(rig.ctx);
+    rig.platform.onPause = {};
+    ASSERT_GT(copied.size(), 20u);
+    for (const std::string& id : copied) EXPECT_EQ(id, afterMove);
 }
 
 TEST_F(CommandsTest, DisabledCommandsDoNothing) {
