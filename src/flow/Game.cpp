@@ -7,6 +7,7 @@
 #include "flow/Startup.h"
 #include "flow/Steps.h"
 #include "flow/Suggest.h"
+#include "flow/TurnCycle.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "store/Players.h"
@@ -31,6 +32,18 @@ Game::~Game() = default;
 void Game::Form_Load() { RunStartup(ctx_, ShowMainWindow); }
 
 void Game::Form_Resize() { ctx_.display.RedrawBoard(); }
+
+void Game::cmdRollDice_Click() {
+    if (main_.cmdRollDice.Enabled()) RollDiceCommand(ctx_);
+}
+
+void Game::picDice1_Click() { cmdRollDice_Click(); }
+
+void Game::picDice2_Click() { cmdRollDice_Click(); }
+
+void Game::cmdCommit_Click() {
+    if (main_.cmdCommit.Enabled()) Commit(ctx_);
+}
 
 void Game::mnuSuspend_Click() {
     SaveSuspendedGame(ctx_, [this] { CloseEvaluationLog(ctx_); });

@@ -36,6 +36,13 @@ public:
     void Form_Load() override;
     void Form_Resize() override;
 
+    // The turn cycle. A click that reaches a disabled button (a dice strip,
+    // a keyboard mnemonic during a pause) does nothing.
+    void cmdRollDice_Click() override;
+    void picDice1_Click() override;
+    void picDice2_Click() override;
+    void cmdCommit_Click() override;
+
     void mnuSuspend_Click() override;
     void mnuSuggest_Click() override;
     void mnuDisplay_Click() override;
