@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "display/BoardGeometry.h"
 #include "display/Display.h"
 #include "flow/Context.h"
 #include "flow/Steps.h"
@@ -20,18 +21,11 @@ namespace lodrin {
 
 namespace {
 
-// Quadrant areas are 2356 x 1600 twips; the columns of points are 390 twips
-// apart with the first centred 188 twips from the left edge. Between the two
-// halves of the board lie the bar and the frames, 260 twips and two columns'
-// worth beyond the areas' edges.
-constexpr int QuadrantWidth = 2356;
-constexpr int QuadrantHeight = 1600;
-constexpr double FirstColumn = 188;
-constexpr double ColumnSpacing = 390;
+// The mouse reads the columns where the pieces stand (display/BoardGeometry).
+// Between the two halves of the board lie the bar and the frames, 260 twips
+// and two columns' worth beyond the areas' edges. The human's bar is read in
+// the coordinates of quadrant 1 shifted by 390 twips.
 constexpr int AcrossTheBar = 260;
-// The human's bar area is 372 twips wide and read in the coordinates of
-// quadrant 1 shifted by 390 twips.
-constexpr int BarWidth = 372;
 constexpr int BarShift = 390;
 
 std::int16_t& Selected(GameState& g, int point) {
@@ -101,7 +95,7 @@ int MouseTwips(double v) {
 }
 
 int PointFromX(const GameState& g, int quadrant, int x) {
-    const double k = (x - FirstColumn) / ColumnSpacing;
+    const double k = static_cast<double>(x - FirstPieceX) / PieceSpacing;
     int r = 0;
     switch (quadrant) {
         case 1:
