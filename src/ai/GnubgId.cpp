@@ -5,6 +5,7 @@
 
 #include "ai/Base64.h"
 #include "ai/PositionId.h"
+#include "game/GameSetup.h"
 #include "game/Rules.h"
 
 namespace lodrin::engine {
@@ -171,7 +172,12 @@ std::string GnubgIdOfGame(const GameState& g) {
         // Nobody is on roll yet: the board as it stands, without dice.
     } else if (s.onRoll == Computer) {
         s.board = g.SavedBoard;
-    } else if (g.DiceRolled && !g.DiceRolling) {
+    } else if (!g.DiceRolled && g.MoveList.Count > 0 && AllDiceUsed(g.DiceToPlay)) {
+        // The human's move is complete and waits for Commit: the computer
+        // rolls next.
+        s.onRoll = Computer;
+    } else if ((g.DiceRolled && !g.DiceRolling) || g.MoveList.Count > 0) {
+        // Rolled and moving, or stopped by the larger-die rule until Undo.
         if (const auto before = BeforeHumanSteps(g.Board, g.MoveList)) s.board = *before;
         s.die1 = g.Dice(1);
         s.die2 = g.Dice(2);

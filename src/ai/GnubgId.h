@@ -50,11 +50,13 @@ std::optional<GnubgState> FromGnubgId(const std::string& id, std::string& error)
 
 // The GNUbg ID of the running game: the side whose turn it is on roll, the
 // cube as it stands, and the dice once they have landed while the human may
-// still move. While the human is moving, the position is the one before this
-// turn's steps (so that the ID asks how to play the whole roll); during the
-// computer's turn it is the position its turn began from, with the computer
-// to roll; during a replay the position after the computer's last move, with
-// the human to roll; during the opening roll the board, without dice.
+// still move. While the human is moving (or held by the larger-die rule),
+// the position is the one before this turn's steps, so that the ID asks how
+// to play the whole roll; once the move is complete and waits for Commit it
+// is the board with the computer to roll. During the computer's turn it is
+// the position its turn began from, with the computer to roll; during a
+// replay the position after the computer's last move, with the human to
+// roll; during the opening roll the board, without dice.
 std::string GnubgIdOfGame(const GameState& g);
 
 }  // namespace lodrin::engine

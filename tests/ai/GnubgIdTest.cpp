@@ -120,10 +120,17 @@ TEST(GnubgId, OfTheGameAsItStands) {
     GnubgState expected{before, Human, 2, Computer, 5, 2};
     EXPECT_EQ(GnubgIdOfGame(g), GnubgId(expected));
 
-    // The same steps after the larger-die refusal or the completed move
-    // (DiceRolled false): the board as it stands, without dice.
+    // Stopped by the larger-die rule (DiceRolled false, a die unplayed):
+    // still the roll to play from the start of the turn.
     g.DiceRolled = false;
-    EXPECT_EQ(GnubgIdOfGame(g), GnubgId({g.Board, Human, 2, Computer, 0, 0}));
+    FillDiceToPlay(g);
+    g.DiceToPlay.Slot(1).Used = true;
+    EXPECT_EQ(GnubgIdOfGame(g), GnubgId(expected));
+
+    // The move complete, waiting for Commit: the board as it stands, the
+    // computer to roll.
+    g.DiceToPlay.Slot(2).Used = true;
+    EXPECT_EQ(GnubgIdOfGame(g), GnubgId({g.Board, Computer, 2, Computer, 0, 0}));
 
     // The computer's turn, part way through its move: the position its turn
     // began from, the computer to roll.
