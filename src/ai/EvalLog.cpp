@@ -1,5 +1,6 @@
 #include "ai/EvalLog.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -48,8 +49,13 @@ void ToggleEvaluationLog(Context& ctx) {
         return;
     }
     const std::filesystem::path path = ctx.File(g.UserName + ".LOG");
-    auto file = std::make_shared<std::ofstream>(path, std::ios::binary | std::ios::trunc);
-    if (!*file) {
+    // A link in place of the log is not followed: opening it would truncate
+    // whatever it points to.
+    std::error_code ec;
+    std::shared_ptr<std::ofstream> file;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)))
+        file = std::make_shared<std::ofstream>(path, std::ios::binary | std::ios::trunc);
+    if (!file || !*file) {
         ctx.platform.MessageBox("Could not write to " + path.string() + ".", "Lodrin",
                                 MsgIcon::Error, MsgButtons::OK);
         return;

@@ -32,7 +32,7 @@ std::optional<Scores> TryReadScores(Context& ctx) {
     auto bytes = ReadFileStart(path, kScoresSize);
     if (!bytes) {
         std::error_code ec;
-        if (fs::exists(path, ec) || ec) return std::nullopt;
+        if (fs::symlink_status(path, ec).type() != fs::file_type::not_found) return std::nullopt;
         return Scores{};  // the folder could not take the new file
     }
     return Scores{GetInt16(*bytes, 0), GetInt16(*bytes, 2)};

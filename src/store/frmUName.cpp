@@ -18,14 +18,15 @@ void frmUName::Form_Resize() { Focus = &cmbUName; }
 
 void frmUName::cmdOK_Click() {
     const std::string name = cmbUName.Text();
-    if (IsValidUserName(name)) {
+    const std::string refusal = UserNameRefusal(name);
+    if (refusal.empty()) {
         result_ = name;
         Unload();
         return;
     }
     result_.clear();
-    ctx_.platform.MessageBox("Invalid user name.\nUse only letters, numbers and spaces.", AppName,
-                             MsgIcon::Error, MsgButtons::OK);
+    ctx_.platform.MessageBox("Invalid user name.\n" + refusal, AppName, MsgIcon::Error,
+                             MsgButtons::OK);
     SelStart = 0;
     SelLength = static_cast<int>(name.size());
     Focus = &cmbUName;
