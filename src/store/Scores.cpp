@@ -35,18 +35,24 @@ std::optional<Scores> TryReadScores(Context& ctx) {
         if (fs::symlink_status(path, ec).type() != fs::file_type::not_found) return std::nullopt;
         return Scores{};  // the folder could not take the new file
     }
-    return Scores{GetInt16(*bytes, 0), GetInt16(*bytes, 2)};
+    return DecodeScores(*bytes);
 }
 
 }  // namespace
 
-Scores ReadScores(Context& ctx) { return TryReadScores(ctx).value_or(Scores{}); }
+Scores DecodeScores(const Bytes& bytes) { return Scores{GetInt16(bytes, 0), GetInt16(bytes, 2)}; }
 
-std::error_code WriteScores(Context& ctx, Scores scores) {
+Bytes EncodeScores(Scores scores) {
     Bytes bytes(kScoresSize);
     PutInt16(bytes, 0, scores.computer);
     PutInt16(bytes, 2, scores.human);
-    return WriteFileStart(UserFile(ctx, ScoresExt), bytes);
+    return bytes;
+}
+
+Scores ReadScores(Context& ctx) { return TryReadScores(ctx).value_or(Scores{}); }
+
+std::error_code WriteScores(Context& ctx, Scores scores) {
+    return WriteFileStart(UserFile(ctx, ScoresExt), EncodeScores(scores));
 }
 
 std::int16_t AddToTotal(std::int16_t total, int points) {
