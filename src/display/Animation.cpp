@@ -12,10 +12,11 @@
 #include "display/BoardDisplay.h"
 #include "display/BoardGeometry.h"
 #include "display/Colours.h"
-#include "flow/MainWindow.h"
-#include "game/Context.h"
 #include "game/GameState.h"
 #include "game/Rules.h"
+#include "ui/Assets.h"
+#include "ui/Env.h"
+#include "ui/MainWindow.h"
 #include "ui/Sounds.h"
 
 namespace lodrin {
@@ -52,7 +53,7 @@ ScreenPoint BoardDisplay::PointPlace(int point, int stackIndex) const {
                           : quadrant == 3 ? m.picUpperLeftBoard
                                           : m.picUpperRightBoard;
     const int x = frame.Left() + area.Left() + PieceX(ColumnOfPoint(g.ComputerClockwise, point));
-    const int y0 = lower ? 1566 - g.PieceRadius : g.PieceDepth + g.PieceRadius + 6;
+    const int y0 = StackFirstY(g, lower);
     const int d = lower ? -1 : 1;
     const double y =
         frame.Top() + area.Top() + y0 + d * stackIndex * StackStep(g) - g.PieceDepth / 2.0;
@@ -192,12 +193,18 @@ void BoardDisplay::AnimateMove(const MoveList& moves) {
 
         bool hit = false;
         if (to >= 1 && to <= 24 && g.Board.Pt(to).Count == 1 && g.Board.Pt(to).Owner == opponent) {
-            HitBlot(ctx_, g.Turn, opponent, to, g.Board);
+            if (PlayHit)
+                PlayHit(g.Turn, opponent, to, g.Board);
+            else
+                HitBlotOn(g.Board, opponent, to);
             RedrawParts(opponent, 0, 0, 0, false);
-            PlaySoundFile(ctx_, "BarSnd.wav");
+            PlaySoundFile(ctx_, asset::BarSound);
             hit = true;
         }
-        ApplyStep(ctx_, from, to, g.Board);
+        if (PlayStep)
+            PlayStep(from, to, g.Board);
+        else
+            ApplyStepOn(g.Board, g.Turn, from, to);
         const int bar = from == 0 ? mover : 0;
         const int bin = (human ? to < 1 : to > 24) ? mover : 0;
         RedrawParts(bar, bin, to, from, false);

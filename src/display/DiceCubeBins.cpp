@@ -5,9 +5,10 @@
 
 #include "display/BoardDisplay.h"
 #include "display/Colours.h"
-#include "flow/MainWindow.h"
-#include "game/Context.h"
 #include "game/GameState.h"
+#include "ui/Assets.h"
+#include "ui/Env.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 
@@ -130,7 +131,7 @@ void BoardDisplay::DrawBin(int player) {
 }
 
 std::string BoardDisplay::CursorFile() const {
-    return ctx_.File(ctx_.g.ThreeDPieces ? "3dcursor.ico" : "2dcursor.ico").string();
+    return ctx_.File(ctx_.g.ThreeDPieces ? asset::ThreeDCursor : asset::FlatCursor).string();
 }
 
 namespace {

@@ -1,26 +1,48 @@
 #include "flow/Game.h"
 
 #include "ai/EvalLog.h"
-#include "ai/Suggest.h"
 #include "display/PieceStyle.h"
+#include "flow/Development.h"
 #include "flow/Startup.h"
-#include "flow/ToolbarLayout.h"
+#include "flow/Steps.h"
+#include "flow/Suggest.h"
+#include "flow/TurnCycle.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "store/Players.h"
 #include "store/Scores.h"
 #include "store/SuspendedGame.h"
+#include "ui/ToolbarLayout.h"
 
 namespace lodrin {
 
 Game::Game(Platform& platform, SettingsStore& settings, std::filesystem::path folder)
-    : ctx_{g_, platform, settings, main_, display_, std::move(folder)} {}
+    : ctx_{{g_, platform, settings, main_, std::move(folder)}, display_} {
+    display_.PlayHit = [this](int player, int victim, int point, Position& position) {
+        HitBlot(ctx_, player, victim, point, position);
+    };
+    display_.PlayStep = [this](int from, int to, Position& position) {
+        ApplyStep(ctx_, from, to, position);
+    };
+}
 
 Game::~Game() = default;
 
 void Game::Form_Load() { RunStartup(ctx_, ShowMainWindow); }
 
 void Game::Form_Resize() { ctx_.display.RedrawBoard(); }
+
+void Game::cmdRollDice_Click() {
+    if (main_.cmdRollDice.Enabled()) RollDiceCommand(ctx_);
+}
+
+void Game::picDice1_Click() { cmdRollDice_Click(); }
+
+void Game::picDice2_Click() { cmdRollDice_Click(); }
+
+void Game::cmdCommit_Click() {
+    if (main_.cmdCommit.Enabled()) Commit(ctx_);
+}
 
 void Game::mnuSuspend_Click() {
     SaveSuspendedGame(ctx_, [this] { CloseEvaluationLog(ctx_); });
@@ -34,7 +56,7 @@ void Game::mnuReset_Click() { ResetScores(ctx_); }
 
 void Game::mnuDelUser_Click() { DeleteUser(ctx_); }
 
-void Game::mnuThreeD_Click() { ToggleThreeDPieces(ctx_); }
+void Game::mnuThreeD_Click() { ToggleThreeDPieces(ctx_, ctx_.display); }
 
 void Game::mnuBoardSize_Click(int percent) { SaveBoardSize(ctx_, percent); }
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "display/BoardDisplay.h"
-#include "flow/MainEvents.h"
-#include "flow/MainWindow.h"
-#include "game/Context.h"
+#include "flow/Context.h"
 #include "game/GameState.h"
+#include "ui/MainEvents.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 
@@ -35,6 +35,13 @@ public:
 
     void Form_Load() override;
     void Form_Resize() override;
+
+    // The turn cycle. A click that reaches a disabled button (a dice strip,
+    // a keyboard mnemonic during a pause) does nothing.
+    void cmdRollDice_Click() override;
+    void picDice1_Click() override;
+    void picDice2_Click() override;
+    void cmdCommit_Click() override;
 
     void mnuSuspend_Click() override;
     void mnuSuggest_Click() override;

@@ -1,34 +1,17 @@
 #include "store/UserFiles.h"
 
-#include "game/Context.h"
 #include "game/GameState.h"
+#include "ui/Env.h"
 
 namespace fs = std::filesystem;
 
 namespace lodrin {
 
-std::string UserNameRefusal(const std::string& name) {
-    if (name.empty()) return {};
-    bool letterOrDigit = false;
-    for (const char ch : name) {
-        const bool alnum =
-            (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
-        if (!alnum && ch != ' ') return "Use only letters, numbers and spaces.";
-        letterOrDigit = letterOrDigit || alnum;
-    }
-    if (name.size() > MaxUserNameLength)
-        return "Use at most " + std::to_string(MaxUserNameLength) + " letters, numbers and spaces.";
-    if (!letterOrDigit) return "Use at least one letter or number.";
-    return {};
-}
-
-bool IsValidUserName(const std::string& name) { return UserNameRefusal(name).empty(); }
-
 fs::path UserFile(const fs::path& folder, const std::string& name, const char* ext) {
     return folder / (name + ext);
 }
 
-fs::path UserFile(const Context& ctx, const char* ext) {
+fs::path UserFile(const Env& ctx, const char* ext) {
     return UserFile(ctx.folder, ctx.g.UserName, ext);
 }
 

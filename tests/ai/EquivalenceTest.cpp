@@ -8,7 +8,6 @@
 #include <sstream>
 #include <vector>
 
-#include "Boards.h"
 #include "Reference.h"
 #include "ai/Choice.h"
 #include "ai/Evaluation.h"
@@ -17,6 +16,7 @@
 #include "ai/SelfPlay.h"
 #include "game/Rules.h"
 #include "game/TurnLegality.h"
+#include "support/Boards.h"
 
 namespace lodrin {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "DisplayFixture.h"
 #include "display/PieceStyle.h"
+#include "game/GameSetup.h"
 
 namespace lodrin::test {
 namespace {
@@ -169,12 +170,12 @@ TEST_F(DisplayTest, PieceCursorOnTheFiveCarryingAreas) {
 TEST_F(DisplayTest, ThreeDSwitchTwiceRestoresTheStartAndRedrawsEachTime) {
     SetPieceStyle(g, true);
     m.mnuThreeD.SetChecked(true);
-    ToggleThreeDPieces(rig.ctx);
+    ToggleThreeDPieces(rig.ctx, rig.display);
     EXPECT_FALSE(g.ThreeDPieces);
     EXPECT_EQ(g.PieceRadius, 130);
     EXPECT_EQ(g.PieceDepth, 0);
     EXPECT_FALSE(m.mnuThreeD.Checked());
-    ToggleThreeDPieces(rig.ctx);
+    ToggleThreeDPieces(rig.ctx, rig.display);
     EXPECT_TRUE(g.ThreeDPieces);
     EXPECT_EQ(g.PieceRadius, 144);
     EXPECT_EQ(g.PieceDepth, 24);

@@ -43,6 +43,9 @@ public:
     std::deque<std::optional<std::string>> inputAnswers;
     // What the user does in the next modal forms; an empty queue just closes.
     std::deque<std::function<void(Form&)>> formActions;
+    // When set, answers each message box it returns a value for, before the
+    // queue is asked (a whole game answers by the text).
+    std::function<std::optional<MsgAnswer>(const MessageRecord&)> answerFor;
     // Values for Random(); when empty a seeded generator answers.
     std::deque<double> randomValues;
 
@@ -133,7 +136,7 @@ struct DrawCall {
 
 class FakeCanvas : public Canvas {
 public:
-    explicit FakeCanvas(std::string name = {}) : name(std::move(name)) {}
+    explicit FakeCanvas(std::string areaName = {}) : name(std::move(areaName)) {}
     std::string name;
     std::vector<DrawCall> calls;
 
@@ -162,8 +165,17 @@ public:
     void ClearDice() override { log.push_back("ClearDice"); }
     void SetPieceCursor() override { log.push_back("SetPieceCursor"); }
     void RestorePointer() override { log.push_back("RestorePointer"); }
-    using Display::AnimateMove;
-    void AnimateMove() override { log.push_back("AnimateMove"); }
+    // When set, an animation plays its steps through it, as the real display
+    // does: the given list, or the computer's MoveList (nullptr).
+    std::function<void(const MoveList*)> onAnimate;
+    void AnimateMove() override {
+        log.push_back("AnimateMove");
+        if (onAnimate) onAnimate(nullptr);
+    }
+    void AnimateMove(const MoveList& moves) override {
+        log.push_back("AnimateMove");
+        if (onAnimate) onAnimate(&moves);
+    }
     void DrawCube() override { log.push_back("DrawCube"); }
     void ParkCursor() override { log.push_back("ParkCursor"); }
 };

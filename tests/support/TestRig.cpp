@@ -5,6 +5,8 @@
 #include <atomic>
 #include <string>
 
+#include "flow/Steps.h"
+
 namespace lodrin::test {
 
 namespace {
@@ -20,7 +22,7 @@ std::filesystem::path FreshFolder() {
 
 }  // namespace
 
-TestRig::TestRig() : folder(FreshFolder()), ctx{g, platform, settings, main, display, folder} {
+TestRig::TestRig() : folder(FreshFolder()), ctx{{g, platform, settings, main, folder}, display} {
     for (Control* c : main.Controls()) {
         if (c->Kind() != ControlKind::Picture) continue;
         canvases.push_back(std::make_unique<FakeCanvas>(c->Name()));
@@ -31,6 +33,18 @@ TestRig::TestRig() : folder(FreshFolder()), ctx{g, platform, settings, main, dis
 TestRig::~TestRig() {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
+}
+
+void TestRig::PlayMovesOnBoard() {
+    display.onAnimate = [this](const MoveList* moves) {
+        const MoveList list = moves ? *moves : g.MoveList;
+        for (int i = 1; i <= list.Count; ++i) {
+            const MoveEntry& e = list.Entry(i);
+            // A hit record of the human's {point, 0} is not a step.
+            if (e.To == 0 && e.From != 0) continue;
+            ApplyStep(ctx, e.From, e.To, g.Board);
+        }
+    };
 }
 
 FakeCanvas& TestRig::CanvasOf(Control& area) { return *static_cast<FakeCanvas*>(area.canvas); }

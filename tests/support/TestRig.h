@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "flow/MainWindow.h"
-#include "game/Context.h"
+#include "flow/Context.h"
 #include "game/GameState.h"
 #include "support/Fakes.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin::test {
 
@@ -26,6 +26,10 @@ struct TestRig {
     RecordingDisplay display;
     std::filesystem::path folder;
     Context ctx;
+
+    // Lets the display's animations move the pieces on Board, as the real
+    // board display does, so that turns played through the rig go on.
+    void PlayMovesOnBoard();
 
     // Canvases attached to every drawing area of the main window.
     std::vector<std::unique_ptr<FakeCanvas>> canvases;

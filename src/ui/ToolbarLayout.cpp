@@ -1,11 +1,11 @@
-#include "flow/ToolbarLayout.h"
+#include "ui/ToolbarLayout.h"
 
 #include <charconv>
 
-#include "flow/MainWindow.h"
-#include "game/Context.h"
 #include "game/GameState.h"
 #include "platform/SettingsStore.h"
+#include "ui/Env.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 
@@ -18,7 +18,7 @@ constexpr const char* kValueName = "Toolbar1";
 
 ToolbarLayout DefaultToolbarLayout() {
     ToolbarLayout layout{};
-    for (int i = 0; i < 13; ++i) layout[i] = {i + 1, true};
+    for (std::size_t i = 0; i < 13; ++i) layout[i] = {static_cast<int>(i) + 1, true};
     return layout;
 }
 
@@ -51,9 +51,10 @@ std::optional<ToolbarLayout> ParseToolbarLayout(std::string_view text) {
         const auto [end, ec] =
             std::from_chars(item.data(), item.data() + item.size(), slot.position);
         if (ec != std::errc() || end != item.data() + item.size() || item.empty()) return {};
-        if (slot.position < 1 || slot.position > 13 || seen[slot.position] || count >= 13)
+        if (slot.position < 1 || slot.position > 13 ||
+            seen[static_cast<std::size_t>(slot.position)] || count >= 13)
             return {};
-        seen[slot.position] = true;
+        seen[static_cast<std::size_t>(slot.position)] = true;
         layout[count++] = slot;
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);
@@ -72,7 +73,7 @@ void BuildToolbar(frmMain& main) {
     main.Toolbar1.SetValue(13);
 }
 
-void RestoreToolbarLayout(Context& ctx) {
+void RestoreToolbarLayout(Env& ctx) {
     const std::string saved = ctx.settings.GetSetting(kApp, ctx.g.UserName, kValueName, "");
     // Nothing saved, or something this program cannot read: the layout
     // stays as built.
@@ -80,7 +81,7 @@ void RestoreToolbarLayout(Context& ctx) {
         ctx.main.Toolbar1.SetText(FormatToolbarLayout(*layout));
 }
 
-void SaveToolbarLayout(Context& ctx) {
+void SaveToolbarLayout(Env& ctx) {
     ctx.settings.SaveSetting(kApp, ctx.g.UserName, kValueName,
                              FormatToolbarLayout(CurrentToolbarLayout(ctx.main)));
 }

@@ -11,16 +11,18 @@
 #include <string>
 #include <string_view>
 
+#include "ui/Assets.h"
+
 namespace lodrin {
 
-struct Context;
+struct Env;
 class frmMain;
 
 // The image list: the picture files of the program folder, in loading order;
 // each picture is known by its file name without the extension.
 inline constexpr std::array<const char*, 8> kToolbarPictures = {
-    "suspend.bmp", "concede.bmp", "shoscore.bmp", "reset.bmp",
-    "double.bmp",  "colors.bmp",  "setspeed.bmp", "suggest.bmp"};
+    asset::SuspendPicture, asset::ConcedePicture, asset::ScoresPicture, asset::ResetPicture,
+    asset::DoublePicture,  asset::ColoursPicture, asset::SpeedPicture,  asset::SuggestPicture};
 
 struct ToolbarSlot {
     int position = 0;  // 1 to 13
@@ -41,8 +43,8 @@ ToolbarLayout CurrentToolbarLayout(const frmMain& main);
 // from now on (Toolbar1's Value is the number of entries added).
 void BuildToolbar(frmMain& main);
 // The layout saved for UserName, when there is a readable one.
-void RestoreToolbarLayout(Context& ctx);
+void RestoreToolbarLayout(Env& ctx);
 // Stores the model's layout for UserName.
-void SaveToolbarLayout(Context& ctx);
+void SaveToolbarLayout(Env& ctx);
 
 }  // namespace lodrin

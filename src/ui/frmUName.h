@@ -4,6 +4,7 @@
 // rule. Start-up uses it to choose the user, "&Delete user" to choose whom
 // to delete.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,11 +13,25 @@
 
 namespace lodrin {
 
-struct Context;
+class Platform;
+
+// The longest user name: every file name made from it stays far inside what
+// a file system takes, and the paths shown in messages stay readable.
+inline constexpr std::size_t MaxUserNameLength = 32;
+
+// A valid user name holds only spaces, digits and the letters A to Z and
+// a to z, at most MaxUserNameLength of them and at least one letter or digit,
+// so that it names files the program can create and find again (the empty
+// name is valid too: it stands for no user).
+bool IsValidUserName(const std::string& name);
+// Why a name is refused, as the second line of the name dialog's message;
+// empty for a valid name.
+std::string UserNameRefusal(const std::string& name);
 
 class frmUName : public Form {
 public:
-    explicit frmUName(Context& ctx);
+    // The dialog offers the known users and the last player's name.
+    frmUName(Platform& platform, std::vector<std::string> knownUsers, std::string lastPlayer);
 
     static constexpr int FormWidth = 4830;
     static constexpr int FormHeight = 2235;
@@ -42,7 +57,7 @@ public:
     Control& DefaultButton() { return cmdOK; }
     Control& CancelButton() { return cmdCancel; }
 
-    // Fills the list from the scores files and the text from the last player.
+    // Fills the list with the known users and the text with the last player.
     void Form_Load();
     // Puts the focus into the combo box so the user can type at once.
     void Form_Resize();
@@ -59,7 +74,9 @@ public:
 private:
     void Unload();
 
-    Context& ctx_;
+    Platform& platform_;
+    std::vector<std::string> knownUsers_;
+    std::string lastPlayer_;
     std::string result_;
     bool unloaded_ = false;
 };
