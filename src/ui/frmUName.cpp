@@ -43,8 +43,7 @@ void frmUName::cmdOK_Click() {
         return;
     }
     result_.clear();
-    platform_.MessageBox("Invalid user name.\n" + refusal, AppName,
-                         MsgIcon::Error, MsgButtons::OK);
+    platform_.MessageBox("Invalid user name.\n" + refusal, AppName, MsgIcon::Error, MsgButtons::OK);
     SelStart = 0;
     SelLength = static_cast<int>(name.size());
     Focus = &cmbUName;

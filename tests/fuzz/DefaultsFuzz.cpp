@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "written defaults read back differently");
     if (size == 4 && std::all_of(bytes.begin(), bytes.end(), [](auto b) { return b <= 1; }))
         fuzz::Check(written == bytes, "a canonical defaults file not written back as it was");
-    if (size == 3) fuzz::Check(c->DefeatDoubles == current.DefeatDoubles,
-                               "a 3-byte file changed the doubles rule");
+    if (size == 3)
+        fuzz::Check(c->DefeatDoubles == current.DefeatDoubles,
+                    "a 3-byte file changed the doubles rule");
     return 0;
 }

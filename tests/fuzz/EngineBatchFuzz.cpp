@@ -34,11 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream lines(input);
     for (std::string line; std::getline(lines, line);) ++questions;
     const std::string answers = out.str();
-    fuzz::Check(static_cast<std::size_t>(std::count(answers.begin(), answers.end(), '\n')) ==
-                    questions,
-                "not one answer line per question");
-    const bool failed = answers.rfind("ERROR ", 0) == 0 ||
-                        answers.find("\nERROR ") != std::string::npos;
+    fuzz::Check(
+        static_cast<std::size_t>(std::count(answers.begin(), answers.end(), '\n')) == questions,
+        "not one answer line per question");
+    const bool failed =
+        answers.rfind("ERROR ", 0) == 0 || answers.find("\nERROR ") != std::string::npos;
     fuzz::Check(failed == (status == 2), "the exit status does not match the answers");
     return 0;
 }
