@@ -2,7 +2,9 @@
 
 #include "ai/EvalLog.h"
 #include "display/PieceStyle.h"
+#include "flow/Commands.h"
 #include "flow/Development.h"
+#include "flow/HumanInput.h"
 #include "flow/Startup.h"
 #include "flow/Steps.h"
 #include "flow/Suggest.h"
@@ -44,6 +46,20 @@ void Game::cmdCommit_Click() {
     if (main_.cmdCommit.Enabled()) Commit(ctx_);
 }
 
+void Game::mnuConcede_Click() {
+    if (main_.mnuConcede.Enabled()) ConcedeCommand(ctx_);
+}
+
+void Game::mnuDouble_Click() {
+    if (main_.mnuDouble.Enabled()) DoubleCommand(ctx_);
+}
+
+void Game::lblBtmCube_Click() { CubeLabelCommand(ctx_); }
+
+void Game::mnuReplay_Click() {
+    if (main_.mnuReplay.Enabled()) ReplayCommand(ctx_);
+}
+
 void Game::mnuSuspend_Click() {
     SaveSuspendedGame(ctx_, [this] { CloseEvaluationLog(ctx_); });
 }
@@ -59,6 +75,29 @@ void Game::mnuDelUser_Click() { DeleteUser(ctx_); }
 void Game::mnuThreeD_Click() { ToggleThreeDPieces(ctx_, ctx_.display); }
 
 void Game::mnuBoardSize_Click(int percent) { SaveBoardSize(ctx_, percent); }
+
+void Game::picLowerRightBoard_MouseDown(int, double x, double) { QuadrantMouseDown(ctx_, 1, x); }
+void Game::picLowerRightBoard_MouseUp(int button, double x, double y) {
+    QuadrantMouseUp(ctx_, 1, button, x, y);
+}
+void Game::picLowerLeftBoard_MouseDown(int, double x, double) { QuadrantMouseDown(ctx_, 2, x); }
+void Game::picLowerLeftBoard_MouseUp(int button, double x, double y) {
+    QuadrantMouseUp(ctx_, 2, button, x, y);
+}
+void Game::picUpperLeftBoard_MouseDown(int, double x, double) { QuadrantMouseDown(ctx_, 3, x); }
+void Game::picUpperLeftBoard_MouseUp(int button, double x, double y) {
+    QuadrantMouseUp(ctx_, 3, button, x, y);
+}
+void Game::picUpperRightBoard_MouseDown(int, double x, double) { QuadrantMouseDown(ctx_, 4, x); }
+void Game::picUpperRightBoard_MouseUp(int button, double x, double y) {
+    QuadrantMouseUp(ctx_, 4, button, x, y);
+}
+void Game::picLowerBar_MouseDown(int, double, double) { LowerBarMouseDown(ctx_); }
+void Game::picLowerBar_MouseUp(int button, double x, double y) {
+    LowerBarMouseUp(ctx_, button, x, y);
+}
+void Game::picUpperBar_MouseUp(int, double, double) { UpperBarMouseUp(ctx_); }
+void Game::cmdAbort_Click() { UndoClick(ctx_); }
 
 void Game::Toolbar1_ButtonClick(const std::string& key) {
     // Buttons whose menu twin is disabled refuse with the reason; the

@@ -43,6 +43,12 @@ public:
     void picDice2_Click() override;
     void cmdCommit_Click() override;
 
+    // The game commands; each does nothing while its menu item is disabled.
+    void mnuConcede_Click() override;
+    void mnuDouble_Click() override;
+    void lblBtmCube_Click() override;
+    void mnuReplay_Click() override;
+
     void mnuSuspend_Click() override;
     void mnuSuggest_Click() override;
     void mnuDisplay_Click() override;
@@ -50,6 +56,20 @@ public:
     void mnuDelUser_Click() override;
     void mnuThreeD_Click() override;
     void mnuBoardSize_Click(int percent) override;
+
+    // The human's moves on the board and the bars, and Undo.
+    void picLowerRightBoard_MouseDown(int button, double x, double y) override;
+    void picLowerRightBoard_MouseUp(int button, double x, double y) override;
+    void picLowerLeftBoard_MouseDown(int button, double x, double y) override;
+    void picLowerLeftBoard_MouseUp(int button, double x, double y) override;
+    void picUpperLeftBoard_MouseDown(int button, double x, double y) override;
+    void picUpperLeftBoard_MouseUp(int button, double x, double y) override;
+    void picUpperRightBoard_MouseDown(int button, double x, double y) override;
+    void picUpperRightBoard_MouseUp(int button, double x, double y) override;
+    void picLowerBar_MouseDown(int button, double x, double y) override;
+    void picLowerBar_MouseUp(int button, double x, double y) override;
+    void picUpperBar_MouseUp(int button, double x, double y) override;
+    void cmdAbort_Click() override;
 
     void Toolbar1_ButtonClick(const std::string& key) override;
     void Toolbar1_Change() override;
