@@ -8,6 +8,7 @@
 
 #include "ai/PositionId.h"
 #include "display/Display.h"
+#include "flow/HumanInput.h"
 #include "flow/Steps.h"
 #include "flow/Suggest.h"
 #include "game/Rules.h"
@@ -117,9 +118,12 @@ TEST(SuggestMove, TheSuggestedMoveIsOneTheHumanMayMake) {
     EXPECT_EQ(step.From, 17);
     EXPECT_EQ(step.To, 14);
 
+    // The human plays it as the move input does.
     rig.platform.messages.clear();
-    ASSERT_EQ(MarkDiceUsed(rig.g.DiceToPlay, step.From - step.To), 1);
-    ASSERT_EQ(ApplyStep(rig.ctx, step.From, step.To, rig.g.Board), 1);
+    rig.g.DiceRolled = true;
+    rig.g.FromPoint = step.From;
+    rig.g.ToPoint = step.To;
+    ASSERT_EQ(ApplySingleStep(rig.ctx, step.To, step.From - step.To), 1);
     CheckAfterStep(rig.ctx);
     EXPECT_TRUE(rig.platform.messages.empty());
     EXPECT_TRUE(rig.main.cmdCommit.Enabled());
