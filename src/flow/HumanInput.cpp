@@ -137,7 +137,12 @@ int PointFromXY(const GameState& g, int quadrant, int x, int y) {
     return r;
 }
 
-bool BoardTakesGestures(const GameState& g) { return g.Turn == Human && g.DiceRolled; }
+// The board takes gestures while the human has dice to play: not while
+// they are still rolling, nor while a suggestion is shown (the board is put
+// back afterwards), both of which let window events run in their pauses.
+bool BoardTakesGestures(const GameState& g) {
+    return g.Turn == Human && g.DiceRolled && !g.DiceRolling && !g.SuggestShowing;
+}
 
 void PickUpPieces(Context& ctx, int quadrant, int x) {
     GameState& g = ctx.g;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "flow/Game.h"
+#include "flow/HumanInput.h"
+#include "flow/Suggest.h"
 #include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
@@ -294,6 +296,34 @@ TEST_F(TurnCycleTest, DisabledRollDiceAndCommitIgnoreClicksAndKeys) {
     BeginHumanTurn(game.Ctx());
     game.picDice2_Click();
     EXPECT_EQ(rig.platform.sounds, std::vector<std::string>{"RollSnd.wav"});
+}
+
+TEST_F(TurnCycleTest, GesturesDuringTheRollOrASuggestionDoNothing) {
+    // Dice of the last turn still unplayed in DiceToPlay: a drag from 13 to
+    // 8 while the new dice roll would play them.
+    g.ComputerClockwise = 1;
+    BeginHumanTurn(rig.ctx);
+    SetRoll(g, StartingPosition(), 5, 5);
+    int drags = 0;
+    auto drag = [&](int) {
+        ++drags;
+        QuadrantMouseDown(rig.ctx, 3, 188);                  // point 13
+        QuadrantMouseUp(rig.ctx, 2, LeftButton, 1748, 800);  // point 8
+    };
+    rig.platform.onPause = drag;
+    rig.platform.randomValues = Roll(6, 3);
+    RollDiceCommand(rig.ctx);
+    EXPECT_EQ(drags, 12);
+    EXPECT_EQ(g.Board, StartingPosition());
+    EXPECT_EQ(g.MoveList.Count, 0);
+    EXPECT_TRUE(Messages().empty());
+
+    // 6-3 rolled; the suggestion's pauses take no drag either.
+    SuggestMove(rig.ctx);
+    EXPECT_GT(drags, 12);
+    EXPECT_EQ(g.Board, StartingPosition());
+    EXPECT_EQ(g.MoveList.Count, 0);
+    EXPECT_FALSE(g.DiceToPlay.Slot(1).Used || g.DiceToPlay.Slot(2).Used);
 }
 
 TEST_F(TurnCycleTest, PauseOfNoLengthReturnsAtOnce) {
