@@ -41,3 +41,5 @@ echo "== normal build =="
 run release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build =="
 run sanitize -DCMAKE_BUILD_TYPE=Debug -DLODRIN_SANITIZE=ON
+echo "== fuzz targets =="
+"$root/scripts/fuzz.sh" 3
