@@ -1,0 +1,42 @@
+// GNUbg IDs: whatever text comes in, a decoded state is one the game can
+// hold (a whole position, a power-of-two cube with a valid owner, both dice
+// or neither), and encoding it reads back as the same state. The text
+// itself may come back otherwise spelt: the match ID's fields this program
+// does not keep (Crawford, game state, a pending double) are written anew.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzCheck.h"
+#include "ai/GnubgId.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace lodrin;
+    const std::string id(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    const auto s = engine::FromGnubgId(id, error);
+    if (!s) {
+        fuzz::Check(!error.empty(), "a refused ID without a reason");
+        return 0;
+    }
+    fuzz::CheckPosition(s->board);
+    fuzz::Check(s->onRoll == Computer || s->onRoll == Human, "nobody on roll");
+    fuzz::Check(s->cubeOwner == Nobody || s->cubeOwner == Computer || s->cubeOwner == Human,
+                "a cube owner that is nobody's");
+    fuzz::Check(s->cubeValue >= 1 && s->cubeValue <= 32768 &&
+                    (s->cubeValue & (s->cubeValue - 1)) == 0,
+                "a cube that is no power of two");
+    fuzz::Check((s->die1 == 0) == (s->die2 == 0) && s->die1 <= 6 && s->die2 <= 6,
+                "dice outside 1 to 6, or only one of them");
+
+    const std::string again = engine::GnubgId(*s);
+    const auto back = engine::FromGnubgId(again, error);
+    fuzz::Check(back.has_value(), "an encoded state is refused");
+    fuzz::Check(back->board == s->board && back->onRoll == s->onRoll &&
+                    back->cubeValue == s->cubeValue && back->cubeOwner == s->cubeOwner &&
+                    back->die1 == s->die1 && back->die2 == s->die2,
+                "encode after decode changed the state");
+    fuzz::Check(engine::GnubgId(*back) == again, "the encoding is not stable");
+    return 0;
+}
