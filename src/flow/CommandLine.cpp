@@ -29,7 +29,8 @@ int SetPassword(SettingsStore& settings, const ReadSecret& readSecret, std::ostr
         return 2;
     }
     if (!SetDevelopmentPassword(settings, *typed)) {
-        err << "lodrin: the password could not be hashed; nothing was changed\n";
+        err << "lodrin: the password could not be hashed or the settings could not be "
+               "written\n";
         return 1;
     }
     out << "The development password is set.\n";
@@ -49,7 +50,10 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, Settings
         }
         if (a == "--set-development-password") return SetPassword(settings, readSecret, out, err);
         if (a == "--clear-development-password") {
-            ClearDevelopmentPassword(settings);
+            if (!ClearDevelopmentPassword(settings)) {
+                err << "lodrin: the settings could not be written\n";
+                return 1;
+            }
             out << "The development password is cleared.\n";
             return 0;
         }

@@ -21,8 +21,8 @@ using ReadSecret = std::function<std::optional<std::string>(const std::string& p
 // Runs the options of `args` (without the program name) that end the
 // program: the exit status to end with, or nullopt to go on and start the
 // game. Messages go to `out`, refusals and usage to `err`: status 0 when
-// done, 1 when the password could not be hashed, 2 for a refused password
-// or an unknown or incomplete option. Options of one dash are left to the
+// done, 1 when the password could not be hashed or the settings not written,
+// 2 for a refused password or an unknown or incomplete option. Options of one dash are left to the
 // window system.
 std::optional<int> RunCommandLine(const std::vector<std::string>& args, SettingsStore& settings,
                                   const ReadSecret& readSecret, std::ostream& out,

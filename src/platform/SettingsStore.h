@@ -15,8 +15,8 @@ public:
                              const std::string& key, const std::string& value) = 0;
     virtual void DeleteSetting(const std::string& app, const std::string& section,
                                const std::string& key) = 0;
-    // Writes pending changes to disk.
-    virtual void Flush() = 0;
+    // Writes pending changes to disk; false when they could not be written.
+    virtual bool Flush() = 0;
 };
 
 }  // namespace lodrin

@@ -69,10 +69,15 @@ void QtSettingsStore::DeleteSetting(const std::string& app, const std::string& s
     File(app).remove(KeyPath(section, key));
 }
 
-void QtSettingsStore::Flush() {
+bool QtSettingsStore::Flush() {
     // QSettings writes through a temporary file and renames it, so a file is
     // never left half written.
-    for (auto& [app, file] : files_) file->sync();
+    bool written = true;
+    for (auto& [app, file] : files_) {
+        file->sync();
+        written = written && file->status() == QSettings::NoError;
+    }
+    return written;
 }
 
 }  // namespace lodrin::qt

@@ -31,7 +31,7 @@ public:
                      const std::string& value) override;
     void DeleteSetting(const std::string& app, const std::string& section,
                        const std::string& key) override;
-    void Flush() override;
+    bool Flush() override;
 
 private:
     QSettings& File(const std::string& app);

@@ -39,13 +39,12 @@ bool SetDevelopmentPassword(SettingsStore& settings, const std::string& password
     const auto hash = HashPassword(password);
     if (!hash) return false;
     settings.SaveSetting(AppName, Section, Key, *hash);
-    settings.Flush();
-    return true;
+    return settings.Flush();
 }
 
-void ClearDevelopmentPassword(SettingsStore& settings) {
+bool ClearDevelopmentPassword(SettingsStore& settings) {
     settings.DeleteSetting(AppName, Section, Key);
-    settings.Flush();
+    return settings.Flush();
 }
 
 }  // namespace lodrin

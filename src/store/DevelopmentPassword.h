@@ -22,11 +22,14 @@ bool DevelopmentPasswordMatches(SettingsStore& settings, const std::string& type
 // (six to sixty-four letters A to Z and a to z).
 std::optional<std::string> DevelopmentPasswordRefusal(const std::string& password);
 
-// Stores the hash of a new password (one DevelopmentPasswordRefusal takes);
-// false when it could not be hashed, and the setting is then unchanged.
+// Stores the hash of a new password (one DevelopmentPasswordRefusal takes)
+// and writes the settings out; false when it could not be hashed (the
+// setting is then unchanged) or the settings could not be written.
 bool SetDevelopmentPassword(SettingsStore& settings, const std::string& password);
 
-// Removes the password: the development menu can no longer be revealed.
-void ClearDevelopmentPassword(SettingsStore& settings);
+// Removes the password, so that the development menu can no longer be
+// revealed, and writes the settings out; false when they could not be
+// written.
+bool ClearDevelopmentPassword(SettingsStore& settings);
 
 }  // namespace lodrin

@@ -75,6 +75,19 @@ TEST_F(CommandLineTest, SetRefusesAnythingButSixToSixtyFourLetters) {
     EXPECT_TRUE(DevelopmentPasswordMatches(settings, "plumex"));
 }
 
+TEST_F(CommandLineTest, SettingsThatCannotBeWrittenAreAFailure) {
+    settings.flushFails = true;
+    typed = {"plumex"};
+    Outcome r = Lodrin({"--set-development-password"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err,
+              "lodrin: the password could not be hashed or the settings could not be written\n");
+    r = Lodrin({"--clear-development-password"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "lodrin: the settings could not be written\n");
+}
+
 TEST_F(CommandLineTest, ClearRemovesThePassword) {
     ASSERT_TRUE(SetDevelopmentPassword(settings, "plumex"));
     const Outcome r = Lodrin({"--clear-development-password"});

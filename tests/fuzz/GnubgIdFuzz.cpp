@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(s->onRoll == Computer || s->onRoll == Human, "nobody on roll");
     fuzz::Check(s->cubeOwner == Nobody || s->cubeOwner == Computer || s->cubeOwner == Human,
                 "a cube owner that is nobody's");
-    fuzz::Check(s->cubeValue >= 1 && s->cubeValue <= 32768 &&
-                    (s->cubeValue & (s->cubeValue - 1)) == 0,
-                "a cube that is no power of two");
+    fuzz::Check(
+        s->cubeValue >= 1 && s->cubeValue <= 32768 && (s->cubeValue & (s->cubeValue - 1)) == 0,
+        "a cube that is no power of two");
     fuzz::Check((s->die1 == 0) == (s->die2 == 0) && s->die1 <= 6 && s->die2 <= 6,
                 "dice outside 1 to 6, or only one of them");
 

@@ -31,6 +31,21 @@ TEST_F(QtSettingsStoreTest, ValuesSurviveToTheNextRun) {
     EXPECT_EQ(next.GetSetting("Lodrin", "Speed", "Bob.Dice", "5"), "5");
 }
 
+TEST_F(QtSettingsStoreTest, FlushTellsWhetherTheFileWasWritten) {
+    QtSettingsStore store(Folder());
+    store.SaveSetting("Lodrin", "Speed", "Ann.Dice", "7");
+    EXPECT_TRUE(store.Flush());
+
+    // A folder that cannot be made, even by the superuser: a file stands in
+    // its way.
+    QFile blocker(dir.path() + "/file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QtSettingsStore blocked(dir.path() + "/file/config");
+    blocked.SaveSetting("Lodrin", "Speed", "Ann.Dice", "7");
+    EXPECT_FALSE(blocked.Flush());
+}
+
 TEST_F(QtSettingsStoreTest, DeletedKeysAreGoneAndOthersStay) {
     QtSettingsStore store(Folder());
     store.SaveSetting("Lodrin", "Speed", "Ann", "7");

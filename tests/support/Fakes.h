@@ -117,7 +117,12 @@ public:
                      const std::string& value) override;
     void DeleteSetting(const std::string& app, const std::string& section,
                        const std::string& key) override;
-    void Flush() override { ++flushes; }
+    // True plays a settings file that cannot be written.
+    bool flushFails = false;
+    bool Flush() override {
+        ++flushes;
+        return !flushFails;
+    }
 
     bool Has(const std::string& section, const std::string& key,
              const std::string& app = "Lodrin") const;
