@@ -183,8 +183,6 @@ void PlayMove(Context& ctx) {
     ctx.display.ParkCursor();
 }
 
-void UpdatePipCounts(Context&) {}
-
 void ComputerTurn(Context& ctx) {
     GameState& g = ctx.g;
     frmMain& m = ctx.main;

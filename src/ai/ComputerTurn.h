@@ -46,8 +46,7 @@ void SearchDoubles(Context& ctx);
 // Plays MoveList on the board with the animation and parks the cursor.
 void PlayMove(Context& ctx);
 
-// Refreshes the pip-count window while it is open; the window is not built
-// yet, so this does nothing for now.
+// Refreshes the pip-count window while it is open (flow/SmallWindows.cpp).
 void UpdatePipCounts(Context& ctx);
 
 // The computer's turn, from the end of the human's turn to the start of the

@@ -3,6 +3,7 @@
 #include "ai/EvalLog.h"
 #include "ai/Suggest.h"
 #include "display/PieceStyle.h"
+#include "flow/SmallWindows.h"
 #include "flow/Startup.h"
 #include "flow/ToolbarLayout.h"
 #include "platform/Platform.h"
@@ -14,7 +15,7 @@
 namespace lodrin {
 
 Game::Game(Platform& platform, SettingsStore& settings, std::filesystem::path folder)
-    : ctx_{g_, platform, settings, main_, display_, std::move(folder)} {}
+    : ctx_{g_, platform, settings, main_, display_, std::move(folder)}, pipCount_(platform) {}
 
 Game::~Game() = default;
 
@@ -34,7 +35,19 @@ void Game::mnuReset_Click() { ResetScores(ctx_); }
 
 void Game::mnuDelUser_Click() { DeleteUser(ctx_); }
 
+void Game::mnuColors_Click() { ShowColors(ctx_); }
+
+void Game::mnuSpeed_Click() { ShowSpeed(ctx_); }
+
 void Game::mnuThreeD_Click() { ToggleThreeDPieces(ctx_); }
+
+void Game::mnuPip_Click() {
+    if (!main_.PipCountWindow) OpenPipCounts(ctx_, pipCount_);
+}
+
+void Game::mnuAbout_Click() { ShowSplash(ctx_, false); }
+
+void Game::mnuManual_Click() { OpenManual(ctx_); }
 
 void Game::mnuBoardSize_Click(int percent) { SaveBoardSize(ctx_, percent); }
 

@@ -12,6 +12,7 @@
 #include "flow/MainWindow.h"
 #include "game/Context.h"
 #include "game/GameState.h"
+#include "ui/frmPipCount.h"
 
 namespace lodrin {
 
@@ -41,7 +42,12 @@ public:
     void mnuDisplay_Click() override;
     void mnuReset_Click() override;
     void mnuDelUser_Click() override;
+    void mnuColors_Click() override;
+    void mnuSpeed_Click() override;
     void mnuThreeD_Click() override;
+    void mnuPip_Click() override;
+    void mnuAbout_Click() override;
+    void mnuManual_Click() override;
     void mnuBoardSize_Click(int percent) override;
 
     void Toolbar1_ButtonClick(const std::string& key) override;
@@ -54,6 +60,8 @@ private:
     // stores it when built, so it can come first.
     lodrin::BoardDisplay display_{ctx_};
     Context ctx_;
+    // The pip-count window's model, shown while PipCountWindow points to it.
+    frmPipCount pipCount_;
 };
 
 }  // namespace lodrin
