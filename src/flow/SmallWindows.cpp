@@ -20,6 +20,7 @@ void ShowColors(Context& ctx) {
     frmColors dialog(g);
     CanvasColorsPreview preview(dialog.Picture1, g);
     dialog.SetPreview(&preview);
+    dialog.Form_Load();
     ctx.platform.ShowModal(dialog);
     // OK and Cancel alike: Cancel has put the colours back already.
     if (g.HumanLight == 1) {
@@ -36,6 +37,7 @@ void ShowColors(Context& ctx) {
 
 void ShowSpeed(Context& ctx) {
     frmSpeed dialog(ctx.g);
+    dialog.Form_Load();
     ctx.platform.ShowModal(dialog);
     SaveSpeeds(ctx);
 }
@@ -62,6 +64,7 @@ void ShowSplash(Context& ctx, bool atStartup) {
     ctx.g.SplashAtStartup = atStartup;
     frmSplash splash(ctx.g);
     splash.ImagePath = ctx.File("splash.bmp").string();
+    splash.Form_Load();
     ctx.platform.ShowModal(splash);
     ctx.g.SplashAtStartup = false;
 }

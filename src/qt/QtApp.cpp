@@ -9,6 +9,7 @@
 #include "qt/MainView.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtSettingsStore.h"
+#include "qt/SmallViews.h"
 #include "qt/UNameView.h"
 
 namespace lodrin::qt {
@@ -23,7 +24,10 @@ QString ProgramFolder(const QStringList& arguments, const QString& executableFol
     return executableFolder;
 }
 
-void RegisterFormViews() { RegisterStoreViews(); }
+void RegisterFormViews() {
+    RegisterStoreViews();
+    RegisterSmallViews();
+}
 
 int RunGame(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -100,6 +100,10 @@ public:
     void cmdDone_Click();
     void cmdQuit_Click();
 
+    // Draws the whole preview afresh: background, points, pieces, dice. The
+    // view calls it once it has given the drawing area its canvas.
+    void RedrawPreview();
+
     // The colours as they were when the dialog opened.
     const std::array<Rgb, 8>& Remembered() const { return remembered_; }
     bool Unloaded() const { return unloaded_; }
@@ -108,7 +112,6 @@ public:
 
 private:
     void SetSlider(int index, int value);
-    void RedrawPreview();
     void DrawPieces();
     void Unload();
 
