@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ai/Choice.h"
-#include "ai/ComputerTurn.h"
+#include "ai/Cube.h"
 #include "ai/MoveSearch.h"
 #include "ai/PositionId.h"
 #include "ai/SearchBoard.h"

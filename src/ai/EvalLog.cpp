@@ -4,10 +4,7 @@
 #include <memory>
 #include <ostream>
 
-#include "flow/MainWindow.h"
-#include "game/Context.h"
 #include "game/GameState.h"
-#include "platform/Platform.h"
 
 namespace lodrin {
 
@@ -32,31 +29,20 @@ void LogScore(std::ostream& log, int score) {
 
 std::ostream* EvaluationLog(GameState& g) { return g.LogOpen ? g.LogFile.get() : nullptr; }
 
-void CloseEvaluationLog(Context& ctx) {
-    GameState& g = ctx.g;
-    if (!g.LogOpen) return;
+bool OpenEvaluationLog(GameState& g, const std::filesystem::path& path) {
+    auto file = std::make_shared<std::ofstream>(path, std::ios::binary | std::ios::trunc);
+    if (!*file) return false;
+    g.LogFile = std::move(file);
+    g.LogOpen = true;
+    return true;
+}
+
+bool CloseEvaluationLogFile(GameState& g) {
+    if (!g.LogOpen) return false;
     g.LogOpen = false;
     if (g.LogFile) g.LogFile->flush();
     g.LogFile.reset();
-    ctx.main.mnuLog.SetText("&Log");
-}
-
-void ToggleEvaluationLog(Context& ctx) {
-    GameState& g = ctx.g;
-    if (g.LogOpen) {
-        CloseEvaluationLog(ctx);
-        return;
-    }
-    const std::filesystem::path path = ctx.File(g.UserName + ".LOG");
-    auto file = std::make_shared<std::ofstream>(path, std::ios::binary | std::ios::trunc);
-    if (!*file) {
-        ctx.platform.MessageBox("Could not write to " + path.string() + ".", "Lodrin",
-                                MsgIcon::Error, MsgButtons::OK);
-        return;
-    }
-    g.LogFile = std::move(file);
-    g.LogOpen = true;
-    ctx.main.mnuLog.SetText("No &Log");
+    return true;
 }
 
 }  // namespace lodrin

@@ -5,12 +5,12 @@
 // end with CR LF, and numbers are written in the print form "blank or minus
 // sign, digits, one trailing blank".
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 
 namespace lodrin {
 
-struct Context;
 struct GameState;
 
 // " 5 " for 5, "-3 " for -3.
@@ -26,13 +26,11 @@ void LogScore(std::ostream& log, int score);
 // The open log, or null while logging is off.
 std::ostream* EvaluationLog(GameState& g);
 
-// The log menu item: switches the log on (emptying the file) or off, and
-// captions the item "No &Log" or "&Log". A file that cannot be created
-// leaves logging off and says so in an error box.
-void ToggleEvaluationLog(Context& ctx);
+// Starts logging into `path`, emptying the file; false when it cannot be
+// created (logging stays off).
+bool OpenEvaluationLog(GameState& g, const std::filesystem::path& path);
 
-// Closes the log when it is open and captions the menu item "&Log" again;
-// called at the end of a game and when a game is suspended.
-void CloseEvaluationLog(Context& ctx);
+// Stops logging; false when the log was not open.
+bool CloseEvaluationLogFile(GameState& g);
 
 }  // namespace lodrin

@@ -12,10 +12,10 @@
 #include "display/BoardDisplay.h"
 #include "display/BoardGeometry.h"
 #include "display/Colours.h"
-#include "flow/MainWindow.h"
-#include "game/Context.h"
 #include "game/GameState.h"
 #include "game/Rules.h"
+#include "ui/Env.h"
+#include "ui/MainWindow.h"
 #include "ui/Sounds.h"
 
 namespace lodrin {
@@ -192,12 +192,18 @@ void BoardDisplay::AnimateMove(const MoveList& moves) {
 
         bool hit = false;
         if (to >= 1 && to <= 24 && g.Board.Pt(to).Count == 1 && g.Board.Pt(to).Owner == opponent) {
-            HitBlot(ctx_, g.Turn, opponent, to, g.Board);
+            if (PlayHit)
+                PlayHit(g.Turn, opponent, to, g.Board);
+            else
+                HitBlotOn(g.Board, opponent, to);
             RedrawParts(opponent, 0, 0, 0, false);
             PlaySoundFile(ctx_, "BarSnd.wav");
             hit = true;
         }
-        ApplyStep(ctx_, from, to, g.Board);
+        if (PlayStep)
+            PlayStep(from, to, g.Board);
+        else
+            ApplyStepOn(g.Board, g.Turn, from, to);
         const int bar = from == 0 ? mover : 0;
         const int bin = (human ? to < 1 : to > 24) ? mover : 0;
         RedrawParts(bar, bin, to, from, false);

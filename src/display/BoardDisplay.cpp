@@ -2,10 +2,10 @@
 
 #include "display/BoardGeometry.h"
 #include "display/Colours.h"
-#include "flow/MainWindow.h"
-#include "game/Context.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
+#include "ui/Env.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 

@@ -4,6 +4,7 @@
 // strips, the bins, the cube, the piece cursor and the animation of moves.
 // An area without a canvas (no window yet) is skipped.
 
+#include <functional>
 #include <string>
 
 #include "display/Display.h"
@@ -13,12 +14,18 @@
 
 namespace lodrin {
 
-struct Context;
+struct Env;
 struct GameState;
 
 class BoardDisplay : public Display {
 public:
-    explicit BoardDisplay(Context& ctx) : ctx_(ctx) {}
+    explicit BoardDisplay(Env& ctx) : ctx_(ctx) {}
+
+    // How the animation plays its hits and steps on the board. The game binds
+    // its own steps (checked, heard and, for the human, recorded for Undo);
+    // while none is bound a step is applied plainly.
+    std::function<void(int player, int victim, int point, Position& position)> PlayHit;
+    std::function<void(int from, int to, Position& position)> PlayStep;
 
     // Board (BoardDisplay.cpp).
     void RedrawBoard() override;
@@ -64,7 +71,7 @@ private:
     void Glide(ScreenPoint target);
     void ShowCarriedPiece();
 
-    Context& ctx_;
+    Env& ctx_;
     // Where the pointer is as far as the animation knows: the real pointer
     // when it can be moved, else the glide's own position.
     ScreenPoint cursor_{};

@@ -5,9 +5,9 @@
 
 #include "display/BoardDisplay.h"
 #include "display/Colours.h"
-#include "flow/MainWindow.h"
-#include "game/Context.h"
 #include "game/GameState.h"
+#include "ui/Env.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 

@@ -2,16 +2,16 @@
 
 #include "display/BoardGeometry.h"
 #include "display/Display.h"
-#include "flow/MainWindow.h"
-#include "game/Context.h"
 #include "game/GameState.h"
+#include "ui/Env.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 
-void ToggleThreeDPieces(Context& ctx) {
-    SetPieceStyle(ctx.g, !ctx.g.ThreeDPieces);
-    ctx.main.mnuThreeD.SetChecked(ctx.g.ThreeDPieces);
-    ctx.display.RedrawBoard();
+void ToggleThreeDPieces(Env& env, Display& display) {
+    SetPieceStyle(env.g, !env.g.ThreeDPieces);
+    env.main.mnuThreeD.SetChecked(env.g.ThreeDPieces);
+    display.RedrawBoard();
 }
 
 }  // namespace lodrin

@@ -1,21 +1,30 @@
 #include "flow/Game.h"
 
 #include "ai/EvalLog.h"
-#include "ai/Suggest.h"
 #include "display/PieceStyle.h"
+#include "flow/Development.h"
 #include "flow/SmallWindows.h"
 #include "flow/Startup.h"
-#include "flow/ToolbarLayout.h"
+#include "flow/Steps.h"
+#include "flow/Suggest.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "store/Players.h"
 #include "store/Scores.h"
 #include "store/SuspendedGame.h"
+#include "ui/ToolbarLayout.h"
 
 namespace lodrin {
 
 Game::Game(Platform& platform, SettingsStore& settings, std::filesystem::path folder)
-    : ctx_{g_, platform, settings, main_, display_, std::move(folder)}, pipCount_(platform) {}
+    : ctx_{{g_, platform, settings, main_, std::move(folder)}, display_}, pipCount_(platform) {
+    display_.PlayHit = [this](int player, int victim, int point, Position& position) {
+        HitBlot(ctx_, player, victim, point, position);
+    };
+    display_.PlayStep = [this](int from, int to, Position& position) {
+        ApplyStep(ctx_, from, to, position);
+    };
+}
 
 Game::~Game() = default;
 
@@ -39,7 +48,7 @@ void Game::mnuColors_Click() { ShowColors(ctx_); }
 
 void Game::mnuSpeed_Click() { ShowSpeed(ctx_); }
 
-void Game::mnuThreeD_Click() { ToggleThreeDPieces(ctx_); }
+void Game::mnuThreeD_Click() { ToggleThreeDPieces(ctx_, ctx_.display); }
 
 void Game::mnuPip_Click() {
     if (!main_.PipCountWindow) OpenPipCounts(ctx_, pipCount_);

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "display/BoardDisplay.h"
-#include "flow/MainEvents.h"
-#include "flow/MainWindow.h"
-#include "game/Context.h"
+#include "flow/Context.h"
 #include "game/GameState.h"
+#include "ui/MainEvents.h"
+#include "ui/MainWindow.h"
 #include "ui/frmPipCount.h"
 
 namespace lodrin {

@@ -2,8 +2,8 @@
 
 #include "display/ColorsPreview.h"
 #include "display/Display.h"
-#include "flow/MainWindow.h"
-#include "game/Context.h"
+#include "ui/MainWindow.h"
+#include "flow/Context.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"

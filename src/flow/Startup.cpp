@@ -7,17 +7,17 @@
 
 #include "display/Colours.h"
 #include "display/Display.h"
-#include "flow/MainWindow.h"
+#include "flow/Context.h"
 #include "flow/Preferences.h"
 #include "flow/SmallWindows.h"
-#include "flow/ToolbarLayout.h"
 #include "flow/TurnCycle.h"
-#include "game/Context.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "store/Startup.h"
+#include "ui/MainWindow.h"
+#include "ui/ToolbarLayout.h"
 
 namespace lodrin {
 
@@ -84,7 +84,10 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
     BuildToolbar(ctx.main);
     RestoreToolbarLayout(ctx);
 
-    LoadColours(ctx);
+    if (LoadColours(ctx)) {
+        ctx.display.RedrawBoard();
+        ctx.display.ClearDice();
+    }
     LoadDefaults(ctx);
     ctx.main.SetCaption("Lodrin [" + g.UserName + "]");
     LoadThreeD(ctx);

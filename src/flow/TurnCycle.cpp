@@ -1,6 +1,6 @@
 #include "flow/TurnCycle.h"
 
-#include "game/Context.h"
+#include "flow/Context.h"
 #include "platform/Platform.h"
 
 namespace lodrin {

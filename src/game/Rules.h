@@ -6,8 +6,6 @@
 
 namespace lodrin {
 
-struct Context;
-
 // The player may land on the point of `board`: it is closed only when it
 // holds two or more of the other player's pieces. A point outside -5..30 is
 // never open.
@@ -27,20 +25,51 @@ inline bool IsLegalStep(const GameState& g, const Position& position, int player
 
 // Sends the single piece on `point` to the victim's bar, with nothing drawn.
 void HitBlotOn(Position& position, int victim, int point);
-// The same, and for the human's steps (player 2) the hit is recorded in
-// MoveList for Undo, redrawn and heard.
-void HitBlot(Context& ctx, int player, int victim, int point, Position& position);
 
 // Moves one piece of `player` from -> to on the position without any check,
 // drawing or sound; a single opposing piece on the target goes to its bar.
 // The computer's searches apply their steps with this.
 void ApplyStepOn(Position& position, int player, int from, int to);
 
-// Moves one piece of the player in Turn. For the human it first checks the
-// step, refusing with a message box ("No piece there to move!", "Not your
-// piece to move!", "Cannot move there!") and returning 0; an applied human
-// step redraws and plays its sound and returns 1. For the computer the step
-// is applied unchecked and 0 is returned.
-int ApplyStep(Context& ctx, int from, int to, Position& position);
+// What one applied step touched, for the redraw and the sound: the bar and
+// the bin to redraw (a player, or 0), and whether a blot was hit.
+struct StepResult {
+    int bar = 0;
+    int bin = 0;
+    bool hit = false;
+    bool fromPoint = true;
+};
+
+// Moves one piece of `player` from -> to on the position without any check;
+// a single opposing piece on the target is handed to hit(victim, point),
+// which sends it to the bar. Bearing off leaves the source's Owner as it is.
+template <typename Hit>
+StepResult ApplyStepWith(Position& position, int p, int from, int to, Hit&& hit) {
+    StepResult r;
+    const int opponent = p == Computer ? Human : Computer;
+    if (to < 1 || to > 24) {
+        --position.Pt(from).Count;
+        ++position.Off[p].Count;
+        r.bin = p;
+        return r;
+    }
+    PointSlot& target = position.Pt(to);
+    if (from == 0) {
+        r.fromPoint = false;
+        --position.Bar[p].Count;
+        r.bar = p;
+    } else {
+        PointSlot& source = position.Pt(from);
+        if (--source.Count == 0) source.Owner = 0;
+    }
+    if (target.Owner != p && target.Count == 1) {
+        hit(opponent, to);
+        r.hit = true;
+        if (r.fromPoint) r.bar = opponent;
+    }
+    ++target.Count;
+    target.Owner = p;
+    return r;
+}
 
 }  // namespace lodrin

@@ -1,13 +1,8 @@
 #include "game/TurnLegality.h"
 
-#include <string>
-
-#include "flow/MainWindow.h"
-#include "game/Context.h"
 #include "game/GameSetup.h"
 #include "game/Round.h"
 #include "game/Rules.h"
-#include "platform/Platform.h"
 
 namespace lodrin {
 
@@ -69,28 +64,24 @@ bool CombinedStepPossible(const GameState& g, int from, int to) {
     return result;
 }
 
-void CheckAfterStep(Context& ctx) {
-    GameState& g = ctx.g;
+AfterStep DecideAfterStep(GameState& g) {
+    AfterStep r;
     if (!HumanHasLegalStep(g, g.DiceToPlay)) {
         const int larger = g.Dice(1) > g.Dice(2) ? g.Dice(1) : g.Dice(2);
         if (DiceAvailable(larger, g.DiceToPlay) && g.LargerDiePlayable &&
             g.Board.Off[Human].Count != 15) {
             g.DiceRolled = false;
-            ctx.main.cmdAbort.SetEnabled(true);
-            const std::string n = std::to_string(larger);
-            ctx.platform.MessageBox("You cannot use the smaller roll when the larger roll (" + n +
-                                        ") can be used instead. Click 'Undo' then use the " + n +
-                                        ".",
-                                    "Illegal Move", MsgIcon::Warning, MsgButtons::OK);
+            r.LargerDieRefused = true;
+            r.LargerDie = larger;
         } else {
             for (int i = 1; i <= g.DiceToPlay.Count; ++i) g.DiceToPlay.Slot(i).Used = true;
         }
     }
     if (AllDiceUsed(g)) {
-        ctx.main.cmdCommit.SetEnabled(true);
-        ctx.main.txtStatus.SetText(" Click 'Commit' or 'Undo'");
         g.DiceRolled = false;
+        r.Complete = true;
     }
+    return r;
 }
 
 bool ClosedBoard(const Position& position, int player) {

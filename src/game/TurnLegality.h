@@ -6,8 +6,6 @@
 
 namespace lodrin {
 
-struct Context;
-
 // Some unplayed die of `dice` gives the human a legal step on Board.
 bool HumanHasLegalStep(const GameState& g, const DiceToPlay& dice);
 
@@ -15,9 +13,20 @@ bool HumanHasLegalStep(const GameState& g, const DiceToPlay& dice);
 // two or more unplayed dice.
 bool CombinedStepPossible(const GameState& g, int from, int to);
 
-// After each applied human step: the larger-die rule, giving up dice that
-// cannot be played, and enabling Commit once every die is used.
-void CheckAfterStep(Context& ctx);
+// What the check after a human step decided.
+struct AfterStep {
+    // The smaller die was played while the larger one could have been: the
+    // move must be undone and the larger die used (LargerDie).
+    bool LargerDieRefused = false;
+    int LargerDie = 0;
+    // Every die is used (or given up): the move can be committed.
+    bool Complete = false;
+};
+
+// After each applied human step: the larger-die rule and giving up dice that
+// cannot be played. Marks the dice and clears DiceRolled as it decides; the
+// flow shows the decision.
+AfterStep DecideAfterStep(GameState& g);
 
 // All six home points of the player hold two or more of its pieces.
 bool ClosedBoard(const Position& position, int player);

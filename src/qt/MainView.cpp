@@ -19,12 +19,12 @@
 #include <cmath>
 #include <vector>
 
-#include "flow/MainEvents.h"
-#include "flow/MainWindow.h"
-#include "flow/ToolbarLayout.h"
 #include "qt/CanvasWidget.h"
 #include "qt/PieceOverlay.h"
 #include "qt/ToolbarDialog.h"
+#include "ui/MainEvents.h"
+#include "ui/MainWindow.h"
+#include "ui/ToolbarLayout.h"
 
 namespace lodrin::qt {
 

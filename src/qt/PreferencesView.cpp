@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <functional>
 
-#include "flow/Preferences.h"
 #include "qt/UNameView.h"
+#include "ui/frmPreferences.h"
 
 namespace lodrin::qt {
 

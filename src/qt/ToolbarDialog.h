@@ -9,7 +9,7 @@
 #include <array>
 #include <functional>
 
-#include "flow/ToolbarLayout.h"
+#include "ui/ToolbarLayout.h"
 
 class QListWidget;
 class QPushButton;

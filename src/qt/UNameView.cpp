@@ -14,7 +14,7 @@
 #include "qt/FormViews.h"
 #include "qt/PreferencesView.h"
 #include "qt/QtPlatform.h"
-#include "store/frmUName.h"
+#include "ui/frmUName.h"
 
 namespace lodrin::qt {
 

@@ -1,13 +1,13 @@
 #include "store/Players.h"
 
-#include "game/Context.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "store/BinaryFile.h"
 #include "store/Startup.h"
 #include "store/UserFiles.h"
-#include "store/frmUName.h"
+#include "ui/Env.h"
+#include "ui/frmUName.h"
 
 namespace fs = std::filesystem;
 
@@ -21,7 +21,7 @@ constexpr std::size_t kLastPlayerLimit = 4096;
 // A value the program never stores, to tell an absent setting from a set one.
 constexpr const char* kAbsent = "\x01(absent)";
 
-void ShowDeleteError(Context& ctx, const std::string& name, const std::error_code& ec) {
+void ShowDeleteError(Env& ctx, const std::string& name, const std::error_code& ec) {
     ctx.platform.MessageBox("An error (#" + std::to_string(ec.value()) +
                                 ") occurred while deleting user '" + name + "' (" + ec.message() +
                                 "). Contact the author for assistance.",
@@ -29,7 +29,7 @@ void ShowDeleteError(Context& ctx, const std::string& name, const std::error_cod
 }
 
 // Deletes the user's files; fails when none exists or one cannot be deleted.
-bool DeleteFiles(Context& ctx, const std::string& name) {
+bool DeleteFiles(Env& ctx, const std::string& name) {
     bool any = false;
     bool failed = false;
     for (const char* ext : {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt, LogExt}) {
@@ -57,7 +57,7 @@ bool DeleteFiles(Context& ctx, const std::string& name) {
 }
 
 // Removes one setting; fails silently when it is not there.
-bool DeleteSetting(Context& ctx, const char* section, const std::string& key) {
+bool DeleteSetting(Env& ctx, const char* section, const std::string& key) {
     if (ctx.settings.GetSetting(AppName, section, key, kAbsent) == kAbsent) return false;
     ctx.settings.DeleteSetting(AppName, section, key);
     return true;
@@ -74,22 +74,22 @@ std::string ReadLastPlayer(const fs::path& folder) {
     return first == std::string::npos ? std::string() : line.substr(first);
 }
 
-void AskUserName(Context& ctx) {
-    frmUName dialog(ctx);
+void AskUserName(Env& ctx) {
+    frmUName dialog(ctx.platform, KnownUsers(ctx.folder), ReadLastPlayer(ctx.folder));
     dialog.Form_Load();
     ctx.platform.ShowModal(dialog);
     ctx.g.UserName = dialog.Result();
 }
 
-void SaveLastPlayer(Context& ctx) {
+void SaveLastPlayer(Env& ctx) {
     const fs::path path = ctx.folder / LastPlayerFile;
     if (ReplaceFile(path, ctx.g.UserName + "\r\n"))
         ctx.platform.MessageBox("Couldn't write Player info to " + path.string(), AppName,
                                 MsgIcon::Error, MsgButtons::OK);
 }
 
-void DeleteUser(Context& ctx) {
-    frmUName dialog(ctx);
+void DeleteUser(Env& ctx) {
+    frmUName dialog(ctx.platform, KnownUsers(ctx.folder), ReadLastPlayer(ctx.folder));
     dialog.Label1.SetText("Delete which user?");
     dialog.Form_Load();
     ctx.platform.ShowModal(dialog);
@@ -98,7 +98,7 @@ void DeleteUser(Context& ctx) {
     DeleteUserNamed(ctx, name);
 }
 
-void DeleteUserNamed(Context& ctx, const std::string& name) {
+void DeleteUserNamed(Env& ctx, const std::string& name) {
     if (name == ctx.g.UserName) {
         ctx.platform.MessageBox("Cannot delete the current user!", AppName, MsgIcon::Error,
                                 MsgButtons::OK);

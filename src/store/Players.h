@@ -7,7 +7,7 @@
 
 namespace lodrin {
 
-struct Context;
+struct Env;
 
 // The first line of "LastPlayer.TXT" without its leading spaces; empty when
 // the file is missing or unreadable.
@@ -15,9 +15,9 @@ std::string ReadLastPlayer(const std::filesystem::path& folder);
 
 // "&Delete user": asks "Delete which user?" and removes that user's five
 // files and four settings; the current user cannot be deleted.
-void DeleteUser(Context& ctx);
+void DeleteUser(Env& ctx);
 // The five deletion steps for a name already chosen, with their messages.
-void DeleteUserNamed(Context& ctx, const std::string& name);
+void DeleteUserNamed(Env& ctx, const std::string& name);
 
 // AskUserName and SaveLastPlayer, the start-up steps, are declared in
 // store/Startup.h.

@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "game/Context.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "store/BinaryFile.h"
 #include "store/Startup.h"
 #include "store/UserFiles.h"
+#include "ui/Env.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +26,7 @@ std::string TotalsText(Scores s) {
 }
 
 // The totals, or nullopt when the file is there but cannot be read.
-std::optional<Scores> TryReadScores(Context& ctx) {
+std::optional<Scores> TryReadScores(Env& ctx) {
     const auto path = UserFile(ctx, ScoresExt);
     CreateIfMissing(path);
     auto bytes = ReadFileStart(path, kScoresSize);
@@ -40,9 +40,9 @@ std::optional<Scores> TryReadScores(Context& ctx) {
 
 }  // namespace
 
-Scores ReadScores(Context& ctx) { return TryReadScores(ctx).value_or(Scores{}); }
+Scores ReadScores(Env& ctx) { return TryReadScores(ctx).value_or(Scores{}); }
 
-std::error_code WriteScores(Context& ctx, Scores scores) {
+std::error_code WriteScores(Env& ctx, Scores scores) {
     Bytes bytes(kScoresSize);
     PutInt16(bytes, 0, scores.computer);
     PutInt16(bytes, 2, scores.human);
@@ -56,7 +56,7 @@ std::int16_t AddToTotal(std::int16_t total, int points) {
     return static_cast<std::int16_t>(std::clamp<long long>(sum, lo, hi));
 }
 
-Scores AddGamePoints(Context& ctx, int winner, int points) {
+Scores AddGamePoints(Env& ctx, int winner, int points) {
     const std::optional<Scores> stored = TryReadScores(ctx);
     Scores s = stored.value_or(Scores{});
     if (winner == Computer) s.computer = AddToTotal(s.computer, points);
@@ -67,19 +67,19 @@ Scores AddGamePoints(Context& ctx, int winner, int points) {
     return s;
 }
 
-void ShowScoresAtStart(Context& ctx) {
+void ShowScoresAtStart(Env& ctx) {
     const Scores s = ReadScores(ctx);
     const MsgAnswer a = ctx.platform.MessageBox(TotalsText(s) + "\n\nShall we play?", AppName,
                                                 MsgIcon::Question, MsgButtons::YesNo);
     if (a == MsgAnswer::No) ctx.platform.EndProgram();
 }
 
-void DisplayScores(Context& ctx) {
+void DisplayScores(Env& ctx) {
     const Scores s = ReadScores(ctx);
     ctx.platform.MessageBox(TotalsText(s), "Scores", MsgIcon::Information, MsgButtons::OK);
 }
 
-void ResetScores(Context& ctx) {
+void ResetScores(Env& ctx) {
     if (WriteScores(ctx, Scores{})) {
         ctx.platform.MessageBox(
             "Failed to reset scores. Please contact the author  as outlined in the user manual "

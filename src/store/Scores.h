@@ -8,7 +8,7 @@
 
 namespace lodrin {
 
-struct Context;
+struct Env;
 
 struct Scores {
     std::int16_t computer = 0;
@@ -19,9 +19,9 @@ struct Scores {
 // Reads the current user's totals, creating an empty file when there is
 // none. Bytes missing from a short file, or a file that cannot be read,
 // count as 0.
-Scores ReadScores(Context& ctx);
+Scores ReadScores(Env& ctx);
 // Writes both totals at offsets 0 and 2; a longer file keeps its tail.
-std::error_code WriteScores(Context& ctx, Scores scores);
+std::error_code WriteScores(Env& ctx, Scores scores);
 
 // A total plus a game's points, held at the ends of the 16-bit range
 // instead of wrapping round.
@@ -31,15 +31,15 @@ std::int16_t AddToTotal(std::int16_t total, int points);
 // and writes both back; returns the new totals. A file that is there but
 // cannot be read is left alone rather than overwritten with this game's
 // points alone; a file that cannot be written leaves the game going on.
-Scores AddGamePoints(Context& ctx, int winner, int points);
+Scores AddGamePoints(Env& ctx, int winner, int points);
 
 // ShowScoresAtStart, the question at start-up, is declared with the other
 // start-up steps in store/Startup.h.
 
 // "&Display scores" and the toolbar's "shoscore".
-void DisplayScores(Context& ctx);
+void DisplayScores(Env& ctx);
 // "&Reset scores" and the toolbar's "reset": zeroes both totals, no
 // confirmation asked.
-void ResetScores(Context& ctx);
+void ResetScores(Env& ctx);
 
 }  // namespace lodrin

@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "flow/MainWindow.h"
-#include "game/Context.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "store/Startup.h"
 #include "store/UserFiles.h"
 #include "store/UserSettings.h"
+#include "ui/Env.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 
@@ -35,9 +35,9 @@ std::optional<int> ParseInt(const std::string& text) {
     return v;
 }
 
-std::string SpeedKey(const Context& ctx, const char* suffix) { return ctx.g.UserName + suffix; }
+std::string SpeedKey(const Env& ctx, const char* suffix) { return ctx.g.UserName + suffix; }
 
-std::string Get(Context& ctx, const char* section, const std::string& key,
+std::string Get(Env& ctx, const char* section, const std::string& key,
                 const std::string& defaultValue) {
     return ctx.settings.GetSetting(AppName, section, key, defaultValue);
 }
@@ -49,7 +49,7 @@ std::int16_t ParseSpeed(const std::string& text) {
     return v && *v >= 1 && *v <= 10 ? static_cast<std::int16_t>(*v) : kDefaultSpeed;
 }
 
-void SaveSpeeds(Context& ctx) {
+void SaveSpeeds(Env& ctx) {
     auto put = [&ctx](const char* suffix, int v) {
         ctx.settings.SaveSetting(AppName, SpeedSection, SpeedKey(ctx, suffix), std::to_string(v));
     };
@@ -58,7 +58,7 @@ void SaveSpeeds(Context& ctx) {
     put(".Pieces", ctx.g.SpeedPieces);
 }
 
-void LoadSpeeds(Context& ctx) {
+void LoadSpeeds(Env& ctx) {
     GameState& g = ctx.g;
     const std::string dice = Get(ctx, SpeedSection, SpeedKey(ctx, ".Dice"), "-1");
     if (ParseInt(dice) != -1) {
@@ -79,7 +79,7 @@ void LoadSpeeds(Context& ctx) {
     SaveSpeeds(ctx);
 }
 
-void LoadThreeD(Context& ctx) {
+void LoadThreeD(Env& ctx) {
     GameState& g = ctx.g;
     // Only "False" switches 3-D pieces off; anything unexpected keeps them.
     g.ThreeDPieces = Get(ctx, ThreeDSection, g.UserName, "True") != "False";
@@ -88,7 +88,7 @@ void LoadThreeD(Context& ctx) {
     g.PieceDepth = g.ThreeDPieces ? 24 : 0;
 }
 
-void SaveThreeDAndEnd(Context& ctx) {
+void SaveThreeDAndEnd(Env& ctx) {
     ctx.settings.SaveSetting(AppName, ThreeDSection, ctx.g.UserName,
                              ctx.g.ThreeDPieces ? "True" : "False");
     ctx.settings.Flush();

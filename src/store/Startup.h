@@ -8,30 +8,31 @@
 
 namespace lodrin {
 
-struct Context;
+struct Env;
 
 // The user-name dialog; leaves the chosen name in UserName, empty on Cancel.
-void AskUserName(Context& ctx);
+void AskUserName(Env& ctx);
 // Writes UserName to "LastPlayer.TXT"; a failure is reported and start-up
 // goes on.
-void SaveLastPlayer(Context& ctx);
+void SaveLastPlayer(Env& ctx);
 // The three speeds of the user, converting the older single speed.
-void LoadSpeeds(Context& ctx);
-// The colours file into the colour table; redraws when it was read.
-void LoadColours(Context& ctx);
+void LoadSpeeds(Env& ctx);
+// The colours file into the colour table; true when it was read, and the
+// board is then to be redrawn with them.
+bool LoadColours(Env& ctx);
 // The defaults file into the preferences dialog, which is loaded but not
 // shown (GameState::LoadedPreferences).
-void LoadDefaults(Context& ctx);
+void LoadDefaults(Env& ctx);
 // The 3-D switch, the piece size and the tick of mnuThreeD.
-void LoadThreeD(Context& ctx);
+void LoadThreeD(Env& ctx);
 // The running totals with "Shall we play?"; No ends the program.
-void ShowScoresAtStart(Context& ctx);
+void ShowScoresAtStart(Env& ctx);
 // Sets SuspendedGameExists when the user has a suspended-game file.
-void CheckSuspendedGame(Context& ctx);
+void CheckSuspendedGame(Env& ctx);
 // Sets up a new game, then loads the suspended game over it and deletes the
 // file; a file that holds no playable game is kept and reported.
-void ResumeSuspendedGame(Context& ctx);
+void ResumeSuspendedGame(Env& ctx);
 // Saves the 3-D setting and ends the program.
-[[noreturn]] void SaveThreeDAndEnd(Context& ctx);
+[[noreturn]] void SaveThreeDAndEnd(Env& ctx);
 
 }  // namespace lodrin

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "game/Context.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "store/Startup.h"
 #include "store/UserFiles.h"
+#include "ui/Env.h"
 
 namespace fs = std::filesystem;
 
@@ -102,7 +102,7 @@ std::optional<SuspendedGame> DecodeSuspendedGame(const Bytes& bytes, const Posit
     return s;
 }
 
-void SaveSuspendedGame(Context& ctx, const std::function<void()>& closeLog) {
+void SaveSuspendedGame(Env& ctx, const std::function<void()>& closeLog) {
     if (closeLog) closeLog();
     const fs::path path = UserFile(ctx, SuspendedExt);
     if (WriteFileStart(path, EncodeSuspendedGame(ctx.g))) {
@@ -113,11 +113,11 @@ void SaveSuspendedGame(Context& ctx, const std::function<void()>& closeLog) {
     SaveThreeDAndEnd(ctx);
 }
 
-void CheckSuspendedGame(Context& ctx) {
+void CheckSuspendedGame(Env& ctx) {
     ctx.g.SuspendedGameExists = ReadFileStart(UserFile(ctx, SuspendedExt), 0).has_value();
 }
 
-void ResumeSuspendedGame(Context& ctx) {
+void ResumeSuspendedGame(Env& ctx) {
     SetUpNewGame(ctx.g);
     ctx.platform.MessageBox("Let's resume the game you suspended.", AppName, MsgIcon::None,
                             MsgButtons::OK);

@@ -18,7 +18,7 @@
 
 namespace lodrin {
 
-struct Context;
+struct Env;
 struct GameState;
 
 inline constexpr std::size_t SuspendedGameSize = 62;
@@ -45,7 +45,7 @@ std::optional<SuspendedGame> DecodeSuspendedGame(const Bytes& bytes, const Posit
 // SaveThreeDAndEnd. `closeLog` closes the evaluation log first when it is
 // open. When the file cannot be written, reports "Could not write to ..."
 // and returns; the game goes on unchanged.
-void SaveSuspendedGame(Context& ctx, const std::function<void()>& closeLog = {});
+void SaveSuspendedGame(Env& ctx, const std::function<void()>& closeLog = {});
 
 // CheckSuspendedGame and ResumeSuspendedGame, the start-up steps, are
 // declared in store/Startup.h.

@@ -1,26 +1,17 @@
 #include "store/UserFiles.h"
 
-#include "game/Context.h"
 #include "game/GameState.h"
+#include "ui/Env.h"
 
 namespace fs = std::filesystem;
 
 namespace lodrin {
 
-bool IsValidUserName(const std::string& name) {
-    for (const char ch : name) {
-        const bool ok = ch == ' ' || (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') ||
-                        (ch >= 'a' && ch <= 'z');
-        if (!ok) return false;
-    }
-    return true;
-}
-
 fs::path UserFile(const fs::path& folder, const std::string& name, const char* ext) {
     return folder / (name + ext);
 }
 
-fs::path UserFile(const Context& ctx, const char* ext) {
+fs::path UserFile(const Env& ctx, const char* ext) {
     return UserFile(ctx.folder, ctx.g.UserName, ext);
 }
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "ui/Form.h"
+#include "ui/frmUName.h"
+
 namespace lodrin {
 
-struct Context;
-
-// The application name of the settings store and the title of message boxes.
-inline constexpr const char* AppName = "Lodrin";
+struct Env;
 
 // Extensions of the user's files.
 inline constexpr const char* ScoresExt = ".SCR";
@@ -27,12 +27,8 @@ inline constexpr const char* LastPlayerFile = "LastPlayer.TXT";
 inline constexpr const char* SpeedSection = "Speed";
 inline constexpr const char* ThreeDSection = "ThreeD";
 
-// A valid user name holds only spaces, digits and the letters A to Z and
-// a to z (the empty name too: it stands for no user).
-bool IsValidUserName(const std::string& name);
-
 // The current user's file with an extension, in the program folder.
-std::filesystem::path UserFile(const Context& ctx, const char* ext);
+std::filesystem::path UserFile(const Env& ctx, const char* ext);
 std::filesystem::path UserFile(const std::filesystem::path& folder, const std::string& name,
                                const char* ext);
 

@@ -2,11 +2,10 @@
 
 #include <sstream>
 
-#include "display/Display.h"
-#include "game/Context.h"
 #include "platform/Platform.h"
 #include "store/Startup.h"
 #include "store/UserFiles.h"
+#include "ui/Env.h"
 
 namespace fs = std::filesystem;
 
@@ -44,7 +43,7 @@ Bytes EncodeDefaults(const PreferenceChoices& c) {
                  static_cast<std::uint8_t>(c.DefeatDoubles ? 1 : 0)};
 }
 
-bool SaveDefaults(Context& ctx, const PreferenceChoices& choices) {
+bool SaveDefaults(Env& ctx, const PreferenceChoices& choices) {
     const fs::path path = UserFile(ctx, DefaultsExt);
     if (WriteFileStart(path, EncodeDefaults(choices))) {
         ctx.platform.MessageBox("Couldn't write default info to " + path.string(), AppName,
@@ -56,7 +55,7 @@ bool SaveDefaults(Context& ctx, const PreferenceChoices& choices) {
     return true;
 }
 
-void LoadDefaults(Context& ctx) {
+void LoadDefaults(Env& ctx) {
     auto bytes = ReadFileStart(UserFile(ctx, DefaultsExt), kDefaultsSize);
     if (!bytes) return;
     const PreferenceChoices current = ctx.g.LoadedPreferences.value_or(PreferenceChoices{});
@@ -87,14 +86,12 @@ Bytes EncodeColours(const std::array<Rgb, 8>& colours) {
     return Bytes(s.begin(), s.end());
 }
 
-void LoadColours(Context& ctx) {
+bool LoadColours(Env& ctx) {
     auto bytes = ReadFileStart(UserFile(ctx, ColoursExt), kColoursSize);
-    if (!bytes || !DecodeColours(*bytes, ctx.g.Colours)) return;
-    ctx.display.RedrawBoard();
-    ctx.display.ClearDice();
+    return bytes && DecodeColours(*bytes, ctx.g.Colours);
 }
 
-bool SaveConfig(Context& ctx) {
+bool SaveConfig(Env& ctx) {
     const fs::path path = UserFile(ctx, ColoursExt);
     if (WriteFileStart(path, EncodeColours(ctx.g.Colours))) {
         ctx.platform.MessageBox("Could not write to " + path.string() + ".", AppName,

@@ -14,7 +14,7 @@
 
 namespace lodrin {
 
-struct Context;
+struct Env;
 
 // The defaults file: offsets 0 and 1 count as set when not 0, offsets 2
 // and 3 only when exactly 1. A 3-byte file leaves the doubles rule of
@@ -24,7 +24,7 @@ std::optional<PreferenceChoices> DecodeDefaults(const Bytes& bytes,
 Bytes EncodeDefaults(const PreferenceChoices& choices);
 // Writes the defaults file: "Selected preferences saved as your defaults."
 // or "Couldn't write default info to " and the path. True when written.
-bool SaveDefaults(Context& ctx, const PreferenceChoices& choices);
+bool SaveDefaults(Env& ctx, const PreferenceChoices& choices);
 
 // The colours file in its order: background, dark piece, dark point, light
 // piece, light point, dark dice, light dice, each red, green, blue. A file of
@@ -33,13 +33,13 @@ bool DecodeColours(const Bytes& bytes, std::array<Rgb, 8>& colours);
 Bytes EncodeColours(const std::array<Rgb, 8>& colours);
 // Writes the colours file when the colours dialog closes; "Could not write
 // to " and the path on failure. True when written.
-bool SaveConfig(Context& ctx);
+bool SaveConfig(Env& ctx);
 
 // A speed from the store: a decimal 1 to 10, anything else counts as 5.
 std::int16_t ParseSpeed(const std::string& text);
 // Stores the three speeds under the user's keys, as the speed dialog does
 // when it closes.
-void SaveSpeeds(Context& ctx);
+void SaveSpeeds(Env& ctx);
 
 // LoadSpeeds, LoadColours, LoadDefaults, LoadThreeD and SaveThreeDAndEnd are
 // declared with the other start-up steps in store/Startup.h.

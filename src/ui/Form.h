@@ -9,6 +9,9 @@
 
 namespace lodrin {
 
+// The application name of the settings store and the title of message boxes.
+inline constexpr const char* AppName = "Lodrin";
+
 class Canvas;
 class Form;
 

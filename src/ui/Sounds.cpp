@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "game/Context.h"
 #include "platform/Platform.h"
+#include "ui/Env.h"
 
 namespace lodrin {
 
-void PlaySoundFile(Context& ctx, std::string_view name) {
+void PlaySoundFile(Env& ctx, std::string_view name) {
     ctx.platform.PlaySound(ctx.File(std::string(name)).string());
 }
 
-void PlayLandingSound(Context& ctx, int target, const PointSlot& slot) {
+void PlayLandingSound(Env& ctx, int target, const PointSlot& slot) {
     const int limit = (target >= 1 && target <= 24) ? 6 : 1;
     PlaySoundFile(ctx, slot.Count > limit ? "OffSnd.wav" : "MoveSnd.wav");
 }

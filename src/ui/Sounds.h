@@ -8,13 +8,13 @@
 
 namespace lodrin {
 
-struct Context;
+struct Env;
 
 // Plays a sound file of the program folder without waiting for it.
-void PlaySoundFile(Context& ctx, std::string_view name);
+void PlaySoundFile(Env& ctx, std::string_view name);
 
 // The sound of a piece that has landed on `target`: the ordinary click, or
 // the stack sound once the slot holds more than 6 pieces (more than 1 in a bin).
-void PlayLandingSound(Context& ctx, int target, const PointSlot& slot);
+void PlayLandingSound(Env& ctx, int target, const PointSlot& slot);
 
 }  // namespace lodrin

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "Boards.h"
 #include "ai/Choice.h"
 #include "ai/SelfPlay.h"
+#include "support/Boards.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Boards.h"
 #include "ai/EngineCommands.h"
 #include "ai/PositionId.h"
+#include "support/Boards.h"
 
 namespace lodrin {
 namespace {

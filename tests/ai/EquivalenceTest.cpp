@@ -8,7 +8,6 @@
 #include <sstream>
 #include <vector>
 
-#include "Boards.h"
 #include "Reference.h"
 #include "ai/Choice.h"
 #include "ai/Evaluation.h"
@@ -16,6 +15,7 @@
 #include "ai/SearchBoard.h"
 #include "ai/SelfPlay.h"
 #include "game/Rules.h"
+#include "support/Boards.h"
 
 namespace lodrin {
 namespace {

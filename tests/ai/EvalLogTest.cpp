@@ -8,11 +8,12 @@
 #include <sstream>
 #include <string>
 
-#include "Boards.h"
-#include "ai/ComputerTurn.h"
 #include "ai/EvalLog.h"
-#include "flow/MainWindow.h"
+#include "flow/ComputerTurn.h"
+#include "flow/Development.h"
+#include "support/Boards.h"
 #include "support/TestRig.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 namespace {
@@ -109,8 +110,8 @@ TEST_F(EvalLogFile, ClosingAtTheEndOfAGame) {
 }
 
 TEST_F(EvalLogFile, AFileThatCannotBeCreatedLeavesLoggingOff) {
-    Context elsewhere{rig.g,    rig.platform, rig.settings,
-                      rig.main, rig.display,  rig.folder / "missing"};
+    Context elsewhere{{rig.g, rig.platform, rig.settings, rig.main, rig.folder / "missing"},
+                      rig.display};
     ToggleEvaluationLog(elsewhere);
     EXPECT_FALSE(rig.g.LogOpen);
     EXPECT_EQ(rig.main.mnuLog.Text(), "&Log");

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Boards.h"
 #include "Reference.h"
 #include "ai/Evaluation.h"
+#include "support/Boards.h"
 
 namespace lodrin {
 namespace {

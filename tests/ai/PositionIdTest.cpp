@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "Boards.h"
 #include "ai/PositionId.h"
 #include "ai/SelfPlay.h"
+#include "support/Boards.h"
 
 namespace lodrin {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <sstream>
 
-#include "Boards.h"
 #include "Reference.h"
 #include "ai/Choice.h"
 #include "ai/MoveSearch.h"
+#include "support/Boards.h"
 
 namespace lodrin {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Boards.h"
 #include "ai/SelfPlay.h"
+#include "support/Boards.h"
 
 namespace lodrin {
 namespace {

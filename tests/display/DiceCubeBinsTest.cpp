@@ -169,12 +169,12 @@ TEST_F(DisplayTest, PieceCursorOnTheFiveCarryingAreas) {
 TEST_F(DisplayTest, ThreeDSwitchTwiceRestoresTheStartAndRedrawsEachTime) {
     SetPieceStyle(g, true);
     m.mnuThreeD.SetChecked(true);
-    ToggleThreeDPieces(rig.ctx);
+    ToggleThreeDPieces(rig.ctx, rig.display);
     EXPECT_FALSE(g.ThreeDPieces);
     EXPECT_EQ(g.PieceRadius, 130);
     EXPECT_EQ(g.PieceDepth, 0);
     EXPECT_FALSE(m.mnuThreeD.Checked());
-    ToggleThreeDPieces(rig.ctx);
+    ToggleThreeDPieces(rig.ctx, rig.display);
     EXPECT_TRUE(g.ThreeDPieces);
     EXPECT_EQ(g.PieceRadius, 144);
     EXPECT_EQ(g.PieceDepth, 24);

@@ -7,6 +7,7 @@
 #include "display/BoardDisplay.h"
 #include "display/BoardGeometry.h"
 #include "display/Colours.h"
+#include "flow/Steps.h"
 #include "support/TestRig.h"
 
 namespace lodrin::test {
@@ -18,7 +19,16 @@ protected:
     GameState& g = rig.g;
     frmMain& m = rig.main;
 
-    DisplayTest() { SetDefaultColours(g); }
+    DisplayTest() {
+        SetDefaultColours(g);
+        // The game's own steps, as the application binds them.
+        display.PlayHit = [this](int player, int victim, int point, Position& position) {
+            HitBlot(rig.ctx, player, victim, point, position);
+        };
+        display.PlayStep = [this](int from, int to, Position& position) {
+            ApplyStep(rig.ctx, from, to, position);
+        };
+    }
 
     FakeCanvas& C(Control& area) { return rig.CanvasOf(area); }
     void ForgetDrawing() {

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "flow/MainWindow.h"
 #include "flow/Preferences.h"
 #include "store/Startup.h"
 #include "support/TestRig.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin::test {
 namespace {
@@ -37,7 +37,8 @@ struct PrefsRig : TestRig {
 
 TEST(Preferences, DialogAsDesigned) {
     PrefsRig rig;
-    frmPreferences d(rig.ctx);
+    frmPreferences d;
+    BindPreferences(rig.ctx, d);
     EXPECT_EQ(d.Name(), "frmPreferences");
     EXPECT_EQ(d.Caption(), "Preferences");
     EXPECT_EQ(d.Label1.Text(), "Select your preferences");

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "flow/MainWindow.h"
 #include "flow/Preferences.h"
 #include "flow/Startup.h"
-#include "flow/ToolbarLayout.h"
 #include "game/GameSetup.h"
-#include "store/frmUName.h"
 #include "support/TestRig.h"
+#include "ui/MainWindow.h"
+#include "ui/ToolbarLayout.h"
+#include "ui/frmUName.h"
 
 namespace lodrin {
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "flow/Steps.h"
 #include "game/GameSetup.h"
 #include "game/Rules.h"
 #include "support/Positions.h"

@@ -16,10 +16,6 @@
 #include <vector>
 
 #include "flow/Game.h"
-#include "flow/MainEvents.h"
-#include "flow/MainLayout.h"
-#include "flow/MainWindow.h"
-#include "flow/ToolbarLayout.h"
 #include "qt/CanvasWidget.h"
 #include "qt/MainView.h"
 #include "qt/PieceOverlay.h"
@@ -27,6 +23,10 @@
 #include "qt/QtSettingsStore.h"
 #include "qt/ToolbarDialog.h"
 #include "support/Fakes.h"
+#include "ui/MainEvents.h"
+#include "ui/MainLayout.h"
+#include "ui/MainWindow.h"
+#include "ui/ToolbarLayout.h"
 
 namespace lodrin::qt {
 namespace {

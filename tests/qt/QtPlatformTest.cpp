@@ -12,13 +12,13 @@
 #include <QTimer>
 #include <functional>
 
-#include "flow/MainEvents.h"
-#include "flow/MainWindow.h"
 #include "qt/FormViews.h"
 #include "qt/MainView.h"
 #include "qt/QtPlatform.h"
 #include "support/Fakes.h"
 #include "ui/Form.h"
+#include "ui/MainEvents.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin::qt {
 namespace {

@@ -17,8 +17,10 @@
 #include "qt/FormViews.h"
 #include "qt/PreferencesView.h"
 #include "qt/UNameView.h"
-#include "store/frmUName.h"
+#include "store/Players.h"
+#include "store/UserFiles.h"
 #include "support/TestRig.h"
+#include "ui/frmUName.h"
 
 namespace lodrin::test {
 namespace {
@@ -29,7 +31,7 @@ TEST(UNameViewTest, ShowsTheKnownUsersAndTheLastPlayer) {
     TestRig rig;
     std::ofstream(rig.folder / "Ann.SCR");
     std::ofstream(rig.folder / "LastPlayer.TXT") << "Ann\r\n";
-    frmUName model(rig.ctx);
+    frmUName model(rig.platform, KnownUsers(rig.folder), ReadLastPlayer(rig.folder));
     model.Form_Load();
     qt::UNameView view(model, nullptr);
     view.show();
@@ -45,7 +47,7 @@ TEST(UNameViewTest, ShowsTheKnownUsersAndTheLastPlayer) {
 
 TEST(UNameViewTest, TypedNameReachesTheModelAndOKCloses) {
     TestRig rig;
-    frmUName model(rig.ctx);
+    frmUName model(rig.platform, KnownUsers(rig.folder), ReadLastPlayer(rig.folder));
     model.Form_Load();
     qt::UNameView view(model, nullptr);
     view.show();
@@ -60,7 +62,7 @@ TEST(UNameViewTest, TypedNameReachesTheModelAndOKCloses) {
 
 TEST(UNameViewTest, RefusedNameStaysWithTheTextSelected) {
     TestRig rig;
-    frmUName model(rig.ctx);
+    frmUName model(rig.platform, KnownUsers(rig.folder), ReadLastPlayer(rig.folder));
     qt::UNameView view(model, nullptr);
     view.show();
     view.Combo()->lineEdit()->setText("Bob-1");
@@ -85,7 +87,7 @@ void Press(QWidget* w, int key, const QString& text = {}) {
 TEST(UNameViewTest, OneEnterIsOKAlsoAfterTheNameWasCompleted) {
     TestRig rig;
     std::ofstream(rig.folder / "Annabel.SCR");
-    frmUName model(rig.ctx);
+    frmUName model(rig.platform, KnownUsers(rig.folder), ReadLastPlayer(rig.folder));
     model.Form_Load();
     qt::UNameView view(model, nullptr);
     view.show();
@@ -104,7 +106,7 @@ TEST(UNameViewTest, OneEnterIsOKAlsoAfterTheNameWasCompleted) {
 
 TEST(UNameViewTest, EnterOnARefusedNameKeepsTheDialogOpen) {
     TestRig rig;
-    frmUName model(rig.ctx);
+    frmUName model(rig.platform, KnownUsers(rig.folder), ReadLastPlayer(rig.folder));
     qt::UNameView view(model, nullptr);
     view.show();
     view.Combo()->lineEdit()->setText("Bob-1");
@@ -116,7 +118,7 @@ TEST(UNameViewTest, EnterOnARefusedNameKeepsTheDialogOpen) {
 
 TEST(UNameViewTest, EscIsCancel) {
     TestRig rig;
-    frmUName model(rig.ctx);
+    frmUName model(rig.platform, KnownUsers(rig.folder), ReadLastPlayer(rig.folder));
     qt::UNameView view(model, nullptr);
     view.show();
     view.Combo()->lineEdit()->setText("Ann");
@@ -129,7 +131,8 @@ TEST(UNameViewTest, EscIsCancel) {
 TEST(PreferencesViewTest, ShowsTheModelAndForwardsClicks) {
     TestRig rig;
     rig.g.UserName = "Ann";
-    frmPreferences model(rig.ctx);
+    frmPreferences model;
+    BindPreferences(rig.ctx, model);
     model.chkDoubling.SetEnabled(false);
     qt::PreferencesView view(model, nullptr);
     view.show();
@@ -162,7 +165,8 @@ TEST(PreferencesViewTest, ShowsTheModelAndForwardsClicks) {
 
 TEST(PreferencesViewTest, ArrowKeysChooseWithinAFrame) {
     TestRig rig;
-    frmPreferences model(rig.ctx);
+    frmPreferences model;
+    BindPreferences(rig.ctx, model);
     qt::PreferencesView view(model, nullptr);
     view.show();
     view.activateWindow();
@@ -182,7 +186,8 @@ TEST(PreferencesViewTest, ArrowKeysChooseWithinAFrame) {
 
 TEST(PreferencesViewTest, OpeningAndTabLandOnAFramesChosenButton) {
     TestRig rig;
-    frmPreferences model(rig.ctx);
+    frmPreferences model;
+    BindPreferences(rig.ctx, model);
     model.SetChoices(PreferenceChoices{false, true, true, false});  // counter-clockwise
     qt::PreferencesView view(model, nullptr);
     view.show();
@@ -206,7 +211,8 @@ TEST(PreferencesViewTest, OpeningAndTabLandOnAFramesChosenButton) {
 
 TEST(PreferencesViewTest, OnlyOKCloses) {
     TestRig rig;
-    frmPreferences model(rig.ctx);
+    frmPreferences model;
+    BindPreferences(rig.ctx, model);
     qt::PreferencesView view(model, nullptr);
     view.show();
     view.reject();
@@ -221,8 +227,8 @@ TEST(PreferencesViewTest, OnlyOKCloses) {
 TEST(StoreViews, RegisteredByFormName) {
     qt::RegisterStoreViews();
     TestRig rig;
-    frmUName uname(rig.ctx);
-    frmPreferences prefs(rig.ctx);
+    frmUName uname(rig.platform, KnownUsers(rig.folder), ReadLastPlayer(rig.folder));
+    frmPreferences prefs;
     const qt::FormViewFactory* u = qt::FindFormView("frmUName");
     const qt::FormViewFactory* p = qt::FindFormView("frmPreferences");
     ASSERT_TRUE(u && p);

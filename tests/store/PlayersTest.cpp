@@ -6,8 +6,8 @@
 #include "store/Players.h"
 #include "store/Startup.h"
 #include "store/UserFiles.h"
-#include "store/frmUName.h"
 #include "support/TestRig.h"
+#include "ui/frmUName.h"
 
 namespace lodrin::test {
 namespace {
@@ -51,7 +51,7 @@ TEST(UserName, DialogOffersKnownUsersAndTheLastPlayer) {
     WriteRaw(rig.folder / "Ann.SCR", {});
     WriteRaw(rig.folder / "Bob.SCR", {});
     WriteText(rig.folder / "LastPlayer.TXT", "  Bob\r\n");
-    frmUName d(rig.ctx);
+    frmUName d(rig.platform, KnownUsers(rig.folder), ReadLastPlayer(rig.folder));
     EXPECT_EQ(d.Caption(), "Lodrin");
     EXPECT_EQ(d.Label1.Text(), "Enter your user name");
     EXPECT_EQ(&d.DefaultButton(), &d.cmdOK);
@@ -78,7 +78,7 @@ TEST(UserName, OKAcceptsValidNamesUnchanged) {
 
 TEST(UserName, RefusedNameShowsTheMessageAndSelectsTheText) {
     TestRig rig;
-    frmUName d(rig.ctx);
+    frmUName d(rig.platform, KnownUsers(rig.folder), ReadLastPlayer(rig.folder));
     d.Form_Load();
     d.cmbUName.SetText("Bob-1");
     d.cmdOK_Click();

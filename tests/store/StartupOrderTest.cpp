@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "FileHelpers.h"
-#include "flow/MainWindow.h"
 #include "flow/Preferences.h"
 #include "game/GameSetup.h"
 #include "store/Startup.h"
 #include "store/SuspendedGame.h"
-#include "store/frmUName.h"
 #include "support/TestRig.h"
+#include "ui/MainWindow.h"
+#include "ui/frmUName.h"
 
 namespace lodrin::test {
 namespace {
@@ -23,7 +23,10 @@ bool RunStartupSteps(Context& ctx) {
     if (ctx.g.UserName.empty()) return false;
     SaveLastPlayer(ctx);
     LoadSpeeds(ctx);
-    LoadColours(ctx);
+    if (LoadColours(ctx)) {
+        ctx.display.RedrawBoard();
+        ctx.display.ClearDice();
+    }
     LoadDefaults(ctx);
     LoadThreeD(ctx);
     ShowScoresAtStart(ctx);

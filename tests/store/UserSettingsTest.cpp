@@ -3,10 +3,10 @@
 #include <random>
 
 #include "FileHelpers.h"
-#include "flow/MainWindow.h"
 #include "store/Startup.h"
 #include "store/UserSettings.h"
 #include "support/TestRig.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin::test {
 namespace {
@@ -91,10 +91,9 @@ TEST(ColoursFile, ShortAndLongFiles) {
         Bytes file = kSevenColours;
         file.resize(size, 99);
         WriteRaw(rig.File(".BGC"), file);
-        LoadColours(rig.ctx);
+        EXPECT_EQ(LoadColours(rig.ctx), size >= 15);
         if (size < 15) {
             EXPECT_EQ(rig.g.Colours, fresh.Colours);
-            EXPECT_TRUE(rig.display.log.empty());
             continue;
         }
         EXPECT_EQ(rig.g.Colours[BackgroundColour], RGB(10, 11, 12));
@@ -104,15 +103,13 @@ TEST(ColoursFile, ShortAndLongFiles) {
                   dice ? RGB(60, 61, 62) : fresh.Colours[DarkDiceColour]);
         EXPECT_EQ(rig.g.Colours[LightDiceColour],
                   dice ? RGB(70, 71, 72) : fresh.Colours[LightDiceColour]);
-        EXPECT_EQ(rig.display.log, (std::vector<std::string>{"RedrawBoard", "ClearDice"}));
     }
 }
 
 TEST(ColoursFile, MissingFileKeepsTheBuiltInColoursSilently) {
     SettingsRig rig;
-    LoadColours(rig.ctx);
+    EXPECT_FALSE(LoadColours(rig.ctx));
     EXPECT_EQ(rig.g.Colours, GameState{}.Colours);
-    EXPECT_TRUE(rig.display.log.empty());
     EXPECT_TRUE(rig.platform.messages.empty());
 }
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "flow/MainWindow.h"
-#include "game/Context.h"
+#include "flow/Context.h"
 #include "game/GameState.h"
 #include "support/Fakes.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin::test {
 

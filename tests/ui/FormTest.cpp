@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "flow/MainWindow.h"
 #include "support/TestRig.h"
+#include "ui/MainWindow.h"
 #include "ui/Sounds.h"
 
 namespace lodrin {

@@ -1,6 +1,6 @@
-#include "flow/MainLayout.h"
+#include "ui/MainLayout.h"
 
-#include "flow/MainWindow.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 

@@ -1,11 +1,11 @@
-#include "flow/ToolbarLayout.h"
+#include "ui/ToolbarLayout.h"
 
 #include <charconv>
 
-#include "flow/MainWindow.h"
-#include "game/Context.h"
 #include "game/GameState.h"
 #include "platform/SettingsStore.h"
+#include "ui/Env.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 
@@ -68,7 +68,7 @@ void BuildToolbar(frmMain& main) {
     main.Toolbar1.SetValue(13);
 }
 
-void RestoreToolbarLayout(Context& ctx) {
+void RestoreToolbarLayout(Env& ctx) {
     const std::string saved = ctx.settings.GetSetting(kApp, ctx.g.UserName, kValueName, "");
     // Nothing saved, or something this program cannot read: the layout
     // stays as built.
@@ -76,7 +76,7 @@ void RestoreToolbarLayout(Context& ctx) {
         ctx.main.Toolbar1.SetText(FormatToolbarLayout(*layout));
 }
 
-void SaveToolbarLayout(Context& ctx) {
+void SaveToolbarLayout(Env& ctx) {
     ctx.settings.SaveSetting(kApp, ctx.g.UserName, kValueName,
                              FormatToolbarLayout(CurrentToolbarLayout(ctx.main)));
 }

@@ -1,11 +1,11 @@
-#include "ai/Suggest.h"
+#include "flow/Suggest.h"
 
 #include "ai/Choice.h"
 #include "display/Display.h"
-#include "flow/MainWindow.h"
+#include "flow/Context.h"
 #include "flow/TurnCycle.h"
-#include "game/Context.h"
 #include "game/GameSetup.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 

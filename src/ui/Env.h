@@ -1,10 +1,11 @@
 #pragma once
-// Everything a module of the game reaches: the one game state, the platform
-// ports, the main window's model, the display and the program folder. The
-// application object owns them all and hands this bundle to every module, so
-// nothing hides in globals and a test can build a fresh set.
+// What every layer under the game's flow reaches: the one game state, the
+// platform ports, the main window's model and the program folder. The
+// application object owns them all; the flow's Context adds the board
+// display, so a Context passes wherever an Env is asked for.
 
 #include <filesystem>
+#include <string>
 
 namespace lodrin {
 
@@ -12,14 +13,12 @@ struct GameState;
 class Platform;
 class SettingsStore;
 class frmMain;
-class Display;
 
-struct Context {
+struct Env {
     GameState& g;
     Platform& platform;
     SettingsStore& settings;
     frmMain& main;
-    Display& display;
     std::filesystem::path folder;  // the program folder
 
     // A file in the program folder.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "flow/MainLayout.h"
-#include "flow/MainWindow.h"
+#include "ui/MainLayout.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 namespace {

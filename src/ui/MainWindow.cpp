@@ -1,4 +1,4 @@
-#include "flow/MainWindow.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 

@@ -13,7 +13,7 @@
 
 namespace lodrin {
 
-struct Context;
+struct Env;
 class frmMain;
 
 // The image list: the picture files of the program folder, in loading order;
@@ -41,8 +41,8 @@ ToolbarLayout CurrentToolbarLayout(const frmMain& main);
 // from now on (Toolbar1's Value is the number of entries added).
 void BuildToolbar(frmMain& main);
 // The layout saved for UserName, when there is a readable one.
-void RestoreToolbarLayout(Context& ctx);
+void RestoreToolbarLayout(Env& ctx);
 // Stores the model's layout for UserName.
-void SaveToolbarLayout(Context& ctx);
+void SaveToolbarLayout(Env& ctx);
 
 }  // namespace lodrin

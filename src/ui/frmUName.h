@@ -12,11 +12,16 @@
 
 namespace lodrin {
 
-struct Context;
+class Platform;
+
+// A valid user name holds only spaces, digits and the letters A to Z and
+// a to z (the empty name too: it stands for no user).
+bool IsValidUserName(const std::string& name);
 
 class frmUName : public Form {
 public:
-    explicit frmUName(Context& ctx);
+    // The dialog offers the known users and the last player's name.
+    frmUName(Platform& platform, std::vector<std::string> knownUsers, std::string lastPlayer);
 
     static constexpr int FormWidth = 4830;
     static constexpr int FormHeight = 2235;
@@ -42,7 +47,7 @@ public:
     Control& DefaultButton() { return cmdOK; }
     Control& CancelButton() { return cmdCancel; }
 
-    // Fills the list from the scores files and the text from the last player.
+    // Fills the list with the known users and the text with the last player.
     void Form_Load();
     // Puts the focus into the combo box so the user can type at once.
     void Form_Resize();
@@ -59,7 +64,9 @@ public:
 private:
     void Unload();
 
-    Context& ctx_;
+    Platform& platform_;
+    std::vector<std::string> knownUsers_;
+    std::string lastPlayer_;
     std::string result_;
     bool unloaded_ = false;
 };

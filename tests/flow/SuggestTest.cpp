@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "Boards.h"
-#include "ai/Suggest.h"
 #include "display/Display.h"
-#include "flow/MainWindow.h"
+#include "flow/Steps.h"
+#include "flow/Suggest.h"
 #include "game/Rules.h"
+#include "support/Boards.h"
 #include "support/TestRig.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 namespace {
@@ -46,7 +47,7 @@ TEST(SuggestMove, ShowsTheMoveAndPutsTheBoardBack) {
     test::TestRig rig;
     Context* ctx = &rig.ctx;
     PlayingDisplay display(ctx);
-    Context withDisplay{rig.g, rig.platform, rig.settings, rig.main, display, rig.folder};
+    Context withDisplay{{rig.g, rig.platform, rig.settings, rig.main, rig.folder}, display};
     ctx = &withDisplay;
 
     // 3-1 with a lone computer piece on 5: the suggestion makes the point

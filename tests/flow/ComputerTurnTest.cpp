@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "Boards.h"
-#include "ai/ComputerTurn.h"
 #include "ai/SelfPlay.h"
-#include "flow/MainWindow.h"
+#include "flow/ComputerTurn.h"
+#include "support/Boards.h"
 #include "support/TestRig.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "flow/MainWindow.h"
-#include "flow/ToolbarLayout.h"
 #include "support/TestRig.h"
+#include "ui/MainWindow.h"
+#include "ui/ToolbarLayout.h"
 
 namespace lodrin {
 namespace {

@@ -1,0 +1,86 @@
+#pragma once
+// The preferences dialog asked before every game: the colour of the human's
+// pieces, the direction of play, the doubling cube and the doubles rule. OK
+// applies them to the game; "&Make Default" stores them as the user's
+// defaults.
+
+#include <functional>
+
+#include "game/GameState.h"
+#include "ui/Form.h"
+
+namespace lodrin {
+
+class frmPreferences : public Form {
+public:
+    frmPreferences();
+
+    static constexpr int FormWidth = 5310;
+    static constexpr int FormHeight = 3795;
+    // Label1 is drawn bold at this size.
+    static constexpr double LabelPoints = 9.75;
+
+    Control Label1{*this, "Label1", ControlKind::Label, "Select your preferences", 240, 180,
+                   4830,  300};
+
+    // The four frames; the buttons inside are placed relative to their frame.
+    Control fraColor{*this, "fraColor", ControlKind::Frame, "Color", 240, 600, 2295, 1095};
+    Control optBlack{*this, "optBlack", ControlKind::OptionButton, "Dar&ker pieces", 180, 300,
+                     1995,  300};
+    Control optWhite{*this, "optWhite", ControlKind::OptionButton, "&Lighter pieces", 180, 660,
+                     1995,  300};
+    Control fraDirection{*this, "fraDirection", ControlKind::Frame, "Direction", 2775, 600, 2295,
+                         1095};
+    Control optClock{*this, "optClock", ControlKind::OptionButton, "&Clockwise", 180, 300,
+                     1995,  300};
+    Control optCounter{
+        *this, "optCounter", ControlKind::OptionButton, "Cou&nter-clockwise", 180, 660, 1995, 300};
+    Control fraDoubling{*this, "fraDoubling", ControlKind::Frame, "Doubling cube", 240, 1815, 2295,
+                        735};
+    Control chkDoubling{*this, "chkDoubling", ControlKind::CheckBox, "&Enabled", 180, 300, 1995,
+                        300};
+    Control fraDoubles{*this, "fraDoubles", ControlKind::Frame, "Doubles", 2775, 1815, 2295, 735};
+    Control chkDefeatDoubles{
+        *this, "chkDefeatDoubles", ControlKind::CheckBox, "&Defeated", 180, 300, 1995, 300};
+
+    Control cmdDone{*this, "cmdDone", ControlKind::Button, "&OK", 1140, 2790, 1335, 375};
+    Control cmdDefault{*this, "cmdDefault", ControlKind::Button, "&Make Default", 2835, 2790,
+                       1335,  375};
+
+    // Enter presses cmdDone. There is no Cancel and no close box: OK is the
+    // only way out.
+    Control& DefaultButton() { return cmdDone; }
+
+    // The frame a control lies in, or nullptr.
+    Control* FrameOf(const Control& c);
+
+    // The choices as the buttons hold them, and the buttons set from choices.
+    PreferenceChoices Choices() const;
+    void SetChoices(const PreferenceChoices& choices);
+
+    void optBlack_Click();
+    void optWhite_Click();
+    void optClock_Click();
+    void optCounter_Click();
+    // The check boxes toggle; a greyed-out one does not change.
+    void chkDoubling_Click();
+    void chkDefeatDoubles_Click();
+    // OK: applies the choices (through Apply) and closes the dialog.
+    void cmdDone_Click();
+    // Make Default: hands the choices to MakeDefault, which writes them to
+    // the defaults file; the dialog stays open and nothing is applied.
+    void cmdDefault_Click();
+
+    // What OK and Make Default do, set by whoever shows the dialog.
+    std::function<void(const frmPreferences&)> Apply;
+    std::function<void(const PreferenceChoices&)> MakeDefault;
+
+    bool Unloaded() const { return unloaded_; }
+    // Called when the dialog closes, so the view can close its window.
+    std::function<void()> OnUnload;
+
+private:
+    bool unloaded_ = false;
+};
+
+}  // namespace lodrin
