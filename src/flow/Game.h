@@ -21,7 +21,9 @@ class SettingsStore;
 
 class Game : public frmMainEvents {
 public:
-    Game(Platform& platform, SettingsStore& settings, std::filesystem::path folder);
+    // The program's own files lie in `folder`, the players' in `dataFolder`.
+    Game(Platform& platform, SettingsStore& settings, std::filesystem::path folder,
+         std::filesystem::path dataFolder);
     ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

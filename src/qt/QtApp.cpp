@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 
@@ -14,14 +15,37 @@
 
 namespace lodrin::qt {
 
-QString ProgramFolder(const QStringList& arguments, const QString& executableFolder) {
+namespace {
+
+// DIR of a "--folder DIR" or "--folder=DIR" argument, or an empty string.
+QString NamedFolder(const QStringList& arguments) {
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if (a == QStringLiteral("--folder") && i + 1 < arguments.size())
             return QDir(arguments[i + 1]).absolutePath();
         if (a.startsWith(QStringLiteral("--folder="))) return QDir(a.mid(9)).absolutePath();
     }
-    return executableFolder;
+    return {};
+}
+
+}  // namespace
+
+QString ProgramFolder(const QStringList& arguments, const QString& executableFolder) {
+    const QString named = NamedFolder(arguments);
+    return named.isEmpty() ? executableFolder : named;
+}
+
+QString InstalledProgramFolder(const QString& executableFolder) {
+    return QDir(executableFolder + QStringLiteral("/../share/lodrin")).absolutePath();
+}
+
+Folders ResolveFolders(const QStringList& arguments, const QString& executableFolder,
+                       const QString& userDataFolder) {
+    if (const QString named = NamedFolder(arguments); !named.isEmpty()) return {named, named};
+    const QString installed = InstalledProgramFolder(executableFolder);
+    if (QDir(executableFolder).dirName() == QStringLiteral("bin") && QDir(installed).exists())
+        return {installed, userDataFolder};
+    return {executableFolder, executableFolder};
 }
 
 void RegisterFormViews() {
@@ -33,14 +57,19 @@ int RunGame(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lodrin"));
     QApplication::setQuitOnLastWindowClosed(false);
-    const QString folder =
-        ProgramFolder(QApplication::arguments(), QApplication::applicationDirPath());
+    const Folders folders =
+        ResolveFolders(QApplication::arguments(), QApplication::applicationDirPath(),
+                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    // The players' folder is made when missing; a folder that cannot be made
+    // shows itself when the first player file cannot be written.
+    QDir().mkpath(folders.data);
 
     RegisterFormViews();
     QtSettingsStore settings;
     QtPlatform platform(settings);
-    lodrin::Game game(platform, settings, folder.toStdString());
-    MainView view(game.Main(), game, platform, folder);
+    lodrin::Game game(platform, settings, folders.program.toStdString(),
+                      folders.data.toStdString());
+    MainView view(game.Main(), game, platform, folders.program);
     platform.SetMainWindow(&view);
     game.ShowMainWindow = [&view] {
         view.CentreOnScreen();

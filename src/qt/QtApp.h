@@ -9,6 +9,22 @@ namespace lodrin::qt {
 // else the executable's folder.
 QString ProgramFolder(const QStringList& arguments, const QString& executableFolder);
 
+// Where the program's own files and the players' files lie.
+struct Folders {
+    QString program;
+    QString data;
+};
+// The folder of the program's files when it is installed: "share/lodrin"
+// beside the executable's "bin".
+QString InstalledProgramFolder(const QString& executableFolder);
+// The two folders: both DIR with "--folder DIR"; installed (the executable
+// in PREFIX/bin with PREFIX/share/lodrin beside it), the program's files
+// from PREFIX/share/lodrin and the players' from `userDataFolder` (the
+// user's own data folder); else, run from the build tree, both the
+// executable's folder.
+Folders ResolveFolders(const QStringList& arguments, const QString& executableFolder,
+                       const QString& userDataFolder);
+
 // Registers the views of the small windows with the platform.
 void RegisterFormViews();
 

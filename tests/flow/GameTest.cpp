@@ -22,7 +22,7 @@ protected:
 
     void SetUp() override {
         std::filesystem::create_directories(folder);
-        game = std::make_unique<Game>(platform, settings, folder);
+        game = std::make_unique<Game>(platform, settings, folder, folder);
         game->State().UserName = "Ann";
     }
     void TearDown() override {

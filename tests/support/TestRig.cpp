@@ -20,7 +20,7 @@ std::filesystem::path FreshFolder() {
 
 }  // namespace
 
-TestRig::TestRig() : folder(FreshFolder()), ctx{{g, platform, settings, main, folder}, display} {
+TestRig::TestRig() : folder(FreshFolder()), ctx{{g, platform, settings, main, folder, folder}, display} {
     for (Control* c : main.Controls()) {
         if (c->Kind() != ControlKind::Picture) continue;
         canvases.push_back(std::make_unique<FakeCanvas>(c->Name()));
