@@ -21,6 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "ui/Assets.h"
+
+namespace asset = lodrin::asset;
+
 namespace {
 
 // ---------------------------------------------------------------- pictures
@@ -480,31 +484,31 @@ int main(int argc, char** argv) {
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
     bool ok = true;
+    auto File = [&out](const char* name) { return out + u'/' + QLatin1String(name); };
     auto picture = [&](const char* name, void (*paint)(QPainter&)) {
         const QImage img = Draw(kToolSize, [paint](QPainter& p) {
             p.scale(kToolSize / kToolGrid, kToolSize / kToolGrid);
             paint(p);
         });
-        ok = Flatten(img).save(out + u'/' + QLatin1String(name), "BMP") && ok;
+        ok = Flatten(img).save(File(name), "BMP") && ok;
     };
-    picture("suspend.bmp", Suspend);
-    picture("concede.bmp", Concede);
-    picture("shoscore.bmp", Scores);
-    picture("reset.bmp", Reset);
-    picture("double.bmp", Double);
-    picture("colors.bmp", Colours);
-    picture("setspeed.bmp", Speed);
-    picture("suggest.bmp", Suggest);
-    ok = SaveIco(PieceCursor(true), out + QStringLiteral("/3dcursor.ico")) && ok;
-    ok = SaveIco(PieceCursor(false), out + QStringLiteral("/2dcursor.ico")) && ok;
-    ok = Splash().save(out + QStringLiteral("/splash.bmp"), "BMP") && ok;
-    ok = SaveWav(Roll(), out + QStringLiteral("/RollSnd.wav")) && ok;
-    ok = SaveWav(Move(), out + QStringLiteral("/MoveSnd.wav")) && ok;
-    ok = SaveWav(Off(), out + QStringLiteral("/OffSnd.wav")) && ok;
-    ok = SaveWav(Bar(), out + QStringLiteral("/BarSnd.wav")) && ok;
-    ok = SaveWav(Jingle({523.25, 659.25, 783.99, 1046.5}), out + QStringLiteral("/YouWon.wav")) &&
-         ok;
-    ok = SaveWav(Jingle({1046.5, 783.99, 659.25, 523.25}), out + QStringLiteral("/IWon.wav")) && ok;
+    picture(asset::SuspendPicture, Suspend);
+    picture(asset::ConcedePicture, Concede);
+    picture(asset::ScoresPicture, Scores);
+    picture(asset::ResetPicture, Reset);
+    picture(asset::DoublePicture, Double);
+    picture(asset::ColoursPicture, Colours);
+    picture(asset::SpeedPicture, Speed);
+    picture(asset::SuggestPicture, Suggest);
+    ok = SaveIco(PieceCursor(true), File(asset::ThreeDCursor)) && ok;
+    ok = SaveIco(PieceCursor(false), File(asset::FlatCursor)) && ok;
+    ok = Splash().save(File(asset::SplashPicture), "BMP") && ok;
+    ok = SaveWav(Roll(), File(asset::RollSound)) && ok;
+    ok = SaveWav(Move(), File(asset::MoveSound)) && ok;
+    ok = SaveWav(Off(), File(asset::StackSound)) && ok;
+    ok = SaveWav(Bar(), File(asset::BarSound)) && ok;
+    ok = SaveWav(Jingle({523.25, 659.25, 783.99, 1046.5}), File(asset::HumanWinsSound)) && ok;
+    ok = SaveWav(Jingle({1046.5, 783.99, 659.25, 523.25}), File(asset::ComputerWinsSound)) && ok;
     if (!ok) std::fprintf(stderr, "lodrin_assets: could not write every file to %s\n", argv[1]);
     return ok ? 0 : 1;
 }

@@ -18,6 +18,23 @@ run() {
     cmake -S "$root" -B "$root/build/$dir" -G Ninja "$@" >/dev/null
     cmake --build "$root/build/$dir" -j "$jobs"
     (cd "$root/build/$dir" && ctest --output-on-failure -j "$jobs" --timeout 600)
+    as_unprivileged_user "$dir"
+}
+
+# Permissions do not hold the superuser back, so as root the tests of
+# read-only files and folders skip: run the file tests again as nobody, from
+# a scratch folder of that user's.
+as_unprivileged_user() {
+    [ "$(id -u)" -eq 0 ] || return 0
+    local scratch
+    scratch=$(mktemp -d)
+    cp "$root/build/$1/tests/lodrin_store_tests" "$root/tests/lsan.supp" "$scratch/"
+    chown -R nobody "$scratch"
+    echo "== file tests as nobody ($1) =="
+    runuser -u nobody -- env TMPDIR="$scratch" \
+        LSAN_OPTIONS="suppressions=$scratch/lsan.supp:print_suppressions=0" \
+        "$scratch/lodrin_store_tests" --gtest_brief=1
+    rm -rf "$scratch"
 }
 
 echo "== normal build =="

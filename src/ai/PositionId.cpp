@@ -40,7 +40,7 @@ std::string PositionId(const Position& position, int onRoll) {
         }
     }
     std::string id;
-    for (int i = 0; i < 9; i += 3) {
+    for (std::size_t i = 0; i < 9; i += 3) {
         const unsigned v = (unsigned{key[i]} << 16) | (unsigned{key[i + 1]} << 8) | key[i + 2];
         for (int shift = 18; shift >= 0; shift -= 6) id += Alphabet[(v >> shift) & 63u];
     }
@@ -75,7 +75,7 @@ std::optional<Position> PositionFromId(const std::string& id, int onRoll, std::s
         six[i] = v;
     }
     std::array<std::uint8_t, 10> key{};
-    for (int g = 0; g < 3; ++g) {
+    for (std::size_t g = 0; g < 3; ++g) {
         const unsigned v =
             (six[4 * g] << 18) | (six[4 * g + 1] << 12) | (six[4 * g + 2] << 6) | six[4 * g + 3];
         key[3 * g] = static_cast<std::uint8_t>(v >> 16);

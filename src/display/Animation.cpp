@@ -14,6 +14,7 @@
 #include "display/Colours.h"
 #include "game/GameState.h"
 #include "game/Rules.h"
+#include "ui/Assets.h"
 #include "ui/Env.h"
 #include "ui/MainWindow.h"
 #include "ui/Sounds.h"
@@ -52,7 +53,7 @@ ScreenPoint BoardDisplay::PointPlace(int point, int stackIndex) const {
                           : quadrant == 3 ? m.picUpperLeftBoard
                                           : m.picUpperRightBoard;
     const int x = frame.Left() + area.Left() + PieceX(ColumnOfPoint(g.ComputerClockwise, point));
-    const int y0 = lower ? 1566 - g.PieceRadius : g.PieceDepth + g.PieceRadius + 6;
+    const int y0 = StackFirstY(g, lower);
     const int d = lower ? -1 : 1;
     const double y =
         frame.Top() + area.Top() + y0 + d * stackIndex * StackStep(g) - g.PieceDepth / 2.0;
@@ -197,7 +198,7 @@ void BoardDisplay::AnimateMove(const MoveList& moves) {
             else
                 HitBlotOn(g.Board, opponent, to);
             RedrawParts(opponent, 0, 0, 0, false);
-            PlaySoundFile(ctx_, "BarSnd.wav");
+            PlaySoundFile(ctx_, asset::BarSound);
             hit = true;
         }
         if (PlayStep)

@@ -42,9 +42,13 @@ int FirstPointOfQuadrant(int computerClockwise, int quadrant) {
     return 6 * base + 1;
 }
 
+int StackFirstY(const GameState& g, bool lowerQuadrant) {
+    return lowerQuadrant ? 1566 - g.PieceRadius : g.PieceDepth + g.PieceRadius + 6;
+}
+
 int StackPieceY(const GameState& g, bool lowerQuadrant, int i) {
     const int d = lowerQuadrant ? -1 : 1;
-    const int y0 = lowerQuadrant ? 1566 - g.PieceRadius : g.PieceDepth + g.PieceRadius + 6;
+    const int y0 = StackFirstY(g, lowerQuadrant);
     // Pieces per layer and how far each layer stands further in.
     const int perLayer[3] = {g.ThreeDPieces ? 5 : 6, g.ThreeDPieces ? 4 : 5,
                              g.ThreeDPieces ? 4 : 5};
@@ -60,11 +64,5 @@ int StackPieceY(const GameState& g, bool lowerQuadrant, int i) {
 }
 
 double DegreesToRadians(double degrees) { return degrees * 3.1416 / 180.0; }
-
-void SetPieceStyle(GameState& g, bool threeD) {
-    g.ThreeDPieces = threeD;
-    g.PieceRadius = threeD ? 144 : 130;
-    g.PieceDepth = threeD ? 24 : 0;
-}
 
 }  // namespace lodrin

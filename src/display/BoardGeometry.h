@@ -45,15 +45,13 @@ constexpr int PieceX(int column) { return FirstPieceX + PieceSpacing * (column -
 // (then 4, 4 and 3, each layer 75 twips further in) and six flat (then 5
 // and 5, 60 twips further in).
 int StackPieceY(const GameState& g, bool lowerQuadrant, int i);
+// The centre of the lower disc of a stack's first piece.
+int StackFirstY(const GameState& g, bool lowerQuadrant);
 
 // Vertical distance between neighbouring pieces of a stack.
 constexpr int StackStep(const GameState& g) { return 2 * g.PieceRadius + g.PieceDepth; }
 
 // Degrees to radians with pi taken as 3.1416.
 double DegreesToRadians(double degrees);
-
-// Sets ThreeDPieces with the radius and depth that go with it: 144 and 24
-// for 3-D pieces, 130 and 0 for flat ones.
-void SetPieceStyle(GameState& g, bool threeD);
 
 }  // namespace lodrin

@@ -6,6 +6,7 @@
 #include "display/BoardDisplay.h"
 #include "display/Colours.h"
 #include "game/GameState.h"
+#include "ui/Assets.h"
 #include "ui/Env.h"
 #include "ui/MainWindow.h"
 
@@ -130,7 +131,7 @@ void BoardDisplay::DrawBin(int player) {
 }
 
 std::string BoardDisplay::CursorFile() const {
-    return ctx_.File(ctx_.g.ThreeDPieces ? "3dcursor.ico" : "2dcursor.ico").string();
+    return ctx_.File(ctx_.g.ThreeDPieces ? asset::ThreeDCursor : asset::FlatCursor).string();
 }
 
 namespace {

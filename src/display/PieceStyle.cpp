@@ -2,6 +2,7 @@
 
 #include "display/BoardGeometry.h"
 #include "display/Display.h"
+#include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "ui/Env.h"
 #include "ui/MainWindow.h"

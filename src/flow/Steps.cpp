@@ -9,6 +9,7 @@
 #include "game/Rules.h"
 #include "game/TurnLegality.h"
 #include "platform/Platform.h"
+#include "ui/Assets.h"
 #include "ui/MainWindow.h"
 #include "ui/Sounds.h"
 
@@ -19,7 +20,7 @@ void HitBlot(Context& ctx, int player, int victim, int point, Position& position
     if (player == Human) {
         AppendStep(ctx.g, point, 0);  // so that Undo can restore the piece
         ctx.display.RedrawParts(Computer, 0, point, point, false);
-        PlaySoundFile(ctx, "BarSnd.wav");
+        PlaySoundFile(ctx, asset::BarSound);
     }
 }
 

@@ -113,4 +113,10 @@ int MarkDiceUsed(DiceToPlay& dice, int distance) {
     return remaining == 0 ? 1 : -1;
 }
 
+void SetPieceStyle(GameState& g, bool threeD) {
+    g.ThreeDPieces = threeD;
+    g.PieceRadius = threeD ? ThreeDPieceRadius : FlatPieceRadius;
+    g.PieceDepth = threeD ? ThreeDPieceDepth : FlatPieceDepth;
+}
+
 }  // namespace lodrin

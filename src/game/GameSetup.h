@@ -8,6 +8,9 @@ namespace lodrin {
 
 // The starting position into Board, and the per-game state reset.
 void SetUpNewGame(GameState& g);
+
+// Sets ThreeDPieces with the piece radius and depth that go with it.
+void SetPieceStyle(GameState& g, bool threeD);
 // The starting position alone, for tools and tests.
 Position StartingPosition();
 

@@ -15,6 +15,13 @@
 
 namespace lodrin {
 
+// The size of a piece in twips: its radius and, for 3-D pieces, the height
+// of its edge (the upper disc stands that much above the lower one).
+inline constexpr std::int16_t ThreeDPieceRadius = 144;
+inline constexpr std::int16_t ThreeDPieceDepth = 24;
+inline constexpr std::int16_t FlatPieceRadius = 130;
+inline constexpr std::int16_t FlatPieceDepth = 0;
+
 // The seven board colours, in the colour table's own order (index 0 unused).
 enum ColourEntry {
     DarkPieceColour = 1,
@@ -96,8 +103,8 @@ struct GameState {
                                RGB(249, 246, 239),
                                RGB(200, 178, 161)};
     bool ThreeDPieces = true;
-    std::int16_t PieceRadius = 144;
-    std::int16_t PieceDepth = 24;
+    std::int16_t PieceRadius = ThreeDPieceRadius;
+    std::int16_t PieceDepth = ThreeDPieceDepth;
 
     // Start-up and move input.
     bool SplashAtStartup = false;

@@ -21,6 +21,24 @@ struct PointSlot {
     bool operator==(const PointSlot&) const = default;
 };
 
+// One slot per player code (index 0 unused): the bars and the bins.
+struct PlayerSlots {
+    std::array<PointSlot, 3> Slots{};
+    PointSlot& operator[](int player) {
+        assert(player >= 0 && player <= 2);
+        return Slots[static_cast<std::size_t>(player)];
+    }
+    const PointSlot& operator[](int player) const {
+        assert(player >= 0 && player <= 2);
+        return Slots[static_cast<std::size_t>(player)];
+    }
+    PointSlot& operator[](std::size_t player) { return (*this)[static_cast<int>(player)]; }
+    const PointSlot& operator[](std::size_t player) const {
+        return (*this)[static_cast<int>(player)];
+    }
+    bool operator==(const PlayerSlots&) const = default;
+};
+
 // A whole board. Pt(1)..Pt(24) are the points; Pt(25)..Pt(30) are the
 // computer's bearing-off targets and Pt(-5)..Pt(0) the human's: they never hold
 // pieces but let bearing off use the same arithmetic as an ordinary step.
@@ -30,8 +48,8 @@ struct Position {
     static constexpr int MaxPoint = 30;
 
     std::array<PointSlot, MaxPoint - MinPoint + 1> Points{};
-    std::array<PointSlot, 3> Off{};
-    std::array<PointSlot, 3> Bar{};
+    PlayerSlots Off{};
+    PlayerSlots Bar{};
 
     static constexpr bool InRange(int i) { return i >= MinPoint && i <= MaxPoint; }
 

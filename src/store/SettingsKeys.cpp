@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
@@ -82,10 +83,8 @@ void LoadSpeeds(Env& ctx) {
 void LoadThreeD(Env& ctx) {
     GameState& g = ctx.g;
     // Only "False" switches 3-D pieces off; anything unexpected keeps them.
-    g.ThreeDPieces = Get(ctx, ThreeDSection, g.UserName, "True") != "False";
+    SetPieceStyle(g, Get(ctx, ThreeDSection, g.UserName, "True") != "False");
     ctx.main.mnuThreeD.SetChecked(g.ThreeDPieces);
-    g.PieceRadius = g.ThreeDPieces ? 144 : 130;
-    g.PieceDepth = g.ThreeDPieces ? 24 : 0;
 }
 
 void SaveThreeDAndEnd(Env& ctx) {

@@ -32,7 +32,7 @@ constexpr ToolbarEntry kToolbar[14] = {
 frmMain::frmMain() : Form("frmMain", "Lodrin") {
     Buttons = {nullptr,   &tbSuspend, &tbConcede, &tbSep3,     &tbShoscore, &tbReset,   &tbSep6,
                &tbDouble, &tbSep8,    &tbColors,  &tbSetspeed, &tbSep11,    &tbSuggest, &tbSep13};
-    for (int i = 1; i <= 13; ++i) {
+    for (std::size_t i = 1; i <= 13; ++i) {
         Buttons[i]->Key = kToolbar[i].key;
         Buttons[i]->ToolTip = kToolbar[i].tooltip;
     }
@@ -50,7 +50,7 @@ Control* frmMain::Button(int index) const {
 
 Control* frmMain::ButtonByKey(const std::string& key) const {
     if (key.empty()) return nullptr;
-    for (int i = 1; i <= 13; ++i)
+    for (std::size_t i = 1; i <= 13; ++i)
         if (Buttons[i]->Key == key) return Buttons[i];
     return nullptr;
 }

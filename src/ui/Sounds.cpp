@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "ui/Assets.h"
 #include "ui/Env.h"
 
 namespace lodrin {
@@ -13,7 +14,7 @@ void PlaySoundFile(Env& ctx, std::string_view name) {
 
 void PlayLandingSound(Env& ctx, int target, const PointSlot& slot) {
     const int limit = (target >= 1 && target <= 24) ? 6 : 1;
-    PlaySoundFile(ctx, slot.Count > limit ? "OffSnd.wav" : "MoveSnd.wav");
+    PlaySoundFile(ctx, slot.Count > limit ? asset::StackSound : asset::MoveSound);
 }
 
 }  // namespace lodrin

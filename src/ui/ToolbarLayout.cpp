@@ -18,7 +18,7 @@ constexpr const char* kValueName = "Toolbar1";
 
 ToolbarLayout DefaultToolbarLayout() {
     ToolbarLayout layout{};
-    for (int i = 0; i < 13; ++i) layout[i] = {i + 1, true};
+    for (std::size_t i = 0; i < 13; ++i) layout[i] = {static_cast<int>(i) + 1, true};
     return layout;
 }
 
@@ -47,9 +47,10 @@ std::optional<ToolbarLayout> ParseToolbarLayout(std::string_view text) {
         const auto [end, ec] =
             std::from_chars(item.data(), item.data() + item.size(), slot.position);
         if (ec != std::errc() || end != item.data() + item.size() || item.empty()) return {};
-        if (slot.position < 1 || slot.position > 13 || seen[slot.position] || count >= 13)
+        if (slot.position < 1 || slot.position > 13 ||
+            seen[static_cast<std::size_t>(slot.position)] || count >= 13)
             return {};
-        seen[slot.position] = true;
+        seen[static_cast<std::size_t>(slot.position)] = true;
         layout[count++] = slot;
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/Assets.h"
+
 namespace lodrin {
 
 struct Env;
@@ -19,8 +21,8 @@ class frmMain;
 // The image list: the picture files of the program folder, in loading order;
 // each picture is known by its file name without the extension.
 inline constexpr std::array<const char*, 8> kToolbarPictures = {
-    "suspend.bmp", "concede.bmp", "shoscore.bmp", "reset.bmp",
-    "double.bmp",  "colors.bmp",  "setspeed.bmp", "suggest.bmp"};
+    asset::SuspendPicture, asset::ConcedePicture, asset::ScoresPicture, asset::ResetPicture,
+    asset::DoublePicture,  asset::ColoursPicture, asset::SpeedPicture,  asset::SuggestPicture};
 
 struct ToolbarSlot {
     int position = 0;  // 1 to 13

@@ -90,10 +90,11 @@ TEST(PositionId, RefusesBadIds) {
     // the computer with a piece on its 24 point (23 empty points from bit
     // 26, the piece on bit 49).
     std::array<unsigned char, 10> key{};
-    for (int bit : {0, 49}) key[bit / 8] |= static_cast<unsigned char>(1u << (bit % 8));
+    for (int bit : {0, 49})
+        key[static_cast<std::size_t>(bit / 8)] |= static_cast<unsigned char>(1u << (bit % 8));
     const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string id;
-    for (int i = 0; i < 9; i += 3) {
+    for (std::size_t i = 0; i < 9; i += 3) {
         const unsigned v = (unsigned{key[i]} << 16) | (unsigned{key[i + 1]} << 8) | key[i + 2];
         for (int shift = 18; shift >= 0; shift -= 6) id += alphabet[(v >> shift) & 63u];
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "DisplayFixture.h"
+#include "game/GameSetup.h"
 
 namespace lodrin {
 

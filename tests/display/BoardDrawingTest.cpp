@@ -5,9 +5,16 @@
 #include <tuple>
 
 #include "DisplayFixture.h"
+#include "game/GameSetup.h"
 
 namespace lodrin::test {
 namespace {
+
+// One recorded call by an index the test computes.
+template <class Calls>
+const auto& At(const Calls& calls, int i) {
+    return calls.at(static_cast<std::size_t>(i));
+}
 
 using Kind = DrawCall::Kind;
 
@@ -76,14 +83,14 @@ TEST_F(DisplayTest, FifteenPiecesStackInLayersInBothStyles) {
         ASSERT_EQ(upper.size(), 30u);
         for (int i = 0; i < 15; ++i) {
             SCOPED_TRACE(testing::Message() << (threeD ? "3-D" : "flat") << " piece " << i);
-            const DrawCall& below = lower[2 * i];
-            const DrawCall& above = lower[2 * i + 1];
+            const DrawCall& below = At(lower, 2 * i);
+            const DrawCall& above = At(lower, 2 * i + 1);
             EXPECT_EQ(below.x, 2138);
             EXPECT_EQ(below.y, lowerY[i]);
             EXPECT_EQ(below.w, threeD ? 144 : 130);
             EXPECT_EQ(above.y, lowerY[i] - (threeD ? 24 : 0));
-            EXPECT_EQ(upper[2 * i].x, 2138);
-            EXPECT_EQ(upper[2 * i].y, mirror - lowerY[i]);
+            EXPECT_EQ(At(upper, 2 * i).x, 2138);
+            EXPECT_EQ(At(upper, 2 * i).y, mirror - lowerY[i]);
         }
     }
 }
@@ -146,13 +153,13 @@ TEST_F(DisplayTest, WedgesAreSectorsFromTheApexEdge) {
     const auto lower = C(m.picLowerRightBoard).calls;
     ASSERT_EQ(lower.size(), 12u);
     for (int i = 0; i < 6; ++i) {
-        const DrawCall& fill = lower[2 * i];
+        const DrawCall& fill = At(lower, 2 * i);
         EXPECT_EQ(fill.kind, Kind::Fill);
         EXPECT_EQ(std::tie(fill.x, fill.y), std::make_tuple(392 * i + 1, 1));
         EXPECT_EQ(fill.x + fill.w, 392 * (i + 1));
         EXPECT_EQ(fill.y + fill.h, 1600);
         EXPECT_EQ(fill.colour, g.Colours[BackgroundColour]);
-        const DrawCall& wedge = lower[2 * i + 1];
+        const DrawCall& wedge = At(lower, 2 * i + 1);
         EXPECT_EQ(wedge.kind, Kind::Sector);
         EXPECT_EQ(wedge.y, 0);
         EXPECT_EQ(wedge.w, 1602);
@@ -181,10 +188,10 @@ TEST_F(DisplayTest, PieceColoursShadesOutlinesAndSelection) {
     ASSERT_EQ(human.size(), 6u);
     const Rgb humanFaces[3] = {dark, Grey, Grey};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(human[2 * i].colour, Shade(humanFaces[i])) << i;
-        EXPECT_EQ(human[2 * i + 1].colour, humanFaces[i]) << i;
-        EXPECT_EQ(human[2 * i].colour2, Black);
-        EXPECT_EQ(human[2 * i + 1].colour2, Black);
+        EXPECT_EQ(At(human, 2 * i).colour, Shade(humanFaces[i])) << i;
+        EXPECT_EQ(At(human, 2 * i + 1).colour, humanFaces[i]) << i;
+        EXPECT_EQ(At(human, 2 * i).colour2, Black);
+        EXPECT_EQ(At(human, 2 * i + 1).colour2, Black);
     }
     const auto computer = C(m.picUpperRightBoard).Of(Kind::Circle);
     ASSERT_EQ(computer.size(), 4u);
@@ -214,8 +221,8 @@ TEST_F(DisplayTest, BarPiecesStackFromTheirEdge) {
         EXPECT_EQ(std::tie(upper[0].x, upper[0].y, upper[0].w, upper[0].h),
                   std::make_tuple(1, 1, 371, 1574));
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(upper[1 + 2 * i].x, 186);
-            EXPECT_EQ(upper[1 + 2 * i].y, (threeD ? 170 : 136) + i * step);
+            EXPECT_EQ(At(upper, 1 + 2 * i).x, 186);
+            EXPECT_EQ(At(upper, 1 + 2 * i).y, (threeD ? 170 : 136) + i * step);
         }
         const auto lower = C(m.picLowerBar).Of(Kind::Circle);
         ASSERT_EQ(lower.size(), 4u);

@@ -4,6 +4,7 @@
 
 #include "DisplayFixture.h"
 #include "display/PieceStyle.h"
+#include "game/GameSetup.h"
 
 namespace lodrin::test {
 namespace {

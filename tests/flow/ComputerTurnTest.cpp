@@ -268,6 +268,29 @@ TEST(Concession, Arithmetic) {
     for (const Case& c : cases) EXPECT_EQ(ShouldConcede(c.board, c.e), c.concede) << c.name;
 }
 
+TEST(Concession, TurnsLeftRoundUpByFourPieces) {
+    // The computer needs a turn for every four pieces it still has, rounded
+    // up; it concedes while the human needs fewer. The human's last piece on
+    // 2 needs one turn, on 4 two.
+    struct Case {
+        int computerLeft;
+        int humanPoint;
+        bool concede;
+    };
+    const Case cases[] = {
+        {4, 2, false}, {5, 2, true}, {8, 4, false}, {9, 4, true}, {12, 4, true}, {13, 4, true},
+    };
+    for (const Case& c : cases) {
+        Position board{};
+        board.Off[Computer].Count = static_cast<std::int16_t>(15 - c.computerLeft);
+        board.Pt(19) = {static_cast<std::int16_t>(c.computerLeft), Computer};
+        board.Pt(c.humanPoint) = {1, Human};
+        board.Off[Human].Count = 14;
+        EXPECT_EQ(ShouldConcede(board, {0.4, 0.7}), c.concede)
+            << c.computerLeft << " left against a piece on " << c.humanPoint;
+    }
+}
+
 TEST(WantDouble, StrictBounds) {
     struct Case {
         int r;

@@ -168,10 +168,14 @@ TEST(Preferences, MakeDefaultThatCannotWriteKeepsTheDialogOpen) {
 }
 
 TEST(Preferences, EachShowingStartsAfreshAfterOK) {
+    // The defaults read at start-up fill the first showing only.
     PrefsRig rig;
-    rig.Show([](frmPreferences& d) { d.optWhite_Click(); });
-    rig.Show([](frmPreferences& d) { EXPECT_TRUE(d.optBlack.Checked()); });
+    PreferenceChoices lighter;
+    lighter.LighterPieces = true;
+    rig.g.LoadedPreferences = lighter;
+    rig.Show([](frmPreferences& d) { EXPECT_TRUE(d.optWhite.Checked()); });
     EXPECT_FALSE(rig.g.LoadedPreferences);
+    rig.Show([](frmPreferences& d) { EXPECT_TRUE(d.optBlack.Checked()); });
 }
 
 TEST(Preferences, ThreeByteDefaultsKeepTheDialogsDoublesRule) {
@@ -200,7 +204,7 @@ TEST(Preferences, SuspendedGameGreysOutDoublingAndTheResumeKeepsItsOwn) {
     std::string file(62, '\0');
     const int fields[31] = {0, 1, 2, 0,   0, 0, 0, 2,   0, 0,   0, 0, 5, 0, 3,  0,
                             0, 0, 5, 105, 0, 0, 0, 103, 0, 105, 0, 0, 0, 0, 102};
-    for (int i = 0; i < 31; ++i) file[2 * i] = static_cast<char>(fields[i]);
+    for (std::size_t i = 0; i < 31; ++i) file[2 * i] = static_cast<char>(fields[i]);
     std::ofstream(rig.folder / "Ann.BGS", std::ios::binary) << file;
     ResumeSuspendedGame(rig.ctx);
     EXPECT_FALSE(rig.g.DoublingEnabled);

@@ -26,6 +26,8 @@ TEST(IsLegalStep, Table) {
     const Position start = StartingPosition();
     const Position humanOnBar = MakePosition({{6, 5, 2}, {20, 2, 1}}, 0, 1);
     const Position humanBlockedAt20 = MakePosition({{6, 5, 2}, {20, 1, 1}}, 0, 1);
+    const Position humanFromSeven = MakePosition({{7, 1, 2}, {6, 2, 2}});
+    const Position humanFromSix = MakePosition({{6, 3, 2}});
     const Position humanLow = MakePosition({{1, 2, 2}, {2, 2, 2}, {3, 2, 2}, {4, 2, 2}});
     const Position computerHigh = MakePosition({{20, 2, 1}, {22, 2, 1}, {24, 2, 1}});
     const Position computerOnBar = MakePosition({{12, 2, 1}, {3, 2, 2}}, 1, 0);
@@ -34,6 +36,8 @@ TEST(IsLegalStep, Table) {
         {"8->2 with 6", start, 2, 8, 2, {1, 6}, true},
         {"24->18 onto an empty point", start, 2, 24, 18, {1, 6}, true},
         {"6->0 while not all home", start, 2, 6, 0, {1, 6}, false},
+        {"6->0 with the farthest piece on 7", humanFromSeven, 2, 6, 0, {1, 6}, false},
+        {"6->0 with every piece home", humanFromSix, 2, 6, 0, {1, 6}, true},
         {"24->23 with the 1", start, 2, 24, 23, {1, 6}, true},
         {"13->8 without a 5", start, 2, 13, 8, {1, 6}, false},
         {"backwards", start, 2, 6, 12, {1, 6}, false},

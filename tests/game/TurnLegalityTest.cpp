@@ -197,6 +197,9 @@ TEST(ClosedBoardAndGameOver, Table) {
     Position broken = closed1;
     broken.Pt(22).Count = 1;
     EXPECT_FALSE(ClosedBoard(broken, 1));
+    Position taken = closed1;
+    taken.Pt(22) = {2, 2};  // two points' worth, but the other side's
+    EXPECT_FALSE(ClosedBoard(taken, 1));
     const Position closed2 =
         MakePosition({{1, 3, 2}, {2, 2, 2}, {3, 2, 2}, {4, 2, 2}, {5, 2, 2}, {6, 4, 2}});
     EXPECT_TRUE(ClosedBoard(closed2, 2));

@@ -9,6 +9,7 @@
 #include "display/BoardDisplay.h"
 #include "display/BoardGeometry.h"
 #include "display/Colours.h"
+#include "game/GameSetup.h"
 #include "qt/CanvasWidget.h"
 #include "support/TestRig.h"
 

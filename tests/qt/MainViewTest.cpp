@@ -72,7 +72,7 @@ protected:
         platform.terminate = [] { throw ProgramEnded{}; };
         model.mnuBoardSize.SetValue(200);  // 7.5 twips a pixel
         view = std::make_unique<MainView>(model, events, platform,
-                                          QCoreApplication::applicationDirPath());
+                                          QStringLiteral(LODRIN_PROGRAM_FOLDER));
         platform.SetMainWindow(view.get());
     }
     void TearDown() override { platform.SetMainWindow(nullptr); }
@@ -168,12 +168,13 @@ TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
     };
     const QList<QAction*> menus = view->menuBar()->actions();
     ASSERT_EQ(menus.size(), static_cast<int>(expected.size()));
-    for (int i = 0; i < menus.size(); ++i) {
-        EXPECT_EQ(menus[i]->text(), expected[i].first);
+    for (qsizetype i = 0; i < menus.size(); ++i) {
+        EXPECT_EQ(menus[i]->text(), expected[static_cast<std::size_t>(i)].first);
         QStringList items;
         for (QAction* a : menus[i]->menu()->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        EXPECT_EQ(items, expected[i].second) << expected[i].first.toStdString();
+        const auto& want = expected[static_cast<std::size_t>(i)];
+        EXPECT_EQ(items, want.second) << want.first.toStdString();
     }
     EXPECT_TRUE(A("mnuThreeD").isCheckable());
     EXPECT_TRUE(A("mnuThreeD").isChecked());
@@ -252,7 +253,7 @@ TEST_F(MainViewTest, TheToolbarIsEmptyUntilItsEntriesAreAdded) {
         if (a->isSeparator()) continue;
         EXPECT_EQ(a->toolTip(), tips[i]) << i;
         EXPECT_EQ(a->text(), tips[i]) << i;  // the description
-        if (QFile::exists(QCoreApplication::applicationDirPath() + "/suspend.bmp")) {
+        if (QFile::exists(QStringLiteral(LODRIN_PROGRAM_FOLDER) + "/suspend.bmp")) {
             EXPECT_FALSE(a->icon().isNull()) << i;
         }
     }
@@ -396,7 +397,7 @@ TEST_F(MainViewTest, TheAnimationsPointerAndFloatingPieceGoToTheOverlay) {
     EXPECT_TRUE(view->Overlay()->PieceShown());
     platform.HideFloatingPiece();
     EXPECT_FALSE(view->Overlay()->PieceShown());
-    platform.SetWindowMouseIcon(QCoreApplication::applicationDirPath().toStdString() +
+    platform.SetWindowMouseIcon(QStringLiteral(LODRIN_PROGRAM_FOLDER).toStdString() +
                                 "/3dcursor.ico");
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
     platform.SetWindowMouseIcon("");

@@ -236,8 +236,8 @@ TEST_F(QtPlatformTest, AMissingSoundIsSilentAndNothingWaitsForASound) {
     QElapsedTimer clock;
     clock.start();
     platform.PlaySound(dir.filePath("nothing.wav").toStdString());
-    platform.PlaySound(QCoreApplication::applicationDirPath().toStdString() + "/RollSnd.wav");
-    platform.PlaySound(QCoreApplication::applicationDirPath().toStdString() + "/MoveSnd.wav");
+    platform.PlaySound(QStringLiteral(LODRIN_PROGRAM_FOLDER).toStdString() + "/RollSnd.wav");
+    platform.PlaySound(QStringLiteral(LODRIN_PROGRAM_FOLDER).toStdString() + "/MoveSnd.wav");
     EXPECT_LT(clock.elapsed(), 1000);
     // Let the files finish loading before the process ends (see SoundsLoading).
     clock.restart();
@@ -256,7 +256,7 @@ class ClosingTest : public QtPlatformTest {
 protected:
     frmMain model;
     frmMainEvents events;
-    MainView view{model, events, platform, QCoreApplication::applicationDirPath()};
+    MainView view{model, events, platform, QStringLiteral(LODRIN_PROGRAM_FOLDER)};
 
     void SetUp() override {
         QtPlatformTest::SetUp();

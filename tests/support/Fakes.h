@@ -139,7 +139,7 @@ struct DrawCall {
 
 class FakeCanvas : public Canvas {
 public:
-    explicit FakeCanvas(std::string name = {}) : name(std::move(name)) {}
+    explicit FakeCanvas(std::string areaName = {}) : name(std::move(areaName)) {}
     std::string name;
     std::vector<DrawCall> calls;
 

@@ -1,0 +1,34 @@
+#pragma once
+// The names of the files the program reads from its folder, made by the
+// build (assets/): the one place each name is written. The build reads the
+// list below to know what it makes.
+
+namespace lodrin::asset {
+
+// Toolbar pictures, in the image list's loading order.
+inline constexpr const char* SuspendPicture = "suspend.bmp";
+inline constexpr const char* ConcedePicture = "concede.bmp";
+inline constexpr const char* ScoresPicture = "shoscore.bmp";
+inline constexpr const char* ResetPicture = "reset.bmp";
+inline constexpr const char* DoublePicture = "double.bmp";
+inline constexpr const char* ColoursPicture = "colors.bmp";
+inline constexpr const char* SpeedPicture = "setspeed.bmp";
+inline constexpr const char* SuggestPicture = "suggest.bmp";
+
+// The piece cursors and the splash picture.
+inline constexpr const char* ThreeDCursor = "3dcursor.ico";
+inline constexpr const char* FlatCursor = "2dcursor.ico";
+inline constexpr const char* SplashPicture = "splash.bmp";
+
+// Sounds.
+inline constexpr const char* RollSound = "RollSnd.wav";
+inline constexpr const char* MoveSound = "MoveSnd.wav";
+inline constexpr const char* StackSound = "OffSnd.wav";
+inline constexpr const char* BarSound = "BarSnd.wav";
+inline constexpr const char* HumanWinsSound = "YouWon.wav";
+inline constexpr const char* ComputerWinsSound = "IWon.wav";
+
+// The manual.
+inline constexpr const char* Manual = "UserMan.html";
+
+}  // namespace lodrin::asset
