@@ -43,8 +43,12 @@ Folders ResolveFolders(const QStringList& arguments, const QString& executableFo
                        const QString& userDataFolder) {
     if (const QString named = NamedFolder(arguments); !named.isEmpty()) return {named, named};
     const QString installed = InstalledProgramFolder(executableFolder);
-    if (QDir(executableFolder).dirName() == QStringLiteral("bin") && QDir(installed).exists())
+    if (QDir(executableFolder).dirName() == QStringLiteral("bin") && QDir(installed).exists()) {
+        // A folder that cannot be made shows itself when the first player
+        // file cannot be written.
+        QDir().mkpath(userDataFolder);
         return {installed, userDataFolder};
+    }
     return {executableFolder, executableFolder};
 }
 
@@ -60,9 +64,6 @@ int RunGame(int argc, char** argv) {
     const Folders folders =
         ResolveFolders(QApplication::arguments(), QApplication::applicationDirPath(),
                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    // The players' folder is made when missing; a folder that cannot be made
-    // shows itself when the first player file cannot be written.
-    QDir().mkpath(folders.data);
 
     RegisterFormViews();
     QtSettingsStore settings;

@@ -20,8 +20,8 @@ QString InstalledProgramFolder(const QString& executableFolder);
 // The two folders: both DIR with "--folder DIR"; installed (the executable
 // in PREFIX/bin with PREFIX/share/lodrin beside it), the program's files
 // from PREFIX/share/lodrin and the players' from `userDataFolder` (the
-// user's own data folder); else, run from the build tree, both the
-// executable's folder.
+// user's own data folder, made when missing); else, run from the build
+// tree, both the executable's folder.
 Folders ResolveFolders(const QStringList& arguments, const QString& executableFolder,
                        const QString& userDataFolder);
 
