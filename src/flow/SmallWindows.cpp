@@ -8,6 +8,7 @@
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "store/UserSettings.h"
+#include "ui/Assets.h"
 #include "ui/frmColors.h"
 #include "ui/frmPipCount.h"
 #include "ui/frmSpeed.h"
@@ -63,7 +64,7 @@ void UpdatePipCounts(Context& ctx) {
 void ShowSplash(Context& ctx, bool atStartup) {
     ctx.g.SplashAtStartup = atStartup;
     frmSplash splash(ctx.g);
-    splash.ImagePath = ctx.File("splash.bmp").string();
+    splash.ImagePath = ctx.File(asset::SplashPicture).string();
     splash.Form_Load();
     ctx.platform.ShowModal(splash);
     ctx.g.SplashAtStartup = false;
@@ -97,7 +98,7 @@ std::string ManualError(int result, const std::filesystem::path& folder) {
 }
 
 void OpenManual(Context& ctx) {
-    const int result = ctx.platform.OpenDocument(ctx.File("UserMan.html").string());
+    const int result = ctx.platform.OpenDocument(ctx.File(asset::Manual).string());
     if (result >= 32) return;
     ctx.platform.MessageBox(ManualError(result, ctx.folder), "Lodrin", MsgIcon::Error,
                             MsgButtons::OK);

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QIcon>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
@@ -12,6 +15,7 @@
 #include "qt/QtSettingsStore.h"
 #include "qt/SmallViews.h"
 #include "qt/UNameView.h"
+#include "ui/Assets.h"
 
 namespace lodrin::qt {
 
@@ -52,6 +56,30 @@ Folders ResolveFolders(const QStringList& arguments, const QString& executableFo
     return {executableFolder, executableFolder};
 }
 
+int CheckFiles(const Folders& folders, FILE* out) {
+    using namespace lodrin::asset;
+    std::fprintf(out, "Program files: %s\nPlayer files: %s\n", qPrintable(folders.program),
+                 qPrintable(folders.data));
+    const char* pictures[] = {SuspendPicture, ConcedePicture, ScoresPicture, ResetPicture,
+                              DoublePicture,  ColoursPicture, SpeedPicture,  SuggestPicture,
+                              ThreeDCursor,   FlatCursor,     SplashPicture};
+    const char* others[] = {RollSound, MoveSound,         StackSound, BarSound,
+                            HumanWinsSound, ComputerWinsSound, Manual};
+    int missing = 0;
+    auto report = [&](const char* name, bool ok) {
+        std::fprintf(out, "%s %s\n", ok ? "ok     " : "missing", name);
+        missing += ok ? 0 : 1;
+    };
+    const QDir dir(folders.program);
+    for (const char* name : pictures)
+        report(name, QImageReader(dir.filePath(QString::fromLatin1(name))).canRead());
+    for (const char* name : others) {
+        const QFileInfo file(dir.filePath(QString::fromLatin1(name)));
+        report(name, file.isFile() && file.isReadable() && file.size() > 0);
+    }
+    return missing == 0 ? 0 : 1;
+}
+
 void RegisterFormViews() {
     RegisterStoreViews();
     RegisterSmallViews();
@@ -60,10 +88,15 @@ void RegisterFormViews() {
 int RunGame(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lodrin"));
+    // The desktop finds the program's entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lodrin.Lodrin"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("lodrin")));
     QApplication::setQuitOnLastWindowClosed(false);
     const Folders folders =
         ResolveFolders(QApplication::arguments(), QApplication::applicationDirPath(),
                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (QApplication::arguments().contains(QStringLiteral("--check-files")))
+        return CheckFiles(folders, stdout);
 
     RegisterFormViews();
     QtSettingsStore settings;

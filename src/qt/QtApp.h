@@ -2,6 +2,7 @@
 // Starts the Qt side of the game.
 
 #include <QString>
+#include <cstdio>
 
 namespace lodrin::qt {
 
@@ -24,6 +25,10 @@ QString InstalledProgramFolder(const QString& executableFolder);
 // tree, both the executable's folder.
 Folders ResolveFolders(const QStringList& arguments, const QString& executableFolder,
                        const QString& userDataFolder);
+
+// "--check-files": writes the two folders and whether each of the program's
+// own files is there and readable to `out`; 0 when all are, else 1.
+int CheckFiles(const Folders& folders, FILE* out);
 
 // Registers the views of the small windows with the platform.
 void RegisterFormViews();
