@@ -9,6 +9,7 @@
 #include "ai/Evaluation.h"
 #include "display/Display.h"
 #include "flow/Context.h"
+#include "flow/GameEnd.h"
 #include "flow/SmallWindows.h"
 #include "flow/TurnCycle.h"
 #include "game/GameSetup.h"

@@ -1,5 +1,9 @@
 #include "flow/Development.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "ai/EvalLog.h"
 #include "flow/Context.h"
 #include "game/GameState.h"
@@ -7,6 +11,34 @@
 #include "ui/MainWindow.h"
 
 namespace lodrin {
+
+namespace {
+
+// A die's face from typed text: digits 1 to 6 alone, blanks around them
+// allowed.
+std::optional<std::int16_t> ParseDie(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::nullopt;
+    const auto last = text.find_last_not_of(' ');
+    const std::string digits = text.substr(first, last - first + 1);
+    if (digits.size() != 1 || digits[0] < '1' || digits[0] > '6') return std::nullopt;
+    return static_cast<std::int16_t>(digits[0] - '0');
+}
+
+std::int16_t AskDie(Context& ctx, const std::string& prompt) {
+    while (true) {
+        const std::optional<std::string> answer = ctx.platform.InputBox(prompt, "Lodrin", "");
+        if (!answer) continue;
+        if (const auto die = ParseDie(*answer)) return *die;
+    }
+}
+
+}  // namespace
+
+void TypeTestDice(Context& ctx) {
+    ctx.g.Dice(1) = AskDie(ctx, "Enter dice(1) amount");
+    ctx.g.Dice(2) = AskDie(ctx, "Enter dice(2) amount");
+}
 
 void CloseEvaluationLog(Context& ctx) {
     if (CloseEvaluationLogFile(ctx.g)) ctx.main.mnuLog.SetText("&Log");

@@ -11,6 +11,12 @@ struct Context;
 // error box.
 void ToggleEvaluationLog(Context& ctx);
 
+// Test mode's dice: asks "Enter dice(1) amount" and "Enter dice(2) amount"
+// and puts the answers into Dice as typed, in that order (6 and 6 is a
+// double). An answer that is not a whole number from 1 to 6, or a cancelled
+// box, is asked again.
+void TypeTestDice(Context& ctx);
+
 // Closes the log when it is open and captions the menu item "&Log" again;
 // called at the end of a game and when a game is suspended.
 void CloseEvaluationLog(Context& ctx);

@@ -2,11 +2,13 @@
 
 #include "ai/EvalLog.h"
 #include "display/PieceStyle.h"
+#include "flow/Commands.h"
 #include "flow/Development.h"
 #include "flow/SmallWindows.h"
 #include "flow/Startup.h"
 #include "flow/Steps.h"
 #include "flow/Suggest.h"
+#include "flow/TurnCycle.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "store/Players.h"
@@ -32,6 +34,32 @@ Game::~Game() = default;
 void Game::Form_Load() { RunStartup(ctx_, ShowMainWindow); }
 
 void Game::Form_Resize() { ctx_.display.RedrawBoard(); }
+
+void Game::cmdRollDice_Click() {
+    if (main_.cmdRollDice.Enabled()) RollDiceCommand(ctx_);
+}
+
+void Game::picDice1_Click() { cmdRollDice_Click(); }
+
+void Game::picDice2_Click() { cmdRollDice_Click(); }
+
+void Game::cmdCommit_Click() {
+    if (main_.cmdCommit.Enabled()) Commit(ctx_);
+}
+
+void Game::mnuConcede_Click() {
+    if (main_.mnuConcede.Enabled()) ConcedeCommand(ctx_);
+}
+
+void Game::mnuDouble_Click() {
+    if (main_.mnuDouble.Enabled()) DoubleCommand(ctx_);
+}
+
+void Game::lblBtmCube_Click() { CubeLabelCommand(ctx_); }
+
+void Game::mnuReplay_Click() {
+    if (main_.mnuReplay.Enabled()) ReplayCommand(ctx_);
+}
 
 void Game::mnuSuspend_Click() {
     SaveSuspendedGame(ctx_, [this] { CloseEvaluationLog(ctx_); });

@@ -39,6 +39,19 @@ public:
     void Form_Load() override;
     void Form_Resize() override;
 
+    // The turn cycle. A click that reaches a disabled button (a dice strip,
+    // a keyboard mnemonic during a pause) does nothing.
+    void cmdRollDice_Click() override;
+    void picDice1_Click() override;
+    void picDice2_Click() override;
+    void cmdCommit_Click() override;
+
+    // The game commands; each does nothing while its menu item is disabled.
+    void mnuConcede_Click() override;
+    void mnuDouble_Click() override;
+    void lblBtmCube_Click() override;
+    void mnuReplay_Click() override;
+
     void mnuSuspend_Click() override;
     void mnuSuggest_Click() override;
     void mnuDisplay_Click() override;

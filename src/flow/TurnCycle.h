@@ -1,19 +1,31 @@
 #pragma once
-// The hand-overs between turns and the one waiting primitive.
+// The turn cycle: the opening roll, the start of each human turn, Roll Dice
+// and Commit, the animated roll both sides use, and the one waiting
+// primitive. No loop alternates the turns: Commit runs the computer's turn,
+// which ends by starting the human's, which sets up the controls and returns.
 
 namespace lodrin {
 
 struct Context;
 
-// Waits `ms` milliseconds while window events keep running.
+// Waits `ms` milliseconds while window events keep running; a length of
+// zero or less returns at once.
 void Pause(Context& ctx, int ms);
-// The animated roll of both dice into Dice.
+// The animated roll of both dice into Dice for the side in Turn (both sides
+// during the opening roll), ending on the recorded dice of a replay or the
+// typed dice of test mode.
 void RollDice(Context& ctx);
-// The opening roll, or for a resumed game straight to the human's turn.
+// The opening roll and the first turn, or for a resumed game straight to the
+// human's turn.
 void StartGame(Context& ctx);
-// Sets up the controls for the human's turn and returns.
+// Sets up the controls for the human's turn and returns; a human closed out
+// on the bar passes the turn straight back to the computer.
 void BeginHumanTurn(Context& ctx);
-// Scores the finished game and offers the next one.
-void EndGame(Context& ctx);
+// Roll Dice: the human's roll, then either the move or, with no legal step,
+// the computer's turn.
+void RollDiceCommand(Context& ctx);
+// Commit: refuses an incomplete move ("Move not complete."), ends a won game
+// or runs the computer's turn.
+void Commit(Context& ctx);
 
 }  // namespace lodrin

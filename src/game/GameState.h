@@ -73,6 +73,8 @@ struct GameState {
     // Turn flags.
     bool OpeningRoll = false;
     bool DiceRolled = false;
+    // The dice are on their way: the board takes no gesture until they land.
+    bool DiceRolling = false;
     bool Replaying = false;
     bool TestMode = false;
     bool SuspendedGameExists = false;

@@ -185,10 +185,13 @@ int QtPlatform::TextWidth(const std::string& text, double points, bool bold) {
 }
 
 void QtPlatform::Pause(int ms) {
+    // Nothing to wait for: no events run, and the timer of a pause that is
+    // waiting goes on untouched.
+    if (ms <= 0) return;
     // Restarting the one timer is what makes a pause inside a pause end both
     // at the next tick. The nested loop sleeps until an event arrives, so a
     // long pause costs no CPU.
-    pauseTimer_.start(std::max(0, ms));
+    pauseTimer_.start(ms);
     QEventLoop loop;
     pauses_.push_back(&loop);
     const ScopeExit forget(

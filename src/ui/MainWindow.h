@@ -104,7 +104,21 @@ public:
     // The toolbar button with a key, or nullptr.
     Control* ButtonByKey(const std::string& key) const;
 
+    // A command's menu item together with its toolbar button, which always
+    // follows it: suspend (1), concede (2), double (7), colours (9) and
+    // suggest (12).
+    void EnableSuspend(bool on) { EnableWithButton(mnuSuspend, 1, on); }
+    void EnableConcede(bool on) { EnableWithButton(mnuConcede, 2, on); }
+    void EnableDouble(bool on) { EnableWithButton(mnuDouble, 7, on); }
+    void EnableColours(bool on) { EnableWithButton(mnuColors, 9, on); }
+    void EnableSuggest(bool on) { EnableWithButton(mnuSuggest, 12, on); }
+
 private:
+    void EnableWithButton(Control& menu, int button, bool on) {
+        menu.SetEnabled(on);
+        if (Control* b = Button(button)) b->SetEnabled(on);
+    }
+
     // The thirteen toolbar entries in their order.
     Control tbSuspend{*this, "Toolbar1.suspend", ControlKind::ToolButton};
     Control tbConcede{*this, "Toolbar1.concede", ControlKind::ToolButton};

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "ai/SelfPlay.h"
 #include "flow/ComputerTurn.h"
 #include "support/Boards.h"
+#include "support/Rolls.h"
 #include "support/TestRig.h"
 #include "ui/MainWindow.h"
 
@@ -16,6 +18,7 @@ namespace lodrin {
 namespace {
 
 using test::MakeBoard;
+using test::OfferDrawThenRoll;
 
 // The computer has borne off 3, the human has one piece left on point 2: a
 // race the computer cannot win.
@@ -51,9 +54,7 @@ protected:
 
     void SetUp() override {
         SetUpNewGame(g);
-        g.Dice(1) = 1;
-        g.Dice(2) = 3;
-        rig.platform.randomValues = {0.0};  // no double
+        rig.platform.randomValues = OfferDrawThenRoll(0.0, 1, 3);  // no double, then 1-3
     }
 
     std::vector<std::string> Messages() const { return rig.platform.MessageTexts(); }
@@ -86,21 +87,32 @@ TEST_F(ComputerTurnTest, LocksTheCommandsInOrderBlinksAndHandsBack) {
         blink.push_back(" My turn!");
     }
     blink.push_back(" Moving...");
+    blink.push_back(" Your turn!");  // the human's turn has begun
     EXPECT_EQ(status, blink);
-    const std::vector<int> pauses(rig.platform.pauses.begin(), rig.platform.pauses.begin() + 9);
-    EXPECT_EQ(pauses, (std::vector<int>{150, 150, 150, 150, 150, 150, 150, 150, 500}));
+    // Eight blink pauses, the twelve frames of the roll, the pause before the move.
+    std::vector<int> pauses(20, 150);
+    pauses.push_back(500);
+    EXPECT_EQ(std::vector<int>(rig.platform.pauses.begin(), rig.platform.pauses.begin() + 21),
+              pauses);
 
-    // The move was played and kept for the replay; the turn went back.
-    EXPECT_EQ(rig.display.log, (std::vector<std::string>{"AnimateMove", "ParkCursor"}));
+    // The roll, the move played and kept for the replay, the turn handed back.
+    ASSERT_EQ(rig.display.log.size(), 24u + 4u);
+    EXPECT_EQ(rig.display.log[22], "DrawDie(1,12,1)");
+    EXPECT_EQ(rig.display.log[23], "DrawDie(2,12,3)");
+    EXPECT_EQ(std::vector<std::string>(rig.display.log.begin() + 24, rig.display.log.end()),
+              (std::vector<std::string>{"AnimateMove", "ParkCursor", "RedrawBoard", "ClearDice"}));
     EXPECT_TRUE(g.ReplayAvailable);
-    EXPECT_EQ(g.LastMoveList, g.MoveList);
-    EXPECT_EQ(g.MoveList.Count, 2);
-    EXPECT_EQ(g.SavedBoard, g.Board);
+    EXPECT_EQ(g.LastMoveList.Count, 2);
+    EXPECT_EQ(g.LastComputerDice[1], 1);
+    EXPECT_EQ(g.LastComputerDice[2], 3);
+    EXPECT_EQ(g.SavedBoard.Points, StartingPosition().Points);
     EXPECT_EQ(g.Turn, Human);
-    const std::vector<std::string> handBack(changes.end() - 5, changes.end());
-    EXPECT_EQ(handBack, (std::vector<std::string>{"cmdRollDice+|&Roll Dice",
-                                                  "mnuSuspend+|&Suspend game", "Toolbar1.suspend+|",
-                                                  "mnuColors+|&Colors...", "Toolbar1.colors+|"}));
+    const auto handBack = std::find(changes.begin() + 13, changes.end(), "cmdRollDice+|&Roll Dice");
+    ASSERT_LE(handBack + 5, changes.end());
+    EXPECT_EQ(std::vector<std::string>(handBack, handBack + 5),
+              (std::vector<std::string>{"cmdRollDice+|&Roll Dice", "mnuSuspend+|&Suspend game",
+                                        "Toolbar1.suspend+|", "mnuColors+|&Colors...",
+                                        "Toolbar1.colors+|"}));
     // The keyboard goes to the board while the computer plays, then back to Roll Dice.
     EXPECT_EQ(focus, (std::vector<std::string>{"picLowerRightBoard", "cmdRollDice"}));
     EXPECT_TRUE(Messages().empty());
@@ -120,7 +132,7 @@ TEST_F(ComputerTurnTest, DoublesSearchShowsThinking) {
     for (bool defeated : {false, true}) {
         test::TestRig r;
         SetUpNewGame(r.g);
-        r.g.Dice(1) = r.g.Dice(2) = 4;
+        r.platform.randomValues = OfferDrawThenRoll(0.0, 4, 4);
         r.g.DoublesDefeated = defeated;
         std::vector<std::string> texts;
         r.main.SetListener([&](const Control* c) {
@@ -129,10 +141,10 @@ TEST_F(ComputerTurnTest, DoublesSearchShowsThinking) {
         ComputerTurn(r.ctx);
         // Four steps with " Thinking..." during the search; a double played
         // as two steps is searched like two dice, without it.
-        EXPECT_EQ(r.g.MoveList.Count, defeated ? 2 : 4);
+        EXPECT_EQ(r.g.LastMoveList.Count, defeated ? 2 : 4);
         EXPECT_EQ(std::count(texts.begin(), texts.end(), " Thinking..."), defeated ? 0 : 1);
-        ASSERT_GE(texts.size(), 2u);
-        EXPECT_EQ(texts.back(), " Moving...");
+        ASSERT_GE(texts.size(), 3u);
+        EXPECT_EQ(texts[texts.size() - 2], " Moving...");
     }
 }
 
@@ -152,21 +164,21 @@ TEST_F(ComputerTurnTest, ClosedOutOnTheBarDoesNotRollOrMove) {
     EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Information);
     EXPECT_FALSE(g.ReplayAvailable);
     EXPECT_EQ(g.MoveList.Count, 0);
-    EXPECT_TRUE(rig.display.log.empty());
+    // No roll and no move: only the human's turn being set up is drawn.
+    EXPECT_EQ(rig.display.log, (std::vector<std::string>{"RedrawBoard", "ClearDice"}));
     EXPECT_EQ(g.Turn, Human);
 }
 
 TEST_F(ComputerTurnTest, NoLegalMoveIsSaidUnlessAllPiecesAreOff) {
     // On the bar with 2-5 against closed points 2 and 5.
     g.Board = MakeBoard({{19, 14, Computer}, {2, 2, Human}, {5, 2, Human}, {13, 11, Human}}, 1);
-    g.Dice(1) = 2;
-    g.Dice(2) = 5;
+    rig.platform.randomValues = OfferDrawThenRoll(0.0, 2, 5);
     g.ReplayAvailable = true;
     ComputerTurn(rig.ctx);
     ASSERT_EQ(Messages(), std::vector<std::string>{"I have no legal move."});
     EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Information);
     EXPECT_FALSE(g.ReplayAvailable);
-    EXPECT_TRUE(rig.display.log.empty());
+    EXPECT_EQ(std::count(rig.display.log.begin(), rig.display.log.end(), "AnimateMove"), 0);
 
     test::TestRig done;
     done.g.Board = MakeBoard({{6, 15, Human}});
@@ -180,12 +192,14 @@ TEST_F(ComputerTurnTest, OfferedDoubleTakenOrDeclined) {
     for (MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
         test::TestRig r;
         r.g.Board = board;
-        r.g.Dice(1) = 2;
-        r.g.Dice(2) = 6;
         r.g.DoublingEnabled = true;
-        r.platform.randomValues = {0.9};  // draws 8
-        r.platform.messageAnswers = {answer};
-        ComputerTurn(r.ctx);
+        r.platform.randomValues = OfferDrawThenRoll(0.9, 2, 6);  // draws 8
+        // Declining ends the game; "Play again?" No ends the program.
+        r.platform.messageAnswers = {answer, MsgAnswer::OK, MsgAnswer::No};
+        if (answer == MsgAnswer::Yes)
+            ComputerTurn(r.ctx);
+        else
+            EXPECT_THROW(ComputerTurn(r.ctx), ProgramEnded);
         ASSERT_GE(r.platform.messages.size(), 2u);
         EXPECT_EQ(r.platform.messages[0].text, "I would like to double. Accept?");
         EXPECT_EQ(r.platform.messages[0].icon, MsgIcon::Question);
@@ -202,7 +216,8 @@ TEST_F(ComputerTurnTest, OfferedDoubleTakenOrDeclined) {
             EXPECT_EQ(r.platform.messages[1].text, "You declined to double.");
             EXPECT_EQ(r.g.Winner, Computer);
             EXPECT_EQ(r.g.CubeValue, 1);         // scored at the stakes before the double
-            EXPECT_TRUE(r.display.log.empty());  // no move this turn
+            EXPECT_TRUE(r.display.log.empty());  // no roll and no move this turn
+            EXPECT_EQ(r.platform.messages[2].text.substr(0, 7), "I won.\n");
         }
     }
 }
@@ -220,9 +235,11 @@ TEST_F(ComputerTurnTest, NoOfferWithoutTheCubeButTheDrawIsStillMade) {
         r.g.DoublingEnabled = c.enabled;
         r.g.CubeOwner = c.owner;
         r.g.CubeValue = static_cast<std::int16_t>(c.value);
-        r.platform.randomValues = {0.9, 0.5};
+        // One draw for the offer that is not made, then the roll.
+        r.platform.randomValues = OfferDrawThenRoll(0.9, 2, 6);
         ComputerTurn(r.ctx);
-        EXPECT_EQ(r.platform.randomValues.size(), 1u);
+        EXPECT_EQ(r.g.LastComputerDice[1], 2);
+        EXPECT_EQ(r.g.LastComputerDice[2], 6);
         for (const std::string& text : r.platform.MessageTexts())
             EXPECT_NE(text, "I would like to double. Accept?");
     }
@@ -230,9 +247,12 @@ TEST_F(ComputerTurnTest, NoOfferWithoutTheCubeButTheDrawIsStillMade) {
 
 TEST_F(ComputerTurnTest, ConcedesALostRace) {
     g.Board = LostRace();
-    ComputerTurn(rig.ctx);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"I concede."});
+    rig.platform.messageAnswers = {MsgAnswer::OK, MsgAnswer::No};  // then "Play again?" No
+    EXPECT_THROW(ComputerTurn(rig.ctx), ProgramEnded);
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[0], "I concede.");
     EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::None);
+    EXPECT_EQ(Messages()[1].substr(0, 9), "You won.\n");
     EXPECT_EQ(g.Winner, Human);
     EXPECT_TRUE(g.Conceded);
     EXPECT_TRUE(rig.display.log.empty());
@@ -331,9 +351,10 @@ TEST(AnswerDouble, DropsOnlyAHopelessAdvancedGame) {
     test::TestRig drop;
     drop.g.Board = LostRace();
     drop.g.DoublingEnabled = true;
-    AnswerDouble(drop.ctx);
+    drop.platform.messageAnswers = {MsgAnswer::OK, MsgAnswer::No};  // then "Play again?" No
+    EXPECT_THROW(AnswerDouble(drop.ctx), ProgramEnded);
     EXPECT_EQ(drop.g.Winner, Human);
-    EXPECT_EQ(drop.platform.MessageTexts(), std::vector<std::string>{"Double declined."});
+    EXPECT_EQ(drop.platform.MessageTexts().at(0), "Double declined.");
     EXPECT_EQ(drop.g.CubeValue, 1);
 
     test::TestRig off;

@@ -108,7 +108,10 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndLeavesTheFirstTurnReady) {
     EXPECT_EQ(rig.platform.randomizeCalls, 1);
     EXPECT_EQ(rig.g.UserName, "Ann");
     EXPECT_TRUE(std::filesystem::exists(rig.folder / "LastPlayer.TXT"));
-    EXPECT_EQ(std::count(rig.display.log.begin(), rig.display.log.end(), "RedrawBoard"), 1);
+    // One redraw of the board set up, before the opening roll begins.
+    const auto roll = std::find_if(rig.display.log.begin(), rig.display.log.end(),
+                                   [](const std::string& s) { return s.rfind("DrawDie", 0) == 0; });
+    EXPECT_EQ(std::count(rig.display.log.begin(), roll, "RedrawBoard"), 1);
     EXPECT_EQ(rig.g.Board.Points, StartingPosition().Points);
     EXPECT_TRUE(std::all_of(rig.g.SelectedCount.begin(), rig.g.SelectedCount.end(),
                             [](int n) { return n == 0; }));

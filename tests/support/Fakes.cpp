@@ -11,6 +11,9 @@ MsgAnswer FakePlatform::MessageBox(const std::string& text, const std::string& t
     messages.push_back({text, title, icon, buttons});
     log.push_back("MessageBox(" + title + "|" + text + ")");
     MsgAnswer a = buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::OK;
+    if (answerFor) {
+        if (const std::optional<MsgAnswer> answer = answerFor(messages.back())) return *answer;
+    }
     if (!messageAnswers.empty()) {
         a = messageAnswers.front();
         messageAnswers.pop_front();

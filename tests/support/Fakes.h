@@ -48,6 +48,9 @@ public:
     std::deque<std::function<void(Form&)>> splashActions;
     // The forms shown beside the main window, in order.
     std::vector<Form*> modelessForms;
+    // When set, answers each message box it returns a value for, before the
+    // queue is asked (a whole game answers by the text).
+    std::function<std::optional<MsgAnswer>(const MessageRecord&)> answerFor;
     // Values for Random(); when empty a seeded generator answers.
     std::deque<double> randomValues;
 
@@ -168,8 +171,17 @@ public:
     void ClearDice() override { log.push_back("ClearDice"); }
     void SetPieceCursor() override { log.push_back("SetPieceCursor"); }
     void RestorePointer() override { log.push_back("RestorePointer"); }
-    using Display::AnimateMove;
-    void AnimateMove() override { log.push_back("AnimateMove"); }
+    // When set, an animation plays its steps through it, as the real display
+    // does: the given list, or the computer's MoveList (nullptr).
+    std::function<void(const MoveList*)> onAnimate;
+    void AnimateMove() override {
+        log.push_back("AnimateMove");
+        if (onAnimate) onAnimate(nullptr);
+    }
+    void AnimateMove(const MoveList& moves) override {
+        log.push_back("AnimateMove");
+        if (onAnimate) onAnimate(&moves);
+    }
     void DrawCube() override { log.push_back("DrawCube"); }
     void ParkCursor() override { log.push_back("ParkCursor"); }
 };

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <string>
 
+#include "flow/Steps.h"
+
 namespace lodrin::test {
 
 namespace {
@@ -31,6 +33,18 @@ TestRig::TestRig() : folder(FreshFolder()), ctx{{g, platform, settings, main, fo
 TestRig::~TestRig() {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
+}
+
+void TestRig::PlayMovesOnBoard() {
+    display.onAnimate = [this](const MoveList* moves) {
+        const MoveList list = moves ? *moves : g.MoveList;
+        for (int i = 1; i <= list.Count; ++i) {
+            const MoveEntry& e = list.Entry(i);
+            // A hit record of the human's {point, 0} is not a step.
+            if (e.To == 0 && e.From != 0) continue;
+            ApplyStep(ctx, e.From, e.To, g.Board);
+        }
+    };
 }
 
 FakeCanvas& TestRig::CanvasOf(Control& area) { return *static_cast<FakeCanvas*>(area.canvas); }

@@ -1,0 +1,67 @@
+#include "flow/Commands.h"
+
+#include <string>
+
+#include "display/Display.h"
+#include "flow/ComputerTurn.h"
+#include "flow/Context.h"
+#include "flow/GameEnd.h"
+#include "flow/TurnCycle.h"
+#include "game/GameState.h"
+#include "platform/Platform.h"
+#include "ui/MainWindow.h"
+
+namespace lodrin {
+
+void ConcedeCommand(Context& ctx) {
+    if (ctx.platform.MessageBox("Are you sure you want to concede?", "Concede Game",
+                                MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
+        HumanConcedes(ctx);
+}
+
+void DoubleCommand(Context& ctx) { AnswerDouble(ctx); }
+
+void CubeLabelCommand(Context& ctx) {
+    if (ctx.g.CubeValue > 1 && ctx.main.mnuDouble.Enabled()) DoubleCommand(ctx);
+}
+
+void ReplayCommand(Context& ctx) {
+    GameState& g = ctx.g;
+    frmMain& m = ctx.main;
+    m.mnuReplay.SetEnabled(false);
+    m.cmdRollDice.SetEnabled(false);
+
+    const std::string text = " Replaying program's last move...";
+    m.txtStatus.SetText(text);
+    for (int i = 0; i < 4; ++i) {
+        m.txtStatus.SetText(std::string(33, ' '));
+        Pause(ctx, g.SpeedOther * 30);
+        m.txtStatus.SetText(text);
+        Pause(ctx, g.SpeedOther * 30);
+    }
+
+    g.Board = g.SavedBoard;
+    Pause(ctx, g.SpeedOther * 200);
+    ctx.display.RedrawBoard();
+
+    g.Turn = Computer;
+    g.Replaying = true;
+    RollDice(ctx);
+    ctx.display.AnimateMove(g.LastMoveList);
+
+    g.Turn = Human;
+    m.mnuReplay.SetEnabled(true);
+    m.cmdRollDice.SetEnabled(true);
+    g.Replaying = false;
+    g.DiceRolled = false;
+
+    m.txtStatus.SetText(" Your turn!");
+    ctx.display.ClearDice();
+    m.EnableConcede(true);
+    m.EnableSuspend(true);
+    m.EnableColours(true);
+    m.EnableDouble(g.DoublingEnabled && g.CubeOwner != Computer);
+    ctx.display.ParkCursor();
+}
+
+}  // namespace lodrin

@@ -1,0 +1,54 @@
+#include "flow/GameEnd.h"
+
+#include <string>
+
+#include "display/Display.h"
+#include "flow/Context.h"
+#include "flow/Development.h"
+#include "flow/Preferences.h"
+#include "flow/TurnCycle.h"
+#include "game/GameResult.h"
+#include "game/GameSetup.h"
+#include "game/GameState.h"
+#include "platform/Platform.h"
+#include "store/Scores.h"
+#include "store/Startup.h"
+#include "ui/Assets.h"
+#include "ui/MainWindow.h"
+#include "ui/Sounds.h"
+
+namespace lodrin {
+
+void EndGame(Context& ctx) {
+    GameState& g = ctx.g;
+    CloseEvaluationLog(ctx);
+    if (g.Winner == 0) g.Winner = g.Board.Off[Computer].Count == 15 ? Computer : Human;
+
+    const GameResult result = ScoreGame(g.Board, g.Winner, g.Conceded, g.CubeValue);
+    const Scores totals = AddGamePoints(ctx, g.Winner, result.points);
+
+    PlaySoundFile(ctx, g.Winner == Human ? asset::HumanWinsSound : asset::ComputerWinsSound);
+    ctx.main.txtStatus.SetText("");
+    const std::string text = std::string(ResultLine(g.Winner, result.kind)) +
+                             "\n\nMY SCORE: " + std::to_string(totals.computer) +
+                             "\nYOUR SCORE: " + std::to_string(totals.human) + "\n\nPlay again?";
+    if (ctx.platform.MessageBox(text, "Lodrin", MsgIcon::Question, MsgButtons::YesNo) !=
+        MsgAnswer::Yes)
+        SaveThreeDAndEnd(ctx);
+
+    g.SuspendedGameExists = false;
+    LoadDefaults(ctx);
+    ShowPreferences(ctx);
+    SetUpNewGame(g);
+    ctx.display.RedrawBoard();
+    ctx.platform.Randomize();
+    StartGame(ctx);
+}
+
+void HumanConcedes(Context& ctx) {
+    ctx.g.Winner = Computer;
+    ctx.g.Conceded = true;
+    EndGame(ctx);
+}
+
+}  // namespace lodrin
