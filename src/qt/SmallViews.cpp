@@ -45,15 +45,17 @@ SpeedView::SpeedView(lodrin::frmSpeed& model, QWidget* parent)
         auto* label = new QLabel(Q(c->Text()), this);
         PlaceAt(*label, *c, tpp);
     }
-    auto slider = [&](const lodrin::Control& c, void (frmSpeed::*change)()) {
+    auto slider = [&](lodrin::Control& c, void (frmSpeed::*change)()) {
         auto* s = new QSlider(Qt::Horizontal, this);
         s->setRange(frmSpeed::SliderMin, frmSpeed::SliderMax);
         s->setSingleStep(1);
         s->setPageStep(frmSpeed::SliderLargeStep);
         s->setValue(c.Value());
         PlaceAt(*s, c, tpp);
-        connect(s, &QSlider::valueChanged, this, [this, &c, change](int value) {
-            const_cast<lodrin::Control&>(c).SetValue(value);
+        // The control itself, not the reference that names it here.
+        lodrin::Control* control = &c;
+        connect(s, &QSlider::valueChanged, this, [this, control, change](int value) {
+            control->SetValue(value);
             (model_.*change)();
         });
         return s;

@@ -15,6 +15,17 @@ class SettingsStore;
 class frmMain;
 
 struct Env {
+    // Every member is named, so that no folder is left empty by mistake (an
+    // empty folder would put the players' files in the working folder).
+    Env(GameState& state, Platform& ports, SettingsStore& store, frmMain& window,
+        std::filesystem::path programFolder, std::filesystem::path playersFolder)
+        : g(state),
+          platform(ports),
+          settings(store),
+          main(window),
+          folder(std::move(programFolder)),
+          dataFolder(std::move(playersFolder)) {}
+
     GameState& g;
     Platform& platform;
     SettingsStore& settings;
