@@ -153,20 +153,12 @@ void ColorsView::Sync(const lodrin::Control* c) {
     }
     QWidget* w = WidgetOf(*c);
     if (!w || w == preview_) return;
-    const QString text = Q(c->Text());
-    if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(text);
-    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        button->setText(text);
-        if (button->isCheckable()) button->setChecked(c->Checked());
-    }
     if (auto* slider = qobject_cast<QSlider*>(w); slider && slider->value() != c->Value()) {
         syncing_ = true;
         slider->setValue(c->Value());
         syncing_ = false;
     }
-    w->setEnabled(c->Enabled());
-    w->setVisible(c->Visible());
+    ShowControlState(*w, *c);
 }
 
 std::unique_ptr<QDialog> MakeColorsView(lodrin::Form& form, QWidget* parent) {

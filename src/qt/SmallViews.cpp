@@ -45,24 +45,27 @@ SpeedView::SpeedView(lodrin::frmSpeed& model, QWidget* parent)
         auto* label = new QLabel(Q(c->Text()), this);
         PlaceAt(*label, *c, tpp);
     }
-    auto slider = [&](lodrin::Control& c, void (frmSpeed::*change)()) {
-        auto* s = new QSlider(Qt::Horizontal, this);
-        s->setRange(frmSpeed::SliderMin, frmSpeed::SliderMax);
-        s->setSingleStep(1);
-        s->setPageStep(frmSpeed::SliderLargeStep);
-        s->setValue(c.Value());
-        PlaceAt(*s, c, tpp);
-        // The control itself, not the reference that names it here.
-        lodrin::Control* control = &c;
-        connect(s, &QSlider::valueChanged, this, [this, control, change](int value) {
-            control->SetValue(value);
-            (model_.*change)();
-        });
-        return s;
-    };
-    dice_ = slider(model_.scrSpeedDice, &frmSpeed::scrSpeedDice_Change);
-    pieces_ = slider(model_.scrSpeedPieces, &frmSpeed::scrSpeedPieces_Change);
-    other_ = slider(model_.scrSpeedOther, &frmSpeed::scrSpeedOther_Change);
+    dice_ = AddSlider(model_.scrSpeedDice, tpp);
+    pieces_ = AddSlider(model_.scrSpeedPieces, tpp);
+    other_ = AddSlider(model_.scrSpeedOther, tpp);
+}
+
+QSlider* SpeedView::AddSlider(lodrin::Control& control, double tpp) {
+    using lodrin::frmSpeed;
+    auto* s = new QSlider(Qt::Horizontal, this);
+    s->setRange(frmSpeed::SliderMin, frmSpeed::SliderMax);
+    s->setSingleStep(1);
+    s->setPageStep(frmSpeed::SliderLargeStep);
+    s->setValue(control.Value());
+    PlaceAt(*s, control, tpp);
+    lodrin::Control* c = &control;
+    connect(s, &QSlider::valueChanged, this, [this, c](int value) {
+        c->SetValue(value);
+        if (c == &model_.scrSpeedDice) model_.scrSpeedDice_Change();
+        if (c == &model_.scrSpeedPieces) model_.scrSpeedPieces_Change();
+        if (c == &model_.scrSpeedOther) model_.scrSpeedOther_Change();
+    });
+    return s;
 }
 
 SpeedView::~SpeedView() = default;

@@ -33,6 +33,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The slider of one of the model's three sliders.
+    QSlider* AddSlider(lodrin::Control& control, double tpp);
+
     lodrin::frmSpeed& model_;
     QSlider* dice_ = nullptr;
     QSlider* pieces_ = nullptr;
