@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -138,6 +139,28 @@ TEST(PipCountViewTest, ALongNameWidensTheWindowAndClosingTellsTheModel) {
     EXPECT_EQ(count->text(), "167");
     view->close();
     EXPECT_TRUE(closed);
+}
+
+TEST(PipCountViewTest, ThePlatformShowsItBesideTheMainWindowUntilClosed) {
+    qt::RegisterSmallViews();
+    qt::QtSettingsStore settings;
+    qt::QtPlatform platform(settings);
+    frmPipCount model(platform);
+    model.Form_Load("Ann");
+    bool closed = false;
+    model.OnQueryUnload = [&closed] { closed = true; };
+    platform.ShowModeless(model);  // returns at once
+    QPointer<qt::PipCountView> view;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<qt::PipCountView*>(w); v && v->isVisible()) view = v;
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->isModal());
+    model.SetCounts(150, 140);
+    EXPECT_EQ(view->Label(model.lblCompPip)->text(), "150");
+    view->close();
+    EXPECT_TRUE(closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(view);  // the window is gone, the model stays
 }
 
 TEST(SplashViewTest, ClosesOnItsTimerOnlyAtStartUpAndOnAnyKey) {
