@@ -137,8 +137,12 @@ TEST(PipCountViewTest, ALongNameWidensTheWindowAndClosingTellsTheModel) {
     EXPECT_GT(count->x(), name->x() + name->fontMetrics().horizontalAdvance(name->text()));
     EXPECT_LE(count->geometry().right(), view->width());
     EXPECT_EQ(count->text(), "167");
+    QPointer<qt::PipCountView> alive(view);
     view->close();
     EXPECT_TRUE(closed);
+    // Closing deletes the window, before the model it shows is gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(alive);
 }
 
 TEST(PipCountViewTest, ThePlatformShowsItBesideTheMainWindowUntilClosed) {
