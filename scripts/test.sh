@@ -43,3 +43,5 @@ echo "== installation and package =="
 "$root/scripts/install_check.sh" "$root/build/release"
 echo "== sanitizer build =="
 run sanitize -DCMAKE_BUILD_TYPE=Debug -DLODRIN_SANITIZE=ON
+echo "== fuzz targets =="
+"$root/scripts/fuzz.sh" 3

@@ -44,6 +44,9 @@ int Usage(Streams& io) {
     return 2;
 }
 
+// The most games one self-play run plays.
+constexpr std::int64_t kMostGames = 10'000'000;
+
 struct Options {
     std::string command;
     int side = 0;
@@ -51,7 +54,20 @@ struct Options {
     std::int64_t games = -1;
     std::uint64_t seed = 1;
     std::vector<std::string> args;
+    std::vector<std::string> given;  // the options named on the line
 };
+
+// Whether every option given belongs to the command.
+bool OptionsBelong(const Options& o) {
+    std::vector<std::string> allowed;
+    if (o.command == "best" || o.command == "moves")
+        allowed = {"--side", "--doubles-defeated"};
+    else if (o.command == "selfplay")
+        allowed = {"--games", "--seed"};
+    for (const std::string& g : o.given)
+        if (std::find(allowed.begin(), allowed.end(), g) == allowed.end()) return false;
+    return true;
+}
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& argv) {
     const int argc = static_cast<int>(argv.size());
@@ -64,6 +80,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv) {
             if (i + 1 >= argc) return std::nullopt;
             return argv[static_cast<std::size_t>(++i)];
         };
+        if (a.size() > 1 && a[0] == '-' && a[1] == '-') o.given.push_back(a);
         if (a == "--side") {
             const auto v = value();
             if (!v) return std::nullopt;
@@ -108,6 +125,10 @@ std::optional<Question> ReadQuestion(const Options& o, const std::string& id,
     q.side = o.side;
     const auto board = engine::PositionFromId(id, o.side, error);
     if (!board) return std::nullopt;
+    if (board->Off[Computer].Count == 15 || board->Off[Human].Count == 15) {
+        error = "the game is over";
+        return std::nullopt;
+    }
     if (diceText.size() != 2 || diceText[0] < '1' || diceText[0] > '6' || diceText[1] < '1' ||
         diceText[1] > '6') {
         error = "dice must be two digits 1 to 6";
@@ -225,6 +246,7 @@ int RunQuestions(const Options& o, Streams& io) {
     for (std::string line; std::getline(io.in, line);) {
         std::string error;
         const auto answer = Answer(o, Words(line), error);
+        if (!io.out) break;  // nobody reads the answers any more
         if (answer) {
             io.out << *answer << std::endl;
         } else {
@@ -237,6 +259,10 @@ int RunQuestions(const Options& o, Streams& io) {
 
 int RunSelfPlay(const Options& o, Streams& io) {
     if (o.games < 0 || !o.args.empty()) return Usage(io);
+    if (o.games > kMostGames) {
+        io.err << "lodrin-engine: --games must be at most " << kMostGames << "\n";
+        return 2;
+    }
     const auto start = std::chrono::steady_clock::now();
     const engine::SelfPlayTotals t = engine::SelfPlay(o.games, o.seed);
     const double seconds =
@@ -347,18 +373,29 @@ int RunBench(const Options& o, Streams& io) {
     return 0;
 }
 
+int RunCommand(const Options& o, Streams& io) {
+    const std::string& c = o.command;
+    if (c == "best" || c == "moves" || c == "estimate") return RunQuestions(o, io);
+    if (c == "selfplay") return RunSelfPlay(o, io);
+    if (c == "bench") return RunBench(o, io);
+    return Usage(io);
+}
+
 }  // namespace
 
 int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
               std::ostream& err) {
     Streams io{in, out, err};
     const auto options = ParseOptions(args);
-    if (!options) return Usage(io);
-    const std::string& c = options->command;
-    if (c == "best" || c == "moves" || c == "estimate") return RunQuestions(*options, io);
-    if (c == "selfplay") return RunSelfPlay(*options, io);
-    if (c == "bench") return RunBench(*options, io);
-    return Usage(io);
+    if (!options || !OptionsBelong(*options)) return Usage(io);
+    const int status = RunCommand(*options, io);
+    // Answers that could not be written are a failure, whatever they said.
+    out.flush();
+    if (!out) {
+        err << "lodrin-engine: cannot write to standard output\n";
+        return 1;
+    }
+    return status;
 }
 
 }  // namespace lodrin

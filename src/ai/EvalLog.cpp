@@ -1,5 +1,6 @@
 #include "ai/EvalLog.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -30,6 +31,10 @@ void LogScore(std::ostream& log, int score) {
 std::ostream* EvaluationLog(GameState& g) { return g.LogOpen ? g.LogFile.get() : nullptr; }
 
 bool OpenEvaluationLog(GameState& g, const std::filesystem::path& path) {
+    // A link in place of the log is not followed: opening it would truncate
+    // whatever it points to.
+    std::error_code ec;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return false;
     auto file = std::make_shared<std::ofstream>(path, std::ios::binary | std::ios::trunc);
     if (!*file) return false;
     g.LogFile = std::move(file);

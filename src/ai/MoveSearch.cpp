@@ -62,6 +62,7 @@ SearchResult SearchInOrder(const SearchTask& task, std::ostream* log) {
     };
 
     if (!task.fourSteps) {
+        const int larger = LargerDieRule(task, start, s.open);
         for (int k = 1; k <= 2; ++k) {
             const int d1 = k == 1 ? task.die1 : task.die2;
             const int d2 = k == 1 ? task.die2 : task.die1;
@@ -70,7 +71,8 @@ SearchResult SearchInOrder(const SearchTask& task, std::ostream* log) {
                 t1.Step(f1, f1 + d1);
                 steps[0] = StepOf(f1, d1);
                 int score = scored(t1, 1);
-                if ((score >= r.score && r.moves.Count < 2) || r.moves.Count == 0)
+                if (((score >= r.score && r.moves.Count < 2) || r.moves.Count == 0) &&
+                    SingleAllowed(larger, d1, t1))
                     s.Store(steps, 1, score);
                 VisitDownwards(s.Sources(t1, d2), [&](int f2) {
                     SearchBoard t2 = t1;
@@ -137,11 +139,13 @@ SearchResult SearchQuick(const SearchTask& task) {
         }
         if (twoSteps) return r;
         bool oneStep = false;
+        const int larger = LargerDieRule(task, start, s.open);
         for (int k = 1; k <= 2; ++k) {
             const int d1 = k == 1 ? task.die1 : task.die2;
             VisitDownwards(s.Sources(start, d1), [&](int f1) {
                 SearchBoard t1 = start;
                 t1.Step(f1, f1 + d1);
+                if (!SingleAllowed(larger, d1, t1)) return;
                 const int score = s.Score(t1);
                 if (!oneStep || score >= r.score) {
                     steps[0] = StepOf(f1, d1);

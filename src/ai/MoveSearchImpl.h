@@ -30,6 +30,23 @@ inline std::uint32_t CandidateSources(const SearchBoard& b, int d, std::uint32_t
     return sources;
 }
 
+// The human's larger-die rule: with two different dice, when only one die
+// can be played and the larger one could be, the smaller alone is refused
+// (unless it bears off the last piece and ends the game). The computer's own
+// search has no such rule. The larger die playable on `start` is the one
+// the rule looks at; 0 when the rule does not apply.
+inline int LargerDieRule(const SearchTask& task, const SearchBoard& start, std::uint32_t open) {
+    if (!task.forHuman || task.fourSteps || task.die1 == task.die2) return 0;
+    const int larger = task.die1 > task.die2 ? task.die1 : task.die2;
+    return CandidateSources(start, larger, open, task.available[larger], true) ? larger : 0;
+}
+
+// Whether the single step with `die`, leaving `after`, may stand as the
+// whole move under that rule.
+inline bool SingleAllowed(int largerRule, int die, const SearchBoard& after) {
+    return largerRule == 0 || die == largerRule || after.myOff == 15;
+}
+
 // Visits the bar, then the points from 24 down to 1.
 template <typename F>
 inline void VisitDownwards(std::uint32_t sources, F&& f) {
@@ -73,6 +90,7 @@ void ForEachCandidate(const SearchTask& task, Visit&& visit) {
     };
     MoveList steps;
     if (!task.fourSteps) {
+        const int larger = LargerDieRule(task, start, open);
         for (int k = 1; k <= 2; ++k) {
             const int d1 = k == 1 ? task.die1 : task.die2;
             const int d2 = k == 1 ? task.die2 : task.die1;
@@ -82,7 +100,7 @@ void ForEachCandidate(const SearchTask& task, Visit&& visit) {
                 steps.Count = 1;
                 steps.Entry(1) = {static_cast<std::int16_t>(f1),
                                   static_cast<std::int16_t>(f1 + d1)};
-                visit(steps);
+                if (SingleAllowed(larger, d1, t1)) visit(steps);
                 VisitDownwards(sources(t1, d2), [&](int f2) {
                     steps.Count = 2;
                     steps.Entry(2) = {static_cast<std::int16_t>(f2),

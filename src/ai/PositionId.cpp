@@ -119,6 +119,12 @@ std::optional<Position> PositionFromId(const std::string& id, int onRoll, std::s
         }
         p.Off[player].Count = static_cast<std::int16_t>(15 - total);
     }
+    // Every bit past the pieces, the padding of the last character too, is
+    // 0 in an ID: anything else is a damaged ID, not this position.
+    if (PositionId(p, onRoll) != id) {
+        error = "position ID has bits set beyond its pieces";
+        return std::nullopt;
+    }
     return p;
 }
 

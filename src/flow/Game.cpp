@@ -4,6 +4,7 @@
 #include "display/PieceStyle.h"
 #include "flow/Commands.h"
 #include "flow/Development.h"
+#include "flow/HumanInput.h"
 #include "flow/SmallWindows.h"
 #include "flow/Startup.h"
 #include "flow/Steps.h"
@@ -88,6 +89,29 @@ void Game::mnuAbout_Click() { ShowSplash(ctx_, false); }
 void Game::mnuManual_Click() { OpenManual(ctx_); }
 
 void Game::mnuBoardSize_Click(int percent) { SaveBoardSize(ctx_, percent); }
+
+void Game::picLowerRightBoard_MouseDown(int, double x, double) { QuadrantMouseDown(ctx_, 1, x); }
+void Game::picLowerRightBoard_MouseUp(int button, double x, double y) {
+    QuadrantMouseUp(ctx_, 1, button, x, y);
+}
+void Game::picLowerLeftBoard_MouseDown(int, double x, double) { QuadrantMouseDown(ctx_, 2, x); }
+void Game::picLowerLeftBoard_MouseUp(int button, double x, double y) {
+    QuadrantMouseUp(ctx_, 2, button, x, y);
+}
+void Game::picUpperLeftBoard_MouseDown(int, double x, double) { QuadrantMouseDown(ctx_, 3, x); }
+void Game::picUpperLeftBoard_MouseUp(int button, double x, double y) {
+    QuadrantMouseUp(ctx_, 3, button, x, y);
+}
+void Game::picUpperRightBoard_MouseDown(int, double x, double) { QuadrantMouseDown(ctx_, 4, x); }
+void Game::picUpperRightBoard_MouseUp(int button, double x, double y) {
+    QuadrantMouseUp(ctx_, 4, button, x, y);
+}
+void Game::picLowerBar_MouseDown(int, double, double) { LowerBarMouseDown(ctx_); }
+void Game::picLowerBar_MouseUp(int button, double x, double y) {
+    LowerBarMouseUp(ctx_, button, x, y);
+}
+void Game::picUpperBar_MouseUp(int, double, double) { UpperBarMouseUp(ctx_); }
+void Game::cmdAbort_Click() { UndoClick(ctx_); }
 
 void Game::Toolbar1_ButtonClick(const std::string& key) {
     // Buttons whose menu twin is disabled refuse with the reason; the

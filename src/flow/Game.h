@@ -65,6 +65,20 @@ public:
     void mnuManual_Click() override;
     void mnuBoardSize_Click(int percent) override;
 
+    // The human's moves on the board and the bars, and Undo.
+    void picLowerRightBoard_MouseDown(int button, double x, double y) override;
+    void picLowerRightBoard_MouseUp(int button, double x, double y) override;
+    void picLowerLeftBoard_MouseDown(int button, double x, double y) override;
+    void picLowerLeftBoard_MouseUp(int button, double x, double y) override;
+    void picUpperLeftBoard_MouseDown(int button, double x, double y) override;
+    void picUpperLeftBoard_MouseUp(int button, double x, double y) override;
+    void picUpperRightBoard_MouseDown(int button, double x, double y) override;
+    void picUpperRightBoard_MouseUp(int button, double x, double y) override;
+    void picLowerBar_MouseDown(int button, double x, double y) override;
+    void picLowerBar_MouseUp(int button, double x, double y) override;
+    void picUpperBar_MouseUp(int button, double x, double y) override;
+    void cmdAbort_Click() override;
+
     void Toolbar1_ButtonClick(const std::string& key) override;
     void Toolbar1_Change() override;
 

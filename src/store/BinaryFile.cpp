@@ -19,8 +19,10 @@ std::error_code LastError() {
 }
 
 // An existing file must open for reading and writing, as the user's files
-// always are; this refuses a read-only file instead of replacing it.
+// always are; this refuses a read-only file instead of replacing it, and a
+// link instead of writing, or replacing, whatever it points to.
 std::error_code CheckWritable(const fs::path& path) {
+    if (IsLink(path)) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
     std::error_code ec;
     if (!fs::exists(path, ec)) return {};
     if (!fs::is_regular_file(path, ec)) return std::make_error_code(std::errc::is_a_directory);
@@ -115,6 +117,11 @@ std::error_code Write(const fs::path& path, const char* data, std::size_t size, 
 
 }  // namespace
 
+bool IsLink(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(path, ec));
+}
+
 fs::path TemporaryFileFor(const fs::path& path) {
     fs::path temp = path;
     temp += ".tmp";
@@ -123,7 +130,7 @@ fs::path TemporaryFileFor(const fs::path& path) {
 
 std::optional<Bytes> ReadFileStart(const fs::path& path, std::size_t limit) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    if (!fs::is_regular_file(fs::symlink_status(path, ec))) return std::nullopt;
     std::ifstream f(path, std::ios::in | std::ios::binary);
     if (!f.is_open()) return std::nullopt;
     Bytes bytes(limit);
@@ -141,8 +148,11 @@ std::error_code ReplaceFile(const fs::path& path, const std::string& content) {
 }
 
 void CreateIfMissing(const fs::path& path) {
+    // A link, even one that points nowhere, counts as there: following it
+    // would create a file wherever it points.
     std::error_code ec;
-    if (fs::exists(path, ec) || ec) return;
+    const fs::file_status st = fs::symlink_status(path, ec);
+    if (st.type() != fs::file_type::not_found) return;
     std::ofstream f(path, std::ios::out | std::ios::binary | std::ios::app);
 }
 

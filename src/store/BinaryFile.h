@@ -21,13 +21,17 @@ namespace lodrin {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// A user's file is never read, written or created through a symbolic link:
+// a link in its place is a file that cannot be opened.
+bool IsLink(const std::filesystem::path& path);
+
 // The first `limit` bytes of a file (fewer when it is shorter); nullopt when
-// it is missing, is not a plain file or cannot be opened.
+// it is missing, is not a plain file (a link is not) or cannot be opened.
 std::optional<Bytes> ReadFileStart(const std::filesystem::path& path, std::size_t limit);
 
 // Writes `bytes` at offset 0: a missing file is created, a longer one keeps
-// its tail. An existing file that cannot be opened for writing (read-only) is
-// refused. Returns the failure, or an empty code on success.
+// its tail. An existing file that cannot be opened for writing (read-only),
+// and a link in place of the file, are refused. Returns the failure, or an empty code on success.
 std::error_code WriteFileStart(const std::filesystem::path& path, const Bytes& bytes);
 
 // Replaces the whole content of a text file, with the same guarantees.
@@ -36,7 +40,8 @@ std::error_code ReplaceFile(const std::filesystem::path& path, const std::string
 // The temporary file beside `path` that a write goes through.
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& path);
 
-// Creates an empty file when none exists; an existing one is left untouched.
+// Creates an empty file when none exists; an existing one, or a link in its
+// place, is left untouched.
 void CreateIfMissing(const std::filesystem::path& path);
 
 // Little-endian signed 16-bit values at a byte offset; bytes beyond the end

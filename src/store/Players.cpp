@@ -71,7 +71,9 @@ std::string ReadLastPlayer(const fs::path& folder) {
     std::string line(bytes->begin(), bytes->end());
     line = line.substr(0, line.find_first_of("\r\n"));
     const auto first = line.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : line.substr(first);
+    line = first == std::string::npos ? std::string() : line.substr(first);
+    // A name the dialog would refuse is offered as no name at all.
+    return IsValidUserName(line) ? line : std::string();
 }
 
 void AskUserName(Env& ctx) {

@@ -32,21 +32,27 @@ std::optional<Scores> TryReadScores(Env& ctx) {
     auto bytes = ReadFileStart(path, kScoresSize);
     if (!bytes) {
         std::error_code ec;
-        if (fs::exists(path, ec) || ec) return std::nullopt;
+        if (fs::symlink_status(path, ec).type() != fs::file_type::not_found) return std::nullopt;
         return Scores{};  // the folder could not take the new file
     }
-    return Scores{GetInt16(*bytes, 0), GetInt16(*bytes, 2)};
+    return DecodeScores(*bytes);
 }
 
 }  // namespace
 
-Scores ReadScores(Env& ctx) { return TryReadScores(ctx).value_or(Scores{}); }
+Scores DecodeScores(const Bytes& bytes) { return Scores{GetInt16(bytes, 0), GetInt16(bytes, 2)}; }
 
-std::error_code WriteScores(Env& ctx, Scores scores) {
+Bytes EncodeScores(Scores scores) {
     Bytes bytes(kScoresSize);
     PutInt16(bytes, 0, scores.computer);
     PutInt16(bytes, 2, scores.human);
-    return WriteFileStart(UserFile(ctx, ScoresExt), bytes);
+    return bytes;
+}
+
+Scores ReadScores(Env& ctx) { return TryReadScores(ctx).value_or(Scores{}); }
+
+std::error_code WriteScores(Env& ctx, Scores scores) {
+    return WriteFileStart(UserFile(ctx, ScoresExt), EncodeScores(scores));
 }
 
 std::int16_t AddToTotal(std::int16_t total, int points) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <system_error>
+#include <vector>
 
 namespace lodrin {
 
@@ -15,6 +16,12 @@ struct Scores {
     std::int16_t human = 0;
     bool operator==(const Scores&) const = default;
 };
+
+// The file's first four bytes as the two totals; bytes missing from a short
+// file count as 0, bytes past the fourth are not looked at.
+Scores DecodeScores(const std::vector<std::uint8_t>& bytes);
+// The four bytes of the two totals.
+std::vector<std::uint8_t> EncodeScores(Scores scores);
 
 // Reads the current user's totals, creating an empty file when there is
 // none. Bytes missing from a short file, or a file that cannot be read,

@@ -4,6 +4,7 @@
 
 #include "game/GameSetup.h"
 #include "game/GameState.h"
+#include "game/TurnLegality.h"
 #include "platform/Platform.h"
 #include "store/Startup.h"
 #include "store/UserFiles.h"
@@ -77,6 +78,8 @@ std::optional<SuspendedGame> DecodeSuspendedGame(const Bytes& bytes, const Posit
         s.cubeValue = static_cast<std::int16_t>(cube);
     }
     if (!IsCubeValue(s.cubeValue)) return std::nullopt;
+    // A cube is only ever owned after a double, so at 2 or more.
+    if (s.cubeOwner != Nobody && s.cubeValue == 1) return std::nullopt;
 
     s.board = setUp;
     for (int i = Position::MinPoint; i <= Position::MaxPoint; ++i) s.board.Pt(i).Count = 0;
@@ -99,6 +102,11 @@ std::optional<SuspendedGame> DecodeSuspendedGame(const Bytes& bytes, const Posit
         pieces[owner] += count;
     }
     if (pieces[Computer] != 15 || pieces[Human] != 15) return std::nullopt;
+    // Both sides on the bar against closed boards: neither can ever move
+    // again, so the game could never go on.
+    if (s.board.Bar[Computer].Count > 0 && s.board.Bar[Human].Count > 0 &&
+        ClosedBoard(s.board, Human) && ClosedBoard(s.board, Computer))
+        return std::nullopt;
     return s;
 }
 

@@ -38,7 +38,8 @@ struct SuspendedGame {
 // slots beyond the board stay). Refuses, with nullopt, a file that does not
 // hold a playable game: shorter than 62 bytes, a count below 0 or above 15,
 // a side whose pieces on the points, the bar and off do not make 15, a side
-// with all 15 off, or a cube that is not 1, 2, 4, ... 64.
+// with all 15 off, a cube that is not 1, 2, 4, ... 64 or is owned at 1, or
+// both sides on the bar against closed home boards.
 std::optional<SuspendedGame> DecodeSuspendedGame(const Bytes& bytes, const Position& setUp);
 
 // "&Suspend game": writes the file and ends the program through

@@ -21,8 +21,9 @@ std::vector<std::string> KnownUsers(const fs::path& folder) {
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        // A link in place of a scores file is no user's file.
         std::error_code typeEc;
-        if (!it->is_regular_file(typeEc)) continue;
+        if (!fs::is_regular_file(it->symlink_status(typeEc))) continue;
         const std::string file = it->path().filename().string();
         if (file.size() < ext.size() ||
             file.compare(file.size() - ext.size(), ext.size(), ext) != 0)

@@ -33,6 +33,10 @@ std::string FormatToolbarLayout(const ToolbarLayout& layout) {
 }
 
 std::optional<ToolbarLayout> ParseToolbarLayout(std::string_view text) {
+    // Every entry hidden is the longest layout; anything longer is no
+    // rearrangement of the thirteen and is not looked at further.
+    constexpr std::size_t kLongest = 9 * 2 + 4 * 3 + 12;  // "-1" .. "-9", "-10" .. "-13", commas
+    if (text.size() > kLongest) return {};
     ToolbarLayout layout{};
     std::array<bool, 14> seen{};
     std::size_t count = 0;

@@ -4,14 +4,22 @@
 
 namespace lodrin {
 
-bool IsValidUserName(const std::string& name) {
+std::string UserNameRefusal(const std::string& name) {
+    if (name.empty()) return {};
+    bool letterOrDigit = false;
     for (const char ch : name) {
-        const bool ok = ch == ' ' || (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') ||
-                        (ch >= 'a' && ch <= 'z');
-        if (!ok) return false;
+        const bool alnum =
+            (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+        if (!alnum && ch != ' ') return "Use only letters, numbers and spaces.";
+        letterOrDigit = letterOrDigit || alnum;
     }
-    return true;
+    if (name.size() > MaxUserNameLength)
+        return "Use at most " + std::to_string(MaxUserNameLength) + " letters, numbers and spaces.";
+    if (!letterOrDigit) return "Use at least one letter or number.";
+    return {};
 }
+
+bool IsValidUserName(const std::string& name) { return UserNameRefusal(name).empty(); }
 
 frmUName::frmUName(Platform& platform, std::vector<std::string> knownUsers, std::string lastPlayer)
     : Form("frmUName", AppName),
@@ -28,14 +36,14 @@ void frmUName::Form_Resize() { Focus = &cmbUName; }
 
 void frmUName::cmdOK_Click() {
     const std::string name = cmbUName.Text();
-    if (IsValidUserName(name)) {
+    const std::string refusal = UserNameRefusal(name);
+    if (refusal.empty()) {
         result_ = name;
         Unload();
         return;
     }
     result_.clear();
-    platform_.MessageBox("Invalid user name.\nUse only letters, numbers and spaces.", AppName,
-                         MsgIcon::Error, MsgButtons::OK);
+    platform_.MessageBox("Invalid user name.\n" + refusal, AppName, MsgIcon::Error, MsgButtons::OK);
     SelStart = 0;
     SelLength = static_cast<int>(name.size());
     Focus = &cmbUName;

@@ -57,6 +57,11 @@ TEST(EngineCommands, BestMoves) {
         {{"best", "--side", "computer", closedOut, "25"}, "NONE\n"},
         {{"moves", "--side", "computer", closedOut, "25"}, "NONE\n"},
         {{"estimate", Start}, "0.500000 0.000000\n"},
+        // One die can be played: the 3 (17/14) or the 1 (17/16). The human's
+        // move input refuses the smaller alone when the larger can be played,
+        // so only the 3 is offered, where the computer's rules take either.
+        {{"best", "--side", "human", "AGaMSgoAIAAAAA", "31"}, "1 17/14 -17 AGaMSgoABAAAAA\n"},
+        {{"moves", "--side", "human", "AGaMSgoAIAAAAA", "31"}, "AGaMSgoABAAAAA\n"},
     };
     for (const Case& c : cases) {
         const Outcome r = Engine(c.args);
@@ -113,6 +118,22 @@ TEST(EngineCommands, BadInputAndUsage) {
          "lodrin-engine: position ID has more than 15 pieces for a side\n"},
         {{"estimate", engine::PositionId(test::MakeBoard({{1, 15, Human}}), Computer)},
          "lodrin-engine: the game is over\n"},
+        // A finished game, and an empty board, have no move to ask for.
+        {{"best", "--side", "human", engine::PositionId(test::MakeBoard({{1, 15, Human}}), Human),
+          "31"},
+         "lodrin-engine: the game is over\n"},
+        {{"moves", "--side", "computer",
+          engine::PositionId(test::MakeBoard({{1, 15, Computer}}), Computer), "66"},
+         "lodrin-engine: the game is over\n"},
+        {{"best", "--side", "computer", "AAAAAAAAAAAAAA", "31"},
+         "lodrin-engine: the game is over\n"},
+        // The starting position with padding bits set in the last character,
+        // and with a bit set past the human's pieces.
+        {{"best", "--side", "computer", "4HPwATDgc/ABMP", "31"},
+         "lodrin-engine: position ID has bits set beyond its pieces\n"},
+        {{"estimate", "4HPwATDgc/ABMB"},
+         "lodrin-engine: position ID has bits set beyond its pieces\n"},
+        {{"selfplay", "--games", "10000001"}, "lodrin-engine: --games must be at most 10000000\n"},
     };
     for (const Case& c : cases) {
         const Outcome r = Engine(c.args);
@@ -126,11 +147,47 @@ TEST(EngineCommands, BadInputAndUsage) {
                                                  {"best", "--side", "both"},
                                                  {"selfplay"},
                                                  {"selfplay", "--games", "x"},
-                                                 {"bench", "extra"}}) {
+                                                 {"bench", "extra"},
+                                                 // options of another command
+                                                 {"best", "--games", "5", "--side", "human"},
+                                                 {"best", "--seed", "5", "--side", "human"},
+                                                 {"moves", "--side", "human", "--games", "1"},
+                                                 {"selfplay", "--side", "human", "--games", "1"},
+                                                 {"selfplay", "--games", "1", "--doubles-defeated"},
+                                                 {"estimate", "--side", "human"},
+                                                 {"bench", "--seed", "1"}}) {
         const Outcome r = Engine(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("usage:"), std::string::npos);
     }
+}
+
+// A stream whose writes all fail, as standard output on a full disk.
+class FullStream : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(EngineCommands, AnswersThatCannotBeWrittenAreAFailure) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"best", "--side", "human", Start, "31"},
+          {"estimate", Start},
+          {"selfplay", "--games", "1"}}) {
+        SCOPED_TRACE(args[0]);
+        FullStream full;
+        std::ostream out(&full);
+        std::istringstream in;
+        std::ostringstream err;
+        EXPECT_EQ(RunEngine(args, in, out, err), 1);
+        EXPECT_EQ(err.str(), "lodrin-engine: cannot write to standard output\n");
+    }
+    // Batch questions stop once nobody reads the answers.
+    FullStream full;
+    std::ostream out(&full);
+    std::istringstream in(Start + " 31\n" + Start + " 31\n");
+    std::ostringstream err;
+    EXPECT_EQ(RunEngine({"best", "--side", "human"}, in, out, err), 1);
 }
 
 TEST(EngineCommands, SelfPlayReport) {

@@ -15,6 +15,7 @@
 #include "ai/SearchBoard.h"
 #include "ai/SelfPlay.h"
 #include "game/Rules.h"
+#include "game/TurnLegality.h"
 #include "support/Boards.h"
 
 namespace lodrin {
@@ -122,6 +123,31 @@ TEST(EngineMatchesTranscription, ComputerAndHumanChooseTheSameMoveAndScore) {
         }
     }
     EXPECT_GT(compared, static_cast<long>(positions.size()) * 20);
+}
+
+TEST(Suggestion, NeverOffersASmallerDieTheHumanMayNotPlayAlone) {
+    // The human's move input refuses the smaller die alone when the larger
+    // could be played, unless it bears off the last piece.
+    const std::vector<Position> positions = RandomGamePositions(21, 30);
+    int singles = 0;
+    for (const Position& board : positions)
+        for (const Roll& roll : AllRolls()) {
+            if (roll.die1 == roll.die2) continue;
+            GameState g;
+            test::SetRoll(g, board, roll.die1, roll.die2);
+            const MoveList moves = ChooseHumanMove(g).moves;
+            if (moves.Count != 1) continue;
+            ++singles;
+            ComputeLargerDiePlayable(g);
+            const MoveEntry step = moves.Entry(1);
+            const int die = (step.From == 0 ? 25 : step.From) - step.To;
+            Position after = board;
+            ApplyStepOn(after, Human, step.From, step.To);
+            if (g.LargerDiePlayable && after.Off[Human].Count != 15) {
+                EXPECT_GE(die, roll.die2) << Describe(g);
+            }
+        }
+    EXPECT_GT(singles, 0);
 }
 
 TEST(EngineMatchesTranscription, DiceAlreadyPlayedAreNotOffered) {

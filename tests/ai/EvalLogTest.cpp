@@ -123,5 +123,26 @@ TEST_F(EvalLogFile, AFileThatCannotBeCreatedLeavesLoggingOff) {
     EXPECT_EQ(rig.platform.messages[0].title, "Lodrin");
 }
 
+TEST_F(EvalLogFile, ALinkInPlaceOfTheLogIsNotFollowed) {
+    // A link to a file outside the folder, and one that points nowhere: the
+    // first is not emptied, the second does not create its target.
+    const std::filesystem::path outside = rig.folder.string() + "-outside";
+    std::filesystem::create_directory(outside);
+    { std::ofstream(outside / "kept.txt") << "precious"; }
+    for (const char* target : {"kept.txt", "new.txt"}) {
+        SCOPED_TRACE(target);
+        std::filesystem::remove(path);
+        std::filesystem::create_symlink(outside / target, path);
+        rig.platform.messages.clear();
+        ToggleEvaluationLog(rig.ctx);
+        EXPECT_FALSE(rig.g.LogOpen);
+        ASSERT_EQ(rig.platform.messages.size(), 1u);
+        EXPECT_EQ(rig.platform.messages[0].text, "Could not write to " + path.string() + ".");
+    }
+    EXPECT_EQ(ReadFile(outside / "kept.txt"), "precious");
+    EXPECT_FALSE(std::filesystem::exists(outside / "new.txt"));
+    std::filesystem::remove_all(outside);
+}
+
 }  // namespace
 }  // namespace lodrin

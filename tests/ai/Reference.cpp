@@ -1,5 +1,6 @@
 #include "Reference.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/GameSetup.h"
@@ -335,6 +336,15 @@ Result SuggestSearch(const GameState& g) {
     Result r;
     Position trial1, trial2;
     MoveEntry steps[2];
+    // The human's move input refuses the smaller die alone when the larger
+    // could be played (unless it ends the game), so such a move is not
+    // offered.
+    GameState rules = g;
+    ComputeLargerDiePlayable(rules);
+    const int larger = std::max(g.Dice(1), g.Dice(2));
+    auto offered = [&](int die, const Position& after) {
+        return die == larger || !rules.LargerDiePlayable || after.Off[Human].Count == 15;
+    };
     for (int k = 1; k <= 2; ++k) {
         const int first = g.Dice(k);
         const int second = g.Dice(3 - k);
@@ -345,7 +355,9 @@ Result SuggestSearch(const GameState& g) {
             TryOppStep(g.Board, trial1, from1, to1);
             steps[0] = Entry(from1, to1);
             int s = EvalOppMove(g.Board, trial1);
-            if ((s >= r.score && r.moves.Count < 2) || r.moves.Count == 0) Store(r, steps, 1, s);
+            if (((s >= r.score && r.moves.Count < 2) || r.moves.Count == 0) &&
+                offered(first, trial1))
+                Store(r, steps, 1, s);
             for (int from2 = 0; from2 <= 24; ++from2) {
                 const int to2 = target(from2, second);
                 if (!HumanCandidate(g, trial1, from2, to2)) continue;

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "ai/PositionId.h"
 #include "display/Display.h"
+#include "flow/HumanInput.h"
 #include "flow/Steps.h"
 #include "flow/Suggest.h"
 #include "game/Rules.h"
+#include "game/TurnLegality.h"
 #include "support/Boards.h"
 #include "support/TestRig.h"
 #include "ui/MainWindow.h"
@@ -92,6 +95,38 @@ TEST(SuggestMove, ShowsTheMoveAndPutsTheBoardBack) {
     EXPECT_TRUE(rig.main.mnuConcede.Enabled());
     EXPECT_TRUE(rig.main.ButtonByKey("suggest")->Enabled());
     EXPECT_TRUE(rig.main.ButtonByKey("concede")->Enabled());
+}
+
+TEST(SuggestMove, TheSuggestedMoveIsOneTheHumanMayMake) {
+    // 3-1 where only one die can be played, the 3 (17/14) or the 1 (17/16):
+    // the human may not play the 1 alone, so the 3 is suggested, and
+    // playing it is accepted.
+    test::TestRig rig;
+    std::string error;
+    const auto board = engine::PositionFromId("AGaMSgoAIAAAAA", Human, error);
+    ASSERT_TRUE(board) << error;
+    rig.g.Board = *board;
+    rig.g.Turn = Human;
+    rig.g.Dice(1) = 1;
+    rig.g.Dice(2) = 3;
+    FillDiceToPlay(rig.g);
+    ComputeLargerDiePlayable(rig.g);
+    ASSERT_TRUE(rig.g.LargerDiePlayable);
+    SuggestMove(rig.ctx);
+    ASSERT_EQ(rig.g.SuggestList.Count, 1);
+    const MoveEntry step = rig.g.SuggestList.Entry(1);
+    EXPECT_EQ(step.From, 17);
+    EXPECT_EQ(step.To, 14);
+
+    // The human plays it as the move input does.
+    rig.platform.messages.clear();
+    rig.g.DiceRolled = true;
+    rig.g.FromPoint = step.From;
+    rig.g.ToPoint = step.To;
+    ASSERT_EQ(ApplySingleStep(rig.ctx, step.To, step.From - step.To), 1);
+    CheckAfterStep(rig.ctx);
+    EXPECT_TRUE(rig.platform.messages.empty());
+    EXPECT_TRUE(rig.main.cmdCommit.Enabled());
 }
 
 TEST(SuggestMove, DoublesThinkFirstAndEmptySuggestionShowsNothing) {

@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "flow/Game.h"
+#include "flow/HumanInput.h"
+#include "flow/Suggest.h"
 #include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
+#include "store/Startup.h"
+#include "store/SuspendedGame.h"
 #include "support/Boards.h"
 #include "support/Rolls.h"
 #include "support/TestRig.h"
@@ -117,6 +123,43 @@ TEST_F(TurnCycleTest, ResumedGameGoesStraightToTheHumansRoll) {
     EXPECT_FALSE(g.SuspendedGameExists);
     EXPECT_EQ(g.Turn, Human);
     EXPECT_EQ(Controls(m), "+--++++--");
+}
+
+TEST_F(TurnCycleTest, ASuspendedGameThatCouldNeverGoOnIsNotResumed) {
+    // Both sides on the bar against closed boards: neither could ever move
+    // and the turns would pass back and forth for ever. The file is refused
+    // and kept, and the game starts from the starting position.
+    GameState blocked;
+    SetUpNewGame(blocked);
+    blocked.Board = MakeBoard({{1, 2, Human},
+                               {2, 2, Human},
+                               {3, 2, Human},
+                               {4, 2, Human},
+                               {5, 2, Human},
+                               {6, 2, Human},
+                               {19, 2, Computer},
+                               {20, 2, Computer},
+                               {21, 2, Computer},
+                               {22, 2, Computer},
+                               {23, 2, Computer},
+                               {24, 2, Computer}},
+                              3, 3);
+    g.UserName = "Ann";
+    const Bytes file = EncodeSuspendedGame(blocked);
+    std::ofstream(rig.folder / "Ann.BGS", std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<long>(file.size()));
+    CheckSuspendedGame(rig.ctx);
+    ASSERT_TRUE(g.SuspendedGameExists);
+    ResumeSuspendedGame(rig.ctx);
+    EXPECT_EQ(Messages().back(), "Unable to read suspended game!");
+    EXPECT_EQ(g.Board, StartingPosition());
+    EXPECT_TRUE(std::filesystem::exists(rig.folder / "Ann.BGS"));
+
+    StartGame(rig.ctx);
+    rig.platform.randomValues = Roll(6, 3);
+    RollDiceCommand(rig.ctx);
+    EXPECT_TRUE(g.DiceRolled);
+    EXPECT_EQ(g.Turn, Human);
 }
 
 TEST_F(TurnCycleTest, RollIsSortedAndReadyToMove) {
@@ -253,6 +296,34 @@ TEST_F(TurnCycleTest, DisabledRollDiceAndCommitIgnoreClicksAndKeys) {
     BeginHumanTurn(game.Ctx());
     game.picDice2_Click();
     EXPECT_EQ(rig.platform.sounds, std::vector<std::string>{"RollSnd.wav"});
+}
+
+TEST_F(TurnCycleTest, GesturesDuringTheRollOrASuggestionDoNothing) {
+    // Dice of the last turn still unplayed in DiceToPlay: a drag from 13 to
+    // 8 while the new dice roll would play them.
+    g.ComputerClockwise = 1;
+    BeginHumanTurn(rig.ctx);
+    SetRoll(g, StartingPosition(), 5, 5);
+    int drags = 0;
+    auto drag = [&](int) {
+        ++drags;
+        QuadrantMouseDown(rig.ctx, 3, 188);                  // point 13
+        QuadrantMouseUp(rig.ctx, 2, LeftButton, 1748, 800);  // point 8
+    };
+    rig.platform.onPause = drag;
+    rig.platform.randomValues = Roll(6, 3);
+    RollDiceCommand(rig.ctx);
+    EXPECT_EQ(drags, 12);
+    EXPECT_EQ(g.Board, StartingPosition());
+    EXPECT_EQ(g.MoveList.Count, 0);
+    EXPECT_TRUE(Messages().empty());
+
+    // 6-3 rolled; the suggestion's pauses take no drag either.
+    SuggestMove(rig.ctx);
+    EXPECT_GT(drags, 12);
+    EXPECT_EQ(g.Board, StartingPosition());
+    EXPECT_EQ(g.MoveList.Count, 0);
+    EXPECT_FALSE(g.DiceToPlay.Slot(1).Used || g.DiceToPlay.Slot(2).Used);
 }
 
 TEST_F(TurnCycleTest, PauseOfNoLengthReturnsAtOnce) {

@@ -26,12 +26,44 @@ std::function<void(Form&)> TypeAndOK(std::string text) {
 }
 
 TEST(UserName, RuleAllowsLettersDigitsAndSpacesOnly) {
-    for (const char* ok : {"", "Ann", "Bob 1", "   ", "ZZ top 99", "a"})
+    for (const char* ok : {"", "Ann", "Bob 1", " x ", "ZZ top 99", "a", "7"})
         EXPECT_TRUE(IsValidUserName(ok)) << ok;
     for (const char* bad : {"Bob-1", "../x", "a/b", "A.B", "tab\there", "caf\xC3\xA9", "x\n",
                             "semi;", "back\\slash", "~"})
         EXPECT_FALSE(IsValidUserName(bad)) << bad;
     EXPECT_FALSE(IsValidUserName(std::string("nul\0x", 5)));
+}
+
+TEST(UserName, RuleKeepsNamesThatFilesCanCarry) {
+    // At most 32 characters, and at least one letter or digit: a name of
+    // spaces only would name files that no start finds again.
+    EXPECT_TRUE(IsValidUserName(std::string(32, 'a')));
+    EXPECT_TRUE(IsValidUserName(std::string(31, ' ') + "a"));
+    for (const std::string& bad : {std::string(33, 'a'), std::string(300, 'B'),
+                                   std::string(10000, 'c'), std::string(" "), std::string(32, ' ')})
+        EXPECT_FALSE(IsValidUserName(bad)) << bad.size();
+}
+
+TEST(UserName, EachRefusalSaysWhatIsAllowed) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Bob-1", "Use only letters, numbers and spaces."},
+        {std::string(300, 'a'), "Use at most 32 letters, numbers and spaces."},
+        {std::string(40, ' '), "Use at most 32 letters, numbers and spaces."},
+        {"   ", "Use at least one letter or number."},
+    };
+    for (const auto& [name, second] : cases) {
+        TestRig rig;
+        frmUName d(rig.platform, {}, {});
+        d.Form_Load();
+        d.cmbUName.SetText(name);
+        d.cmdOK_Click();
+        EXPECT_FALSE(d.Unloaded());
+        EXPECT_EQ(d.Result(), "");
+        ASSERT_EQ(rig.platform.messages.size(), 1u);
+        EXPECT_EQ(rig.platform.messages[0].text, "Invalid user name.\n" + second);
+        EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Error);
+        EXPECT_EQ(d.SelLength, static_cast<int>(name.size()));
+    }
 }
 
 TEST(UserName, KnownUsersComeFromTheScoresFiles) {
@@ -66,7 +98,7 @@ TEST(UserName, DialogOffersKnownUsersAndTheLastPlayer) {
 }
 
 TEST(UserName, OKAcceptsValidNamesUnchanged) {
-    for (const char* name : {"Bob 1", "   ", ""}) {
+    for (const char* name : {"Bob 1", " Bob ", ""}) {
         TestRig rig;
         rig.platform.formActions.push_back(TypeAndOK(name));
         AskUserName(rig.ctx);
@@ -139,8 +171,13 @@ TEST(LastPlayer, ReaderOverOddFiles) {
         {"Ann\n", "Ann"},
         {"Ann\r\nBob\r\n", "Ann"},
         {"\r\nAnn", ""},
-        {std::string(10000, 'a'), std::string(4096, 'a')},
-        {std::string("\x00\xFF", 2), std::string("\x00\xFF", 2)},
+        {"   \r\n", ""},
+        // Names the dialog would refuse are offered as no name.
+        {std::string(32, 'a'), std::string(32, 'a')},
+        {std::string(33, 'a'), ""},
+        {std::string(10000, 'a'), ""},
+        {std::string("\x00\xFF", 2), ""},
+        {"Bob-1\r\n", ""},
     };
     for (const auto& [file, name] : cases) {
         TestRig rig;

@@ -47,6 +47,18 @@ Bytes SampleGameFile() {
     return b;
 }
 
+// Both sides on the bar, each against the other's closed home board: the
+// computer holds 19 to 24 with two each and has 3 on the bar; the human
+// holds 1 to 6 with two each and has 3 on the bar. Neither can ever move.
+Bytes BlockedBarsFile() {
+    Bytes b = Int16s({0, 1, 2, 0, 0, 3, 3});
+    for (int i = 1; i <= 24; ++i) {
+        const Bytes p = Int16s({i <= 6 ? 2 : i >= 19 ? 102 : 0});
+        b.insert(b.end(), p.begin(), p.end());
+    }
+    return b;
+}
+
 struct SuspendRig : TestRig {
     SuspendRig() { g.UserName = "Ann"; }
     fs::path File() const { return folder / "Ann.BGS"; }
@@ -130,6 +142,9 @@ TEST(SuspendedGame, RefusesFilesThatHoldNoPlayableGame) {
         {"cube 128", [](Bytes& b) { PutInt16(b, 2, 128); }},
         {"cube -4", [](Bytes& b) { PutInt16(b, 2, -4); }},
         {"owner 3", [](Bytes& b) { PutInt16(b, 2, 304); }},
+        {"the computer owns a cube of 1", [](Bytes& b) { PutInt16(b, 2, 101); }},
+        {"the human owns a cube of 1", [](Bytes& b) { PutInt16(b, 2, 201); }},
+        {"both on the bar against closed boards", [](Bytes& b) { b = BlockedBarsFile(); }},
         {"a finished game",
          [](Bytes& b) {
              PutInt16(b, 6, 15);
@@ -144,6 +159,19 @@ TEST(SuspendedGame, RefusesFilesThatHoldNoPlayableGame) {
         c.damage(b);
         EXPECT_FALSE(DecodeSuspendedGame(b, StartingPosition()));
     }
+}
+
+TEST(SuspendedGame, OneSideShutOutIsStillAGame) {
+    // Only the human on the bar against the computer's closed board: the
+    // computer moves on, so the game goes on.
+    Bytes b = BlockedBarsFile();
+    PutInt16(b, 10, 0);
+    PutInt16(b, 14 + 2 * 7, 103);  // the computer's three go to point 8
+    ASSERT_TRUE(DecodeSuspendedGame(b, StartingPosition()));
+    // A cube owned at 2 is a game after one double.
+    b = SampleGameFile();
+    PutInt16(b, 2, 202);
+    EXPECT_TRUE(DecodeSuspendedGame(b, StartingPosition()));
 }
 
 TEST(SuspendedGame, RandomFilesNeverGiveABrokenBoard) {
@@ -264,7 +292,7 @@ TEST(SuspendedGame, SuspendAndResumeAcrossTwoRuns) {
 }
 
 TEST(SuspendedGame, DamagedFileIsRefusedKeptAndTheGameStartsAfresh) {
-    for (const Bytes& damaged : {Bytes{}, Bytes(30, 1), Bytes(62, 0xFF)}) {
+    for (const Bytes& damaged : {Bytes{}, Bytes(30, 1), Bytes(62, 0xFF), BlockedBarsFile()}) {
         SuspendRig rig;
         WriteRaw(rig.File(), damaged);
         rig.g.DoublingEnabled = true;

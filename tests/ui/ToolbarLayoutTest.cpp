@@ -30,6 +30,25 @@ TEST(ToolbarLayout, RefusesAnythingButEachPositionOnce) {
         EXPECT_FALSE(ParseToolbarLayout(text).has_value()) << '"' << text << '"';
 }
 
+TEST(ToolbarLayout, AHugeOrDamagedSettingIsIgnoredWhole) {
+    ToolbarLayout hidden = DefaultToolbarLayout();
+    for (ToolbarSlot& slot : hidden) slot.visible = false;
+    const std::string longest = FormatToolbarLayout(hidden);
+    ASSERT_TRUE(ParseToolbarLayout(longest).has_value());
+
+    std::string huge;
+    for (int i = 0; i < 100000; ++i) huge += (i ? "," : "") + std::to_string(i % 13 + 1);
+    for (const std::string& saved : {huge, longest + ",1", std::string(100000, ','),
+                                     std::string("1,2,3,4,5,6,7,8,9,10,11,12,99999")}) {
+        test::TestRig rig;
+        rig.g.UserName = "Ann";
+        BuildToolbar(rig.main);
+        rig.settings.SaveSetting("Lodrin", "Ann", "Toolbar1", saved);
+        RestoreToolbarLayout(rig.ctx);
+        EXPECT_EQ(rig.main.Toolbar1.Text(), FormatToolbarLayout(DefaultToolbarLayout()));
+    }
+}
+
 TEST(ToolbarLayout, SavesUnderTheUsersNameAndTheToolbarsValueName) {
     test::TestRig rig;
     rig.g.UserName = "Ann";

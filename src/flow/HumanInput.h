@@ -1,0 +1,69 @@
+#pragma once
+// The human's moves with the mouse: a press on a point or on the human's bar
+// picks pieces up, the release over a point, over the bins or on the same
+// point (to choose how many pieces of a double to move) plays or refuses the
+// steps, and Undo takes the whole move back.
+
+#include "game/GameState.h"
+
+namespace lodrin {
+
+struct Context;
+
+// A mouse coordinate in twips as the input reads it: the nearest 16-bit
+// integer, a half going to the even neighbour (beyond the 16-bit range it
+// stays at the nearest end).
+int MouseTwips(double v);
+
+// The point under a horizontal position of a quadrant area (1 lower right,
+// 2 lower left, 3 upper left, 4 upper right) in the current layout. The far
+// edges give the values 0, 6, 7, 12, 13, 18, 19 or 25.
+int PointFromX(const GameState& g, int quadrant, int x);
+
+// The point under a release position of a gesture begun in the quadrant,
+// also when the pointer has left it: across the bar, over the other half of
+// the board, and to the right of quadrant 1 (0, -1, -2, ...: over the bins
+// when the computer plays clockwise).
+int PointFromXY(const GameState& g, int quadrant, int x, int y);
+
+// The board takes gestures: the human's turn, after the roll and before the
+// move is complete or refused.
+bool BoardTakesGestures(const GameState& g);
+
+// A press on a quadrant: the point becomes FromPoint and its pieces are shown
+// picked up.
+void PickUpPieces(Context& ctx, int quadrant, int x);
+// A press on the human's bar.
+void PickUpBarPieces(Context& ctx);
+
+// The release of a gesture begun in a quadrant, in that quadrant's twips.
+void ReleaseOnQuadrant(Context& ctx, int quadrant, int button, double x, double y);
+// The release of a gesture begun on the human's bar, in the bar's twips.
+void ReleaseOnBar(Context& ctx, int button, double x, double y);
+
+// The selection click of a double: the left button picks one more piece of
+// the point (at most 4, never more than `count`), any other button one fewer.
+void AdjustSelection(Context& ctx, int button, int point, int count);
+
+// Plays FromPoint -> ToPoint with one die and records it as {FromPoint,
+// recordTo}; returns ApplyStep's result.
+int ApplySingleStep(Context& ctx, int recordTo, int distance);
+// Plays a gesture covering several dice as successive steps; returns the
+// result of the last ApplyStep.
+int ApplyCombinedStep(Context& ctx, int distance);
+
+// Takes back every step of the move (hit pieces return to their points) and
+// gives back all dice.
+void UndoMove(Context& ctx);
+
+// The main window's handlers for the board, the bars and Undo. The board's
+// are ignored unless the board takes gestures, Undo unless its button is
+// enabled; the computer's bar refuses at any time.
+void QuadrantMouseDown(Context& ctx, int quadrant, double x);
+void QuadrantMouseUp(Context& ctx, int quadrant, int button, double x, double y);
+void LowerBarMouseDown(Context& ctx);
+void LowerBarMouseUp(Context& ctx, int button, double x, double y);
+void UpperBarMouseUp(Context& ctx);
+void UndoClick(Context& ctx);
+
+}  // namespace lodrin
