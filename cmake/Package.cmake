@@ -21,7 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The image formats come with libqt6gui6, the sound backends with
-# libqt6multimedia6; a Wayland session wants Qt's Wayland platform.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# libqt6multimedia6; a Wayland session wants Qt's Wayland platform, and
+# the manual opens through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
