@@ -2,7 +2,9 @@
 // pictures, the two piece cursors, the six sounds and the splash picture.
 // Everything is drawn or synthesised here, so the build needs no downloads.
 //
-// Usage: lodrin_assets OUTPUT_FOLDER
+// Usage: lodrin_assets OUTPUT_FOLDER [ICON_FOLDER]
+// With ICON_FOLDER, the program's icon is also drawn there at the sizes of
+// the desktop's icon theme, as SIZExSIZE/apps/lodrin.png.
 
 #include <QDir>
 #include <QFile>
@@ -360,6 +362,41 @@ QImage Splash() {
     return img;
 }
 
+// The program's icon for the desktop's menus, drawn at each size on a 64
+// grid: a corner of the board in its frame with two points, a piece and a
+// die.
+QImage AppIcon(int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 80, 50));
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 9, 9);
+    p.setBrush(QColor(200, 178, 161));
+    p.drawRoundedRect(QRectF(7, 7, 50, 50), 4, 4);
+    p.setBrush(QColor(139, 45, 12));
+    p.drawPolygon(QPolygonF({{8, 8}, {24, 8}, {16, 44}}));
+    p.setBrush(QColor(0, 129, 126));
+    p.drawPolygon(QPolygonF({{24, 56}, {40, 56}, {32, 20}}));
+    p.setPen(QPen(Qt::black, 1.6));
+    p.setBrush(QColor(199, 197, 191));
+    p.drawEllipse(QPointF(44, 45), 9.5, 9.5);
+    p.setBrush(QColor(249, 246, 239));
+    p.drawEllipse(QPointF(44, 42.5), 9.5, 9.5);
+    p.translate(41, 20);
+    p.rotate(14);
+    p.setBrush(QColor(210, 114, 40));
+    p.drawRoundedRect(QRectF(-10, -10, 20, 20), 3.5, 3.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(249, 246, 239));
+    for (const QPointF& pip : {QPointF(-5, -5), QPointF(0, 0), QPointF(5, 5)})
+        p.drawEllipse(pip, 2.3, 2.3);
+    p.end();
+    return img;
+}
+
 // ------------------------------------------------------------------ sounds
 
 constexpr int kRate = 22050;
@@ -509,6 +546,14 @@ int main(int argc, char** argv) {
     ok = SaveWav(Bar(), File(asset::BarSound)) && ok;
     ok = SaveWav(Jingle({523.25, 659.25, 783.99, 1046.5}), File(asset::HumanWinsSound)) && ok;
     ok = SaveWav(Jingle({1046.5, 783.99, 659.25, 523.25}), File(asset::ComputerWinsSound)) && ok;
+    if (argc > 2) {
+        const QString icons = QString::fromLocal8Bit(argv[2]);
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QString dir = QStringLiteral("%1/%2x%2/apps").arg(icons).arg(size);
+            QDir().mkpath(dir);
+            ok = AppIcon(size).save(dir + QStringLiteral("/lodrin.png"), "PNG") && ok;
+        }
+    }
     if (!ok) std::fprintf(stderr, "lodrin_assets: could not write every file to %s\n", argv[1]);
     return ok ? 0 : 1;
 }

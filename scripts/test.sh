@@ -39,6 +39,8 @@ as_unprivileged_user() {
 
 echo "== normal build =="
 run release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== installation and package =="
+"$root/scripts/install_check.sh" "$root/build/release"
 echo "== sanitizer build =="
 run sanitize -DCMAKE_BUILD_TYPE=Debug -DLODRIN_SANITIZE=ON
 echo "== fuzz targets =="

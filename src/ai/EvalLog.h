@@ -1,7 +1,7 @@
 #pragma once
 // The development evaluation log: every candidate the computer's searches
 // score, written as its steps and its score. The file is the user's name
-// with ".LOG" in the program folder, emptied each time logging starts; lines
+// with ".LOG" in the players' folder, emptied each time logging starts; lines
 // end with CR LF, and numbers are written in the print form "blank or minus
 // sign, digits, one trailing blank".
 

@@ -88,13 +88,12 @@ Rgb PieceColour(const GameState& g, int owner) {
     return Red;
 }
 
-// One piece: the shaded lower disc and, PieceDepth higher, the upper disc.
+}  // namespace
+
 void DrawPiece(Canvas& area, const GameState& g, int x, int y, Rgb face, Rgb outline) {
     area.Circle(x, y, g.PieceRadius, Shade(face), outline);
     area.Circle(x, y - g.PieceDepth, g.PieceRadius, face, outline);
 }
-
-}  // namespace
 
 void BoardDisplay::DrawPointPieces(int point, int selectedCount) {
     if (point < 1 || point > 24) return;

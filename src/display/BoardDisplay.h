@@ -15,6 +15,7 @@
 namespace lodrin {
 
 struct Env;
+struct GameState;
 
 class BoardDisplay : public Display {
 public:
@@ -76,6 +77,10 @@ private:
     ScreenPoint cursor_{};
     bool carrying_ = false;  // a floating piece follows the glide
 };
+
+// One piece whose lower disc is centred at x, y: the shaded lower disc and,
+// PieceDepth higher, the upper disc, both outlined; also the preview's.
+void DrawPiece(Canvas& area, const GameState& g, int x, int y, Rgb face, Rgb outline);
 
 // The pips of one die face whose left edge is at faceLeft, in the pip
 // colour; also the colours dialog's preview.

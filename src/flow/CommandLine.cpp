@@ -10,7 +10,10 @@ namespace {
 
 constexpr const char* Usage =
     "usage: lodrin [option]\n"
-    "  --folder DIR                   use DIR as the program folder (also --folder=DIR)\n"
+    "  --folder DIR                   keep the program's and the players' files in DIR\n"
+    "                                 (also --folder=DIR)\n"
+    "  --check-files                  show both folders and whether each of the\n"
+    "                                 program's files is there, and exit\n"
     "  --set-development-password     read a new development password from standard\n"
     "                                 input (six to sixty-four letters) and exit\n"
     "  --clear-development-password   remove the development password and exit\n"
@@ -66,6 +69,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, Settings
             continue;
         }
         if (a.rfind("--folder=", 0) == 0) continue;
+        if (a == "--check-files") continue;  // the game's side answers it
         if (a.rfind("--", 0) == 0) {
             err << "lodrin: unknown option " << a << "\n" << Usage;
             return 2;

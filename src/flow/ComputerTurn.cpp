@@ -10,6 +10,7 @@
 #include "display/Display.h"
 #include "flow/Context.h"
 #include "flow/GameEnd.h"
+#include "flow/SmallWindows.h"
 #include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
@@ -91,8 +92,6 @@ void PlayMove(Context& ctx) {
     ctx.display.AnimateMove();
     ctx.display.ParkCursor();
 }
-
-void UpdatePipCounts(Context&) {}
 
 void ComputerTurn(Context& ctx) {
     GameState& g = ctx.g;

@@ -27,10 +27,6 @@ void SearchDoubles(Context& ctx);
 // Plays MoveList on the board with the animation and parks the cursor.
 void PlayMove(Context& ctx);
 
-// Refreshes the pip-count window while it is open; the window is not built
-// yet, so this does nothing for now.
-void UpdatePipCounts(Context& ctx);
-
 // The computer's turn, from the end of the human's turn to the start of the
 // next one (or the end of the game).
 void ComputerTurn(Context& ctx);

@@ -1,6 +1,6 @@
 #pragma once
 // Everything the game's flow reaches: the state, the ports, the main
-// window's model and the program folder (the Env every lower layer takes),
+// window's model and the two folders (the Env every lower layer takes),
 // and the board display. The application object owns them all and hands
 // this bundle to every module of the flow, so nothing hides in globals and
 // a test can build a fresh set.

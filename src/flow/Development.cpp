@@ -66,7 +66,7 @@ void ToggleEvaluationLog(Context& ctx) {
         CloseEvaluationLog(ctx);
         return;
     }
-    const std::filesystem::path path = ctx.File(ctx.g.UserName + ".LOG");
+    const std::filesystem::path path = ctx.PlayerFile(ctx.g.UserName + ".LOG");
     if (!OpenEvaluationLog(ctx.g, path)) {
         ctx.platform.MessageBox("Could not write to " + path.string() + ".", "Lodrin",
                                 MsgIcon::Error, MsgButtons::OK);

@@ -6,6 +6,7 @@
 #include "flow/Commands.h"
 #include "flow/Development.h"
 #include "flow/HumanInput.h"
+#include "flow/SmallWindows.h"
 #include "flow/Startup.h"
 #include "flow/Steps.h"
 #include "flow/Suggest.h"
@@ -19,8 +20,9 @@
 
 namespace lodrin {
 
-Game::Game(Platform& platform, SettingsStore& settings, std::filesystem::path folder)
-    : ctx_{{g_, platform, settings, main_, std::move(folder)}, display_} {
+Game::Game(Platform& platform, SettingsStore& settings, std::filesystem::path folder,
+           std::filesystem::path dataFolder)
+    : ctx_{{g_, platform, settings, main_, std::move(folder), std::move(dataFolder)}, display_}, pipCount_(platform) {
     display_.PlayHit = [this](int player, int victim, int point, Position& position) {
         HitBlot(ctx_, player, victim, point, position);
     };
@@ -81,7 +83,19 @@ void Game::mnuReset_Click() { ResetScores(ctx_); }
 
 void Game::mnuDelUser_Click() { DeleteUser(ctx_); }
 
+void Game::mnuColors_Click() { ShowColors(ctx_); }
+
+void Game::mnuSpeed_Click() { ShowSpeed(ctx_); }
+
 void Game::mnuThreeD_Click() { ToggleThreeDPieces(ctx_, ctx_.display); }
+
+void Game::mnuPip_Click() {
+    if (!main_.PipCountWindow) OpenPipCounts(ctx_, pipCount_);
+}
+
+void Game::mnuAbout_Click() { ShowSplash(ctx_, false); }
+
+void Game::mnuManual_Click() { OpenManual(ctx_); }
 
 void Game::mnuBoardSize_Click(int percent) { SaveBoardSize(ctx_, percent); }
 

@@ -12,6 +12,7 @@
 #include "game/GameState.h"
 #include "ui/MainEvents.h"
 #include "ui/MainWindow.h"
+#include "ui/frmPipCount.h"
 
 namespace lodrin {
 
@@ -20,7 +21,9 @@ class SettingsStore;
 
 class Game : public frmMainEvents {
 public:
-    Game(Platform& platform, SettingsStore& settings, std::filesystem::path folder);
+    // The program's own files lie in `folder`, the players' in `dataFolder`.
+    Game(Platform& platform, SettingsStore& settings, std::filesystem::path folder,
+         std::filesystem::path dataFolder);
     ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -60,7 +63,12 @@ public:
     void mnuDisplay_Click() override;
     void mnuReset_Click() override;
     void mnuDelUser_Click() override;
+    void mnuColors_Click() override;
+    void mnuSpeed_Click() override;
     void mnuThreeD_Click() override;
+    void mnuPip_Click() override;
+    void mnuAbout_Click() override;
+    void mnuManual_Click() override;
     void mnuBoardSize_Click(int percent) override;
 
     // The human's moves on the board and the bars, and Undo.
@@ -87,6 +95,8 @@ private:
     // stores it when built, so it can come first.
     lodrin::BoardDisplay display_{ctx_};
     Context ctx_;
+    // The pip-count window's model, shown while PipCountWindow points to it.
+    frmPipCount pipCount_;
 };
 
 }  // namespace lodrin

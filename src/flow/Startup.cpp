@@ -9,6 +9,7 @@
 #include "display/Display.h"
 #include "flow/Context.h"
 #include "flow/Preferences.h"
+#include "flow/SmallWindows.h"
 #include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
@@ -66,9 +67,7 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
     // The user sees the empty window, the toolbar still without buttons.
     if (showMainWindow) showMainWindow();
 
-    // The splash window is still to come; the flag is kept as it will be.
-    g.SplashAtStartup = true;
-    g.SplashAtStartup = false;
+    ShowSplash(ctx, true);
 
     g.Turn = 2;
     AskUserName(ctx);

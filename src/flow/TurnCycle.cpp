@@ -9,6 +9,7 @@
 #include "flow/Context.h"
 #include "flow/Development.h"
 #include "flow/GameEnd.h"
+#include "flow/SmallWindows.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "game/TurnLegality.h"

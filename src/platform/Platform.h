@@ -56,6 +56,15 @@ public:
 
     // Shows a small window modally and returns when it has been closed.
     virtual void ShowModal(Form& form) = 0;
+    // Shows a small window that stays open beside the main window and
+    // returns at once; the form must outlive the window.
+    virtual void ShowModeless(Form& /*form*/) {}
+
+    // The width in twips of a text in the dialogs' face at a size in points.
+    // Without a window system, an estimate of half a point per character.
+    virtual int TextWidth(const std::string& text, double points, bool /*bold*/) {
+        return static_cast<int>(static_cast<double>(text.size()) * points * 10.0 + 0.5);
+    }
 
     // Waits `ms` milliseconds while window events keep running.
     virtual void Pause(int ms) = 0;

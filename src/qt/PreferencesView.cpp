@@ -141,17 +141,7 @@ void PreferencesView::Sync(const lodrin::Control* c) {
         setWindowTitle(Q(model_.Caption()));
         return;
     }
-    QWidget* w = WidgetOf(*c);
-    if (!w) return;
-    const QString text = Q(c->Text());
-    if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(text);
-    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        button->setText(text);
-        if (button->isCheckable()) button->setChecked(c->Checked());
-    }
-    w->setEnabled(c->Enabled());
-    w->setVisible(c->Visible());
+    if (QWidget* w = WidgetOf(*c)) ShowControlState(*w, *c);
 }
 
 std::unique_ptr<QDialog> MakePreferencesView(lodrin::Form& form, QWidget* parent) {

@@ -5,6 +5,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QIcon>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 #include <iostream>
@@ -17,21 +21,77 @@
 #include "qt/MainView.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtSettingsStore.h"
+#include "qt/SmallViews.h"
 #include "qt/UNameView.h"
+#include "ui/Assets.h"
 
 namespace lodrin::qt {
 
-QString ProgramFolder(const QStringList& arguments, const QString& executableFolder) {
+namespace {
+
+// DIR of a "--folder DIR" or "--folder=DIR" argument, or an empty string.
+QString NamedFolder(const QStringList& arguments) {
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if (a == QStringLiteral("--folder") && i + 1 < arguments.size())
             return QDir(arguments[i + 1]).absolutePath();
         if (a.startsWith(QStringLiteral("--folder="))) return QDir(a.mid(9)).absolutePath();
     }
-    return executableFolder;
+    return {};
 }
 
-void RegisterFormViews() { RegisterStoreViews(); }
+}  // namespace
+
+QString ProgramFolder(const QStringList& arguments, const QString& executableFolder) {
+    const QString named = NamedFolder(arguments);
+    return named.isEmpty() ? executableFolder : named;
+}
+
+QString InstalledProgramFolder(const QString& executableFolder) {
+    return QDir(executableFolder + QStringLiteral("/../share/lodrin")).absolutePath();
+}
+
+Folders ResolveFolders(const QStringList& arguments, const QString& executableFolder,
+                       const QString& userDataFolder) {
+    if (const QString named = NamedFolder(arguments); !named.isEmpty()) return {named, named};
+    const QString installed = InstalledProgramFolder(executableFolder);
+    if (QDir(executableFolder).dirName() == QStringLiteral("bin") && QDir(installed).exists()) {
+        // A folder that cannot be made shows itself when the first player
+        // file cannot be written.
+        QDir().mkpath(userDataFolder);
+        return {installed, userDataFolder};
+    }
+    return {executableFolder, executableFolder};
+}
+
+int CheckFiles(const Folders& folders, FILE* out) {
+    using namespace lodrin::asset;
+    std::fprintf(out, "Program files: %s\nPlayer files: %s\n", qPrintable(folders.program),
+                 qPrintable(folders.data));
+    const char* pictures[] = {SuspendPicture, ConcedePicture, ScoresPicture, ResetPicture,
+                              DoublePicture,  ColoursPicture, SpeedPicture,  SuggestPicture,
+                              ThreeDCursor,   FlatCursor,     SplashPicture};
+    const char* others[] = {RollSound, MoveSound,         StackSound, BarSound,
+                            HumanWinsSound, ComputerWinsSound, Manual};
+    int missing = 0;
+    auto report = [&](const char* name, bool ok) {
+        std::fprintf(out, "%s %s\n", ok ? "ok     " : "missing", name);
+        missing += ok ? 0 : 1;
+    };
+    const QDir dir(folders.program);
+    for (const char* name : pictures)
+        report(name, QImageReader(dir.filePath(QString::fromLatin1(name))).canRead());
+    for (const char* name : others) {
+        const QFileInfo file(dir.filePath(QString::fromLatin1(name)));
+        report(name, file.isFile() && file.isReadable() && file.size() > 0);
+    }
+    return missing == 0 ? 0 : 1;
+}
+
+void RegisterFormViews() {
+    RegisterStoreViews();
+    RegisterSmallViews();
+}
 
 std::optional<std::string> ReadSecretLine(const std::string& prompt) {
     // On a terminal the prompt is shown and the typing hidden; from a pipe
@@ -66,15 +126,22 @@ int RunGame(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lodrin"));
+    // The desktop finds the program's entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lodrin.Lodrin"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("lodrin")));
     QApplication::setQuitOnLastWindowClosed(false);
-    const QString folder =
-        ProgramFolder(QApplication::arguments(), QApplication::applicationDirPath());
+    const Folders folders =
+        ResolveFolders(QApplication::arguments(), QApplication::applicationDirPath(),
+                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (QApplication::arguments().contains(QStringLiteral("--check-files")))
+        return CheckFiles(folders, stdout);
 
     RegisterFormViews();
     QtSettingsStore settings;
     QtPlatform platform(settings);
-    lodrin::Game game(platform, settings, folder.toStdString());
-    MainView view(game.Main(), game, platform, folder);
+    lodrin::Game game(platform, settings, folders.program.toStdString(),
+                      folders.data.toStdString());
+    MainView view(game.Main(), game, platform, folders.program);
     platform.SetMainWindow(&view);
     game.ShowMainWindow = [&view] {
         view.CentreOnScreen();

@@ -6,7 +6,9 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEventLoop>
+#include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMediaDevices>
@@ -17,6 +19,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -161,6 +164,28 @@ void QtPlatform::ShowModal(lodrin::Form& form) {
     if (dialog) RunModal(*dialog);
 }
 
+void QtPlatform::ShowModeless(lodrin::Form& form) {
+    const FormViewFactory* factory = FindFormView(form.Name());
+    if (!factory) {
+        qWarning("Lodrin: no view for the window %s", form.Name().c_str());
+        return;
+    }
+    // The window deletes itself when closed; the form outlives it.
+    QDialog* dialog = (*factory)(form, Parent()).release();
+    if (!dialog) return;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::NonModal);
+    dialog->show();
+    if (QWidget* window = Parent()) window->activateWindow();
+}
+
+int QtPlatform::TextWidth(const std::string& text, double points, bool bold) {
+    const double tpp = TwipsPerPixel();
+    const QFontMetrics metrics(DialogFont(points, bold, tpp));
+    return static_cast<int>(
+        std::lround(metrics.horizontalAdvance(QString::fromStdString(text)) * tpp));
+}
+
 void QtPlatform::Pause(int ms) {
     // Nothing to wait for: no events run, and the timer of a pause that is
     // waiting goes on untouched.
@@ -241,7 +266,9 @@ void QtPlatform::HideFloatingPiece() {
 int QtPlatform::OpenDocument(const std::string& path) {
     // The result codes of the shell call the manual command was written for:
     // 2 the file is missing, 31 nothing would open it, above 32 success.
+    // 3 when even the folder is missing.
     const QString file = QString::fromStdString(path);
+    if (!QFileInfo(file).absoluteDir().exists()) return 3;
     if (!QFileInfo(file).isFile()) return 2;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file)) ? 33 : 31;
 }

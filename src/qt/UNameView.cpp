@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,18 @@ QFont DialogFont(double points, bool bold, double tpp) {
 void PlaceAt(QWidget& widget, const lodrin::Control& c, double tpp) {
     widget.setGeometry(Px(c.Left(), tpp), Px(c.Top(), tpp), Px(c.Width(), tpp),
                        Px(c.Height(), tpp));
+}
+
+void ShowControlState(QWidget& w, const lodrin::Control& c) {
+    const QString text = Q(c.Text());
+    if (auto* box = qobject_cast<QGroupBox*>(&w)) box->setTitle(text);
+    if (auto* label = qobject_cast<QLabel*>(&w)) label->setText(text);
+    if (auto* button = qobject_cast<QAbstractButton*>(&w)) {
+        button->setText(text);
+        if (button->isCheckable()) button->setChecked(c.Checked());
+    }
+    w.setEnabled(c.Enabled());
+    w.setVisible(c.Visible());
 }
 
 UNameView::UNameView(lodrin::frmUName& model, QWidget* parent)

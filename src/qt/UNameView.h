@@ -61,6 +61,10 @@ double DialogTwipsPerPixel(const QWidget* parent);
 QFont DialogFont(double points, bool bold, double twipsPerPixel);
 // Places a widget at a control's twips position and size.
 void PlaceAt(QWidget& widget, const lodrin::Control& c, double twipsPerPixel);
+// Shows a control's state on the widget of a dialog: the text of a frame,
+// label or button, the check of a check box or option button, enabled and
+// visible.
+void ShowControlState(QWidget& widget, const lodrin::Control& c);
 
 // Registers the views of frmUName and frmPreferences with the form views.
 void RegisterStoreViews();

@@ -33,7 +33,7 @@ bool DeleteFiles(Env& ctx, const std::string& name) {
     bool any = false;
     bool failed = false;
     for (const char* ext : {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt, LogExt}) {
-        const fs::path path = UserFile(ctx.folder, name, ext);
+        const fs::path path = UserFile(ctx.dataFolder, name, ext);
         std::error_code ec;
         const fs::file_status st = fs::symlink_status(path, ec);
         if (!fs::exists(st)) continue;
@@ -49,7 +49,7 @@ bool DeleteFiles(Env& ctx, const std::string& name) {
     }
     // A temporary file a crash left behind while writing goes too.
     for (const char* ext : {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt}) {
-        const fs::path temp = TemporaryFileFor(UserFile(ctx.folder, name, ext));
+        const fs::path temp = TemporaryFileFor(UserFile(ctx.dataFolder, name, ext));
         std::error_code ignored;
         if (fs::is_regular_file(temp, ignored)) fs::remove(temp, ignored);
     }
@@ -77,21 +77,21 @@ std::string ReadLastPlayer(const fs::path& folder) {
 }
 
 void AskUserName(Env& ctx) {
-    frmUName dialog(ctx.platform, KnownUsers(ctx.folder), ReadLastPlayer(ctx.folder));
+    frmUName dialog(ctx.platform, KnownUsers(ctx.dataFolder), ReadLastPlayer(ctx.dataFolder));
     dialog.Form_Load();
     ctx.platform.ShowModal(dialog);
     ctx.g.UserName = dialog.Result();
 }
 
 void SaveLastPlayer(Env& ctx) {
-    const fs::path path = ctx.folder / LastPlayerFile;
+    const fs::path path = ctx.dataFolder / LastPlayerFile;
     if (ReplaceFile(path, ctx.g.UserName + "\r\n"))
         ctx.platform.MessageBox("Couldn't write Player info to " + path.string(), AppName,
                                 MsgIcon::Error, MsgButtons::OK);
 }
 
 void DeleteUser(Env& ctx) {
-    frmUName dialog(ctx.platform, KnownUsers(ctx.folder), ReadLastPlayer(ctx.folder));
+    frmUName dialog(ctx.platform, KnownUsers(ctx.dataFolder), ReadLastPlayer(ctx.dataFolder));
     dialog.Label1.SetText("Delete which user?");
     dialog.Form_Load();
     ctx.platform.ShowModal(dialog);
@@ -107,7 +107,7 @@ void DeleteUserNamed(Env& ctx, const std::string& name) {
         return;
     }
     // Only a name the dialog accepts can name files, so nothing outside the
-    // program folder is ever touched.
+    // players' folder is ever touched.
     int failures = 5;
     if (!name.empty() && IsValidUserName(name)) {
         failures = 0;

@@ -12,7 +12,7 @@ fs::path UserFile(const fs::path& folder, const std::string& name, const char* e
 }
 
 fs::path UserFile(const Env& ctx, const char* ext) {
-    return UserFile(ctx.folder, ctx.g.UserName, ext);
+    return UserFile(ctx.dataFolder, ctx.g.UserName, ext);
 }
 
 std::vector<std::string> KnownUsers(const fs::path& folder) {

@@ -1,6 +1,6 @@
 #pragma once
 // User names and the names of the user's files and settings. Every file of a
-// user lies in the program folder, named after the user with a fixed
+// user lies in the players' folder, named after the user with a fixed
 // extension; the name rule keeps every such name inside that folder.
 
 #include <filesystem>
@@ -27,7 +27,7 @@ inline constexpr const char* LastPlayerFile = "LastPlayer.TXT";
 inline constexpr const char* SpeedSection = "Speed";
 inline constexpr const char* ThreeDSection = "ThreeD";
 
-// The current user's file with an extension, in the program folder.
+// The current user's file with an extension, in the players' folder.
 std::filesystem::path UserFile(const Env& ctx, const char* ext);
 std::filesystem::path UserFile(const std::filesystem::path& folder, const std::string& name,
                                const char* ext);

@@ -10,6 +10,8 @@
 
 namespace lodrin {
 
+class frmPipCount;
+
 class frmMain : public Form {
 public:
     frmMain();
@@ -96,6 +98,9 @@ public:
     Control mnuDevelopment{*this, "mnuDevelopment", ControlKind::Menu, "&Development"};
     Control mnuLog{*this, "mnuLog", ControlKind::Menu, "&Log"};
     Control mnuTest{*this, "mnuTest", ControlKind::Menu, "&Test"};
+
+    // The pip-count window while it is open, or nullptr.
+    frmPipCount* PipCountWindow = nullptr;
 
     // The toolbar button at a position 1 to 13, or nullptr.
     Control* Button(int index) const;

@@ -110,7 +110,8 @@ TEST_F(EvalLogFile, ClosingAtTheEndOfAGame) {
 }
 
 TEST_F(EvalLogFile, AFileThatCannotBeCreatedLeavesLoggingOff) {
-    Context elsewhere{{rig.g, rig.platform, rig.settings, rig.main, rig.folder / "missing"},
+    const auto missing = rig.folder / "missing";
+    Context elsewhere{{rig.g, rig.platform, rig.settings, rig.main, rig.folder, missing},
                       rig.display};
     ToggleEvaluationLog(elsewhere);
     EXPECT_FALSE(rig.g.LogOpen);

@@ -100,7 +100,8 @@ TEST_F(CommandLineTest, HelpListsEveryOption) {
     const Outcome r = Lodrin({"--help"});
     EXPECT_EQ(r.status, 0);
     for (const char* option :
-         {"--folder DIR", "--set-development-password", "--clear-development-password", "--help"})
+         {"--folder DIR", "--check-files", "--set-development-password",
+          "--clear-development-password", "--help"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
     EXPECT_TRUE(prompts.empty());
 }
@@ -109,6 +110,7 @@ TEST_F(CommandLineTest, TheGameStartsUnlessAnOptionEndsTheRun) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{},
                                                  {"--folder", "/tmp/games"},
                                                  {"--folder=/tmp/games"},
+                                                 {"--check-files"},
                                                  {"-platform", "offscreen"}})
         EXPECT_EQ(Lodrin(args).status, std::nullopt);
 

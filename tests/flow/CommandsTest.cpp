@@ -172,7 +172,7 @@ TEST_F(CommandsTest, ThePositionCopiedDuringAReplayIsTheGameAsItStands) {
 }
 
 TEST_F(CommandsTest, DisabledCommandsDoNothing) {
-    Game game(rig.platform, rig.settings, rig.folder);
+    Game game(rig.platform, rig.settings, rig.folder, rig.folder);
     for (Control* c : {&game.Main().mnuConcede, &game.Main().mnuDouble, &game.Main().mnuReplay})
         c->SetEnabled(false);
     game.State().CubeValue = 2;

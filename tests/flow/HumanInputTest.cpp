@@ -542,7 +542,7 @@ TEST_F(HumanInput, GesturesIgnoredWhenTheBoardTakesNone) {
 
 // The main window's handlers reach the input with their own quadrant.
 TEST_F(HumanInput, TheWindowsHandlersPlayOnTheirAreas) {
-    Game game(rig.platform, rig.settings, rig.folder);
+    Game game(rig.platform, rig.settings, rig.folder, rig.folder);
     GameState& gs = game.State();
     using Handler = void (Game::*)(int, double, double);
     const struct {

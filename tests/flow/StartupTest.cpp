@@ -9,6 +9,7 @@
 #include "flow/Startup.h"
 #include "game/GameSetup.h"
 #include "support/TestRig.h"
+#include "ui/frmSplash.h"
 #include "ui/MainWindow.h"
 #include "ui/ToolbarLayout.h"
 #include "ui/frmUName.h"
@@ -60,6 +61,14 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndLeavesTheFirstTurnReady) {
     rig.g.Colours[BackgroundColour] = RGB(1, 2, 3);
     rig.g.SelectedCount[7] = 3;
     bool checkedAtName = false;
+    bool splashAtStartup = false;
+    rig.platform.splashActions.push_back([&](Form& f) {
+        // The splash comes once the window is up, knowing it is the
+        // start-up's, and closes itself when its timer fires.
+        splashAtStartup = rig.g.SplashAtStartup;
+        static_cast<frmSplash&>(f).Timer1_Timer();
+        EXPECT_TRUE(static_cast<frmSplash&>(f).Unloaded());
+    });
     rig.platform.formActions.push_back([&](Form& f) {
         // The window is up and empty, the defaults are in, the human's turn.
         EXPECT_EQ(rig.g.Turn, 2);
@@ -84,7 +93,9 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndLeavesTheFirstTurnReady) {
     Run();
 
     EXPECT_TRUE(checkedAtName);
-    const std::vector<std::string> order = {"ShowMainWindow", "ShowModal(frmUName)",
+    EXPECT_TRUE(splashAtStartup);
+    const std::vector<std::string> order = {"ShowMainWindow", "ShowModal(frmSplash)",
+                                            "ShowModal(frmUName)",
                                             "MessageBox(Lodrin|", "ShowModal(frmPreferences)"};
     int last = -1;
     for (const std::string& step : order) {

@@ -281,7 +281,7 @@ TEST_F(TurnCycleTest, CommitAfterANewGameOnlyClearsTheFlag) {
 }
 
 TEST_F(TurnCycleTest, DisabledRollDiceAndCommitIgnoreClicksAndKeys) {
-    Game game(rig.platform, rig.settings, rig.folder);
+    Game game(rig.platform, rig.settings, rig.folder, rig.folder);
     SetUpNewGame(game.State());
     game.Main().cmdRollDice.SetEnabled(false);
     game.Main().cmdCommit.SetEnabled(false);

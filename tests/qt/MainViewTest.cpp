@@ -468,7 +468,7 @@ TEST(ToolbarLayoutAcrossRuns, IsSavedForTheUserAndRestored) {
     {
         QtSettingsStore settings(dir.path());
         QtPlatform platform(settings);
-        Game game(platform, settings, dir.path().toStdString());
+        Game game(platform, settings, dir.path().toStdString(), dir.path().toStdString());
         MainView view(game.Main(), game, platform, dir.path());
         game.State().UserName = "Ann";
         BuildToolbar(game.Main());
@@ -478,7 +478,7 @@ TEST(ToolbarLayoutAcrossRuns, IsSavedForTheUserAndRestored) {
     }
     QtSettingsStore settings(dir.path());
     QtPlatform platform(settings);
-    Game game(platform, settings, dir.path().toStdString());
+    Game game(platform, settings, dir.path().toStdString(), dir.path().toStdString());
     MainView view(game.Main(), game, platform, dir.path());
     game.State().UserName = "Ann";
     BuildToolbar(game.Main());

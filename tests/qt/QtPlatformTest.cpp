@@ -219,6 +219,8 @@ TEST_F(QtPlatformTest, OpenDocumentReportsAMissingFileAndOpensAnExistingOne) {
     QTemporaryDir dir;
     const QString manual = dir.filePath("UserMan.html");
     EXPECT_EQ(platform.OpenDocument(manual.toStdString()), 2);
+    // Not even the folder: the path itself is wrong.
+    EXPECT_EQ(platform.OpenDocument(dir.filePath("gone/UserMan.html").toStdString()), 3);
 
     QFile f(manual);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -304,7 +304,7 @@ TEST(DeleteUser, NamesOutsideTheRuleNeverReachAFile) {
     const fs::path outside = rig.folder / "sub";
     fs::create_directory(outside);
     WriteRaw(outside / "x.SCR", {});
-    rig.ctx.folder = outside;
+    rig.ctx.dataFolder = outside;
     // Through the dialog the name is refused before anything is deleted.
     rig.Delete("../sub/x");
     EXPECT_EQ(

@@ -148,7 +148,7 @@ TEST(Scores, NoToTheStartQuestionEndsAtOnce) {
 
 TEST(Scores, StartQuestionWithAnUnusableFolderStillAsks) {
     ScoresRig rig;
-    rig.ctx.folder = rig.folder / "not-there";
+    rig.ctx.dataFolder = rig.folder / "not-there";
     ShowScoresAtStart(rig.ctx);
     EXPECT_EQ(rig.platform.MessageTexts(),
               std::vector<std::string>{"MY SCORE: 0\nYOUR SCORE: 0\n\nShall we play?"});

@@ -131,7 +131,7 @@ TEST(ColoursFile, SavingOverAFifteenByteFileExtendsItAndKeepsALongerTail) {
 
 TEST(ColoursFile, SaveThatCannotWriteSaysSo) {
     SettingsRig rig;
-    rig.ctx.folder = rig.folder / "gone";
+    rig.ctx.dataFolder = rig.folder / "gone";
     EXPECT_FALSE(SaveConfig(rig.ctx));
     EXPECT_EQ(rig.platform.messages.at(0).text,
               "Could not write to " + (rig.folder / "gone" / "Ann.BGC").string() + ".");

@@ -37,11 +37,17 @@ std::optional<std::string> FakePlatform::InputBox(const std::string& prompt,
 void FakePlatform::ShowModal(Form& form) {
     modalForms.push_back(form.Name());
     log.push_back("ShowModal(" + form.Name() + ")");
-    if (!formActions.empty()) {
-        auto action = std::move(formActions.front());
-        formActions.pop_front();
+    auto& actions = form.Name() == "frmSplash" ? splashActions : formActions;
+    if (!actions.empty()) {
+        auto action = std::move(actions.front());
+        actions.pop_front();
         action(form);
     }
+}
+
+void FakePlatform::ShowModeless(Form& form) {
+    modelessForms.push_back(&form);
+    log.push_back("ShowModeless(" + form.Name() + ")");
 }
 
 void FakePlatform::Pause(int ms) {

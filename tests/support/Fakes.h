@@ -42,7 +42,12 @@ public:
     // answers Cancel.
     std::deque<std::optional<std::string>> inputAnswers;
     // What the user does in the next modal forms; an empty queue just closes.
+    // The splash closes itself and takes no action from this queue, only
+    // from splashActions.
     std::deque<std::function<void(Form&)>> formActions;
+    std::deque<std::function<void(Form&)>> splashActions;
+    // The forms shown beside the main window, in order.
+    std::vector<Form*> modelessForms;
     // When set, answers each message box it returns a value for, before the
     // queue is asked (a whole game answers by the text).
     std::function<std::optional<MsgAnswer>(const MessageRecord&)> answerFor;
@@ -80,6 +85,7 @@ public:
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     void ShowModal(Form& form) override;
+    void ShowModeless(Form& form) override;
     void Pause(int ms) override;
     void PlaySound(const std::string& path) override;
     ScreenPoint GetCursorPos() override { return cursor; }

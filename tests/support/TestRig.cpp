@@ -22,7 +22,7 @@ std::filesystem::path FreshFolder() {
 
 }  // namespace
 
-TestRig::TestRig() : folder(FreshFolder()), ctx{{g, platform, settings, main, folder}, display} {
+TestRig::TestRig() : folder(FreshFolder()), ctx{{g, platform, settings, main, folder, folder}, display} {
     for (Control* c : main.Controls()) {
         if (c->Kind() != ControlKind::Picture) continue;
         canvases.push_back(std::make_unique<FakeCanvas>(c->Name()));
@@ -50,7 +50,7 @@ void TestRig::PlayMovesOnBoard() {
 FakeCanvas& TestRig::CanvasOf(Control& area) { return *static_cast<FakeCanvas*>(area.canvas); }
 
 GameRig::GameRig() : folder(FreshFolder()) {
-    game = std::make_unique<Game>(platform, settings, folder);
+    game = std::make_unique<Game>(platform, settings, folder, folder);
 }
 
 GameRig::~GameRig() {

@@ -1,0 +1,63 @@
+#include "display/ColorsPreview.h"
+
+#include "display/BoardDisplay.h"
+#include "display/BoardGeometry.h"
+#include "display/Colours.h"
+
+namespace lodrin {
+
+namespace {
+
+// The preview is 2356 twips wide; its wedges hang from y = 332 with a radius
+// of 1600, below the dice strip that covers y = 1 to 360.
+constexpr int PreviewWidth = 2356;
+constexpr int ApexY = 332;
+constexpr int WedgeRadius = 1600;
+constexpr int DiceStripHeight = 360;
+// A die face is 272 x 271 twips from y = 80.
+constexpr int FaceTop = 80;
+constexpr int FaceWidth = 272;
+constexpr int FaceHeight = 271;
+constexpr int DarkFaceLeft = 300;
+constexpr int LightFaceLeft = 1500;
+
+}  // namespace
+
+void CanvasColorsPreview::Clear(Rgb background) {
+    if (picture_.canvas) picture_.canvas->SetBackground(background);
+}
+
+void CanvasColorsPreview::DrawPreviewPoints() {
+    Canvas* area = picture_.canvas;
+    if (!area) return;
+    const double start = DegreesToRadians(263);
+    const double end = DegreesToRadians(277);
+    for (int i = 1; i <= 6; ++i) {
+        const Rgb wedge = i % 2 == 1 ? g_.Colours[DarkPointColour] : g_.Colours[LightPointColour];
+        area->Sector(ColumnWidth * i - 196, ApexY, WedgeRadius, start, end, wedge);
+    }
+}
+
+void CanvasColorsPreview::DrawPreviewPieces(int column, int count, Rgb colour) {
+    Canvas* area = picture_.canvas;
+    if (!area) return;
+    const int x = FirstPieceX + PieceSpacing * (6 - column);
+    int y = g_.ThreeDPieces ? 1712 : 1726;
+    for (int i = 0; i < count; ++i) {
+        DrawPiece(*area, g_, x, y, colour, OutlineFor(colour));
+        y -= StackStep(g_);
+    }
+}
+
+void CanvasColorsPreview::DrawPreviewDice() {
+    Canvas* area = picture_.canvas;
+    if (!area) return;
+    const auto& c = g_.Colours;
+    area->FillRect(1, 1, PreviewWidth - 1, DiceStripHeight, c[BackgroundColour]);
+    area->FillRect(DarkFaceLeft, FaceTop, FaceWidth, FaceHeight, c[DarkDiceColour]);
+    DrawDiePips(*area, DarkFaceLeft, 3, c[LightDiceColour]);
+    area->FillRect(LightFaceLeft, FaceTop, FaceWidth, FaceHeight, c[LightDiceColour]);
+    DrawDiePips(*area, LightFaceLeft, 3, c[DarkDiceColour]);
+}
+
+}  // namespace lodrin

@@ -1,0 +1,107 @@
+#include "flow/SmallWindows.h"
+
+#include "display/ColorsPreview.h"
+#include "display/Display.h"
+#include "ui/MainWindow.h"
+#include "flow/Context.h"
+#include "game/GameSetup.h"
+#include "game/GameState.h"
+#include "platform/Platform.h"
+#include "store/UserSettings.h"
+#include "ui/Assets.h"
+#include "ui/frmColors.h"
+#include "ui/frmPipCount.h"
+#include "ui/frmSpeed.h"
+#include "ui/frmSplash.h"
+
+namespace lodrin {
+
+void ShowColors(Context& ctx) {
+    GameState& g = ctx.g;
+    frmColors dialog(g);
+    CanvasColorsPreview preview(dialog.Picture1, g);
+    dialog.SetPreview(&preview);
+    dialog.Form_Load();
+    ctx.platform.ShowModal(dialog);
+    // OK and Cancel alike: Cancel has put the colours back already.
+    if (g.HumanLight == 1) {
+        g.HumanColour = g.Colours[LightPieceColour];
+        g.ComputerColour = g.Colours[DarkPieceColour];
+    } else {
+        g.HumanColour = g.Colours[DarkPieceColour];
+        g.ComputerColour = g.Colours[LightPieceColour];
+    }
+    ctx.display.RedrawBoard();
+    ctx.display.ClearDice();
+    SaveConfig(ctx);
+}
+
+void ShowSpeed(Context& ctx) {
+    frmSpeed dialog(ctx.g);
+    dialog.Form_Load();
+    ctx.platform.ShowModal(dialog);
+    SaveSpeeds(ctx);
+}
+
+void OpenPipCounts(Context& ctx, frmPipCount& window) {
+    frmMain& m = ctx.main;
+    m.PipCountWindow = &window;
+    window.Form_Load(ctx.g.UserName);
+    window.OnQueryUnload = [&m] {
+        m.mnuPip.SetEnabled(true);
+        m.PipCountWindow = nullptr;
+    };
+    UpdatePipCounts(ctx);
+    ctx.platform.ShowModeless(window);
+    m.mnuPip.SetEnabled(false);
+}
+
+void UpdatePipCounts(Context& ctx) {
+    if (frmPipCount* window = ctx.main.PipCountWindow)
+        window->SetCounts(PipCount(ctx.g, Computer), PipCount(ctx.g, Human));
+}
+
+void ShowSplash(Context& ctx, bool atStartup) {
+    ctx.g.SplashAtStartup = atStartup;
+    frmSplash splash(ctx.g);
+    splash.ImagePath = ctx.File(asset::SplashPicture).string();
+    splash.Form_Load();
+    ctx.platform.ShowModal(splash);
+    ctx.g.SplashAtStartup = false;
+}
+
+std::string ManualError(int result, const std::filesystem::path& folder) {
+    std::string name = folder.string();
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    std::string why;
+    switch (result) {
+        case 0:
+            why = "Out of memory.";
+            break;
+        case 2:
+            why = "Couldn't find 'UserMan.html' in the program folder (" + name + ").";
+            break;
+        case 3:
+            why = "Invalid path to 'UserMan.html' (" + name + ").";
+            break;
+        case 11:
+            why = "Bad executable format.";
+            break;
+        case 31:
+            why = "No file association registered for 'UserMan.html.'";
+            break;
+        default:
+            why = "Unexpected error.";
+            break;
+    }
+    return "Error " + std::to_string(result) + ": " + why;
+}
+
+void OpenManual(Context& ctx) {
+    const int result = ctx.platform.OpenDocument(ctx.File(asset::Manual).string());
+    if (result >= 32) return;
+    ctx.platform.MessageBox(ManualError(result, ctx.folder), "Lodrin", MsgIcon::Error,
+                            MsgButtons::OK);
+}
+
+}  // namespace lodrin
