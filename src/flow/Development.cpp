@@ -44,7 +44,7 @@ void TypeTestDice(Context& ctx) {
 void AskDevelopmentPassword(Context& ctx) {
     if (!DevelopmentPasswordSet(ctx.settings)) return;
     const std::optional<std::string> typed =
-        ctx.platform.InputBox("Enter the development password", "Lodrin", "");
+        ctx.platform.PasswordBox("Enter the development password", "Lodrin");
     if (!typed || !DevelopmentPasswordMatches(ctx.settings, *typed)) return;
     for (Control* item : {&ctx.main.mnuDevelopment, &ctx.main.mnuLog, &ctx.main.mnuTest}) {
         item->SetVisible(true);

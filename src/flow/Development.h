@@ -5,7 +5,8 @@ namespace lodrin {
 
 struct Context;
 
-// A mouse-up on the computer's bin: asks for the development password and,
+// A mouse-up on the computer's bin: asks for the development password (in an
+// input box that hides the typing) and,
 // when it matches exactly, reveals and enables the development menu with
 // its two items. Every mouse-up asks again; a wrong answer or Cancel shows
 // nothing. While no password is set the bin asks nothing at all.

@@ -54,6 +54,13 @@ public:
     virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) = 0;
 
+    // The same box with an empty answer and the typing hidden, for a
+    // password.
+    virtual std::optional<std::string> PasswordBox(const std::string& prompt,
+                                                   const std::string& title) {
+        return InputBox(prompt, title, "");
+    }
+
     // Shows a small window modally and returns when it has been closed.
     virtual void ShowModal(Form& form) = 0;
     // Shows a small window that stays open beside the main window and

@@ -144,10 +144,22 @@ lodrin::MsgAnswer QtPlatform::MessageBox(const std::string& text, const std::str
 
 std::optional<std::string> QtPlatform::InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) {
+    return AskText(prompt, title, defaultText, QLineEdit::Normal);
+}
+
+std::optional<std::string> QtPlatform::PasswordBox(const std::string& prompt,
+                                                   const std::string& title) {
+    return AskText(prompt, title, "", QLineEdit::Password);
+}
+
+std::optional<std::string> QtPlatform::AskText(const std::string& prompt, const std::string& title,
+                                               const std::string& defaultText,
+                                               QLineEdit::EchoMode echo) {
     QInputDialog dialog(Parent());
     dialog.setFont(DialogFont(8.25, false, DialogTwipsPerPixel(Parent())));
     dialog.setWindowTitle(Title(title));
     dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(echo);
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));
     if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;

@@ -3,6 +3,7 @@
 // pause timer, sounds, the mouse cursor, documents, the random generator and
 // the end of the program.
 
+#include <QLineEdit>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -78,6 +79,8 @@ public:
 
     lodrin::MsgAnswer MessageBox(const std::string& text, const std::string& title,
                                  lodrin::MsgIcon icon, lodrin::MsgButtons buttons) override;
+    std::optional<std::string> PasswordBox(const std::string& prompt,
+                                           const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     void ShowModal(lodrin::Form& form) override;
@@ -102,6 +105,9 @@ public:
 private:
     void EndPauses();
     QWidget* Parent() const;
+    // The input box, with the typing shown or hidden.
+    std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText, QLineEdit::EchoMode echo);
 
     lodrin::SettingsStore& settings_;
     MainWindowHost* host_ = nullptr;

@@ -45,6 +45,7 @@ TEST_F(DevelopmentMenu, OnlyTheExactPasswordRevealsIt) {
     EXPECT_EQ(rig.platform.inputs[0].prompt, "Enter the development password");
     EXPECT_EQ(rig.platform.inputs[0].title, "Lodrin");
     EXPECT_EQ(rig.platform.inputs[0].defaultText, "");
+    EXPECT_TRUE(rig.platform.inputs[0].hidden);
     EXPECT_TRUE(rig.platform.messages.empty());  // a wrong answer says nothing
 
     rig.platform.inputAnswers = {"plumex"};

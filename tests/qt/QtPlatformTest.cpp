@@ -130,6 +130,25 @@ TEST_F(QtPlatformTest, InputBoxGivesTheTextOrNothingOnCancel) {
     EXPECT_EQ(platform.InputBox("Enter dice(2) amount", "", ""), std::nullopt);
 }
 
+TEST_F(QtPlatformTest, PasswordBoxHidesTheTyping) {
+    WhenDialogShows(platform, [](QDialog& d) {
+        auto& box = static_cast<QInputDialog&>(d);
+        EXPECT_EQ(box.labelText(), "Enter the development password");
+        EXPECT_EQ(box.windowTitle(), "Lodrin");
+        EXPECT_EQ(box.textEchoMode(), QLineEdit::Password);
+        EXPECT_EQ(box.textValue(), "");
+        box.setTextValue("plumex");
+        PressKey(d, Qt::Key_Return, "\r");
+    });
+    EXPECT_EQ(platform.PasswordBox("Enter the development password", "Lodrin"), "plumex");
+    // The ordinary box shows what is typed.
+    WhenDialogShows(platform, [](QDialog& d) {
+        EXPECT_EQ(static_cast<QInputDialog&>(d).textEchoMode(), QLineEdit::Normal);
+        PressKey(d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(platform.InputBox("Enter dice(1) amount", "Lodrin", ""), std::nullopt);
+}
+
 TEST_F(QtPlatformTest, ShowModalFindsTheFormsViewByName) {
     Form form("frmSample", "Sample");
     Control answer(form, "txtAnswer", ControlKind::TextBox);

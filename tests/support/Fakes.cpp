@@ -21,6 +21,13 @@ MsgAnswer FakePlatform::MessageBox(const std::string& text, const std::string& t
     return a;
 }
 
+std::optional<std::string> FakePlatform::PasswordBox(const std::string& prompt,
+                                                     const std::string& title) {
+    auto answer = InputBox(prompt, title, "");
+    inputs.back().hidden = true;
+    return answer;
+}
+
 std::optional<std::string> FakePlatform::InputBox(const std::string& prompt,
                                                   const std::string& title,
                                                   const std::string& defaultText) {

@@ -31,6 +31,7 @@ struct InputRecord {
     std::string prompt;
     std::string title;
     std::string defaultText;
+    bool hidden = false;  // a password box: the typing is not shown
 };
 
 class FakePlatform : public Platform {
@@ -82,6 +83,8 @@ public:
 
     MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
                          MsgButtons buttons) override;
+    std::optional<std::string> PasswordBox(const std::string& prompt,
+                                           const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     void ShowModal(Form& form) override;
