@@ -63,6 +63,7 @@ public:
     std::vector<std::string> texts;
     std::vector<bool> playAgain;  // the answers to "Play again?", in turn; then No
     std::function<void()> onPreferences;  // runs as the preferences show
+    QString direction;                    // the caption of the direction to click, or empty
 
     explicit BoxAnswerer(QtPlatform& platform) : platform_(platform) {
         timer_.setInterval(2);
@@ -102,6 +103,8 @@ private:
         }
         if (qobject_cast<PreferencesView*>(d)) {
             if (onPreferences) onPreferences();
+            for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+                if (!direction.isEmpty() && b->text() == direction) Click(*b);
             for (QPushButton* b : d->findChildren<QPushButton*>())
                 if (b->text().remove('&') == "OK") {
                     Click(*b);
@@ -117,7 +120,7 @@ private:
     QPointer<QDialog> last_;
 };
 
-class WholeGameTest : public ::testing::Test {
+class WholeGameTest : public ::testing::TestWithParam<const char*> {
 protected:
     QTemporaryDir dir;
     std::optional<QtSettingsStore> settings;
@@ -312,8 +315,11 @@ bool Expected(const std::string& text) {
     return ends("\n\nShall we play?") || ends("\n\nPlay again?");
 }
 
-TEST_F(WholeGameTest, ThreeGamesPlayedWithTheMouseEndAndAreScored) {
+// Each direction of play: the human's home board and bin on the right
+// ("Cou&nter-clockwise", the computer clockwise) or on the left.
+TEST_P(WholeGameTest, ThreeGamesPlayedWithTheMouseEndAndAreScored) {
     boxes->playAgain = {true, true};  // Yes twice, then No
+    boxes->direction = GetParam();
     QElapsedTimer clock;
     clock.start();
     int actions = 0;
@@ -327,6 +333,8 @@ TEST_F(WholeGameTest, ThreeGamesPlayedWithTheMouseEndAndAreScored) {
     }
     ASSERT_EQ(results.size(), 3u);
     EXPECT_GT(drags, 60);
+    EXPECT_GT(intoBin, 0);
+    EXPECT_EQ(G().ComputerClockwise, boxes->direction == "&Clockwise" ? 0 : 1);
     // The last result box shows the totals the file holds.
     const std::vector<std::int16_t> totals = ScoresFile();
     ASSERT_EQ(totals.size(), 2u);
@@ -336,11 +344,14 @@ TEST_F(WholeGameTest, ThreeGamesPlayedWithTheMouseEndAndAreScored) {
     EXPECT_NE(results.back().find(shown), std::string::npos) << results.back();
     // "Play again?" No saved the 3-D setting on its way out.
     EXPECT_EQ(settings->GetSetting("Lodrin", "ThreeD", "Ann", "unset"), "True");
-    for (const std::string& t : boxes->texts) std::printf("[%s]\n", t.c_str());
-    std::printf("%d drags, %d from the bar, %d into the bin\n", drags, fromBar, intoBin);
-    std::printf("%d actions, %lld ms\n", actions, static_cast<long long>(clock.elapsed()));
+    RecordProperty("drags", drags);
+    RecordProperty("fromBar", fromBar);
+    RecordProperty("intoBin", intoBin);
     RecordProperty("milliseconds", static_cast<int>(clock.elapsed()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Directions, WholeGameTest,
+                         ::testing::Values("Cou&nter-clockwise", "&Clockwise"));
 
 }  // namespace
 }  // namespace lodrin::qt
