@@ -30,6 +30,13 @@ void ReplayCommand(Context& ctx) {
     frmMain& m = ctx.main;
     m.mnuReplay.SetEnabled(false);
     m.cmdRollDice.SetEnabled(false);
+    // The board shows the old position until the replay ends: a concession,
+    // a suspension or a double taken now would act on it, and a new game
+    // started by a concession would have the old move played onto it.
+    m.EnableConcede(false);
+    m.EnableSuspend(false);
+    m.EnableDouble(false);
+    m.EnableColours(false);
 
     const std::string text = " Replaying program's last move...";
     m.txtStatus.SetText(text);

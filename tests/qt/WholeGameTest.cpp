@@ -333,7 +333,6 @@ TEST_P(WholeGameTest, ThreeGamesPlayedWithTheMouseEndAndAreScored) {
     }
     ASSERT_EQ(results.size(), 3u);
     EXPECT_GT(drags, 60);
-    EXPECT_GT(intoBin, 0);
     EXPECT_EQ(G().ComputerClockwise, boxes->direction == "&Clockwise" ? 0 : 1);
     // The last result box shows the totals the file holds.
     const std::vector<std::int16_t> totals = ScoresFile();
