@@ -61,7 +61,7 @@ void Click(QWidget& w) {
 class BoxAnswerer {
 public:
     std::vector<std::string> texts;
-    std::vector<bool> playAgain;  // the answers to "Play again?", in turn; then No
+    std::vector<bool> playAgain;          // the answers to "Play again?", in turn; then No
     std::function<void()> onPreferences;  // runs as the preferences show
     QString direction;                    // the caption of the direction to click, or empty
 
@@ -215,10 +215,9 @@ protected:
             if (best == 0) return std::nullopt;
             for (int from = 0; from <= 24; ++from) {
                 const int source = from == 0 ? 25 : 25 - from;  // the bar, then 24 down to 1
-                const bool own = source == 25
-                                     ? g.Board.Bar[Human].Count > 0
-                                     : g.Board.Pt(source).Owner == Human &&
-                                           g.Board.Pt(source).Count > 0;
+                const bool own = source == 25 ? g.Board.Bar[Human].Count > 0
+                                              : g.Board.Pt(source).Owner == Human &&
+                                                    g.Board.Pt(source).Count > 0;
                 const int at = source == 25 ? 0 : source;
                 if (own && IsLegalStep(g, g.Board, Human, at, source - best, g.DiceToPlay))
                     return std::make_pair(at, source - best);
@@ -246,9 +245,8 @@ protected:
                         ++drags;
                         fromBar += step->first == 0;
                         intoBin += step->second < 1;
-                        EXPECT_GT(G().MoveList.Count, moved)
-                            << "the drag " << step->first << " to " << step->second
-                            << " played nothing";
+                        EXPECT_GT(G().MoveList.Count, moved) << "the drag " << step->first << " to "
+                                                             << step->second << " played nothing";
                         EXPECT_TRUE(Enabled("cmdAbort"));
                         const std::string status = Status();
                         EXPECT_TRUE(status == " Move piece(s)" ||
@@ -289,8 +287,9 @@ protected:
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
         std::vector<std::int16_t> totals;
         for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-            totals.push_back(static_cast<std::int16_t>(
-                static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
+            totals.push_back(
+                static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                          static_cast<unsigned char>(bytes[i + 1]) << 8));
         return totals;
     }
 };
@@ -308,7 +307,8 @@ bool Expected(const std::string& text) {
     for (const char* w : whole)
         if (text == w) return true;
     auto ends = [&](const std::string& tail) {
-        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+        return text.size() >= tail.size() &&
+               text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
     };
     if (text.rfind("My roll: ", 0) == 0 && (ends("I will start!") || ends("You will start!")))
         return true;
@@ -338,8 +338,8 @@ TEST_P(WholeGameTest, ThreeGamesPlayedWithTheMouseEndAndAreScored) {
     const std::vector<std::int16_t> totals = ScoresFile();
     ASSERT_EQ(totals.size(), 2u);
     EXPECT_GT(totals[0] + totals[1], 1);
-    const std::string shown = "MY SCORE: " + std::to_string(totals[0]) + "\nYOUR SCORE: " +
-                              std::to_string(totals[1]) + "\n\nPlay again?";
+    const std::string shown = "MY SCORE: " + std::to_string(totals[0]) +
+                              "\nYOUR SCORE: " + std::to_string(totals[1]) + "\n\nPlay again?";
     EXPECT_NE(results.back().find(shown), std::string::npos) << results.back();
     // "Play again?" No saved the 3-D setting on its way out.
     EXPECT_EQ(settings->GetSetting("Lodrin", "ThreeD", "Ann", "unset"), "True");
