@@ -33,6 +33,13 @@ void ReplayCommand(Context& ctx) {
     // Raised for the whole replay, so that whatever reads the game meanwhile
     // (the copied position) knows the board on the screen is the replay's.
     g.Replaying = true;
+    // The board shows the old position until the replay ends: a concession,
+    // a suspension or a double taken now would act on it, and a new game
+    // started by a concession would have the old move played onto it.
+    m.EnableConcede(false);
+    m.EnableSuspend(false);
+    m.EnableDouble(false);
+    m.EnableColours(false);
 
     const std::string text = " Replaying program's last move...";
     m.txtStatus.SetText(text);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "display/BoardGeometry.h"
 #include "display/Display.h"
@@ -350,20 +351,31 @@ void UndoMove(Context& ctx) {
     EnableSuggest(ctx, true);
 }
 
+// A release plays only the gesture whose press the board took: a press
+// made while the dice rolled or a suggestion showed leaves FromPoint at the
+// source of an earlier gesture.
+namespace {
+bool TakeRelease(GameState& g) {
+    return std::exchange(g.GestureOpen, false) && BoardTakesGestures(g);
+}
+}  // namespace
+
 void QuadrantMouseDown(Context& ctx, int quadrant, double x) {
-    if (BoardTakesGestures(ctx.g)) PickUpPieces(ctx, quadrant, MouseTwips(x));
+    ctx.g.GestureOpen = BoardTakesGestures(ctx.g);
+    if (ctx.g.GestureOpen) PickUpPieces(ctx, quadrant, MouseTwips(x));
 }
 
 void QuadrantMouseUp(Context& ctx, int quadrant, int button, double x, double y) {
-    if (BoardTakesGestures(ctx.g)) ReleaseOnQuadrant(ctx, quadrant, button, x, y);
+    if (TakeRelease(ctx.g)) ReleaseOnQuadrant(ctx, quadrant, button, x, y);
 }
 
 void LowerBarMouseDown(Context& ctx) {
-    if (BoardTakesGestures(ctx.g)) PickUpBarPieces(ctx);
+    ctx.g.GestureOpen = BoardTakesGestures(ctx.g);
+    if (ctx.g.GestureOpen) PickUpBarPieces(ctx);
 }
 
 void LowerBarMouseUp(Context& ctx, int button, double x, double y) {
-    if (BoardTakesGestures(ctx.g)) ReleaseOnBar(ctx, button, x, y);
+    if (TakeRelease(ctx.g)) ReleaseOnBar(ctx, button, x, y);
 }
 
 void UpperBarMouseUp(Context& ctx) { Warn(ctx, "Not your bar!"); }

@@ -97,6 +97,20 @@ void StartGame(Context& ctx) {
         g.Turn = Human;
         BeginHumanTurn(ctx);
     } else {
+        // Nothing is open while the opening roll rolls: the window comes
+        // fresh, with every control enabled, or from a game that ended with
+        // Commit, and a click on any of them would start a turn inside the
+        // roll or act on the old game.
+        frmMain& m = ctx.main;
+        m.cmdRollDice.SetEnabled(false);
+        m.cmdAbort.SetEnabled(false);
+        m.cmdCommit.SetEnabled(false);
+        m.EnableSuspend(false);
+        m.EnableConcede(false);
+        m.EnableDouble(false);
+        m.EnableColours(false);
+        m.EnableSuggest(false);
+        m.mnuReplay.SetEnabled(false);
         g.OpeningRoll = true;
         do {
             RollDice(ctx);

@@ -83,6 +83,9 @@ struct GameState {
     bool SuggestShowing = false;
     std::int16_t FromPoint = 0;
     std::int16_t ToPoint = 0;
+    // A press on the board was taken and its release is still to come; a
+    // release without one would play the source of an earlier gesture.
+    bool GestureOpen = false;
 
     // The computer's last move, kept for the replay command.
     lodrin::MoveList LastMoveList{};

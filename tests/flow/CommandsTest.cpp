@@ -171,6 +171,31 @@ TEST_F(CommandsTest, ThePositionCopiedDuringAReplayIsTheGameAsItStands) {
     for (const std::string& id : copied) EXPECT_EQ(id, afterMove);
 }
 
+// While the replay shows the old position, a concession, a suspension or a
+// double would act on it (or start a new game under the replay), so none of
+// them is open until the replay has ended.
+TEST_F(CommandsTest, NoCommandIsOpenWhileTheReplayPlays) {
+    g.Turn = Computer;
+    rig.platform.randomValues = test::OfferDrawThenRoll(0.0, 1, 3);
+    ComputerTurn(rig.ctx);
+    ASSERT_TRUE(m.mnuConcede.Enabled() && m.mnuSuspend.Enabled() && m.mnuDouble.Enabled());
+
+    std::vector<std::string> open;
+    rig.platform.onPause = [&](int) {
+        for (int button : {1, 2, 7, 9, 12})
+            if (m.Button(button)->Enabled()) open.push_back("button " + std::to_string(button));
+        for (const Control* c : {&m.mnuSuspend, &m.mnuConcede, &m.mnuDouble, &m.mnuColors,
+                                 &m.mnuSuggest, &m.mnuReplay, &m.cmdRollDice})
+            if (c->Enabled()) open.push_back(c->Name());
+    };
+    rig.platform.randomValues = test::Roll(4, 4);
+    ReplayCommand(rig.ctx);
+    rig.platform.onPause = {};
+    EXPECT_TRUE(open.empty()) << open.size() << " open, the first " << open.front();
+    EXPECT_TRUE(m.mnuConcede.Enabled() && m.mnuSuspend.Enabled() && m.mnuColors.Enabled());
+    EXPECT_TRUE(m.mnuDouble.Enabled());
+}
+
 TEST_F(CommandsTest, DisabledCommandsDoNothing) {
     Game game(rig.platform, rig.settings, rig.folder, rig.folder);
     for (Control* c : {&game.Main().mnuConcede, &game.Main().mnuDouble, &game.Main().mnuReplay})

@@ -540,6 +540,42 @@ TEST_F(HumanInput, GesturesIgnoredWhenTheBoardTakesNone) {
     }
 }
 
+// A press while the dice still roll (or a suggestion shows) is not taken; the
+// release after it must not play the source of an earlier gesture. Here the
+// last gesture came from 13, the press is on 6 and the release over 3: with
+// 6-4 the stale source would play 13 to 3 in two steps.
+TEST_F(HumanInput, AReleaseWhosePressWasNotTakenDoesNothing) {
+    const Position start = MakeBoard({{13, 2, Human}, {6, 2, Human}});
+    for (bool* busy : {&g.DiceRolling, &g.SuggestShowing}) {
+        Roll(start, 4, 6);
+        Drag(13, 13);  // an earlier gesture from 13, a click that plays nothing
+        ASSERT_EQ(g.FromPoint, 13);
+        ASSERT_EQ(g.MoveList.Count, 0);
+        rig.platform.messages.clear();
+        const Column c = ColumnOf(g.ComputerClockwise, 6);
+        const Origin o = kQuadrantOrigin[c.quadrant];
+        *busy = true;
+        QuadrantMouseDown(rig.ctx, c.quadrant, Centre(g.ComputerClockwise, 6, o).x);
+        *busy = false;
+        const Origin up = Centre(g.ComputerClockwise, 3, o);
+        QuadrantMouseUp(rig.ctx, c.quadrant, LeftButton, up.x, up.y);
+        EXPECT_EQ(g.Board, start);
+        EXPECT_EQ(g.MoveList.Count, 0);
+        EXPECT_TRUE(rig.platform.messages.empty());
+        // So is a release on the bar after a press that was not taken.
+        *busy = true;
+        LowerBarMouseDown(rig.ctx);
+        *busy = false;
+        const Origin bar = Centre(g.ComputerClockwise, 3, kLowerBarOrigin);
+        LowerBarMouseUp(rig.ctx, LeftButton, bar.x, bar.y);
+        EXPECT_EQ(g.Board, start);
+        EXPECT_TRUE(rig.platform.messages.empty());
+        // The next gesture is taken as ever.
+        Drag(6, 2);
+        EXPECT_EQ(Moves(), (Steps{{6, 2}}));
+    }
+}
+
 // The main window's handlers reach the input with their own quadrant.
 TEST_F(HumanInput, TheWindowsHandlersPlayOnTheirAreas) {
     Game game(rig.platform, rig.settings, rig.folder, rig.folder);

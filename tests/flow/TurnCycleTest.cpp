@@ -94,6 +94,21 @@ TEST_F(TurnCycleTest, OpeningTieIsRolledAgainAndTheHumanPlaysItsDiceUnsorted) {
     EXPECT_EQ(rig.platform.sounds, (std::vector<std::string>{"RollSnd.wav", "RollSnd.wav"}));
 }
 
+// The opening roll comes after a fresh window, where every control is
+// enabled, or after a game that ended with the human's Commit: a click on
+// Commit, Undo, Concede, Suggest or Replay while its dice roll would start a
+// turn inside the roll, or act on the old game.
+TEST_F(TurnCycleTest, NoCommandIsOpenWhileTheOpeningRollRolls) {
+    for (const Control* c : m.Controls()) const_cast<Control*>(c)->SetEnabled(true);
+    std::vector<std::string> during;
+    rig.platform.onPause = [&](int) { during.push_back(Controls(m)); };
+    rig.platform.randomValues = Rolls({Roll(4, 4), Roll(2, 5)});
+    StartGame(rig.ctx);
+    ASSERT_EQ(during.size(), 25u);
+    EXPECT_EQ(during, std::vector<std::string>(25, "---------"));
+    EXPECT_EQ(Controls(m), "----+--+-");
+}
+
 TEST_F(TurnCycleTest, ComputerWinsTheOpeningRollAndPlaysItWithoutRolling) {
     rig.platform.randomValues = Roll(5, 2);
     rig.platform.randomValues.push_back(0.0);  // no double offer

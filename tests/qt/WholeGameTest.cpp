@@ -1,0 +1,359 @@
+// Whole games in the real window: the application object with the real main
+// view and Qt platform, every move of the human a mouse gesture sent to the
+// board's widgets at the pixels of its points, every box answered by a
+// watcher as a user would.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "display/BoardGeometry.h"
+#include "flow/Game.h"
+#include "game/Rules.h"
+#include "platform/Platform.h"
+#include "qt/MainView.h"
+#include "qt/PreferencesView.h"
+#include "qt/QtApp.h"
+#include "qt/QtPlatform.h"
+#include "qt/QtSettingsStore.h"
+#include "qt/SmallViews.h"
+#include "qt/UNameView.h"
+#include "ui/MainWindow.h"
+
+namespace lodrin::qt {
+namespace {
+
+void SendMouse(QWidget& w, QEvent::Type type, QPointF at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+    QMouseEvent e(type, at, w.mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+}
+
+// A left click in the middle of a widget.
+void Click(QWidget& w) {
+    const QPointF at(w.width() / 2.0, w.height() / 2.0);
+    SendMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// Answers every box the game shows, as the user of these games would: the
+// name "Ann", the preferences as offered, "Shall we play?" and a double of
+// the computer Yes, "Play again?" as told, everything else OK. It notes the
+// text of every message box.
+class BoxAnswerer {
+public:
+    std::vector<std::string> texts;
+    std::vector<bool> playAgain;          // the answers to "Play again?", in turn; then No
+    std::function<void()> onPreferences;  // runs as the preferences show
+    QString direction;                    // the caption of the direction to click, or empty
+
+    explicit BoxAnswerer(QtPlatform& platform) : platform_(platform) {
+        timer_.setInterval(2);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+        timer_.start();
+    }
+
+private:
+    void Answer() {
+        QDialog* d = platform_.TopDialog();
+        if (!d || !d->isVisible() || d == last_) return;
+        last_ = d;
+        if (auto* box = qobject_cast<QMessageBox*>(d)) {
+            const std::string text = box->text().toStdString();
+            texts.push_back(text);
+            bool yes = text.find("Shall we play?") != std::string::npos ||
+                       text == "I would like to double. Accept?";
+            if (text.find("Play again?") != std::string::npos) {
+                yes = !playAgain.empty() && playAgain.front();
+                if (!playAgain.empty()) playAgain.erase(playAgain.begin());
+            }
+            for (QAbstractButton* b : box->buttons()) {
+                const QString caption = b->text();
+                if (box->buttons().size() == 1 || (yes && caption == "&Yes") ||
+                    (!yes && caption == "&No")) {
+                    Click(*b);
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no button to answer " << text;
+            return;
+        }
+        // The splash at start-up closes itself.
+        if (qobject_cast<SplashView*>(d)) return;
+        if (auto* name = qobject_cast<UNameView*>(d)) {
+            name->Combo()->setEditText(QStringLiteral("Ann"));
+            Click(*name->OKButton());
+            return;
+        }
+        if (qobject_cast<PreferencesView*>(d)) {
+            if (onPreferences) onPreferences();
+            for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+                if (!direction.isEmpty() && b->text() == direction) Click(*b);
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->text().remove('&') == "OK") {
+                    Click(*b);
+                    return;
+                }
+        }
+        ADD_FAILURE() << "an unexpected window " << d->metaObject()->className();
+        d->done(QDialog::Rejected);
+    }
+
+    QtPlatform& platform_;
+    QTimer timer_;
+    QPointer<QDialog> last_;
+};
+
+class WholeGameTest : public ::testing::TestWithParam<const char*> {
+protected:
+    QTemporaryDir dir;
+    std::optional<QtSettingsStore> settings;
+    std::optional<QtPlatform> platform;
+    std::optional<Game> game;
+    std::optional<MainView> view;
+    std::optional<BoxAnswerer> boxes;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        RegisterFormViews();
+        settings.emplace(dir.path() + "/settings");
+        // The fastest speeds a user can choose.
+        for (const char* key : {"Ann.Dice", "Ann.Other", "Ann.Pieces"})
+            settings->SaveSetting("Lodrin", "Speed", key, "1");
+        platform.emplace(*settings);
+        platform->terminate = [] { throw ProgramEnded{}; };
+        game.emplace(*platform, *settings, dir.path().toStdString(), dir.path().toStdString());
+        view.emplace(game->Main(), *game, *platform, dir.path());
+        platform->SetMainWindow(&*view);
+        game->ShowMainWindow = [this] { view->show(); };
+        boxes.emplace(*platform);
+        // Start-up has loaded the speeds of the settings when it shows the
+        // preferences; the pauses are then made nothing at all, so that two
+        // games take seconds. A pause of no length returns at once.
+        boxes->onPreferences = [this] {
+            EXPECT_TRUE(G().SpeedDice == 1 || G().SpeedDice == 0);
+            G().SpeedDice = G().SpeedOther = G().SpeedPieces = 0;
+        };
+    }
+    void TearDown() override {
+        boxes.reset();
+        platform->SetMainWindow(nullptr);
+    }
+
+    GameState& G() { return game->State(); }
+    QWidget& W(const std::string& name) {
+        QWidget* w = view->WidgetOf(name);
+        if (!w) throw std::runtime_error("no widget " + name);
+        return *w;
+    }
+
+    // The pixel in the middle of a point's column, on its quadrant's area.
+    std::pair<QWidget*, QPointF> PointPixel(int point) {
+        const GameState& g = G();
+        static const char* const areas[] = {"", "picLowerRightBoard", "picLowerLeftBoard",
+                                            "picUpperLeftBoard", "picUpperRightBoard"};
+        QWidget& area = W(areas[QuadrantOfPoint(g, point)]);
+        const double tpp = view->TwipsPerPixel();
+        return {&area, QPointF(PieceX(ColumnOfPoint(g.ComputerClockwise, point)) / tpp,
+                               QuadrantHeight / 2.0 / tpp)};
+    }
+
+    // A drag from a point (0 the human's bar) to a point, or into the bin
+    // when `to` is below 1: press, move and release, the release sent to
+    // the area where the button went down, in its coordinates, as Qt does.
+    void Drag(int from, int to) {
+        QWidget* source = nullptr;
+        QPointF down;
+        if (from == 0) {
+            source = &W("picLowerBar");
+            down = QPointF(source->width() / 2.0, source->height() / 2.0);
+        } else {
+            std::tie(source, down) = PointPixel(from);
+        }
+        QPointF global;
+        if (to >= 1) {
+            auto [area, at] = PointPixel(to);
+            global = area->mapToGlobal(at);
+        } else {
+            // The bin stands beside the human's home board.
+            QWidget& bin = W("picLowerBin");
+            global = bin.mapToGlobal(QPointF(bin.width() / 2.0, bin.height() / 2.0));
+        }
+        const QPointF up = source->mapFromGlobal(global);
+        SendMouse(*source, QEvent::MouseButtonPress, down, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(*source, QEvent::MouseMove, (down + up) / 2, Qt::NoButton, Qt::LeftButton);
+        SendMouse(*source, QEvent::MouseButtonRelease, up, Qt::LeftButton, Qt::NoButton);
+    }
+
+    // The human's choice: the first legal step of the larger unplayed die,
+    // else of the smaller, from the farthest point back.
+    std::optional<std::pair<int, int>> ChooseStep() {
+        const GameState& g = G();
+        for (int pass = 0; pass < 2; ++pass) {
+            int best = 0;
+            for (int i = 1; i <= g.DiceToPlay.Count; ++i) {
+                const DieSlot& d = g.DiceToPlay.Slot(i);
+                if (d.Used) continue;
+                if (pass == 0 ? d.Pips > best : (d.Pips < best || best == 0)) best = d.Pips;
+            }
+            if (best == 0) return std::nullopt;
+            for (int from = 0; from <= 24; ++from) {
+                const int source = from == 0 ? 25 : 25 - from;  // the bar, then 24 down to 1
+                const bool own = source == 25 ? g.Board.Bar[Human].Count > 0
+                                              : g.Board.Pt(source).Owner == Human &&
+                                                    g.Board.Pt(source).Count > 0;
+                const int at = source == 25 ? 0 : source;
+                if (own && IsLegalStep(g, g.Board, Human, at, source - best, g.DiceToPlay))
+                    return std::make_pair(at, source - best);
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool Enabled(const std::string& name) { return W(name).isEnabled(); }
+    std::string Status() { return static_cast<QLineEdit&>(W("txtStatus")).text().toStdString(); }
+
+    int drags = 0, fromBar = 0, intoBin = 0;
+
+    // Plays until the program ends or the cap of actions; true when it ended.
+    bool Play(int cap, int& actions) {
+        try {
+            game->Form_Load();
+            for (actions = 0; actions < cap; ++actions) {
+                QApplication::processEvents();
+                const GameState& g = G();
+                if (g.Turn == Human && g.DiceRolled) {
+                    if (const auto step = ChooseStep()) {
+                        const int moved = g.MoveList.Count;
+                        Drag(step->first, step->second);
+                        ++drags;
+                        fromBar += step->first == 0;
+                        intoBin += step->second < 1;
+                        EXPECT_GT(G().MoveList.Count, moved) << "the drag " << step->first << " to "
+                                                             << step->second << " played nothing";
+                        EXPECT_TRUE(Enabled("cmdAbort"));
+                        const std::string status = Status();
+                        EXPECT_TRUE(status == " Move piece(s)" ||
+                                    status == " Click 'Commit' or 'Undo'")
+                            << status;
+                        EXPECT_EQ(Enabled("cmdCommit"), status != " Move piece(s)");
+                        continue;
+                    }
+                }
+                if (Enabled("cmdCommit")) {
+                    const std::size_t boxesBefore = boxes->texts.size();
+                    Click(W("cmdCommit"));
+                    // The human's turn again; or a new game the human
+                    // opens with the dice of the opening roll.
+                    EXPECT_EQ(Status(), G().DiceRolled ? " Move piece(s)" : " Your turn!")
+                        << boxes->texts.size() - boxesBefore << " boxes, the last "
+                        << (boxes->texts.empty() ? "" : boxes->texts.back());
+                } else if (Enabled("cmdRollDice")) {
+                    Click(W("cmdRollDice"));
+                    // Dice to play, or the computer has played in the turn
+                    // the human had no move for.
+                    EXPECT_EQ(Status(), G().DiceRolled ? " Move piece(s)" : " Your turn!");
+                    EXPECT_EQ(Enabled("cmdRollDice"), !G().DiceRolled);
+                } else {
+                    ADD_FAILURE() << "nothing to do: turn " << g.Turn << ", dice rolled "
+                                  << g.DiceRolled;
+                    return false;
+                }
+            }
+        } catch (const ProgramEnded&) {
+            return true;
+        }
+        return false;
+    }
+
+    std::vector<std::int16_t> ScoresFile() {
+        std::ifstream in(dir.filePath("Ann.SCR").toStdString(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        std::vector<std::int16_t> totals;
+        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+            totals.push_back(
+                static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                          static_cast<unsigned char>(bytes[i + 1]) << 8));
+        return totals;
+    }
+};
+
+// Every message of such a game is one of these (the result box and the
+// scores box by their endings).
+bool Expected(const std::string& text) {
+    static const char* const whole[] = {"You have no legal move.",
+                                        "You cannot bring your piece in from the bar.",
+                                        "I have no legal move.",
+                                        "I cannot move.",
+                                        "I would like to double. Accept?",
+                                        "Thank you.",
+                                        "I concede."};
+    for (const char* w : whole)
+        if (text == w) return true;
+    auto ends = [&](const std::string& tail) {
+        return text.size() >= tail.size() &&
+               text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (text.rfind("My roll: ", 0) == 0 && (ends("I will start!") || ends("You will start!")))
+        return true;
+    return ends("\n\nShall we play?") || ends("\n\nPlay again?");
+}
+
+// Each direction of play: the human's home board and bin on the right
+// ("Cou&nter-clockwise", the computer clockwise) or on the left.
+TEST_P(WholeGameTest, ThreeGamesPlayedWithTheMouseEndAndAreScored) {
+    boxes->playAgain = {true, true};  // Yes twice, then No
+    boxes->direction = GetParam();
+    QElapsedTimer clock;
+    clock.start();
+    int actions = 0;
+    const bool ended = Play(3000, actions);
+    ASSERT_TRUE(ended) << "the program did not end within " << actions << " actions";
+
+    std::vector<std::string> results;
+    for (const std::string& t : boxes->texts) {
+        EXPECT_TRUE(Expected(t)) << "an unexpected message: " << t;
+        if (t.find("Play again?") != std::string::npos) results.push_back(t);
+    }
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_GT(drags, 60);
+    EXPECT_EQ(G().ComputerClockwise, boxes->direction == "&Clockwise" ? 0 : 1);
+    // The last result box shows the totals the file holds.
+    const std::vector<std::int16_t> totals = ScoresFile();
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_GT(totals[0] + totals[1], 1);
+    const std::string shown = "MY SCORE: " + std::to_string(totals[0]) +
+                              "\nYOUR SCORE: " + std::to_string(totals[1]) + "\n\nPlay again?";
+    EXPECT_NE(results.back().find(shown), std::string::npos) << results.back();
+    // "Play again?" No saved the 3-D setting on its way out.
+    EXPECT_EQ(settings->GetSetting("Lodrin", "ThreeD", "Ann", "unset"), "True");
+    RecordProperty("drags", drags);
+    RecordProperty("fromBar", fromBar);
+    RecordProperty("intoBin", intoBin);
+    RecordProperty("milliseconds", static_cast<int>(clock.elapsed()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, WholeGameTest,
+                         ::testing::Values("Cou&nter-clockwise", "&Clockwise"));
+
+}  // namespace
+}  // namespace lodrin::qt
