@@ -15,6 +15,10 @@ constexpr int ColumnWidth = 392;
 // numbers, so the pieces sit up to 18 twips left of the wedge apexes.
 constexpr int FirstPieceX = 188;
 constexpr int PieceSpacing = 390;
+// A die face, on the dice strips and in the colours dialog's preview: a
+// 272-twip square from y = 80, drawn one twip short at the bottom.
+constexpr int DieFaceTop = 80;
+constexpr int DieFaceSize = 272;
 // The bar areas are 372 x 1575 twips, their pieces centred at x = 186.
 constexpr int BarWidth = 372;
 constexpr int BarHeight = 1575;

@@ -10,14 +10,10 @@ namespace {
 
 // The preview is 2356 twips wide; its wedges hang from y = 332 with a radius
 // of 1600, below the dice strip that covers y = 1 to 360.
-constexpr int PreviewWidth = 2356;
+constexpr int PreviewWidth = QuadrantWidth;
 constexpr int ApexY = 332;
 constexpr int WedgeRadius = 1600;
 constexpr int DiceStripHeight = 360;
-// A die face is 272 x 271 twips from y = 80.
-constexpr int FaceTop = 80;
-constexpr int FaceWidth = 272;
-constexpr int FaceHeight = 271;
 constexpr int DarkFaceLeft = 300;
 constexpr int LightFaceLeft = 1500;
 
@@ -54,9 +50,9 @@ void CanvasColorsPreview::DrawPreviewDice() {
     if (!area) return;
     const auto& c = g_.Colours;
     area->FillRect(1, 1, PreviewWidth - 1, DiceStripHeight, c[BackgroundColour]);
-    area->FillRect(DarkFaceLeft, FaceTop, FaceWidth, FaceHeight, c[DarkDiceColour]);
+    area->FillRect(DarkFaceLeft, DieFaceTop, DieFaceSize, DieFaceSize - 1, c[DarkDiceColour]);
     DrawDiePips(*area, DarkFaceLeft, 3, c[LightDiceColour]);
-    area->FillRect(LightFaceLeft, FaceTop, FaceWidth, FaceHeight, c[LightDiceColour]);
+    area->FillRect(LightFaceLeft, DieFaceTop, DieFaceSize, DieFaceSize - 1, c[LightDiceColour]);
     DrawDiePips(*area, LightFaceLeft, 3, c[DarkDiceColour]);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "display/BoardDisplay.h"
+#include "display/BoardGeometry.h"
 #include "display/Colours.h"
 #include "game/GameState.h"
 #include "ui/Assets.h"
@@ -14,11 +15,9 @@ namespace lodrin {
 
 namespace {
 
-// A dice strip is 2356 x 498 twips; a face is a 272-twip square from y = 80.
+// A dice strip is 2356 x 498 twips.
 constexpr int StripWidth = 2356;
 constexpr int StripHeight = 498;
-constexpr int FaceSize = 272;
-constexpr int FaceTop = 80;
 constexpr int PipRadius = 20;
 
 struct Pip {
@@ -85,7 +84,7 @@ void BoardDisplay::DrawDie(int die, int position, int value) {
         pips = dark ? g.Colours[LightDiceColour] : g.Colours[DarkDiceColour];
     }
     area->FillRect(1, 1, StripWidth - 1, StripHeight - 1, g.Colours[BackgroundColour]);
-    area->FillRect(faceLeft, FaceTop, FaceSize, FaceSize - 1, face);
+    area->FillRect(faceLeft, DieFaceTop, DieFaceSize, DieFaceSize - 1, face);
     DrawDiePips(*area, faceLeft, value, pips);
 }
 
