@@ -23,10 +23,6 @@ namespace {
 
 constexpr const char* Title = "Lodrin";
 
-void Enable(Control* c, bool on) {
-    if (c) c->SetEnabled(on);
-}
-
 // After the search: play the move found, or say there is none.
 void CarryOut(Context& ctx) {
     GameState& g = ctx.g;
@@ -70,8 +66,7 @@ void AnswerDouble(Context& ctx) {
     }
     g.CubeValue = static_cast<std::int16_t>(g.CubeValue * 2);
     g.CubeOwner = Computer;
-    ctx.main.mnuDouble.SetEnabled(false);
-    Enable(ctx.main.ButtonByKey("double"), false);
+    ctx.main.EnableDouble(false);
     ctx.display.RedrawParts(0, 0, 0, 0, true);
     ctx.platform.MessageBox("Double accepted.", Title, MsgIcon::Information, MsgButtons::OK);
 }
@@ -101,16 +96,11 @@ void ComputerTurn(Context& ctx) {
     m.cmdRollDice.SetEnabled(false);
     m.cmdAbort.SetEnabled(false);
     m.cmdCommit.SetEnabled(false);
-    m.mnuSuspend.SetEnabled(false);
-    Enable(m.ButtonByKey("suspend"), false);
-    m.mnuDouble.SetEnabled(false);
-    Enable(m.ButtonByKey("double"), false);
-    m.mnuConcede.SetEnabled(false);
-    Enable(m.ButtonByKey("concede"), false);
-    m.mnuColors.SetEnabled(false);
-    Enable(m.ButtonByKey("colors"), false);
-    m.mnuSuggest.SetEnabled(false);
-    Enable(m.ButtonByKey("suggest"), false);
+    m.EnableSuspend(false);
+    m.EnableDouble(false);
+    m.EnableConcede(false);
+    m.EnableColours(false);
+    m.EnableSuggest(false);
 
     // 2, 3. The computer's turn, from a position the replay can start from.
     g.Turn = Computer;
@@ -133,8 +123,7 @@ void ComputerTurn(Context& ctx) {
         if (answer == MsgAnswer::Yes) {
             g.CubeValue = static_cast<std::int16_t>(g.CubeValue * 2);
             g.CubeOwner = Human;
-            m.mnuDouble.SetEnabled(true);
-            Enable(m.ButtonByKey("double"), true);
+            m.EnableDouble(true);
             ctx.display.RedrawParts(0, 0, 0, 0, true);
             ctx.platform.MessageBox("Thank you.", Title, MsgIcon::None, MsgButtons::OK);
         } else {
@@ -186,10 +175,8 @@ void ComputerTurn(Context& ctx) {
     UpdatePipCounts(ctx);
     g.Turn = Human;
     m.cmdRollDice.SetEnabled(true);
-    m.mnuSuspend.SetEnabled(true);
-    Enable(m.ButtonByKey("suspend"), true);
-    m.mnuColors.SetEnabled(true);
-    Enable(m.ButtonByKey("colors"), true);
+    m.EnableSuspend(true);
+    m.EnableColours(true);
     m.cmdRollDice.SetFocus();
     BeginHumanTurn(ctx);
 }

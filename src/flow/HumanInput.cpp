@@ -39,16 +39,18 @@ void Warn(Context& ctx, const char* text) {
     ctx.platform.MessageBox(text, "Lodrin", MsgIcon::Warning, MsgButtons::OK);
 }
 
-void EnableSuggest(Context& ctx, bool on) {
-    ctx.main.mnuSuggest.SetEnabled(on);
-    if (Control* c = ctx.main.ButtonByKey("suggest")) c->SetEnabled(on);
-}
-
 // After any step attempt that reached an apply operation: Undo is offered
 // and the suggestion is no longer.
 void AfterApplyAttempt(Context& ctx) {
     ctx.main.cmdAbort.SetEnabled(true);
-    EnableSuggest(ctx, false);
+    ctx.main.EnableSuggest(false);
+}
+
+// A release plays only the gesture whose press the board took: a press
+// made while the dice rolled or a suggestion showed leaves FromPoint at the
+// source of an earlier gesture.
+bool TakeRelease(GameState& g) {
+    return std::exchange(g.GestureOpen, false) && BoardTakesGestures(g);
 }
 
 void SelectionStatus(Context& ctx, int point) {
@@ -348,17 +350,8 @@ void UndoMove(Context& ctx) {
     ctx.main.cmdAbort.SetEnabled(false);
     ctx.main.cmdCommit.SetEnabled(false);
     ctx.main.txtStatus.SetText(" Move piece(s)");
-    EnableSuggest(ctx, true);
+    ctx.main.EnableSuggest(true);
 }
-
-// A release plays only the gesture whose press the board took: a press
-// made while the dice rolled or a suggestion showed leaves FromPoint at the
-// source of an earlier gesture.
-namespace {
-bool TakeRelease(GameState& g) {
-    return std::exchange(g.GestureOpen, false) && BoardTakesGestures(g);
-}
-}  // namespace
 
 void QuadrantMouseDown(Context& ctx, int quadrant, double x) {
     ctx.g.GestureOpen = BoardTakesGestures(ctx.g);

@@ -1,6 +1,7 @@
 #include "flow/Preferences.h"
 
 #include "flow/Context.h"
+#include "game/GameSetup.h"
 #include "platform/Platform.h"
 #include "store/UserSettings.h"
 #include "ui/MainLayout.h"
@@ -15,10 +16,8 @@ void BindPreferences(Context& ctx, frmPreferences& dialog) {
 
 void ApplyPreferences(Context& ctx, const frmPreferences& dialog) {
     GameState& g = ctx.g;
-    const bool dark = dialog.optBlack.Checked();
-    g.HumanLight = dark ? 0 : 1;
-    g.HumanColour = g.Colours[dark ? DarkPieceColour : LightPieceColour];
-    g.ComputerColour = g.Colours[dark ? LightPieceColour : DarkPieceColour];
+    g.HumanLight = dialog.optBlack.Checked() ? 0 : 1;
+    SetPieceColours(g);
 
     g.ComputerClockwise = dialog.optClock.Checked() ? 0 : 1;
     ApplyDirectionLayout(ctx.main, g.ComputerClockwise);

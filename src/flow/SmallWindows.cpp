@@ -2,13 +2,13 @@
 
 #include "display/ColorsPreview.h"
 #include "display/Display.h"
-#include "ui/MainWindow.h"
 #include "flow/Context.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "store/UserSettings.h"
 #include "ui/Assets.h"
+#include "ui/MainWindow.h"
 #include "ui/frmColors.h"
 #include "ui/frmPipCount.h"
 #include "ui/frmSpeed.h"
@@ -24,13 +24,7 @@ void ShowColors(Context& ctx) {
     dialog.Form_Load();
     ctx.platform.ShowModal(dialog);
     // OK and Cancel alike: Cancel has put the colours back already.
-    if (g.HumanLight == 1) {
-        g.HumanColour = g.Colours[LightPieceColour];
-        g.ComputerColour = g.Colours[DarkPieceColour];
-    } else {
-        g.HumanColour = g.Colours[DarkPieceColour];
-        g.ComputerColour = g.Colours[LightPieceColour];
-    }
+    SetPieceColours(g);
     ctx.display.RedrawBoard();
     ctx.display.ClearDice();
     SaveConfig(ctx);

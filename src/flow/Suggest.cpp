@@ -12,10 +12,8 @@ namespace lodrin {
 namespace {
 
 void EnableSuggestAndConcede(frmMain& m, bool on) {
-    m.mnuSuggest.SetEnabled(on);
-    if (Control* c = m.ButtonByKey("suggest")) c->SetEnabled(on);
-    m.mnuConcede.SetEnabled(on);
-    if (Control* c = m.ButtonByKey("concede")) c->SetEnabled(on);
+    m.EnableSuggest(on);
+    m.EnableConcede(on);
 }
 
 }  // namespace
