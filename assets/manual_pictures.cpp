@@ -131,7 +131,8 @@ struct Scene {
     }
     QPoint At(const std::string& name, double fx = 0.5, double fy = 0.5) {
         const QRect r = Where(name);
-        return r.topLeft() + QPoint(static_cast<int>(r.width() * fx), static_cast<int>(r.height() * fy));
+        return r.topLeft() +
+               QPoint(static_cast<int>(r.width() * fx), static_cast<int>(r.height() * fy));
     }
     QImage Grab() { return view.grab().toImage(); }
 };
@@ -154,17 +155,21 @@ bool SaveBoardPictures(const QString& folder) {
         QApplication::processEvents();
         const std::vector<Callout> callouts = {
             {"Toolbar", s.At("Toolbar1", 0.3, 0.5), true},
-            {"The computer's outer board (points 13 to 18 of yours)", s.At("picUpperLeftBoard", 0.3, 0.3), true},
+            {"The computer's outer board (points 13 to 18 of yours)",
+             s.At("picUpperLeftBoard", 0.3, 0.3), true},
             {"Dice strip: click it or Roll Dice to roll", s.At("picDice1", 0.2, 0.5), true},
             {"Your outer board (points 7 to 12)", s.At("picLowerLeftBoard", 0.3, 0.7), true},
             {"Status line", s.At("txtStatus", 0.2, 0.5), true},
-            {"The computer's home board (your points 19 to 24)", s.At("picUpperRightBoard", 0.7, 0.3), false},
-            {"The bar: the computer's hit pieces wait above, yours below", s.At("picUpperBar", 0.5, 0.8), false},
+            {"The computer's home board (your points 19 to 24)",
+             s.At("picUpperRightBoard", 0.7, 0.3), false},
+            {"The bar: the computer's hit pieces wait above, yours below",
+             s.At("picUpperBar", 0.5, 0.8), false},
             {"The computer's bin for its borne-off pieces", s.At("frmUpperBin", 0.7, 0.5), false},
             {"Roll Dice, Commit and Undo", s.At("cmdCommit", 0.9, 0.5), false},
             {"The doubling cube: on your side, at 2, after you took the computer's double",
              s.At("picBtmCube", 0.97, 0.5), false},
-            {"Your home board (points 1 to 6): bear off from here", s.At("picLowerRightBoard", 0.7, 0.7), false},
+            {"Your home board (points 1 to 6): bear off from here",
+             s.At("picLowerRightBoard", 0.7, 0.7), false},
             {"Your bin", s.At("frmLowerBin", 0.7, 0.5), false},
         };
         ok = Annotate(s.Grab(), callouts).save(folder + "/manual-board.png") && ok;

@@ -5,8 +5,8 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QEventLoop>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>

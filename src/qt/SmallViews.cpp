@@ -161,8 +161,8 @@ SplashView::SplashView(lodrin::frmSplash& model, QWidget* parent)
     const QPixmap picture(Q(model_.ImagePath));
     if (!picture.isNull()) {
         const double ratio = devicePixelRatioF();
-        QPixmap scaled = picture.scaled(image->size() * ratio, Qt::KeepAspectRatio,
-                                        Qt::SmoothTransformation);
+        QPixmap scaled =
+            picture.scaled(image->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         scaled.setDevicePixelRatio(ratio);
         image->setPixmap(scaled);
         image->setAlignment(Qt::AlignCenter);
@@ -180,8 +180,8 @@ SplashView::SplashView(lodrin::frmSplash& model, QWidget* parent)
         const int right = Px(c.Left() + c.Width(), tpp);
         const int natural = QFontMetrics(font).horizontalAdvance(l->text()) + 2;
         if (right - natural < room && natural > 0)
-            font.setPixelSize(std::max(
-                6, static_cast<int>(font.pixelSize() * (right - room) / static_cast<double>(natural))));
+            font.setPixelSize(std::max(6, static_cast<int>(font.pixelSize() * (right - room) /
+                                                           static_cast<double>(natural))));
         l->setFont(font);
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
         const QFontMetrics metrics(font);

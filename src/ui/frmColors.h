@@ -44,22 +44,22 @@ public:
     Control Frame1{*this, "Frame1", ControlKind::Frame, "Element", 3120, 360, 2172, 2892};
     // The option buttons in the order they stand in the frame; their index
     // names the colour they edit (ElementColour).
-    Control optElement0{*this, "optElement(0)", ControlKind::OptionButton, "Dark &points", 240,
-                        240, 1692, 252};
-    Control optElement1{*this, "optElement(1)", ControlKind::OptionButton, "&Light points", 240,
-                        600, 1692, 252};
-    Control optElement2{*this, "optElement(2)", ControlKind::OptionButton, "Dar&k pieces", 240,
-                        960, 1692, 252};
-    Control optElement3{*this, "optElement(3)", ControlKind::OptionButton, "Light piece&s", 240,
-                        1320, 1692, 252};
-    Control optElement5{*this, "optElement(5)", ControlKind::OptionButton, "Da&rk dice", 240,
-                        1680, 1572, 252};
-    Control optElement6{*this, "optElement(6)", ControlKind::OptionButton, "Light di&ce", 240,
-                        2040, 1452, 252};
-    Control optElement4{*this, "optElement(4)", ControlKind::OptionButton, "&Background", 240,
-                        2400, 1692, 252};
+    Control optElement0{
+        *this, "optElement(0)", ControlKind::OptionButton, "Dark &points", 240, 240, 1692, 252};
+    Control optElement1{
+        *this, "optElement(1)", ControlKind::OptionButton, "&Light points", 240, 600, 1692, 252};
+    Control optElement2{
+        *this, "optElement(2)", ControlKind::OptionButton, "Dar&k pieces", 240, 960, 1692, 252};
+    Control optElement3{
+        *this, "optElement(3)", ControlKind::OptionButton, "Light piece&s", 240, 1320, 1692, 252};
+    Control optElement5{
+        *this, "optElement(5)", ControlKind::OptionButton, "Da&rk dice", 240, 1680, 1572, 252};
+    Control optElement6{
+        *this, "optElement(6)", ControlKind::OptionButton, "Light di&ce", 240, 2040, 1452, 252};
+    Control optElement4{
+        *this, "optElement(4)", ControlKind::OptionButton, "&Background", 240, 2400, 1692, 252};
     Control chkDice{*this, "chkDice", ControlKind::CheckBox, "Match dice to stones", 240, 2640,
-                    2292, 252};
+                    2292,  252};
     Control lblRed{*this, "lblRed", ControlKind::Label, "Red", 156, 3504, 564, 252};
     Control lblGreen{*this, "lblGreen", ControlKind::Label, "Green", 156, 3864, 564, 252};
     Control lblBlue{*this, "lblBlue", ControlKind::Label, "Blue", 156, 4224, 564, 252};

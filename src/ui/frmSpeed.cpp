@@ -23,9 +23,7 @@ void frmSpeed::Form_Load() {
 
 void frmSpeed::scrSpeedDice_Change() { g_.SpeedDice = SpeedFromSlider(scrSpeedDice.Value()); }
 
-void frmSpeed::scrSpeedPieces_Change() {
-    g_.SpeedPieces = SpeedFromSlider(scrSpeedPieces.Value());
-}
+void frmSpeed::scrSpeedPieces_Change() { g_.SpeedPieces = SpeedFromSlider(scrSpeedPieces.Value()); }
 
 void frmSpeed::scrSpeedOther_Change() { g_.SpeedOther = SpeedFromSlider(scrSpeedOther.Value()); }
 

@@ -34,7 +34,8 @@ TEST(ColorsPreviewTest, SixWedgesHangFromY332AlternatingDarkAndLight) {
         EXPECT_EQ(s.w, 1600);
         EXPECT_NEAR(s.start * 180 / 3.1416, 263, 1e-9);
         EXPECT_NEAR(s.end * 180 / 3.1416, 277, 1e-9);
-        EXPECT_EQ(s.colour, i % 2 ? rig.g.Colours[DarkPointColour] : rig.g.Colours[LightPointColour]);
+        EXPECT_EQ(s.colour,
+                  i % 2 ? rig.g.Colours[DarkPointColour] : rig.g.Colours[LightPointColour]);
     }
 }
 

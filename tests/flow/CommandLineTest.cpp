@@ -99,9 +99,8 @@ TEST_F(CommandLineTest, ClearRemovesThePassword) {
 TEST_F(CommandLineTest, HelpListsEveryOption) {
     const Outcome r = Lodrin({"--help"});
     EXPECT_EQ(r.status, 0);
-    for (const char* option :
-         {"--folder DIR", "--check-files", "--set-development-password",
-          "--clear-development-password", "--help"})
+    for (const char* option : {"--folder DIR", "--check-files", "--set-development-password",
+                               "--clear-development-password", "--help"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
     EXPECT_TRUE(prompts.empty());
 }

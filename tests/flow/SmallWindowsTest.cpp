@@ -72,7 +72,7 @@ TEST(SpeedCommandTest, SpeedsChangeInTheDialogAndAreStoredWhenItCloses) {
     rig.platform.formActions.push_back([&rig](Form& f) {
         auto& dialog = static_cast<frmSpeed&>(f);
         EXPECT_EQ(dialog.scrSpeedDice.Value(), 6);  // loaded before it shows
-        dialog.scrSpeedDice.SetValue(10);            // the right end: fastest
+        dialog.scrSpeedDice.SetValue(10);           // the right end: fastest
         dialog.scrSpeedDice_Change();
         EXPECT_EQ(rig.g.SpeedDice, 1);
         EXPECT_FALSE(rig.settings.Has("Speed", "Ann.Dice"));  // not yet
@@ -83,9 +83,8 @@ TEST(SpeedCommandTest, SpeedsChangeInTheDialogAndAreStoredWhenItCloses) {
     EXPECT_EQ(rig.settings.Get("Speed", "Ann.Other"), "5");
 
     // Opened again, the slider stands at the right end.
-    rig.platform.formActions.push_back([](Form& f) {
-        EXPECT_EQ(static_cast<frmSpeed&>(f).scrSpeedDice.Value(), 10);
-    });
+    rig.platform.formActions.push_back(
+        [](Form& f) { EXPECT_EQ(static_cast<frmSpeed&>(f).scrSpeedDice.Value(), 10); });
     ShowSpeed(rig.ctx);
 }
 

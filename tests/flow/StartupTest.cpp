@@ -9,9 +9,9 @@
 #include "flow/Startup.h"
 #include "game/GameSetup.h"
 #include "support/TestRig.h"
-#include "ui/frmSplash.h"
 #include "ui/MainWindow.h"
 #include "ui/ToolbarLayout.h"
+#include "ui/frmSplash.h"
 #include "ui/frmUName.h"
 
 namespace lodrin {
@@ -95,8 +95,8 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndLeavesTheFirstTurnReady) {
     EXPECT_TRUE(checkedAtName);
     EXPECT_TRUE(splashAtStartup);
     const std::vector<std::string> order = {"ShowMainWindow", "ShowModal(frmSplash)",
-                                            "ShowModal(frmUName)",
-                                            "MessageBox(Lodrin|", "ShowModal(frmPreferences)"};
+                                            "ShowModal(frmUName)", "MessageBox(Lodrin|",
+                                            "ShowModal(frmPreferences)"};
     int last = -1;
     for (const std::string& step : order) {
         const int at = IndexOf(step);

@@ -50,7 +50,8 @@ TEST(SuggestMove, ShowsTheMoveAndPutsTheBoardBack) {
     test::TestRig rig;
     Context* ctx = &rig.ctx;
     PlayingDisplay display(ctx);
-    Context withDisplay{{rig.g, rig.platform, rig.settings, rig.main, rig.folder, rig.folder}, display};
+    Context withDisplay{{rig.g, rig.platform, rig.settings, rig.main, rig.folder, rig.folder},
+                        display};
     ctx = &withDisplay;
 
     // 3-1 with a lone computer piece on 5: the suggestion makes the point

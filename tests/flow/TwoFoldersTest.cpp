@@ -64,7 +64,8 @@ TEST_F(TwoFolders, PlayersFilesGoToThePlayersFolder) {
 
 TEST_F(TwoFolders, ProgramFilesComeFromTheProgramFolder) {
     PlaySoundFile(rig.ctx, "RollSnd.wav");
-    EXPECT_EQ(rig.platform.soundPaths, std::vector<std::string>{(program / "RollSnd.wav").string()});
+    EXPECT_EQ(rig.platform.soundPaths,
+              std::vector<std::string>{(program / "RollSnd.wav").string()});
     OpenManual(rig.ctx);
     EXPECT_EQ(rig.platform.documents,
               std::vector<std::string>{(program / "UserMan.html").string()});

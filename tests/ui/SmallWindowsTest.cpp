@@ -189,12 +189,12 @@ TEST(SpeedDialogTest, SlidersShowElevenMinusTheSpeed) {
         void (frmSpeed::*change)();
         std::int16_t GameState::*speed;
     };
-    for (const Case& c : {Case{&frmSpeed::scrSpeedDice, &frmSpeed::scrSpeedDice_Change,
-                               &GameState::SpeedDice},
-                          Case{&frmSpeed::scrSpeedPieces, &frmSpeed::scrSpeedPieces_Change,
-                               &GameState::SpeedPieces},
-                          Case{&frmSpeed::scrSpeedOther, &frmSpeed::scrSpeedOther_Change,
-                               &GameState::SpeedOther}}) {
+    for (const Case& c :
+         {Case{&frmSpeed::scrSpeedDice, &frmSpeed::scrSpeedDice_Change, &GameState::SpeedDice},
+          Case{&frmSpeed::scrSpeedPieces, &frmSpeed::scrSpeedPieces_Change,
+               &GameState::SpeedPieces},
+          Case{&frmSpeed::scrSpeedOther, &frmSpeed::scrSpeedOther_Change,
+               &GameState::SpeedOther}}) {
         for (int value : {1, 4, 10}) {
             (dialog.*c.slider).SetValue(value);
             (dialog.*c.change)();
