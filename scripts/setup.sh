@@ -7,7 +7,7 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev
           libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
           xvfb xauth xdotool imagemagick
           desktop-file-utils appstream dpkg-dev file
-          clang-14 libclang-rt-14-dev)
+          clang-14 libclang-rt-14-dev clang-format-14)
 
 missing=()
 for p in "${packages[@]}"; do
