@@ -9,8 +9,10 @@
 
 #include <QDir>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "qt/BoardScene.h"
@@ -18,9 +20,18 @@
 namespace lodrin::qt {
 namespace {
 
+// Levels of one channel that anti-aliasing may move an edge pixel by: a
+// piece kept as a picture is blended onto the board in one step, where
+// drawn directly its fill and its outline are blended one after the other,
+// and the roundings of the two ways differ by a level or two, on a few edge
+// pixels of dark colours by up to four.
+constexpr int kTolerance = 4;
+
 struct Difference {
     int largest = 0;  // the largest difference of one channel, 0 to 255
     int pixels = 0;   // pixels that differ at all
+    int beyond = 0;   // pixels that differ by more than the tolerance
+    QRect where;      // where those lie
     bool sizeDiffers = false;
 };
 
@@ -40,6 +51,10 @@ Difference Compare(const QImage& a, const QImage& b) {
                                        std::abs(qGreen(p[col]) - qGreen(q[col])),
                                        std::abs(qBlue(p[col]) - qBlue(q[col]))});
             if (diff > 0) ++d.pixels;
+            if (diff > kTolerance) {
+                ++d.beyond;
+                d.where = d.where.united(QRect(col, row, 1, 1));
+            }
             d.largest = std::max(d.largest, diff);
         }
     }
@@ -60,7 +75,12 @@ TEST_P(BoardPictureTest, MatchesTheReferencePicture) {
     ASSERT_FALSE(reference.isNull()) << name.toStdString();
     const Difference d = Compare(drawn, reference);
     ASSERT_FALSE(d.sizeDiffers) << name.toStdString();
-    EXPECT_LE(d.largest, 2) << name.toStdString() << ": " << d.pixels << " pixels differ";
+    std::printf("%s: %d pixels differ, the largest by %d levels\n", name.toStdString().c_str(),
+                d.pixels, d.largest);
+    EXPECT_LE(d.largest, kTolerance)
+        << name.toStdString() << ": " << d.pixels << " pixels differ, " << d.beyond
+        << " by more than " << kTolerance << " levels, within (" << d.where.left() << ","
+        << d.where.top() << ")-(" << d.where.right() << "," << d.where.bottom() << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BoardPictureTest, ::testing::Values(100, 150, 200));
