@@ -54,9 +54,14 @@ double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 // its pixel. A board needs a few dozen; past the bound they are all drawn
 // afresh, which only happens when looks or scales keep changing.
 constexpr std::size_t kMaxPictures = 512;
+constexpr qsizetype kMaxPictureBytes = 64 << 20;
 std::unordered_map<std::string, QImage>& Pictures() {
     static std::unordered_map<std::string, QImage> pictures;
     return pictures;
+}
+qsizetype& PictureBytes() {
+    static qsizetype bytes = 0;
+    return bytes;
 }
 
 template <typename T>
@@ -226,7 +231,10 @@ QRectF CanvasWidget::ShapeBounds(const Command& c) {
             take(end);
             const double quarter = std::numbers::pi / 2;
             for (double a = std::ceil(start / quarter) * quarter; a < end; a += quarter) take(a);
-            r = QRectF(x0 - pen, y0 - pen, x1 - x0 + 2 * pen, y1 - y0 + 2 * pen);
+            // A narrow sector's mitred corners reach up to two line widths
+            // beyond them.
+            const double corner = 2 * kPenTwips;
+            r = QRectF(x0 - corner, y0 - corner, x1 - x0 + 2 * corner, y1 - y0 + 2 * corner);
             break;
         }
     }
@@ -306,7 +314,10 @@ const QImage& CanvasWidget::GroupPicture(const Group& group, double scale, QPoin
     Append(key, phase.y());
     auto& pictures = Pictures();
     if (auto it = pictures.find(key); it != pictures.end()) return it->second;
-    if (pictures.size() >= kMaxPictures) pictures.clear();
+    if (pictures.size() >= kMaxPictures || PictureBytes() >= kMaxPictureBytes) {
+        pictures.clear();
+        PictureBytes() = 0;
+    }
     QImage picture(std::max(1, right - left), std::max(1, bottom - top),
                    QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
@@ -316,6 +327,7 @@ const QImage& CanvasWidget::GroupPicture(const Group& group, double scale, QPoin
         p.scale(scale, scale);
         for (const Command& c : group.commands) DrawShape(p, c);
     }
+    PictureBytes() += picture.sizeInBytes();
     return pictures.emplace(std::move(key), std::move(picture)).first->second;
 }
 
@@ -329,8 +341,11 @@ void CanvasWidget::Draw(QPainter& p, const Command& c, double scale) const {
         return;
     }
     // A group's picture lands on whole pixels, drawn for where its origin
-    // falls inside its pixel, so it looks as its calls would.
-    const QPointF origin(c.x * scale, c.y * scale);
+    // falls inside its pixel, so it looks as its calls would. That place is
+    // taken to a 1024th of a pixel, so places that differ only by rounding
+    // share a picture.
+    auto quantise = [](double v) { return std::round(v * 1024.0) / 1024.0; };
+    const QPointF origin(quantise(c.x * scale), quantise(c.y * scale));
     const QPointF pixel(std::floor(origin.x()), std::floor(origin.y()));
     QPoint offset;
     const QImage& picture = GroupPicture(*c.group, scale, origin - pixel, offset);
