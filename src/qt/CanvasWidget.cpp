@@ -34,6 +34,10 @@ constexpr double kCoverSlack = kPenTwips / 2 + 1;
 // the scale changes.
 constexpr std::size_t kMaxCommands = 20000;
 
+// Calls waiting to be drawn onto the image; a canvas that is not shown
+// draws them when this many have come.
+constexpr std::size_t kMaxPending = 512;
+
 int MouseButtonCode(Qt::MouseButton b) {
     switch (b) {
         case Qt::LeftButton:
@@ -179,7 +183,10 @@ bool CanvasWidget::ImageCurrent() const {
 }
 
 void CanvasWidget::EnsureImage() {
-    if (!ImageCurrent()) Render();
+    if (!ImageCurrent())
+        Render();
+    else
+        DrawPending();
 }
 
 void CanvasWidget::Render() {
@@ -193,6 +200,7 @@ void CanvasWidget::Render() {
     }
     image_.setDevicePixelRatio(dpr);
     renderedTpp_ = tpp_;
+    pending_.clear();
 }
 
 QRectF CanvasWidget::Bounds(const Command& c) const {
@@ -265,16 +273,25 @@ void CanvasWidget::Record(Command c) {
     if (commands_.size() >= kMaxCommands)
         commands_.erase(commands_.begin(), commands_.begin() + kMaxCommands / 2);
     commands_.push_back(c);
+    // Drawn onto the image, all together, when it is next shown or looked
+    // at; a canvas that is never shown draws now and then.
     if (ImageCurrent()) {
-        const double dpr = image_.devicePixelRatio();
-        image_.setDevicePixelRatio(1.0);
-        {
-            QPainter p(&image_);
-            Draw(p, c, dpr / tpp_);
-        }
-        image_.setDevicePixelRatio(dpr);
+        pending_.push_back(std::move(c));
+        if (pending_.size() >= kMaxPending) DrawPending();
     }
-    MarkDirty(c.bounds);
+    MarkDirty(commands_.back().bounds);
+}
+
+void CanvasWidget::DrawPending() {
+    if (pending_.empty()) return;
+    const double dpr = image_.devicePixelRatio();
+    image_.setDevicePixelRatio(1.0);
+    {
+        QPainter p(&image_);
+        for (const Command& c : pending_) Draw(p, c, dpr / tpp_);
+    }
+    image_.setDevicePixelRatio(dpr);
+    pending_.clear();
 }
 
 void CanvasWidget::MarkDirty(const QRectF& twips) {
@@ -400,6 +417,7 @@ void CanvasWidget::DrawShape(QPainter& p, const Command& c) const {
 void CanvasWidget::SetBackground(Rgb colour) {
     background_ = colour;
     commands_.clear();
+    pending_.clear();
     if (ImageCurrent()) image_.fill(ToColour(colour));
     dirty_ = rect();
     update();

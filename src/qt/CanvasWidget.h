@@ -127,8 +127,10 @@ private:
     void Render();
     // Whether the image matches the widget's size, scale and pixel ratio.
     bool ImageCurrent() const;
-    // Rebuilds the image when it does not.
+    // Rebuilds the image when it does not, else draws what is pending.
     void EnsureImage();
+    // Draws the calls made since the image was last brought up to date.
+    void DrawPending();
     void ApplyGeometry();
     void UpdateCursor();
     double DeviceRatio() const;
@@ -138,6 +140,7 @@ private:
     bool bordered_ = false;
     lodrin::Rgb background_ = 0;
     std::vector<Command> commands_;
+    std::vector<Command> pending_;  // kept but not yet drawn onto the image
     QImage image_;
     double renderedTpp_ = 0;  // the scale the image was drawn at
     QString iconPath_;

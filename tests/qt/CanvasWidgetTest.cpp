@@ -172,7 +172,6 @@ TEST(CanvasWidgetGroups, KeepOnePicturePerLookAndShowItAfterARescale) {
     CanvasWidget canvas;
     canvas.SetTwipsGeometry(0, 0, 2356, 1600);
     canvas.SetBackground(RGB(255, 255, 255));
-    canvas.Image();  // shown, so what follows is drawn at once
     auto piece = [](Rgb face) {
         return [face](Canvas& c) { c.Circle(0, 0, 144, face, RGB(0, 0, 0)); };
     };
@@ -181,8 +180,10 @@ TEST(CanvasWidgetGroups, KeepOnePicturePerLookAndShowItAfterARescale) {
     // their pixels: one picture serves them all.
     for (int column = 0; column < 6; ++column)
         canvas.DrawGroup(188 + 390 * column, 800, piece(RGB(10, 200, 10)));
+    canvas.Image();  // drawn when shown
     EXPECT_EQ(CanvasWidget::KeptPictureCount(), before + 1);
     canvas.DrawGroup(188, 300, piece(RGB(200, 10, 10)));  // another look
+    canvas.Image();
     EXPECT_EQ(CanvasWidget::KeptPictureCount(), before + 2);
     for (double tpp : {15.0, 7.5, 4.0}) {
         canvas.SetTwipsPerPixel(tpp);
