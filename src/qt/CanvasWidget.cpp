@@ -296,10 +296,12 @@ void CanvasWidget::DrawPending() {
 
 void CanvasWidget::MarkDirty(const QRectF& twips) {
     if (twips.isEmpty()) return;
-    const QRect r =
-        QRectF(twips.topLeft() / tpp_, twips.size() / tpp_).toAlignedRect().adjusted(-1, -1, 1, 1);
-    if (dirty_.contains(r)) return;
-    dirty_ = dirty_.united(r).intersected(rect());
+    const QRect r = QRectF(twips.topLeft() / tpp_, twips.size() / tpp_)
+                        .toAlignedRect()
+                        .adjusted(-1, -1, 1, 1)
+                        .intersected(rect());
+    if (r.isEmpty() || dirty_.contains(r)) return;
+    dirty_ = dirty_.united(r);
     update(dirty_);
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -208,6 +211,58 @@ TEST(CanvasWidgetGroups, AGroupsFillsTogetherHideWhatLayUnderThem) {
     }
     // The last quadrant group and the piece drawn after it.
     EXPECT_EQ(canvas.CommandCount(), 2u);
+}
+
+}  // namespace
+}  // namespace lodrin::qt
+
+namespace lodrin::qt {
+namespace {
+
+// A canvas that notes the rectangles it is asked to paint.
+class PaintNoter : public CanvasWidget {
+public:
+    std::vector<QRect> painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        painted.push_back(event->rect());
+        CanvasWidget::paintEvent(event);
+    }
+};
+
+TEST(CanvasWidgetPainting, AChangeRepaintsOnlyWhereItDrew) {
+    PaintNoter canvas;
+    canvas.SetTwipsGeometry(0, 0, 2356, 1600);
+    canvas.SetBackground(RGB(200, 178, 161));
+    canvas.show();
+    for (int i = 0; i < 100 && !(canvas.windowHandle() && canvas.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(canvas.windowHandle() && canvas.windowHandle()->isExposed());
+    QCoreApplication::processEvents();
+    canvas.painted.clear();
+    // A piece and its stack neighbour near the top left corner, many calls.
+    for (int i = 0; i < 20; ++i) {
+        canvas.DrawGroup(300, 300, [](Canvas& c) {
+            c.Circle(0, 0, 144, RGB(90, 90, 90), RGB(0, 0, 0));
+            c.Circle(0, -24, 144, RGB(240, 240, 240), RGB(0, 0, 0));
+        });
+        canvas.Circle(300, 612, 144, RGB(240, 240, 240), RGB(0, 0, 0));
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(canvas.painted.size(), 1u);
+    const QRect shown = canvas.painted[0];
+    // 300 +- 152 twips across, 276 to 764 down, at 15 twips a pixel.
+    EXPECT_TRUE(shown.contains(QRect(10, 8, 21, 44)))
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    EXPECT_FALSE(shown.contains(QPoint(100, 80)));
+    EXPECT_EQ(canvas.ColourAt(300, 300), QColor(240, 240, 240));
+    // What is drawn after that paint is painted in its turn.
+    canvas.FillRect(2000, 1200, 200, 200, RGB(10, 20, 30));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(canvas.painted.size(), 2u);
+    EXPECT_TRUE(canvas.painted[1].contains(QPoint(140, 86)));
+    EXPECT_FALSE(canvas.painted[1].contains(QPoint(20, 20)));
 }
 
 }  // namespace
