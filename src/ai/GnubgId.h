@@ -22,6 +22,7 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "game/TurnPhase.h"
 
 namespace lodrin::engine {
 
@@ -57,6 +58,6 @@ std::optional<GnubgState> FromGnubgId(const std::string& id, std::string& error)
 // the position its turn began from, with the computer to roll; during a
 // replay the position after the computer's last move, with the human to
 // roll; during the opening roll the board, without dice.
-std::string GnubgIdOfGame(const GameState& g);
+std::string GnubgIdOfGame(const GameState& g, TurnPhase phase);
 
 }  // namespace lodrin::engine

@@ -76,7 +76,9 @@ void Game::mnuSuspend_Click() {
 
 void Game::mnuSuggest_Click() { SuggestMove(ctx_); }
 
-void Game::mnuCopyPosition_Click() { ctx_.platform.SetClipboardText(engine::GnubgIdOfGame(g_)); }
+void Game::mnuCopyPosition_Click() {
+    ctx_.platform.SetClipboardText(engine::GnubgIdOfGame(g_, ctx_.turn.Now));
+}
 
 void Game::mnuDisplay_Click() { DisplayScores(ctx_); }
 

@@ -9,6 +9,7 @@
 #include "display/BoardGeometry.h"
 #include "display/Display.h"
 #include "flow/Context.h"
+#include "flow/Phase.h"
 #include "flow/Steps.h"
 #include "game/GameSetup.h"
 #include "game/Round.h"
@@ -29,11 +30,11 @@ namespace {
 constexpr int AcrossTheBar = 260;
 constexpr int BarShift = 390;
 
-std::int16_t& Selected(GameState& g, int point) {
-    return g.SelectedCount[static_cast<std::size_t>(point)];
+std::int16_t& Selected(Context& ctx, int point) {
+    return ctx.input.SelectedCount[static_cast<std::size_t>(point)];
 }
 
-void ClearSelection(GameState& g) { g.SelectedCount.fill(0); }
+void ClearSelection(Context& ctx) { ctx.input.SelectedCount.fill(0); }
 
 void Warn(Context& ctx, const char* text) {
     ctx.platform.MessageBox(text, "Lodrin", MsgIcon::Warning, MsgButtons::OK);
@@ -41,20 +42,17 @@ void Warn(Context& ctx, const char* text) {
 
 // After any step attempt that reached an apply operation: Undo is offered
 // and the suggestion is no longer.
-void AfterApplyAttempt(Context& ctx) {
-    ctx.main.cmdAbort.SetEnabled(true);
-    ctx.main.EnableSuggest(false);
-}
+void AfterApplyAttempt(Context& ctx) { SetPhase(ctx, TurnPhase::Stepping); }
 
 // A release plays only the gesture whose press the board took: a press
 // made while the dice rolled or a suggestion showed leaves FromPoint at the
 // source of an earlier gesture.
-bool TakeRelease(GameState& g) {
-    return std::exchange(g.GestureOpen, false) && BoardTakesGestures(g);
+bool TakeRelease(Context& ctx) {
+    return std::exchange(ctx.input.GestureOpen, false) && BoardTakesGestures(ctx);
 }
 
 void SelectionStatus(Context& ctx, int point) {
-    ctx.main.txtStatus.SetText(" " + std::to_string(Selected(ctx.g, point)) + " pieces selected");
+    ctx.main.txtStatus.SetText(" " + std::to_string(Selected(ctx, point)) + " pieces selected");
 }
 
 // The pieces selected on FromPoint (one when none are) each play
@@ -68,15 +66,16 @@ void PlaySelectedPieces(Context& ctx, int recordTo, int distance, Refuse&& refus
                         BeforeRedraw&& beforeRedraw) {
     GameState& g = ctx.g;
     DiceToPlay d = g.DiceToPlay;  // dice marked here stay marked for the later pieces
-    if (Selected(g, g.FromPoint) == 0) Selected(g, g.FromPoint) = 1;
-    const int n = Selected(g, g.FromPoint);
+    if (Selected(ctx, ctx.input.FromPoint) == 0) Selected(ctx, ctx.input.FromPoint) = 1;
+    const int n = Selected(ctx, ctx.input.FromPoint);
     int out = 0;
-    const bool onBoard = Position::InRange(g.ToPoint);
+    const bool onBoard = Position::InRange(ctx.input.ToPoint);
     for (int i = 0; i < n; ++i) {
-        if (onBoard && IsLegalStep(g, g.Board, Human, g.FromPoint, g.ToPoint, g.DiceToPlay))
+        if (onBoard &&
+            IsLegalStep(g, g.Board, Human, ctx.input.FromPoint, ctx.input.ToPoint, g.DiceToPlay))
             out = ApplySingleStep(ctx, recordTo, distance);
         else if (onBoard && MarkDiceUsed(d, distance) == 1 &&
-                 CombinedStepPossible(g, g.FromPoint, g.ToPoint))
+                 CombinedStepPossible(g, ctx.input.FromPoint, ctx.input.ToPoint))
             out = ApplyCombinedStep(ctx, distance);
         else
             refuse();
@@ -143,23 +142,21 @@ int PointFromXY(const GameState& g, int quadrant, int x, int y) {
 // The board takes gestures while the human has dice to play: not while
 // they are still rolling, nor while a suggestion is shown (the board is put
 // back afterwards), both of which let window events run in their pauses.
-bool BoardTakesGestures(const GameState& g) {
-    return g.Turn == Human && g.DiceRolled && !g.DiceRolling && !g.SuggestShowing;
-}
+bool BoardTakesGestures(const Context& ctx) { return ctx.g.Turn == Human && DiceRolled(ctx); }
 
 void PickUpPieces(Context& ctx, int quadrant, int x) {
     GameState& g = ctx.g;
-    g.FromPoint = static_cast<std::int16_t>(PointFromX(g, quadrant, x));
-    if (g.Board.Pt(g.FromPoint).Count > 0) ctx.display.SetPieceCursor();
-    const int n = Selected(g, g.FromPoint) != 0 ? Selected(g, g.FromPoint) : 1;
-    ctx.display.DrawPointPieces(g.FromPoint, n);
+    ctx.input.FromPoint = static_cast<std::int16_t>(PointFromX(g, quadrant, x));
+    if (g.Board.Pt(ctx.input.FromPoint).Count > 0) ctx.display.SetPieceCursor();
+    const int n = Selected(ctx, ctx.input.FromPoint) != 0 ? Selected(ctx, ctx.input.FromPoint) : 1;
+    ctx.display.DrawPointPieces(ctx.input.FromPoint, n);
 }
 
 void PickUpBarPieces(Context& ctx) {
     GameState& g = ctx.g;
     if (g.Board.Bar[Human].Count > 0) ctx.display.SetPieceCursor();
-    g.FromPoint = 0;
-    const int n = Selected(g, 0) != 0 ? Selected(g, 0) : 1;
+    ctx.input.FromPoint = 0;
+    const int n = Selected(ctx, 0) != 0 ? Selected(ctx, 0) : 1;
     ctx.display.DrawBarPieces(Human, n);
 }
 
@@ -170,7 +167,7 @@ void ReleaseOnQuadrant(Context& ctx, int quadrant, int button, double xTwips, do
     const int y = MouseTwips(yTwips);
     int to = PointFromXY(g, quadrant, x, y);
     int recordTo = to;
-    const int from = g.FromPoint;
+    const int from = ctx.input.FromPoint;
 
     // From the human's home board in quadrant 2, a release beyond its left
     // edge means the bins: they stand there when the computer plays
@@ -204,7 +201,7 @@ void ReleaseOnQuadrant(Context& ctx, int quadrant, int button, double xTwips, do
         }
         recordTo = -1;
     }
-    g.ToPoint = static_cast<std::int16_t>(to);
+    ctx.input.ToPoint = static_cast<std::int16_t>(to);
 
     const int distance = from == 0 ? 25 - to : std::abs(to - from);
 
@@ -226,7 +223,7 @@ void ReleaseOnQuadrant(Context& ctx, int quadrant, int button, double xTwips, do
                 Warn(ctx, "Piece cannot be moved that distance!");
         },
         [] {});
-    ClearSelection(g);
+    ClearSelection(ctx);
 }
 
 void ReleaseOnBar(Context& ctx, int button, double xTwips, double yTwips) {
@@ -235,12 +232,12 @@ void ReleaseOnBar(Context& ctx, int button, double xTwips, double yTwips) {
     const int x = MouseTwips(xTwips);
     const int y = MouseTwips(yTwips);
     const int to = PointFromXY(g, 1, x - BarShift, y);
-    g.ToPoint = static_cast<std::int16_t>(to);
+    ctx.input.ToPoint = static_cast<std::int16_t>(to);
     const int distance = 25 - to;
 
     if (g.Dice(1) == g.Dice(2) && x > 0 && x < BarWidth && y > 0) {
         AdjustSelection(ctx, button, 0, g.Board.Bar[Human].Count);
-        ctx.display.DrawBarPieces(Human, Selected(g, 0));
+        ctx.display.DrawBarPieces(Human, Selected(ctx, 0));
         SelectionStatus(ctx, 0);
         return;
     }
@@ -252,19 +249,18 @@ void ReleaseOnBar(Context& ctx, int button, double xTwips, double yTwips) {
                                                     : "Piece cannot be moved that distance!");
         },
         [&] { ctx.display.DrawBarPieces(Human, 0); });
-    ClearSelection(g);
+    ClearSelection(ctx);
 }
 
 void AdjustSelection(Context& ctx, int button, int point, int count) {
-    GameState& g = ctx.g;
-    std::int16_t& selected = Selected(g, point);
+    std::int16_t& selected = Selected(ctx, point);
     if (button == LeftButton) {
         if (selected < count && selected < 4) ++selected;
     } else if (selected > 0) {
         --selected;
     }
     const std::int16_t kept = selected;
-    ClearSelection(g);
+    ClearSelection(ctx);
     selected = kept;
     ctx.display.RedrawBoard();
     if (point != 0) ctx.display.DrawPointPieces(point, selected);
@@ -272,9 +268,9 @@ void AdjustSelection(Context& ctx, int button, int point, int count) {
 
 int ApplySingleStep(Context& ctx, int recordTo, int distance) {
     GameState& g = ctx.g;
-    const int out = ApplyStep(ctx, g.FromPoint, g.ToPoint, g.Board);
+    const int out = ApplyStep(ctx, ctx.input.FromPoint, ctx.input.ToPoint, g.Board);
     if (out == 1) {
-        AppendStep(g, g.FromPoint, recordTo);
+        AppendStep(g, ctx.input.FromPoint, recordTo);
         MarkDiceUsed(g.DiceToPlay, distance);
     }
     AfterApplyAttempt(ctx);
@@ -283,7 +279,7 @@ int ApplySingleStep(Context& ctx, int recordTo, int distance) {
 
 int ApplyCombinedStep(Context& ctx, int distance) {
     GameState& g = ctx.g;
-    const int from = g.FromPoint;
+    const int from = ctx.input.FromPoint;
     const int base = from == 0 ? 25 : from;
     // The dice in the order they are played (index 0 unused; nothing is
     // subtracted after the last).
@@ -316,7 +312,6 @@ int ApplyCombinedStep(Context& ctx, int distance) {
 void UndoMove(Context& ctx) {
     GameState& g = ctx.g;
     Position& b = g.Board;
-    g.DiceRolled = true;
     for (int k = g.MoveList.Count; k >= 1; --k) {
         const int f = g.MoveList.Entry(k).From;
         const int t = g.MoveList.Entry(k).To;
@@ -347,28 +342,26 @@ void UndoMove(Context& ctx) {
         ClearMoveList(g);
         FillDiceToPlay(g);
     }
-    ctx.main.cmdAbort.SetEnabled(false);
-    ctx.main.cmdCommit.SetEnabled(false);
+    SetPhase(ctx, TurnPhase::Moving);
     ctx.main.txtStatus.SetText(" Move piece(s)");
-    ctx.main.EnableSuggest(true);
 }
 
 void QuadrantMouseDown(Context& ctx, int quadrant, double x) {
-    ctx.g.GestureOpen = BoardTakesGestures(ctx.g);
-    if (ctx.g.GestureOpen) PickUpPieces(ctx, quadrant, MouseTwips(x));
+    ctx.input.GestureOpen = BoardTakesGestures(ctx);
+    if (ctx.input.GestureOpen) PickUpPieces(ctx, quadrant, MouseTwips(x));
 }
 
 void QuadrantMouseUp(Context& ctx, int quadrant, int button, double x, double y) {
-    if (TakeRelease(ctx.g)) ReleaseOnQuadrant(ctx, quadrant, button, x, y);
+    if (TakeRelease(ctx)) ReleaseOnQuadrant(ctx, quadrant, button, x, y);
 }
 
 void LowerBarMouseDown(Context& ctx) {
-    ctx.g.GestureOpen = BoardTakesGestures(ctx.g);
-    if (ctx.g.GestureOpen) PickUpBarPieces(ctx);
+    ctx.input.GestureOpen = BoardTakesGestures(ctx);
+    if (ctx.input.GestureOpen) PickUpBarPieces(ctx);
 }
 
 void LowerBarMouseUp(Context& ctx, int button, double x, double y) {
-    if (TakeRelease(ctx.g)) ReleaseOnBar(ctx, button, x, y);
+    if (TakeRelease(ctx)) ReleaseOnBar(ctx, button, x, y);
 }
 
 void UpperBarMouseUp(Context& ctx) { Warn(ctx, "Not your bar!"); }

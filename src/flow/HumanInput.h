@@ -28,7 +28,7 @@ int PointFromXY(const GameState& g, int quadrant, int x, int y);
 
 // The board takes gestures: the human's turn, after the roll and before the
 // move is complete or refused.
-bool BoardTakesGestures(const GameState& g);
+bool BoardTakesGestures(const Context& ctx);
 
 // A press on a quadrant: the point becomes FromPoint and its pieces are shown
 // picked up.

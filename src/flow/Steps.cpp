@@ -4,6 +4,7 @@
 
 #include "display/Display.h"
 #include "flow/Context.h"
+#include "flow/Phase.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "game/Rules.h"
@@ -49,7 +50,7 @@ int ApplyStep(Context& ctx, int from, int to, Position& position) {
     });
 
     ctx.display.RedrawParts(r.bar, r.bin, to, from, false);
-    if (!ctx.g.SuggestShowing && !(r.hit && r.fromPoint)) {
+    if (!SuggestShowing(ctx) && !(r.hit && r.fromPoint)) {
         if (r.bin != 0)
             PlayLandingSound(ctx, to, position.Off[Human]);
         else
@@ -61,14 +62,14 @@ int ApplyStep(Context& ctx, int from, int to, Position& position) {
 void CheckAfterStep(Context& ctx) {
     const AfterStep r = DecideAfterStep(ctx.g);
     if (r.LargerDieRefused) {
-        ctx.main.cmdAbort.SetEnabled(true);
+        SetPhase(ctx, TurnPhase::LargerDieRefused);
         const std::string n = std::to_string(r.LargerDie);
         ctx.platform.MessageBox("You cannot use the smaller roll when the larger roll (" + n +
                                     ") can be used instead. Click 'Undo' then use the " + n + ".",
                                 "Illegal Move", MsgIcon::Warning, MsgButtons::OK);
     }
     if (r.Complete) {
-        ctx.main.cmdCommit.SetEnabled(true);
+        SetPhase(ctx, TurnPhase::MoveComplete);
         ctx.main.txtStatus.SetText(" Click 'Commit' or 'Undo'");
     }
 }

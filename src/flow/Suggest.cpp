@@ -3,20 +3,12 @@
 #include "ai/Choice.h"
 #include "display/Display.h"
 #include "flow/Context.h"
+#include "flow/Phase.h"
 #include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
 #include "ui/MainWindow.h"
 
 namespace lodrin {
-
-namespace {
-
-void EnableSuggestAndConcede(frmMain& m, bool on) {
-    m.EnableSuggest(on);
-    m.EnableConcede(on);
-}
-
-}  // namespace
 
 void SuggestSearch(Context& ctx) { ctx.g.SuggestList = ChooseHumanMove(ctx.g).moves; }
 
@@ -28,9 +20,8 @@ void SuggestDoubles(Context& ctx) {
 void SuggestMove(Context& ctx) {
     GameState& g = ctx.g;
     frmMain& m = ctx.main;
-    g.SuggestShowing = true;
+    BeginExcursion(ctx, TurnPhase::SuggestionShown);
     g.SuggestList.Count = 0;
-    EnableSuggestAndConcede(m, false);
 
     if (PlaysFourSteps(g))
         SuggestDoubles(ctx);
@@ -53,8 +44,7 @@ void SuggestMove(Context& ctx) {
 
     m.txtStatus.SetText(" Move piece(s)");
     ClearMoveList(g);
-    EnableSuggestAndConcede(m, true);
-    g.SuggestShowing = false;
+    EndExcursion(ctx);
 }
 
 }  // namespace lodrin

@@ -9,6 +9,7 @@
 
 #include "ai/SelfPlay.h"
 #include "flow/ComputerTurn.h"
+#include "flow/Phase.h"
 #include "support/Boards.h"
 #include "support/Rolls.h"
 #include "support/TestRig.h"
@@ -108,24 +109,24 @@ TEST_F(ComputerTurnTest, LocksTheCommandsInOrderBlinksAndHandsBack) {
     EXPECT_EQ(g.SavedBoard.Points, StartingPosition().Points);
     EXPECT_EQ(g.Turn, Human);
     const auto handBack = std::find(changes.begin() + 13, changes.end(), "cmdRollDice+|&Roll Dice");
-    ASSERT_LE(handBack + 5, changes.end());
-    EXPECT_EQ(std::vector<std::string>(handBack, handBack + 5),
-              (std::vector<std::string>{"cmdRollDice+|&Roll Dice", "mnuSuspend+|&Suspend game",
-                                        "Toolbar1.suspend+|", "mnuColors+|&Colors...",
-                                        "Toolbar1.colors+|"}));
+    ASSERT_NE(handBack, changes.end());
+    // The human's turn offers its commands again, the toolbar with them.
+    for (const char* on : {"mnuSuspend+|&Suspend game", "Toolbar1.suspend+|",
+                           "mnuColors+|&Colors...", "Toolbar1.colors+|"})
+        EXPECT_NE(std::find(handBack, changes.end(), on), changes.end()) << on;
     // The keyboard goes to the board while the computer plays, then back to Roll Dice.
     EXPECT_EQ(focus, (std::vector<std::string>{"picLowerRightBoard", "cmdRollDice"}));
     EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(ComputerTurnTest, OpeningRollDiceAreUsedSmallerFirst) {
-    g.OpeningRoll = true;
+    SetPhase(rig.ctx, TurnPhase::OpeningRoll);
     g.Dice(1) = 5;
     g.Dice(2) = 3;
     ComputerTurn(rig.ctx);
     EXPECT_EQ(g.Dice(1), 3);
     EXPECT_EQ(g.Dice(2), 5);
-    EXPECT_FALSE(g.OpeningRoll);
+    EXPECT_FALSE(OpeningRoll(rig.ctx));
 }
 
 TEST_F(ComputerTurnTest, DoublesSearchShowsThinking) {

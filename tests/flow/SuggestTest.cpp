@@ -9,6 +9,7 @@
 #include "ai/PositionId.h"
 #include "display/Display.h"
 #include "flow/HumanInput.h"
+#include "flow/Phase.h"
 #include "flow/Steps.h"
 #include "flow/Suggest.h"
 #include "game/Rules.h"
@@ -31,7 +32,7 @@ public:
         GameState& g = ctx_->g;
         const MoveList steps = moves;
         shown = steps;
-        suggestShowing = g.SuggestShowing;
+        suggestShowing = SuggestShowing(*ctx_);
         suggestEnabled = ctx_->main.mnuSuggest.Enabled();
         for (int i = 1; i <= steps.Count; ++i)
             ApplyStep(*ctx_, steps.Entry(i).From, steps.Entry(i).To, g.Board);
@@ -53,6 +54,7 @@ TEST(SuggestMove, ShowsTheMoveAndPutsTheBoardBack) {
     Context withDisplay{{rig.g, rig.platform, rig.settings, rig.main, rig.folder, rig.folder},
                         display};
     ctx = &withDisplay;
+    SetPhase(withDisplay, TurnPhase::Moving);
 
     // 3-1 with a lone computer piece on 5: the suggestion makes the point
     // with 8/5 6/5 and hits; afterwards the piece is back on 5.
@@ -91,7 +93,7 @@ TEST(SuggestMove, ShowsTheMoveAndPutsTheBoardBack) {
 
     EXPECT_EQ(rig.g.Board, before);
     EXPECT_EQ(rig.g.MoveList.Count, 0);
-    EXPECT_FALSE(rig.g.SuggestShowing);
+    EXPECT_EQ(Phase(withDisplay), TurnPhase::Moving);
     EXPECT_TRUE(rig.main.mnuSuggest.Enabled());
     EXPECT_TRUE(rig.main.mnuConcede.Enabled());
     EXPECT_TRUE(rig.main.ButtonByKey("suggest")->Enabled());
@@ -121,9 +123,9 @@ TEST(SuggestMove, TheSuggestedMoveIsOneTheHumanMayMake) {
 
     // The human plays it as the move input does.
     rig.platform.messages.clear();
-    rig.g.DiceRolled = true;
-    rig.g.FromPoint = step.From;
-    rig.g.ToPoint = step.To;
+    SetPhase(rig.ctx, TurnPhase::Moving);
+    rig.ctx.input.FromPoint = step.From;
+    rig.ctx.input.ToPoint = step.To;
     ASSERT_EQ(ApplySingleStep(rig.ctx, step.To, step.From - step.To), 1);
     CheckAfterStep(rig.ctx);
     EXPECT_TRUE(rig.platform.messages.empty());

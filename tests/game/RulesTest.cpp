@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "flow/Phase.h"
 #include "flow/Steps.h"
 #include "game/GameSetup.h"
 #include "game/Rules.h"
@@ -196,7 +197,7 @@ TEST_F(ApplyStepTest, BearingOffKeepsTheOwnerAndSoundsByTheBin) {
 
 TEST_F(ApplyStepTest, NoSoundWhileASuggestionIsShown) {
     rig.g.Board = StartingPosition();
-    rig.g.SuggestShowing = true;
+    BeginExcursion(rig.ctx, TurnPhase::SuggestionShown);
     EXPECT_EQ(ApplyStep(rig.ctx, 13, 7, rig.g.Board), 1);
     EXPECT_TRUE(rig.platform.sounds.empty());
 }
