@@ -188,6 +188,30 @@ TEST_F(ComputerTurnTest, NoLegalMoveIsSaidUnlessAllPiecesAreOff) {
     EXPECT_FALSE(done.g.ReplayAvailable);
 }
 
+// The human who takes the computer's double owns the cube, but may double
+// back only at the start of its own turn: while the computer's turn goes on
+// (its roll and its move pause) Double stays closed, so that no double is
+// answered, and no game ended, inside the computer's turn.
+TEST_F(ComputerTurnTest, ATakenDoubleOpensDoubleOnlyAtTheHumansTurn) {
+    test::TestRig r;
+    r.g.Board = DoublingPosition();
+    r.g.DoublingEnabled = true;
+    r.platform.randomValues = OfferDrawThenRoll(0.9, 2, 6);  // draws 8
+    int pausesWithDouble = 0;
+    int pausesAfterTheTake = 0;
+    r.platform.onPause = [&](int) {
+        if (r.g.CubeOwner != Human || r.g.Turn != Computer) return;
+        ++pausesAfterTheTake;
+        pausesWithDouble += r.main.mnuDouble.Enabled() || r.main.Button(7)->Enabled();
+    };
+    ComputerTurn(r.ctx);
+    ASSERT_EQ(r.g.CubeOwner, Human);
+    EXPECT_GT(pausesAfterTheTake, 0);
+    EXPECT_EQ(pausesWithDouble, 0);
+    EXPECT_TRUE(r.main.mnuDouble.Enabled());
+    EXPECT_TRUE(r.main.Button(7)->Enabled());
+}
+
 TEST_F(ComputerTurnTest, OfferedDoubleTakenOrDeclined) {
     const Position board = DoublingPosition();
     for (MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
