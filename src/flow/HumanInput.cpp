@@ -12,6 +12,7 @@
 #include "flow/Phase.h"
 #include "flow/Steps.h"
 #include "game/GameSetup.h"
+#include "game/HumanStep.h"
 #include "game/Round.h"
 #include "game/Rules.h"
 #include "game/TurnLegality.h"
@@ -36,10 +37,6 @@ std::int16_t& Selected(Context& ctx, int point) {
 
 void ClearSelection(Context& ctx) { ctx.input.SelectedCount.fill(0); }
 
-void Warn(Context& ctx, const char* text) {
-    ctx.platform.MessageBox(text, "Lodrin", MsgIcon::Warning, MsgButtons::OK);
-}
-
 // After any step attempt that reached an apply operation: Undo is offered
 // and the suggestion is no longer.
 void AfterApplyAttempt(Context& ctx) { SetPhase(ctx, TurnPhase::Stepping); }
@@ -55,34 +52,39 @@ void SelectionStatus(Context& ctx, int point) {
     ctx.main.txtStatus.SetText(" " + std::to_string(Selected(ctx, point)) + " pieces selected");
 }
 
-// The pieces selected on FromPoint (one when none are) each play
-// FromPoint -> ToPoint, one after another: as one step when a single die
-// allows it, else as a combined step over several dice. A target off the
-// board's index range is refused like any distance the dice do not give.
-// `refuse` shows the refusal when neither works; `beforeRedraw` runs before
-// each repetition's redraw.
-template <typename Refuse, typename BeforeRedraw>
-void PlaySelectedPieces(Context& ctx, int recordTo, int distance, Refuse&& refuse,
-                        BeforeRedraw&& beforeRedraw) {
+// Keeps what a step took, for Undo.
+void KeepTaken(Context& ctx, const StepTaken& taken) {
+    MoveInProgress& in = ctx.input;
+    if (in.TakenCount < static_cast<int>(in.Taken.size()))
+        in.Taken[static_cast<std::size_t>(in.TakenCount++)] = taken;
+}
+
+// The pieces selected on FromPoint (one when none are) each play the step,
+// one after another, as the rule's verdict says: as one step when a single
+// die allows it, else as a combined step over several dice, else refused
+// with the verdict's message. `beforeRedraw` runs before each repetition's
+// redraw.
+template <typename BeforeRedraw>
+void PlaySelectedPieces(Context& ctx, const HumanStep& step, BeforeRedraw&& beforeRedraw) {
     GameState& g = ctx.g;
-    DiceToPlay d = g.DiceToPlay;  // dice marked here stay marked for the later pieces
-    if (Selected(ctx, ctx.input.FromPoint) == 0) Selected(ctx, ctx.input.FromPoint) = 1;
-    const int n = Selected(ctx, ctx.input.FromPoint);
-    int out = 0;
-    const bool onBoard = Position::InRange(ctx.input.ToPoint);
+    DiceToPlay marking = g.DiceToPlay;  // dice marked here stay marked for the later pieces
+    if (Selected(ctx, step.from) == 0) Selected(ctx, step.from) = 1;
+    const int n = Selected(ctx, step.from);
+    bool applied = false;  // the last step that reached the board was played
     for (int i = 0; i < n; ++i) {
-        if (onBoard &&
-            IsLegalStep(g, g.Board, Human, ctx.input.FromPoint, ctx.input.ToPoint, g.DiceToPlay))
-            out = ApplySingleStep(ctx, recordTo, distance);
-        else if (onBoard && MarkDiceUsed(d, distance) == 1 &&
-                 CombinedStepPossible(g, ctx.input.FromPoint, ctx.input.ToPoint))
-            out = ApplyCombinedStep(ctx, distance);
-        else
-            refuse();
+        const StepVerdict verdict = CheckHumanStep(g, marking, step);
+        if (verdict == StepVerdict::Allowed || verdict == StepVerdict::AsBinGesture) {
+            const int recordTo = verdict == StepVerdict::AsBinGesture ? -1 : step.to;
+            applied = ApplySingleStep(ctx, recordTo, step.distance) == StepVerdict::Allowed;
+        } else if (verdict == StepVerdict::AsCombinedStep) {
+            applied = ApplyCombinedStep(ctx, step.distance) == StepVerdict::Allowed;
+        } else {
+            ShowRefusal(ctx, verdict);
+        }
         beforeRedraw();
         ctx.display.RedrawBoard();
         ctx.main.txtStatus.SetText(" Move piece(s)");
-        if (out == 1) CheckAfterStep(ctx);
+        if (applied) CheckAfterStep(ctx);
     }
 }
 
@@ -166,7 +168,6 @@ void ReleaseOnQuadrant(Context& ctx, int quadrant, int button, double xTwips, do
     const int x = MouseTwips(xTwips);
     const int y = MouseTwips(yTwips);
     int to = PointFromXY(g, quadrant, x, y);
-    int recordTo = to;
     const int from = ctx.input.FromPoint;
 
     // From the human's home board in quadrant 2, a release beyond its left
@@ -177,30 +178,9 @@ void ReleaseOnQuadrant(Context& ctx, int quadrant, int button, double xTwips, do
         if (to >= 22 && to <= 25 && y > 0 && g.ComputerClockwise == 0) to = 0;
     }
 
-    // Below point 1: bearing off, with the exact die when one is unplayed,
-    // else with the smallest unplayed die larger than the point.
-    if ((quadrant == 1 || quadrant == 2) && to < 1) {
-        const DiceToPlay& dice = g.DiceToPlay;
-        bool exact = false;
-        for (int i = 1; i <= dice.Count; ++i) {
-            if (!dice.Slot(i).Used && dice.Slot(i).Pips == from) {
-                exact = true;
-                to = 0;
-            }
-        }
-        if (!exact) {
-            int smallest = 99;
-            for (int i = 1; i <= dice.Count; ++i) {
-                const int pips = dice.Slot(i).Pips;
-                if (!dice.Slot(i).Used && pips >= from && pips < smallest) {
-                    smallest = pips;
-                    to = from - pips;
-                }
-            }
-            if (smallest == 99) to = 0;
-        }
-        recordTo = -1;
-    }
+    // Below point 1: bearing off, with the die the dice choose.
+    const bool toBins = (quadrant == 1 || quadrant == 2) && to < 1;
+    if (toBins) to = BinTarget(g.DiceToPlay, from);
     ctx.input.ToPoint = static_cast<std::int16_t>(to);
 
     const int distance = from == 0 ? 25 - to : std::abs(to - from);
@@ -211,18 +191,7 @@ void ReleaseOnQuadrant(Context& ctx, int quadrant, int button, double xTwips, do
         return;
     }
 
-    PlaySelectedPieces(
-        ctx, recordTo, distance,
-        [&] {
-            const PointSlot& source = g.Board.Pt(from);
-            if (source.Count == 0)
-                Warn(ctx, "No piece there to move!");
-            else if (source.Owner != g.Turn)
-                Warn(ctx, "Not your piece to move!");
-            else if (distance != 0)
-                Warn(ctx, "Piece cannot be moved that distance!");
-        },
-        [] {});
+    PlaySelectedPieces(ctx, HumanStep{from, to, distance, false, toBins}, [] {});
     ClearSelection(ctx);
 }
 
@@ -242,13 +211,8 @@ void ReleaseOnBar(Context& ctx, int button, double xTwips, double yTwips) {
         return;
     }
 
-    PlaySelectedPieces(
-        ctx, to, distance,
-        [&] {
-            Warn(ctx, g.Board.Bar[Human].Count == 0 ? "No piece there to move!"
-                                                    : "Piece cannot be moved that distance!");
-        },
-        [&] { ctx.display.DrawBarPieces(Human, 0); });
+    PlaySelectedPieces(ctx, HumanStep{0, to, distance, true, false},
+                       [&] { ctx.display.DrawBarPieces(Human, 0); });
     ClearSelection(ctx);
 }
 
@@ -266,10 +230,12 @@ void AdjustSelection(Context& ctx, int button, int point, int count) {
     if (point != 0) ctx.display.DrawPointPieces(point, selected);
 }
 
-int ApplySingleStep(Context& ctx, int recordTo, int distance) {
+StepVerdict ApplySingleStep(Context& ctx, int recordTo, int distance) {
     GameState& g = ctx.g;
-    const int out = ApplyStep(ctx, ctx.input.FromPoint, ctx.input.ToPoint, g.Board);
-    if (out == 1) {
+    StepTaken taken;
+    const StepVerdict out = ApplyStep(ctx, ctx.input.FromPoint, ctx.input.ToPoint, g.Board, &taken);
+    if (out == StepVerdict::Allowed) {
+        KeepTaken(ctx, taken);
         AppendStep(g, ctx.input.FromPoint, recordTo);
         MarkDiceUsed(g.DiceToPlay, distance);
     }
@@ -277,7 +243,7 @@ int ApplySingleStep(Context& ctx, int recordTo, int distance) {
     return out;
 }
 
-int ApplyCombinedStep(Context& ctx, int distance) {
+StepVerdict ApplyCombinedStep(Context& ctx, int distance) {
     GameState& g = ctx.g;
     const int from = ctx.input.FromPoint;
     const int base = from == 0 ? 25 : from;
@@ -293,12 +259,14 @@ int ApplyCombinedStep(Context& ctx, int distance) {
         n = RoundHalfEven(static_cast<double>(distance) / g.Dice(1));
         s[3] = s[4] = s[2];
     }
-    int out = 0;
+    StepVerdict out = StepVerdict::SamePoint;  // nothing played yet
     int cur = from;
     int next = base - s[1];
     for (int i = 1; i <= n && i <= 4; ++i) {
-        out = ApplyStep(ctx, cur, next, g.Board);
-        if (out != 1) continue;  // the next repetition tries the same step again
+        StepTaken taken;
+        out = ApplyStep(ctx, cur, next, g.Board, &taken);
+        if (out != StepVerdict::Allowed) continue;  // the next repetition tries the same step again
+        KeepTaken(ctx, taken);
         if (next == 0) next = -1;
         AppendStep(g, cur, next);
         MarkDiceUsed(g.DiceToPlay, s[i]);
@@ -311,31 +279,17 @@ int ApplyCombinedStep(Context& ctx, int distance) {
 
 void UndoMove(Context& ctx) {
     GameState& g = ctx.g;
-    Position& b = g.Board;
+    MoveInProgress& in = ctx.input;
+    // Each step gives back what it took, the last first.
+    for (int k = in.TakenCount - 1; k >= 0; --k)
+        UndoStep(g.Board, in.Taken[static_cast<std::size_t>(k)]);
+    in.TakenCount = 0;
+    // The places the steps touched are drawn again, the last step first.
     for (int k = g.MoveList.Count; k >= 1; --k) {
         const int f = g.MoveList.Entry(k).From;
         const int t = g.MoveList.Entry(k).To;
-        int bar = 0;
-        int bin = 0;
-        if (f == 0) {  // an entry from the bar
-            ++b.Bar[Human].Count;
-            --b.Pt(t).Count;
-            bar = Human;
-        } else if (t == 0) {  // the computer's piece hit there
-            ++b.Pt(f).Count;
-            b.Pt(f).Owner = Computer;
-            --b.Bar[Computer].Count;
-            bar = Computer;
-        } else if (t < 0) {  // borne off
-            ++b.Pt(f).Count;
-            b.Pt(f).Owner = Human;
-            --b.Off[Human].Count;
-            bin = Human;
-        } else {
-            ++b.Pt(f).Count;
-            b.Pt(f).Owner = Human;
-            --b.Pt(t).Count;
-        }
+        const int bar = f == 0 ? Human : t == 0 ? Computer : 0;  // an entry, or a hit
+        const int bin = f != 0 && t < 0 ? Human : 0;             // borne off
         ctx.display.RedrawParts(bar, bin, t, f, false);
     }
     if (g.MoveList.Count > 0) {
@@ -364,7 +318,7 @@ void LowerBarMouseUp(Context& ctx, int button, double x, double y) {
     if (TakeRelease(ctx)) ReleaseOnBar(ctx, button, x, y);
 }
 
-void UpperBarMouseUp(Context& ctx) { Warn(ctx, "Not your bar!"); }
+void UpperBarMouseUp(Context& ctx) { ShowRefusal(ctx, StepVerdict::NotYourBar); }
 
 void UndoClick(Context& ctx) {
     // A keyboard mnemonic can reach the button while it is disabled.

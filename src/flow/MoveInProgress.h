@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/HumanStep.h"
+
 namespace lodrin {
 
 struct MoveInProgress {
@@ -18,6 +20,10 @@ struct MoveInProgress {
     bool GestureOpen = false;
     // The pieces picked up per point (0 = the bar) for a double.
     std::array<std::int16_t, 26> SelectedCount{};
+    // The steps played this turn, in order, each with what its undo gives
+    // back (at most four dice, so four steps).
+    std::array<StepTaken, 4> Taken{};
+    int TakenCount = 0;
 };
 
 }  // namespace lodrin

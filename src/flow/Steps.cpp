@@ -25,29 +25,24 @@ void HitBlot(Context& ctx, int player, int victim, int point, Position& position
     }
 }
 
-int ApplyStep(Context& ctx, int from, int to, Position& position) {
+StepVerdict ApplyStep(Context& ctx, int from, int to, Position& position, StepTaken* taken) {
     const int p = ctx.g.Turn;
     if (p != Human) {
         ApplyStepOn(position, p, from, to);
-        return 0;
+        return StepVerdict::Allowed;
     }
 
-    auto refuse = [&](const char* text) {
-        ctx.platform.MessageBox(text, "Lodrin", MsgIcon::Warning, MsgButtons::OK);
-        return 0;
-    };
-    if (!(from == 0 && position.Bar[Human].Count > 0)) {
-        if (!Position::InRange(from) || position.Pt(from).Count == 0)
-            return refuse("No piece there to move!");
-        if (position.Pt(from).Owner != Human) return refuse("Not your piece to move!");
+    const StepVerdict verdict = CheckStepOn(position, from, to);
+    if (verdict != StepVerdict::Allowed) {
+        ShowRefusal(ctx, verdict);
+        return verdict;
     }
-    if (!Position::InRange(to)) return refuse("Cannot move there!");
-    if (position.Pt(to).Owner != Human && position.Pt(to).Owner != 0 && position.Pt(to).Count >= 2)
-        return refuse("Cannot move there!");
 
-    const StepResult r = ApplyStepWith(position, p, from, to, [&](int victim, int point) {
-        HitBlot(ctx, p, victim, point, position);
-    });
+    StepResult r;
+    const StepTaken t = TakeStep(
+        position, p, from, to,
+        [&](int victim, int point) { HitBlot(ctx, p, victim, point, position); }, r);
+    if (taken) *taken = t;
 
     ctx.display.RedrawParts(r.bar, r.bin, to, from, false);
     if (!SuggestShowing(ctx) && !(r.hit && r.fromPoint)) {
@@ -56,17 +51,49 @@ int ApplyStep(Context& ctx, int from, int to, Position& position) {
         else
             PlayLandingSound(ctx, to, position.Pt(to));
     }
-    return 1;
+    return StepVerdict::Allowed;
+}
+
+void ShowRefusal(Context& ctx, StepVerdict verdict, int largerDie) {
+    const char* text = nullptr;
+    switch (verdict) {
+        case StepVerdict::NoPieceThere:
+            text = "No piece there to move!";
+            break;
+        case StepVerdict::NotYourPiece:
+            text = "Not your piece to move!";
+            break;
+        case StepVerdict::NotYourBar:
+            text = "Not your bar!";
+            break;
+        case StepVerdict::Blocked:
+            text = "Cannot move there!";
+            break;
+        case StepVerdict::WrongDistance:
+            text = "Piece cannot be moved that distance!";
+            break;
+        case StepVerdict::LargerDieFirst: {
+            const std::string n = std::to_string(largerDie);
+            ctx.platform.MessageBox("You cannot use the smaller roll when the larger roll (" + n +
+                                        ") can be used instead. Click 'Undo' then use the " + n +
+                                        ".",
+                                    "Illegal Move", MsgIcon::Warning, MsgButtons::OK);
+            return;
+        }
+        case StepVerdict::Allowed:
+        case StepVerdict::AsBinGesture:
+        case StepVerdict::AsCombinedStep:
+        case StepVerdict::SamePoint:
+            return;
+    }
+    ctx.platform.MessageBox(text, "Lodrin", MsgIcon::Warning, MsgButtons::OK);
 }
 
 void CheckAfterStep(Context& ctx) {
     const AfterStep r = DecideAfterStep(ctx.g);
     if (r.LargerDieRefused) {
         SetPhase(ctx, TurnPhase::LargerDieRefused);
-        const std::string n = std::to_string(r.LargerDie);
-        ctx.platform.MessageBox("You cannot use the smaller roll when the larger roll (" + n +
-                                    ") can be used instead. Click 'Undo' then use the " + n + ".",
-                                "Illegal Move", MsgIcon::Warning, MsgButtons::OK);
+        ShowRefusal(ctx, StepVerdict::LargerDieFirst, r.LargerDie);
     }
     if (r.Complete) {
         SetPhase(ctx, TurnPhase::MoveComplete);

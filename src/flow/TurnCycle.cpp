@@ -116,6 +116,7 @@ void BeginHumanTurn(Context& ctx) {
 
     g.Turn = Human;
     ClearMoveList(g);
+    ctx.input.TakenCount = 0;
 
     if (g.Board.Bar[Human].Count > 0 && ClosedBoard(g.Board, Computer)) {
         ctx.platform.MessageBox("You cannot bring your piece in from the bar.", "Lodrin",

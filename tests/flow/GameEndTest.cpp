@@ -205,7 +205,7 @@ void PlayHumanTurn(test::TestRig& rig) {
                 const int to = (from == 0 ? 25 : from) - die.Pips;
                 if (!own || !IsLegalStep(g, g.Board, Human, from, to, g.DiceToPlay)) continue;
                 const int pips = die.Pips;
-                if (ApplyStep(rig.ctx, from, to, g.Board) == 1) {
+                if (ApplyStep(rig.ctx, from, to, g.Board) == StepVerdict::Allowed) {
                     AppendStep(g, from, to < 1 ? -1 : to);
                     MarkDiceUsed(g.DiceToPlay, pips);
                     CheckAfterStep(rig.ctx);

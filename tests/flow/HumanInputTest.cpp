@@ -457,6 +457,31 @@ TEST_F(HumanInput, RefusalsLeaveThePositionAsItWas) {
     }
 }
 
+// The last 23 twips of the lower right quarter (the computer playing
+// clockwise) read as point 0, which is no point and not the human's bar: a
+// gesture begun there picks nothing up, so its release over point 20 must
+// not enter the piece waiting on the bar.
+TEST_F(HumanInput, APressOnTheFarEdgeOfTheBoardIsNotTheBar) {
+    const Position start = MakeBoard({{13, 5, Human}, {12, 2, Computer}}, 0, 1);
+    for (int x : {2333, 2345, 2356}) {
+        SCOPED_TRACE(x);
+        Roll(start, 3, 5);
+        rig.platform.messages.clear();
+        ASSERT_EQ(PointFromX(g, 1, x), 0);
+        QuadrantMouseDown(rig.ctx, 1, x);
+        const Origin up = Centre(g.ComputerClockwise, 20, kQuadrantOrigin[1]);
+        QuadrantMouseUp(rig.ctx, 1, LeftButton, up.x, up.y);
+        EXPECT_EQ(g.Board, start);
+        EXPECT_EQ(g.MoveList.Count, 0);
+        EXPECT_EQ(UnplayedDice(), 2);
+        EXPECT_EQ(rig.platform.MessageTexts(), std::vector<std::string>{"No piece there to move!"});
+        EXPECT_FALSE(m.cmdAbort.Enabled());
+        // The bar itself still enters with the 5.
+        DragFromBar(20);
+        EXPECT_EQ(Moves(), (std::vector<MoveEntry>{{0, 20}}));
+    }
+}
+
 TEST_F(HumanInput, NotYourBarAtAnyTime) {
     Roll(MakeBoard({{13, 2, Human}}), 3, 5);
     g.Turn = Computer;

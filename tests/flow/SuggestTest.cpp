@@ -126,7 +126,7 @@ TEST(SuggestMove, TheSuggestedMoveIsOneTheHumanMayMake) {
     SetPhase(rig.ctx, TurnPhase::Moving);
     rig.ctx.input.FromPoint = step.From;
     rig.ctx.input.ToPoint = step.To;
-    ASSERT_EQ(ApplySingleStep(rig.ctx, step.To, step.From - step.To), 1);
+    ASSERT_EQ(ApplySingleStep(rig.ctx, step.To, step.From - step.To), StepVerdict::Allowed);
     CheckAfterStep(rig.ctx);
     EXPECT_TRUE(rig.platform.messages.empty());
     EXPECT_TRUE(rig.main.cmdCommit.Enabled());
