@@ -7,6 +7,7 @@
 #include "flow/Context.h"
 #include "flow/GameEnd.h"
 #include "flow/Phase.h"
+#include "flow/Steps.h"
 #include "flow/TurnCycle.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
@@ -52,7 +53,7 @@ void ReplayCommand(Context& ctx) {
 
     g.Turn = Computer;
     RollDice(ctx);
-    ctx.display.AnimateMove(g.LastMoveList);
+    AnimateMove(ctx, g.LastMoveList);
 
     g.Turn = Human;
     EndExcursion(ctx);

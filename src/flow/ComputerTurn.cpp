@@ -12,6 +12,7 @@
 #include "flow/GameEnd.h"
 #include "flow/Phase.h"
 #include "flow/SmallWindows.h"
+#include "flow/Steps.h"
 #include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
@@ -85,7 +86,7 @@ void SearchDoubles(Context& ctx) {
 }
 
 void PlayMove(Context& ctx) {
-    ctx.display.AnimateMove();
+    AnimateMove(ctx, ctx.g.MoveList);
     ctx.display.ParkCursor();
 }
 

@@ -23,14 +23,7 @@ namespace lodrin {
 Game::Game(Platform& platform, SettingsStore& settings, std::filesystem::path folder,
            std::filesystem::path dataFolder)
     : ctx_{{g_, platform, settings, main_, std::move(folder), std::move(dataFolder)}, display_},
-      pipCount_(platform) {
-    display_.PlayHit = [this](int player, int victim, int point, Position& position) {
-        HitBlot(ctx_, player, victim, point, position);
-    };
-    display_.PlayStep = [this](int from, int to, Position& position) {
-        ApplyStep(ctx_, from, to, position);
-    };
-}
+      pipCount_(platform) {}
 
 Game::~Game() = default;
 

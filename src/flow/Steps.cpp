@@ -1,5 +1,6 @@
 #include "flow/Steps.h"
 
+#include <algorithm>
 #include <string>
 
 #include "display/Display.h"
@@ -87,6 +88,44 @@ void ShowRefusal(Context& ctx, StepVerdict verdict, int largerDie) {
             return;
     }
     ctx.platform.MessageBox(text, "Lodrin", MsgIcon::Warning, MsgButtons::OK);
+}
+
+void AnimateMove(Context& ctx, const MoveList& moves) {
+    // A copy: the human's steps (a suggestion) append to MoveList as they go.
+    const MoveList list = moves;
+    GameState& g = ctx.g;
+    const bool human = g.Turn == Human;
+    const int mover = human ? Human : Computer;
+    const int opponent = human ? Computer : Human;
+    ctx.display.BeginGlides();
+    int prev = 100;  // no step continues the first
+    const int count = std::min<int>(list.Count, 8);
+    for (int k = 1; k <= count; ++k) {
+        const int from = list.Entry(k).From;
+        const int to = list.Entry(k).To;
+        // Callers pass legal steps; anything else is not played rather than
+        // read outside the board.
+        if (from < 0 || from > 24 || !Position::InRange(to)) continue;
+        ctx.display.CarryPiece(from, to, from == prev);
+
+        bool hit = false;
+        if (to >= 1 && to <= 24 && g.Board.Pt(to).Count == 1 && g.Board.Pt(to).Owner == opponent) {
+            HitBlot(ctx, g.Turn, opponent, to, g.Board);
+            ctx.display.RedrawParts(opponent, 0, 0, 0, false);
+            PlaySoundFile(ctx, asset::BarSound);
+            hit = true;
+        }
+        ApplyStep(ctx, from, to, g.Board);
+        const bool off = human ? to < 1 : to > 24;
+        ctx.display.RedrawParts(from == 0 ? mover : 0, off ? mover : 0, to, from, false);
+        ctx.display.SetPieceDown();
+        if (!hit) {
+            const PointSlot& slot =
+                off ? g.Board.Off[static_cast<std::size_t>(mover)] : g.Board.Pt(to);
+            PlayLandingSound(ctx, to, slot);
+        }
+        prev = to;
+    }
 }
 
 void CheckAfterStep(Context& ctx) {

@@ -28,6 +28,12 @@ StepVerdict ApplyStep(Context& ctx, int from, int to, Position& position,
 // `largerDie` names the die the larger-die rule asks for.
 void ShowRefusal(Context& ctx, StepVerdict verdict, int largerDie = 0);
 
+// Plays the steps of a list on the game's board as the user sees them (the
+// computer's move, a replay, a suggestion): the display glides each piece,
+// then the step is played here (its hit, its redraw, its sound). At most the
+// first eight entries; an entry outside the board is skipped.
+void AnimateMove(Context& ctx, const MoveList& moves);
+
 // After each applied human step: the larger-die rule ("Illegal Move", with
 // Undo enabled), giving up dice that cannot be played, and Commit enabled
 // once every die is used.

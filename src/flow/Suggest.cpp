@@ -4,6 +4,7 @@
 #include "display/Display.h"
 #include "flow/Context.h"
 #include "flow/Phase.h"
+#include "flow/Steps.h"
 #include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
 #include "ui/MainWindow.h"
@@ -32,7 +33,7 @@ void SuggestMove(Context& ctx) {
     m.txtStatus.SetText(" Showing suggested move...");
     // A hit shown on the way records its entry in MoveList; the list is
     // cleared below.
-    ctx.display.AnimateMove(g.SuggestList);
+    AnimateMove(ctx, g.SuggestList);
     Pause(ctx, g.SpeedOther * 200);
 
     m.txtStatus.SetText(" Restoring board...");

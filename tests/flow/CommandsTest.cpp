@@ -30,7 +30,6 @@ protected:
     frmMain& m = rig.main;
 
     CommandsTest() {
-        rig.PlayMovesOnBoard();
         SetUpNewGame(g);
         g.UserName = "Ann";
         g.DoublingEnabled = true;
@@ -140,8 +139,11 @@ TEST_F(CommandsTest, ReplayShowsTheLastMoveAgainAsOftenAsAsked) {
         EXPECT_EQ(rig.display.log.front(), "RedrawBoard");
         EXPECT_EQ(rig.display.log[23], "DrawDie(1,12,4)");
         EXPECT_EQ(rig.display.log[26], "DrawDie(2,12,3)");  // ends on the recorded 1-3
-        EXPECT_EQ(std::vector<std::string>(rig.display.log.end() - 3, rig.display.log.end()),
-                  (std::vector<std::string>{"AnimateMove", "ClearDice", "ParkCursor"}));
+        // The replayed move's two steps are played by the flow and redrawn.
+        EXPECT_EQ(
+            std::vector<std::string>(rig.display.log.end() - 5, rig.display.log.end()),
+            (std::vector<std::string>{"AnimateMove", "RedrawParts(0,0,20,17,0)",
+                                      "RedrawParts(0,0,20,19,0)", "ClearDice", "ParkCursor"}));
         EXPECT_EQ(g.Board, after);
         EXPECT_EQ(g.Turn, Human);
         EXPECT_EQ(Phase(rig.ctx), TurnPhase::ToRoll);

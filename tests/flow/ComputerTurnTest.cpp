@@ -97,11 +97,14 @@ TEST_F(ComputerTurnTest, LocksTheCommandsInOrderBlinksAndHandsBack) {
               pauses);
 
     // The roll, the move played and kept for the replay, the turn handed back.
-    ASSERT_EQ(rig.display.log.size(), 24u + 4u);
+    // The move's two steps are played by the flow and each redrawn.
+    ASSERT_EQ(rig.display.log.size(), 24u + 6u);
     EXPECT_EQ(rig.display.log[22], "DrawDie(1,12,1)");
     EXPECT_EQ(rig.display.log[23], "DrawDie(2,12,3)");
     EXPECT_EQ(std::vector<std::string>(rig.display.log.begin() + 24, rig.display.log.end()),
-              (std::vector<std::string>{"AnimateMove", "ParkCursor", "RedrawBoard", "ClearDice"}));
+              (std::vector<std::string>{"AnimateMove", "RedrawParts(0,0,20,17,0)",
+                                        "RedrawParts(0,0,20,19,0)", "ParkCursor", "RedrawBoard",
+                                        "ClearDice"}));
     EXPECT_TRUE(g.ReplayAvailable);
     EXPECT_EQ(g.LastMoveList.Count, 2);
     EXPECT_EQ(g.LastComputerDice[1], 1);

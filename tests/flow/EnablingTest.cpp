@@ -126,7 +126,6 @@ protected:
     frmMain& m = rig.main;
 
     EnablingTest() {
-        rig.PlayMovesOnBoard();
         SetUpNewGame(g);
         g.UserName = "Ann";
         g.DoublingEnabled = true;

@@ -74,7 +74,6 @@ protected:
     GameState& g = rig.g;
 
     GameEndTest() {
-        rig.PlayMovesOnBoard();
         SetUpNewGame(g);
         g.UserName = "Ann";
     }
@@ -222,7 +221,6 @@ TEST_F(GameEndTest, WholeSeededGameRunsToItsEndAndScores) {
     for (int seed = 0; seed < 3; ++seed) {
         SCOPED_TRACE(seed);
         test::TestRig r;
-        r.PlayMovesOnBoard();
         SetUpNewGame(r.g);
         r.g.UserName = "Ann";
         r.g.DoublingEnabled = true;

@@ -21,23 +21,19 @@
 namespace lodrin {
 namespace {
 
-// A display whose animation plays the move list on Board, as the real one
-// does, and records what the game state looked like meanwhile.
+// A display that records what the game state looked like while the flow
+// played the suggestion through it.
 class PlayingDisplay : public test::RecordingDisplay {
 public:
     explicit PlayingDisplay(Context*& ctx) : ctx_(ctx) {}
-    using RecordingDisplay::AnimateMove;
-    void AnimateMove(const MoveList& moves) override {
-        RecordingDisplay::AnimateMove();
-        GameState& g = ctx_->g;
-        const MoveList steps = moves;
-        shown = steps;
+    void BeginGlides() override {
+        RecordingDisplay::BeginGlides();
+        shown = MoveList{};
         suggestShowing = SuggestShowing(*ctx_);
         suggestEnabled = ctx_->main.mnuSuggest.Enabled();
-        for (int i = 1; i <= steps.Count; ++i)
-            ApplyStep(*ctx_, steps.Entry(i).From, steps.Entry(i).To, g.Board);
-        boardShown = g.Board;
     }
+    void CarryPiece(int from, int to, bool) override { AppendStep(shown, from, to); }
+    void SetPieceDown() override { boardShown = ctx_->g.Board; }
     MoveList shown;
     Position boardShown;
     bool suggestShowing = false;
@@ -89,7 +85,9 @@ TEST(SuggestMove, ShowsTheMoveAndPutsTheBoardBack) {
     EXPECT_FALSE(display.suggestEnabled);
     EXPECT_EQ(display.boardShown.Bar[Computer].Count, 1);
     EXPECT_EQ(display.boardShown.Pt(5), (PointSlot{2, Human}));
-    EXPECT_EQ(rig.platform.sounds, std::vector<std::string>{"BarSnd.wav"});
+    // The hit is heard (the rules' own and the glide's), the plain landing once.
+    EXPECT_EQ(rig.platform.sounds,
+              (std::vector<std::string>{"BarSnd.wav", "BarSnd.wav", "MoveSnd.wav"}));
 
     EXPECT_EQ(rig.g.Board, before);
     EXPECT_EQ(rig.g.MoveList.Count, 0);

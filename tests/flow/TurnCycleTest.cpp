@@ -58,7 +58,6 @@ protected:
     frmMain& m = rig.main;
 
     TurnCycleTest() {
-        rig.PlayMovesOnBoard();
         SetUpNewGame(g);
         g.DoublingEnabled = true;
     }
