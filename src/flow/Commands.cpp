@@ -38,14 +38,7 @@ void ReplayCommand(Context& ctx) {
     // played onto it, so the phase offers no command.
     BeginExcursion(ctx, TurnPhase::Replay);
 
-    const std::string text = " Replaying program's last move...";
-    m.txtStatus.SetText(text);
-    for (int i = 0; i < 4; ++i) {
-        m.txtStatus.SetText(std::string(33, ' '));
-        Pause(ctx, g.SpeedOther * 30);
-        m.txtStatus.SetText(text);
-        Pause(ctx, g.SpeedOther * 30);
-    }
+    BlinkStatus(ctx, " Replaying program's last move...", 33);
 
     g.Board = g.SavedBoard;
     Pause(ctx, g.SpeedOther * 200);

@@ -104,13 +104,7 @@ void ComputerTurn(Context& ctx) {
     g.SavedBoard = g.Board;
 
     // 4. Blink the status four times.
-    m.txtStatus.SetText(" My turn!");
-    for (int i = 0; i < 4; ++i) {
-        m.txtStatus.SetText(std::string(12, ' '));
-        Pause(ctx, g.SpeedOther * 30);
-        m.txtStatus.SetText(" My turn!");
-        Pause(ctx, g.SpeedOther * 30);
-    }
+    BlinkStatus(ctx, " My turn!", 12);
 
     // 5. Offer a double.
     if (WantDouble(ctx) && g.DoublingEnabled && g.CubeOwner != Human && g.CubeValue < 32) {

@@ -37,6 +37,17 @@ void Pause(Context& ctx, int ms) {
     ctx.platform.Pause(ms);
 }
 
+void BlinkStatus(Context& ctx, const std::string& text, int blankWidth) {
+    frmMain& m = ctx.main;
+    m.txtStatus.SetText(text);
+    for (int i = 0; i < 4; ++i) {
+        m.txtStatus.SetText(std::string(static_cast<std::size_t>(blankWidth), ' '));
+        Pause(ctx, ctx.g.SpeedOther * 30);
+        m.txtStatus.SetText(text);
+        Pause(ctx, ctx.g.SpeedOther * 30);
+    }
+}
+
 void RollDice(Context& ctx) {
     GameState& g = ctx.g;
     // The callers' phases offer no command while the dice roll.
