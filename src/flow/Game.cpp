@@ -8,7 +8,6 @@
 #include "flow/HumanInput.h"
 #include "flow/SmallWindows.h"
 #include "flow/Startup.h"
-#include "flow/Steps.h"
 #include "flow/Suggest.h"
 #include "flow/TurnCycle.h"
 #include "platform/Platform.h"
