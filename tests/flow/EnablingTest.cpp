@@ -11,6 +11,7 @@
 #include "flow/Enabling.h"
 #include "flow/HumanInput.h"
 #include "flow/Phase.h"
+#include "flow/Steps.h"
 #include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
 #include "support/Boards.h"
@@ -131,6 +132,45 @@ protected:
         g.DoublingEnabled = true;
     }
 };
+
+// One turn of the human's from its start to the computer's answer, each
+// moment with the commands the table gives it.
+TEST_F(EnablingTest, AWholeTurnPassesThroughThePhases) {
+    std::vector<std::string> seen;
+    auto note = [&] { seen.push_back(Controls(m)); };
+    BeginHumanTurn(rig.ctx);
+    note();
+    rig.platform.randomValues = Roll(3, 5);
+    RollDiceCommand(rig.ctx);
+    note();
+    auto step = [&](int from, int to) {
+        rig.ctx.input.FromPoint = static_cast<std::int16_t>(from);
+        rig.ctx.input.ToPoint = static_cast<std::int16_t>(to);
+        ASSERT_EQ(ApplySingleStep(rig.ctx, to, from - to), StepVerdict::Allowed);
+        CheckAfterStep(rig.ctx);
+        note();
+    };
+    step(13, 10);
+    step(13, 8);
+    UndoClick(rig.ctx);
+    note();
+    EXPECT_EQ(g.Board, StartingPosition());
+    step(13, 10);
+    step(13, 8);
+    rig.platform.randomValues = OfferDrawThenRoll(0.0, 1, 2);
+    Commit(rig.ctx);
+    note();
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "+--++++--",  // the turn's start: no replay before the first move
+                        "----+--+-",  // rolled: concede and suggest
+                        "-+--+----",  // a step: Undo, no suggestion
+                        "-++-+----",  // every die played: Commit
+                        "----+--+-",  // Undo
+                        "-+--+----", "-++-+----",
+                        "+--++++-+",  // the computer has moved: its move can be replayed
+                    }));
+    EXPECT_EQ(Phase(rig.ctx), TurnPhase::ToRoll);
+}
 
 // The human on the bar has no entry with 6-5; the computer's 6-6 bears off
 // its last four pieces; "Play again?" Yes; the human wins the new opening
