@@ -4,7 +4,6 @@
 // strips, the bins, the cube, the piece cursor and the animation of moves.
 // An area without a canvas (no window yet) is skipped.
 
-#include <functional>
 #include <string>
 
 #include "display/Display.h"
@@ -20,12 +19,6 @@ struct GameState;
 class BoardDisplay : public Display {
 public:
     explicit BoardDisplay(Env& ctx) : ctx_(ctx) {}
-
-    // How the animation plays its hits and steps on the board. The game binds
-    // its own steps (checked, heard and, for the human, recorded for Undo);
-    // while none is bound a step is applied plainly.
-    std::function<void(int player, int victim, int point, Position& position)> PlayHit;
-    std::function<void(int from, int to, Position& position)> PlayStep;
 
     // Board (BoardDisplay.cpp).
     void RedrawBoard() override;
@@ -45,9 +38,10 @@ public:
     void SetPieceCursor() override;
     void RestorePointer() override;
 
-    // The animation (Animation.cpp): the computer's MoveList, or a given list.
-    void AnimateMove() override;
-    void AnimateMove(const MoveList& moves) override;
+    // The glides of the animation (Animation.cpp); the flow plays the steps.
+    void BeginGlides() override;
+    void CarryPiece(int from, int to, bool continuation) override;
+    void SetPieceDown() override;
     void ParkCursor() override;
 
     // The animation's choice of frames for one glide: 3 x SpeedPieces + 3,

@@ -8,7 +8,6 @@
 #include "flow/HumanInput.h"
 #include "flow/SmallWindows.h"
 #include "flow/Startup.h"
-#include "flow/Steps.h"
 #include "flow/Suggest.h"
 #include "flow/TurnCycle.h"
 #include "platform/Platform.h"
@@ -23,14 +22,7 @@ namespace lodrin {
 Game::Game(Platform& platform, SettingsStore& settings, std::filesystem::path folder,
            std::filesystem::path dataFolder)
     : ctx_{{g_, platform, settings, main_, std::move(folder), std::move(dataFolder)}, display_},
-      pipCount_(platform) {
-    display_.PlayHit = [this](int player, int victim, int point, Position& position) {
-        HitBlot(ctx_, player, victim, point, position);
-    };
-    display_.PlayStep = [this](int from, int to, Position& position) {
-        ApplyStep(ctx_, from, to, position);
-    };
-}
+      pipCount_(platform) {}
 
 Game::~Game() = default;
 
@@ -76,7 +68,9 @@ void Game::mnuSuspend_Click() {
 
 void Game::mnuSuggest_Click() { SuggestMove(ctx_); }
 
-void Game::mnuCopyPosition_Click() { ctx_.platform.SetClipboardText(engine::GnubgIdOfGame(g_)); }
+void Game::mnuCopyPosition_Click() {
+    ctx_.platform.SetClipboardText(engine::GnubgIdOfGame(g_, ctx_.turn.Now));
+}
 
 void Game::mnuDisplay_Click() { DisplayScores(ctx_); }
 

@@ -5,6 +5,7 @@
 #include "display/Display.h"
 #include "flow/Context.h"
 #include "flow/Development.h"
+#include "flow/Phase.h"
 #include "flow/Preferences.h"
 #include "flow/TurnCycle.h"
 #include "game/GameResult.h"
@@ -21,6 +22,7 @@ namespace lodrin {
 
 void EndGame(Context& ctx) {
     GameState& g = ctx.g;
+    SetPhase(ctx, TurnPhase::GameOver);
     CloseEvaluationLog(ctx);
     if (g.Winner == 0) g.Winner = g.Board.Off[Computer].Count == 15 ? Computer : Human;
 

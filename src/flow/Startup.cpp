@@ -60,7 +60,7 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
     g.LogOpen = false;
     g.LogFile.reset();
     g.TestMode = false;
-    g.SuggestShowing = false;
+    ctx.turn = {};
 
     SetDefaultColours(g);
 
@@ -101,7 +101,7 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
         SetUpNewGame(g);
 
     ctx.display.RedrawBoard();
-    g.SelectedCount.fill(0);
+    ctx.input.SelectedCount.fill(0);
     BuildEasingTable(g);
     if (g.DoublesDefeated) ctx.main.txtDD.SetText(" Doubles defeated");
 

@@ -31,7 +31,6 @@ void SetUpNewGame(GameState& g) {
     g.CubeOwner = 0;
     g.Winner = 0;
     g.Conceded = false;
-    g.NewGameStarted = true;
 }
 
 int PipCount(const Position& position, int player) {

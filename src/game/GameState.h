@@ -70,22 +70,10 @@ struct GameState {
     std::int16_t SpeedOther = 5;
     std::string UserName;
 
-    // Turn flags.
-    bool OpeningRoll = false;
-    bool DiceRolled = false;
-    // The dice are on their way: the board takes no gesture until they land.
-    bool DiceRolling = false;
-    bool Replaying = false;
+    // The game's flags. Where the turn is, is the flow's (flow/Phase.h).
     bool TestMode = false;
     bool SuspendedGameExists = false;
-    bool NewGameStarted = false;
     bool LargerDiePlayable = false;
-    bool SuggestShowing = false;
-    std::int16_t FromPoint = 0;
-    std::int16_t ToPoint = 0;
-    // A press on the board was taken and its release is still to come; a
-    // release without one would play the source of an earlier gesture.
-    bool GestureOpen = false;
 
     // The computer's last move, kept for the replay command.
     lodrin::MoveList LastMoveList{};
@@ -117,7 +105,6 @@ struct GameState {
     // read into it before the next showing; empty when it is unloaded.
     std::optional<PreferenceChoices> LoadedPreferences;
     std::array<std::int16_t, 101> EasingTable{};
-    std::array<std::int16_t, 26> SelectedCount{};  // pieces picked up per point, 0 = bar
 };
 
 }  // namespace lodrin

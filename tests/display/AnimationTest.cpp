@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "DisplayFixture.h"
+#include "flow/Phase.h"
 #include "game/GameSetup.h"
 
 namespace lodrin {
@@ -48,7 +49,7 @@ protected:
             list.Entry(list.Count) = {static_cast<std::int16_t>(from),
                                       static_cast<std::int16_t>(to)};
         }
-        display.AnimateMove(list);
+        AnimateMove(playing, list);
     }
 
     // Pauses as (length, times in a row).
@@ -230,7 +231,8 @@ TEST_F(AnimationTest, EnteringFromTheBarStartsAtTheMoversBar) {
         g.Board = Position{};
         g.Turn = c.player;
         g.Board.Bar[static_cast<std::size_t>(c.player)].Count = static_cast<std::int16_t>(c.count);
-        g.SuggestShowing = c.player == Human;
+        SetPhase(playing,
+                 c.player == Human ? TurnPhase::SuggestionShown : TurnPhase::ComputersTurn);
         rig.platform.cursor = {0, 0};
         WatchCursorAt(625);
         Play({{0, c.player == Computer ? 3 : 22}});
@@ -256,7 +258,7 @@ TEST_F(AnimationTest, BearingOffAimsAtTheMoversBinInBothDirections) {
     m.frmLowerBin.Move(120, 4000);
     m.frmUpperBin.Move(120, 660);
     g.Turn = Human;
-    g.SuggestShowing = true;
+    SetPhase(playing, TurnPhase::SuggestionShown);
     Put(3, Human, 1);
     Play({{3, -1}});
     EXPECT_EQ(rig.platform.cursorMoves.back(), Px(120 + 364, 4000 + 162 + 136));
@@ -265,7 +267,7 @@ TEST_F(AnimationTest, BearingOffAimsAtTheMoversBinInBothDirections) {
 
 TEST_F(AnimationTest, ASuggestedHitKeepsPlayingTheGivenList) {
     g.Turn = Human;
-    g.SuggestShowing = true;
+    SetPhase(playing, TurnPhase::SuggestionShown);
     Put(8, Human, 1);
     Put(6, Computer, 1);
     g.MoveList = MoveList{};
@@ -273,7 +275,7 @@ TEST_F(AnimationTest, ASuggestedHitKeepsPlayingTheGivenList) {
     suggestion.Count = 2;
     suggestion.Entry(1) = {8, 6};
     suggestion.Entry(2) = {6, 3};
-    display.AnimateMove(suggestion);
+    AnimateMove(playing, suggestion);
     EXPECT_EQ(g.Board.Bar[Computer].Count, 1);
     EXPECT_EQ(g.Board.Pt(3).Owner, Human);
     EXPECT_EQ(g.Board.Pt(3).Count, 1);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/Phase.h"
 #include "flow/Preferences.h"
 #include "flow/Startup.h"
 #include "game/GameSetup.h"
@@ -59,7 +60,7 @@ protected:
 TEST_F(StartupTest, RunsItsStepsInOrderAndLeavesTheFirstTurnReady) {
     rig.g.ComputerClockwise = 0;
     rig.g.Colours[BackgroundColour] = RGB(1, 2, 3);
-    rig.g.SelectedCount[7] = 3;
+    rig.ctx.input.SelectedCount[7] = 3;
     bool checkedAtName = false;
     bool splashAtStartup = false;
     rig.platform.splashActions.push_back([&](Form& f) {
@@ -113,13 +114,13 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndLeavesTheFirstTurnReady) {
                                    [](const std::string& s) { return s.rfind("DrawDie", 0) == 0; });
     EXPECT_EQ(std::count(rig.display.log.begin(), roll, "RedrawBoard"), 1);
     EXPECT_EQ(rig.g.Board.Points, StartingPosition().Points);
-    EXPECT_TRUE(std::all_of(rig.g.SelectedCount.begin(), rig.g.SelectedCount.end(),
+    EXPECT_TRUE(std::all_of(rig.ctx.input.SelectedCount.begin(), rig.ctx.input.SelectedCount.end(),
                             [](int n) { return n == 0; }));
     EXPECT_EQ(rig.g.EasingTable[0], 0);
     EXPECT_EQ(rig.g.EasingTable[50], 52);
     EXPECT_EQ(rig.g.EasingTable[100], 100);
     EXPECT_FALSE(rig.g.TestMode);
-    EXPECT_FALSE(rig.g.SuggestShowing);
+    EXPECT_FALSE(SuggestShowing(rig.ctx));
     EXPECT_EQ(rig.main.txtDD.Text(), "");
 }
 

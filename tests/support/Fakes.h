@@ -181,17 +181,8 @@ public:
     void ClearDice() override { log.push_back("ClearDice"); }
     void SetPieceCursor() override { log.push_back("SetPieceCursor"); }
     void RestorePointer() override { log.push_back("RestorePointer"); }
-    // When set, an animation plays its steps through it, as the real display
-    // does: the given list, or the computer's MoveList (nullptr).
-    std::function<void(const MoveList*)> onAnimate;
-    void AnimateMove() override {
-        log.push_back("AnimateMove");
-        if (onAnimate) onAnimate(nullptr);
-    }
-    void AnimateMove(const MoveList& moves) override {
-        log.push_back("AnimateMove");
-        if (onAnimate) onAnimate(&moves);
-    }
+    // The start of an animated move; the flow plays its steps itself.
+    void BeginGlides() override { log.push_back("AnimateMove"); }
     void DrawCube() override { log.push_back("DrawCube"); }
     void ParkCursor() override { log.push_back("ParkCursor"); }
 };

@@ -5,8 +5,6 @@
 #include <atomic>
 #include <string>
 
-#include "flow/Steps.h"
-
 namespace lodrin::test {
 
 namespace {
@@ -34,18 +32,6 @@ TestRig::TestRig()
 TestRig::~TestRig() {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
-}
-
-void TestRig::PlayMovesOnBoard() {
-    display.onAnimate = [this](const MoveList* moves) {
-        const MoveList list = moves ? *moves : g.MoveList;
-        for (int i = 1; i <= list.Count; ++i) {
-            const MoveEntry& e = list.Entry(i);
-            // A hit record of the human's {point, 0} is not a step.
-            if (e.To == 0 && e.From != 0) continue;
-            ApplyStep(ctx, e.From, e.To, g.Board);
-        }
-    };
 }
 
 FakeCanvas& TestRig::CanvasOf(Control& area) { return *static_cast<FakeCanvas*>(area.canvas); }

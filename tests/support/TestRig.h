@@ -28,10 +28,6 @@ struct TestRig {
     std::filesystem::path folder;
     Context ctx;
 
-    // Lets the display's animations move the pieces on Board, as the real
-    // board display does, so that turns played through the rig go on.
-    void PlayMovesOnBoard();
-
     // Canvases attached to every drawing area of the main window.
     std::vector<std::unique_ptr<FakeCanvas>> canvases;
     FakeCanvas& CanvasOf(Control& area);
