@@ -7,11 +7,10 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 namespace lodrin {
-
-struct GameState;
 
 // " 5 " for 5, "-3 " for -3.
 std::string NumberText(int n);
@@ -23,14 +22,8 @@ void LogFurtherStep(std::ostream& log, int from, int to);
 // " evaluated at " score.
 void LogScore(std::ostream& log, int score);
 
-// The open log, or null while logging is off.
-std::ostream* EvaluationLog(GameState& g);
-
-// Starts logging into `path`, emptying the file; false when it cannot be
-// created (logging stays off).
-bool OpenEvaluationLog(GameState& g, const std::filesystem::path& path);
-
-// Stops logging; false when the log was not open.
-bool CloseEvaluationLogFile(GameState& g);
+// The log file at `path`, emptied; null when it cannot be created or a link
+// stands in its place (opening a link would truncate whatever it points to).
+std::unique_ptr<std::ostream> OpenEvaluationLogFile(const std::filesystem::path& path);
 
 }  // namespace lodrin

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "display/BoardLook.h"
 #include "display/Display.h"
 #include "game/Position.h"
 #include "platform/Canvas.h"
@@ -19,7 +20,7 @@ struct GameState;
 
 class BoardDisplay : public Display {
 public:
-    explicit BoardDisplay(Env& ctx) : ctx_(ctx) {}
+    BoardDisplay(Env& ctx, const BoardLook& look) : ctx_(ctx), look_(look) {}
 
     // How the animation plays its hits and steps on the board. The game binds
     // its own steps (checked, heard and, for the human, recorded for Undo);
@@ -72,6 +73,7 @@ private:
     void ShowCarriedPiece();
 
     Env& ctx_;
+    const BoardLook& look_;
     // Where the pointer is as far as the animation knows: the real pointer
     // when it can be moved, else the glide's own position.
     ScreenPoint cursor_{};
@@ -80,7 +82,7 @@ private:
 
 // One piece whose lower disc is centred at x, y: the shaded lower disc and,
 // PieceDepth higher, the upper disc, both outlined; also the preview's.
-void DrawPiece(Canvas& area, const GameState& g, int x, int y, Rgb face, Rgb outline);
+void DrawPiece(Canvas& area, const BoardLook& look, int x, int y, Rgb face, Rgb outline);
 
 // The pips of one die face whose left edge is at faceLeft, in the pip
 // colour; also the colours dialog's preview.

@@ -10,9 +10,18 @@
 namespace lodrin {
 
 class Display;
+struct BoardLook;
+struct DevelopmentState;
+struct PreferencesState;
 
 struct Context : Env {
     Display& display;
+    // How the board looks: colours, piece style, easing (display/BoardLook.h).
+    BoardLook& look;
+    // The development switches' own state (flow/Development.h).
+    DevelopmentState& development;
+    // The preferences dialog loaded but not shown (flow/Preferences.h).
+    PreferencesState& preferences;
 };
 
 }  // namespace lodrin

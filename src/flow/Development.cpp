@@ -57,17 +57,24 @@ void ToggleTestMode(Context& ctx) {
     ctx.main.mnuTest.SetText(ctx.g.TestMode ? "No &Test" : "&Test");
 }
 
+std::ostream* EvaluationLog(Context& ctx) { return ctx.development.log.get(); }
+
 void CloseEvaluationLog(Context& ctx) {
-    if (CloseEvaluationLogFile(ctx.g)) ctx.main.mnuLog.SetText("&Log");
+    auto& log = ctx.development.log;
+    if (!log) return;
+    log->flush();
+    log.reset();
+    ctx.main.mnuLog.SetText("&Log");
 }
 
 void ToggleEvaluationLog(Context& ctx) {
-    if (ctx.g.LogOpen) {
+    if (ctx.development.log) {
         CloseEvaluationLog(ctx);
         return;
     }
     const std::filesystem::path path = ctx.PlayerFile(ctx.g.UserName + ".LOG");
-    if (!OpenEvaluationLog(ctx.g, path)) {
+    ctx.development.log = OpenEvaluationLogFile(path);
+    if (!ctx.development.log) {
         ctx.platform.MessageBox("Could not write to " + path.string() + ".", "Lodrin",
                                 MsgIcon::Error, MsgButtons::OK);
         return;

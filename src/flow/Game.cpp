@@ -11,6 +11,7 @@
 #include "flow/Steps.h"
 #include "flow/Suggest.h"
 #include "flow/TurnCycle.h"
+#include "flow/UserData.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "store/Players.h"
@@ -22,7 +23,11 @@ namespace lodrin {
 
 Game::Game(Platform& platform, SettingsStore& settings, std::filesystem::path folder,
            std::filesystem::path dataFolder)
-    : ctx_{{g_, platform, settings, main_, std::move(folder), std::move(dataFolder)}, display_},
+    : ctx_{{g_, platform, settings, main_, std::move(folder), std::move(dataFolder)},
+           display_,
+           look_,
+           development_,
+           preferences_},
       pipCount_(platform) {
     display_.PlayHit = [this](int player, int victim, int point, Position& position) {
         HitBlot(ctx_, player, victim, point, position);
@@ -88,7 +93,7 @@ void Game::mnuColors_Click() { ShowColors(ctx_); }
 
 void Game::mnuSpeed_Click() { ShowSpeed(ctx_); }
 
-void Game::mnuThreeD_Click() { ToggleThreeDPieces(ctx_, ctx_.display); }
+void Game::mnuThreeD_Click() { ToggleThreeDPieces(ctx_, look_, ctx_.display); }
 
 void Game::mnuPip_Click() {
     if (!main_.PipCountWindow) OpenPipCounts(ctx_, pipCount_);

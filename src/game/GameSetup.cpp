@@ -113,16 +113,4 @@ int MarkDiceUsed(DiceToPlay& dice, int distance) {
     return remaining == 0 ? 1 : -1;
 }
 
-void SetPieceColours(GameState& g) {
-    const bool light = g.HumanLight == 1;
-    g.HumanColour = g.Colours[light ? LightPieceColour : DarkPieceColour];
-    g.ComputerColour = g.Colours[light ? DarkPieceColour : LightPieceColour];
-}
-
-void SetPieceStyle(GameState& g, bool threeD) {
-    g.ThreeDPieces = threeD;
-    g.PieceRadius = threeD ? ThreeDPieceRadius : FlatPieceRadius;
-    g.PieceDepth = threeD ? ThreeDPieceDepth : FlatPieceDepth;
-}
-
 }  // namespace lodrin

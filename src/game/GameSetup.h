@@ -9,12 +9,6 @@ namespace lodrin {
 // The starting position into Board, and the per-game state reset.
 void SetUpNewGame(GameState& g);
 
-// Each side's piece colour from the colour table: the lighter pieces for the
-// human when HumanLight is 1, else the darker.
-void SetPieceColours(GameState& g);
-
-// Sets ThreeDPieces with the piece radius and depth that go with it.
-void SetPieceStyle(GameState& g, bool threeD);
 // The starting position alone, for tools and tests.
 Position StartingPosition();
 

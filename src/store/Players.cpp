@@ -4,7 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "store/BinaryFile.h"
-#include "store/Startup.h"
+#include "store/StartupSteps.h"
 #include "store/UserFiles.h"
 #include "ui/Env.h"
 #include "ui/frmUName.h"

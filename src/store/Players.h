@@ -20,6 +20,6 @@ void DeleteUser(Env& ctx);
 void DeleteUserNamed(Env& ctx, const std::string& name);
 
 // AskUserName and SaveLastPlayer, the start-up steps, are declared in
-// store/Startup.h.
+// store/StartupSteps.h.
 
 }  // namespace lodrin

@@ -9,7 +9,7 @@
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "store/BinaryFile.h"
-#include "store/Startup.h"
+#include "store/StartupSteps.h"
 #include "store/UserFiles.h"
 #include "ui/Env.h"
 

@@ -41,7 +41,7 @@ std::int16_t AddToTotal(std::int16_t total, int points);
 Scores AddGamePoints(Env& ctx, int winner, int points);
 
 // ShowScoresAtStart, the question at start-up, is declared with the other
-// start-up steps in store/Startup.h.
+// start-up steps in store/StartupSteps.h.
 
 // "&Display scores" and the toolbar's "shoscore".
 void DisplayScores(Env& ctx);

@@ -2,18 +2,15 @@
 // "Speed" (with the older single speed converted) and the 3-D switch under
 // "ThreeD".
 #include <charconv>
-#include <cstdlib>
+#include <optional>
 #include <string>
 
-#include "game/GameSetup.h"
 #include "game/GameState.h"
-#include "platform/Platform.h"
 #include "platform/SettingsStore.h"
-#include "store/Startup.h"
+#include "store/StartupSteps.h"
 #include "store/UserFiles.h"
 #include "store/UserSettings.h"
 #include "ui/Env.h"
-#include "ui/MainWindow.h"
 
 namespace lodrin {
 
@@ -80,19 +77,14 @@ void LoadSpeeds(Env& ctx) {
     SaveSpeeds(ctx);
 }
 
-void LoadThreeD(Env& ctx) {
-    GameState& g = ctx.g;
+bool ReadThreeD(SettingsStore& settings, const std::string& user) {
     // Only "False" switches 3-D pieces off; anything unexpected keeps them.
-    SetPieceStyle(g, Get(ctx, ThreeDSection, g.UserName, "True") != "False");
-    ctx.main.mnuThreeD.SetChecked(g.ThreeDPieces);
+    return settings.GetSetting(AppName, ThreeDSection, user, "True") != "False";
 }
 
-void SaveThreeDAndEnd(Env& ctx) {
-    ctx.settings.SaveSetting(AppName, ThreeDSection, ctx.g.UserName,
-                             ctx.g.ThreeDPieces ? "True" : "False");
-    ctx.settings.Flush();
-    ctx.platform.EndProgram();
-    std::abort();  // EndProgram never returns
+void WriteThreeD(SettingsStore& settings, const std::string& user, bool threeD) {
+    settings.SaveSetting(AppName, ThreeDSection, user, threeD ? "True" : "False");
+    settings.Flush();
 }
 
 }  // namespace lodrin

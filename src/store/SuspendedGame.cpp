@@ -6,7 +6,7 @@
 #include "game/GameState.h"
 #include "game/TurnLegality.h"
 #include "platform/Platform.h"
-#include "store/Startup.h"
+#include "store/StartupSteps.h"
 #include "store/UserFiles.h"
 #include "ui/Env.h"
 
@@ -110,15 +110,10 @@ std::optional<SuspendedGame> DecodeSuspendedGame(const Bytes& bytes, const Posit
     return s;
 }
 
-void SaveSuspendedGame(Env& ctx, const std::function<void()>& closeLog) {
-    if (closeLog) closeLog();
-    const fs::path path = UserFile(ctx, SuspendedExt);
-    if (WriteFileStart(path, EncodeSuspendedGame(ctx.g))) {
-        ctx.platform.MessageBox("Could not write to " + path.string() + ".", AppName,
-                                MsgIcon::Error, MsgButtons::OK);
-        return;
-    }
-    SaveThreeDAndEnd(ctx);
+std::optional<fs::path> WriteSuspendedGame(const fs::path& folder, const GameState& g) {
+    const fs::path path = UserFile(folder, g.UserName, SuspendedExt);
+    if (WriteFileStart(path, EncodeSuspendedGame(g))) return path;
+    return std::nullopt;
 }
 
 void CheckSuspendedGame(Env& ctx) {

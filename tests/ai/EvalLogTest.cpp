@@ -60,7 +60,7 @@ protected:
 
 TEST_F(EvalLogFile, SwitchingOnEmptiesTheFileAndCaptionsTheItem) {
     ToggleEvaluationLog(rig.ctx);
-    EXPECT_TRUE(rig.g.LogOpen);
+    EXPECT_NE(rig.development.log, nullptr);
     EXPECT_EQ(rig.main.mnuLog.Text(), "No &Log");
     PlayTurn(StartingPosition(), 1, 3);
     const std::string first = ReadFile(path);
@@ -70,7 +70,7 @@ TEST_F(EvalLogFile, SwitchingOnEmptiesTheFileAndCaptionsTheItem) {
     EXPECT_NE(first.find(", "), std::string::npos);
 
     ToggleEvaluationLog(rig.ctx);
-    EXPECT_FALSE(rig.g.LogOpen);
+    EXPECT_EQ(rig.development.log, nullptr);
     EXPECT_EQ(rig.main.mnuLog.Text(), "&Log");
     PlayTurn(StartingPosition(), 1, 3);
     EXPECT_EQ(ReadFile(path), first);  // nothing written while off
@@ -104,17 +104,19 @@ TEST_F(EvalLogFile, ClosingAtTheEndOfAGame) {
     EXPECT_EQ(rig.main.mnuLog.Text(), "&Log");
     ToggleEvaluationLog(rig.ctx);
     CloseEvaluationLog(rig.ctx);
-    EXPECT_FALSE(rig.g.LogOpen);
+    EXPECT_EQ(rig.development.log, nullptr);
     EXPECT_EQ(rig.main.mnuLog.Text(), "&Log");
-    EXPECT_EQ(rig.g.LogFile, nullptr);
 }
 
 TEST_F(EvalLogFile, AFileThatCannotBeCreatedLeavesLoggingOff) {
     const auto missing = rig.folder / "missing";
     Context elsewhere{{rig.g, rig.platform, rig.settings, rig.main, rig.folder, missing},
-                      rig.display};
+                      rig.display,
+                      rig.look,
+                      rig.development,
+                      rig.preferences};
     ToggleEvaluationLog(elsewhere);
-    EXPECT_FALSE(rig.g.LogOpen);
+    EXPECT_EQ(rig.development.log, nullptr);
     EXPECT_EQ(rig.main.mnuLog.Text(), "&Log");
     ASSERT_EQ(rig.platform.messages.size(), 1u);
     EXPECT_EQ(rig.platform.messages[0].text,
@@ -135,7 +137,7 @@ TEST_F(EvalLogFile, ALinkInPlaceOfTheLogIsNotFollowed) {
         std::filesystem::create_symlink(outside / target, path);
         rig.platform.messages.clear();
         ToggleEvaluationLog(rig.ctx);
-        EXPECT_FALSE(rig.g.LogOpen);
+        EXPECT_EQ(rig.development.log, nullptr);
         ASSERT_EQ(rig.platform.messages.size(), 1u);
         EXPECT_EQ(rig.platform.messages[0].text, "Could not write to " + path.string() + ".");
     }

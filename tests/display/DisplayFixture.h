@@ -15,12 +15,13 @@ namespace lodrin::test {
 class DisplayTest : public ::testing::Test {
 protected:
     TestRig rig;
-    BoardDisplay display{rig.ctx};
+    BoardDisplay display{rig.ctx, rig.look};
     GameState& g = rig.g;
+    BoardLook& look = rig.look;
     frmMain& m = rig.main;
 
     DisplayTest() {
-        SetDefaultColours(g);
+        SetDefaultColours(g, look);
         // The game's own steps, as the application binds them.
         display.PlayHit = [this](int player, int victim, int point, Position& position) {
             HitBlot(rig.ctx, player, victim, point, position);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -89,9 +91,9 @@ TEST_F(GameEndTest, NoSavesThe3DSettingAndEnds) {
     WriteTotals(4, 7);
     g.Board = MakeBoard({{20, 15, Computer}});  // all the human's off, none of the computer's
     g.CubeValue = 2;
-    g.LogOpen = true;
+    rig.development.log = std::make_unique<std::ostringstream>();
     rig.main.mnuLog.SetText("No &Log");
-    g.ThreeDPieces = false;
+    rig.look.ThreeDPieces = false;
     rig.main.txtStatus.SetText(" Click 'Commit' or 'Undo'");
     rig.platform.messageAnswers = {MsgAnswer::No};
     EXPECT_THROW(EndGame(rig.ctx), ProgramEnded);
@@ -106,7 +108,7 @@ TEST_F(GameEndTest, NoSavesThe3DSettingAndEnds) {
     EXPECT_EQ(m.buttons, MsgButtons::YesNo);
     EXPECT_EQ(rig.platform.sounds, std::vector<std::string>{"YouWon.wav"});
     EXPECT_EQ(rig.main.txtStatus.Text(), "");
-    EXPECT_FALSE(g.LogOpen);
+    EXPECT_EQ(rig.development.log, nullptr);
     EXPECT_EQ(rig.main.mnuLog.Text(), "&Log");
     EXPECT_EQ(rig.settings.Get("ThreeD", "Ann"), "False");
     EXPECT_GE(rig.settings.flushes, 1);

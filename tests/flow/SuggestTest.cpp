@@ -51,7 +51,10 @@ TEST(SuggestMove, ShowsTheMoveAndPutsTheBoardBack) {
     Context* ctx = &rig.ctx;
     PlayingDisplay display(ctx);
     Context withDisplay{{rig.g, rig.platform, rig.settings, rig.main, rig.folder, rig.folder},
-                        display};
+                        display,
+                        rig.look,
+                        rig.development,
+                        rig.preferences};
     ctx = &withDisplay;
 
     // 3-1 with a lone computer piece on 5: the suggestion makes the point

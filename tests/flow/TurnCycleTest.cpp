@@ -14,7 +14,7 @@
 #include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
-#include "store/Startup.h"
+#include "store/StartupSteps.h"
 #include "store/SuspendedGame.h"
 #include "support/Boards.h"
 #include "support/Rolls.h"

@@ -7,9 +7,10 @@
 #include <fstream>
 
 #include "flow/SmallWindows.h"
+#include "flow/UserData.h"
 #include "store/Players.h"
 #include "store/Scores.h"
-#include "store/Startup.h"
+#include "store/StartupSteps.h"
 #include "store/UserSettings.h"
 #include "support/TestRig.h"
 #include "ui/Sounds.h"

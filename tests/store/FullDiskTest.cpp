@@ -8,10 +8,11 @@
 #include <string>
 
 #include "FileHelpers.h"
+#include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "store/Players.h"
 #include "store/Scores.h"
-#include "store/Startup.h"
+#include "store/StartupSteps.h"
 #include "store/SuspendedGame.h"
 #include "store/UserSettings.h"
 #include "support/TestRig.h"

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "FileHelpers.h"
+#include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "store/Players.h"
 #include "store/Scores.h"
-#include "store/Startup.h"
+#include "store/StartupSteps.h"
 #include "store/SuspendedGame.h"
 #include "store/UserFiles.h"
 #include "store/UserSettings.h"
@@ -133,9 +134,9 @@ TEST(Links, NothingIsReadThroughALink) {
     EXPECT_EQ(ReadScores(rig.ctx), (Scores{0, 0}));
     CheckSuspendedGame(rig.ctx);
     EXPECT_FALSE(rig.g.SuspendedGameExists);
-    const auto colours = rig.g.Colours;
+    const auto colours = rig.look.Colours;
     LoadColours(rig.ctx);
-    EXPECT_EQ(rig.g.Colours, colours);
+    EXPECT_EQ(rig.look.Colours, colours);
     EXPECT_EQ(ReadLastPlayer(rig.folder), "");
     std::vector<std::string> users = KnownUsers(rig.folder);
     std::sort(users.begin(), users.end());

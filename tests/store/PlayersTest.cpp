@@ -4,7 +4,7 @@
 
 #include "FileHelpers.h"
 #include "store/Players.h"
-#include "store/Startup.h"
+#include "store/StartupSteps.h"
 #include "store/UserFiles.h"
 #include "support/TestRig.h"
 #include "ui/frmUName.h"

@@ -4,7 +4,7 @@
 
 #include "FileHelpers.h"
 #include "store/Scores.h"
-#include "store/Startup.h"
+#include "store/StartupSteps.h"
 #include "support/TestRig.h"
 
 namespace lodrin::test {

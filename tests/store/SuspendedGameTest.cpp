@@ -3,8 +3,9 @@
 #include <random>
 
 #include "FileHelpers.h"
+#include "flow/UserData.h"
 #include "game/GameSetup.h"
-#include "store/Startup.h"
+#include "store/StartupSteps.h"
 #include "store/SuspendedGame.h"
 #include "support/TestRig.h"
 
@@ -207,7 +208,7 @@ TEST(SuspendedGame, ALongerFileIsReadFromItsFirst62Bytes) {
 TEST(SuspendedGame, SuspendWritesClosesTheLogFirstAndEnds) {
     SuspendRig rig;
     SetUpSampleGame(rig.g);
-    rig.g.ThreeDPieces = false;
+    rig.look.ThreeDPieces = false;
     std::vector<std::string> order;
     rig.platform.log.clear();
     EXPECT_THROW(SaveSuspendedGame(rig.ctx,

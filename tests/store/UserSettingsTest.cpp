@@ -3,7 +3,8 @@
 #include <random>
 
 #include "FileHelpers.h"
-#include "store/Startup.h"
+#include "flow/UserData.h"
+#include "store/StartupSteps.h"
 #include "store/UserSettings.h"
 #include "support/TestRig.h"
 #include "ui/MainWindow.h"
@@ -62,11 +63,11 @@ TEST(DefaultsFile, MakeDefaultBytesAndMessages) {
 TEST(DefaultsFile, LoadDefaultsFillsTheDialogOnlyWhenThereIsAFile) {
     SettingsRig rig;
     LoadDefaults(rig.ctx);
-    EXPECT_FALSE(rig.g.LoadedPreferences);
+    EXPECT_FALSE(rig.preferences.loaded);
 
     WriteRaw(rig.File(".DEF"), {1, 0, 2});
     LoadDefaults(rig.ctx);
-    EXPECT_EQ(rig.g.LoadedPreferences, (PreferenceChoices{true, false, false, false}));
+    EXPECT_EQ(rig.preferences.loaded, (PreferenceChoices{true, false, false, false}));
     EXPECT_TRUE(rig.platform.messages.empty());
 }
 
@@ -84,7 +85,7 @@ TEST(ColoursFile, SevenTriplesInFileOrder) {
 }
 
 TEST(ColoursFile, ShortAndLongFiles) {
-    const GameState fresh;
+    const BoardLook fresh;
     for (std::size_t size : {0u, 1u, 14u, 15u, 18u, 20u, 21u, 30u}) {
         SCOPED_TRACE(size);
         SettingsRig rig;
@@ -93,15 +94,15 @@ TEST(ColoursFile, ShortAndLongFiles) {
         WriteRaw(rig.File(".BGC"), file);
         EXPECT_EQ(LoadColours(rig.ctx), size >= 15);
         if (size < 15) {
-            EXPECT_EQ(rig.g.Colours, fresh.Colours);
+            EXPECT_EQ(rig.look.Colours, fresh.Colours);
             continue;
         }
-        EXPECT_EQ(rig.g.Colours[BackgroundColour], RGB(10, 11, 12));
-        EXPECT_EQ(rig.g.Colours[LightPointColour], RGB(50, 51, 52));
+        EXPECT_EQ(rig.look.Colours[BackgroundColour], RGB(10, 11, 12));
+        EXPECT_EQ(rig.look.Colours[LightPointColour], RGB(50, 51, 52));
         const bool dice = size >= 21;
-        EXPECT_EQ(rig.g.Colours[DarkDiceColour],
+        EXPECT_EQ(rig.look.Colours[DarkDiceColour],
                   dice ? RGB(60, 61, 62) : fresh.Colours[DarkDiceColour]);
-        EXPECT_EQ(rig.g.Colours[LightDiceColour],
+        EXPECT_EQ(rig.look.Colours[LightDiceColour],
                   dice ? RGB(70, 71, 72) : fresh.Colours[LightDiceColour]);
     }
 }
@@ -109,13 +110,13 @@ TEST(ColoursFile, ShortAndLongFiles) {
 TEST(ColoursFile, MissingFileKeepsTheBuiltInColoursSilently) {
     SettingsRig rig;
     EXPECT_FALSE(LoadColours(rig.ctx));
-    EXPECT_EQ(rig.g.Colours, GameState{}.Colours);
+    EXPECT_EQ(rig.look.Colours, DefaultColours);
     EXPECT_TRUE(rig.platform.messages.empty());
 }
 
 TEST(ColoursFile, SavingOverAFifteenByteFileExtendsItAndKeepsALongerTail) {
     SettingsRig rig;
-    DecodeColours(kSevenColours, rig.g.Colours);
+    DecodeColours(kSevenColours, rig.look.Colours);
     WriteRaw(rig.File(".BGC"), Bytes(15, 0));
     EXPECT_TRUE(SaveConfig(rig.ctx));
     EXPECT_EQ(ReadRaw(rig.File(".BGC")), kSevenColours);
@@ -147,7 +148,7 @@ TEST(ColoursAndDefaults, RandomFilesNeverCrash) {
         WriteRaw(rig.File(".DEF"), b);
         LoadColours(rig.ctx);
         LoadDefaults(rig.ctx);
-        EXPECT_EQ(rig.g.LoadedPreferences.has_value(), b.size() >= 3);
+        EXPECT_EQ(rig.preferences.loaded.has_value(), b.size() >= 3);
     }
 }
 
@@ -228,17 +229,17 @@ TEST(ThreeD, SettingSetsPiecesAndTheMenuTick) {
         if (c.value) rig.settings.SaveSetting("Lodrin", "ThreeD", "Ann", c.value);
         rig.main.mnuThreeD.SetChecked(!c.threeD);
         LoadThreeD(rig.ctx);
-        EXPECT_EQ(rig.g.ThreeDPieces, c.threeD);
+        EXPECT_EQ(rig.look.ThreeDPieces, c.threeD);
         EXPECT_EQ(rig.main.mnuThreeD.Checked(), c.threeD);
-        EXPECT_EQ(rig.g.PieceRadius, c.threeD ? 144 : 130);
-        EXPECT_EQ(rig.g.PieceDepth, c.threeD ? 24 : 0);
+        EXPECT_EQ(rig.look.PieceRadius, c.threeD ? 144 : 130);
+        EXPECT_EQ(rig.look.PieceDepth, c.threeD ? 24 : 0);
     }
 }
 
 TEST(ThreeD, SaveThreeDAndEndStoresTheSwitchAndEnds) {
     for (bool on : {true, false}) {
         SettingsRig rig;
-        rig.g.ThreeDPieces = on;
+        rig.look.ThreeDPieces = on;
         EXPECT_THROW(SaveThreeDAndEnd(rig.ctx), ProgramEnded);
         EXPECT_EQ(rig.settings.Get("ThreeD", "Ann"), on ? "True" : "False");
         EXPECT_GE(rig.settings.flushes, 1);

@@ -23,7 +23,8 @@ std::filesystem::path FreshFolder() {
 }  // namespace
 
 TestRig::TestRig()
-    : folder(FreshFolder()), ctx{{g, platform, settings, main, folder, folder}, display} {
+    : folder(FreshFolder()),
+      ctx{{g, platform, settings, main, folder, folder}, display, look, development, preferences} {
     for (Control* c : main.Controls()) {
         if (c->Kind() != ControlKind::Picture) continue;
         canvases.push_back(std::make_unique<FakeCanvas>(c->Name()));

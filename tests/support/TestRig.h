@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "display/BoardLook.h"
 #include "flow/Context.h"
+#include "flow/Development.h"
 #include "flow/Game.h"
+#include "flow/Preferences.h"
 #include "game/GameState.h"
 #include "support/Fakes.h"
 #include "ui/MainWindow.h"
@@ -25,6 +28,9 @@ struct TestRig {
     FakePlatform platform;
     FakeSettings settings;
     RecordingDisplay display;
+    BoardLook look;
+    DevelopmentState development;
+    PreferencesState preferences;
     std::filesystem::path folder;
     Context ctx;
 

@@ -4,7 +4,8 @@
 // DisplayScores and ResetScores (store/Scores.h), DeleteUser
 // (store/Players.h), SaveSuspendedGame (store/SuspendedGame.h), SaveConfig
 // and SaveSpeeds (store/UserSettings.h); game end adds its points with
-// AddGamePoints (store/Scores.h).
+// AddGamePoints (store/Scores.h). The colours, defaults and 3-D switch are
+// read and written by store/UserSettings and applied by flow/UserData.
 
 namespace lodrin {
 
@@ -17,14 +18,6 @@ void AskUserName(Env& ctx);
 void SaveLastPlayer(Env& ctx);
 // The three speeds of the user, converting the older single speed.
 void LoadSpeeds(Env& ctx);
-// The colours file into the colour table; true when it was read, and the
-// board is then to be redrawn with them.
-bool LoadColours(Env& ctx);
-// The defaults file into the preferences dialog, which is loaded but not
-// shown (GameState::LoadedPreferences).
-void LoadDefaults(Env& ctx);
-// The 3-D switch, the piece size and the tick of mnuThreeD.
-void LoadThreeD(Env& ctx);
 // The running totals with "Shall we play?"; No ends the program.
 void ShowScoresAtStart(Env& ctx);
 // Sets SuspendedGameExists when the user has a suspended-game file.
@@ -32,7 +25,5 @@ void CheckSuspendedGame(Env& ctx);
 // Sets up a new game, then loads the suspended game over it and deletes the
 // file; a file that holds no playable game is kept and reported.
 void ResumeSuspendedGame(Env& ctx);
-// Saves the 3-D setting and ends the program.
-[[noreturn]] void SaveThreeDAndEnd(Env& ctx);
 
 }  // namespace lodrin
