@@ -18,7 +18,6 @@
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
-#include "store/StartupSteps.h"
 #include "ui/MainWindow.h"
 #include "ui/ToolbarLayout.h"
 

@@ -1,10 +1,12 @@
 #pragma once
-// The user's stored colours, defaults and 3-D switch as the game uses them:
-// read into the board's look and the preferences dialog, written back, and
-// what could not be written shown to the user. The files and keys
-// themselves are store/UserSettings'.
+// The user's stored data as the game uses it: the name, the scores, the
+// speeds, colours, defaults and 3-D switch and the suspended game, read into
+// the game, the board's look and the preferences dialog, written back, and
+// what went wrong shown to the user. The files and keys themselves are
+// store/'s, whose functions take values and return what happened.
 
 #include <functional>
+#include <string>
 
 namespace lodrin {
 
@@ -14,6 +16,37 @@ struct PreferenceChoices;
 // The colours file into the colour table; true when it was read, and the
 // board is then to be redrawn with them.
 bool LoadColours(Context& ctx);
+
+// The user-name dialog; leaves the chosen name in UserName, empty on Cancel.
+void AskUserName(Context& ctx);
+// Writes UserName to "LastPlayer.TXT"; a failure is reported and start-up
+// goes on.
+void SaveLastPlayer(Context& ctx);
+// "&Delete user": asks "Delete which user?" and removes that user's five
+// files and four settings; the current user cannot be deleted.
+void DeleteUser(Context& ctx);
+// The five deletion steps for a name already chosen, with their messages.
+void DeleteUserNamed(Context& ctx, const std::string& name);
+
+// The running totals with "Shall we play?"; No ends the program.
+void ShowScoresAtStart(Context& ctx);
+// "&Display scores" and the toolbar's "shoscore".
+void DisplayScores(Context& ctx);
+// "&Reset scores" and the toolbar's "reset": zeroes both totals, no
+// confirmation asked.
+void ResetScores(Context& ctx);
+
+// The three speeds of the user, converting the older single speed.
+void LoadSpeeds(Context& ctx);
+// Stores the three speeds under the user's keys, as the speed dialog does
+// when it closes.
+void SaveSpeeds(Context& ctx);
+
+// Sets SuspendedGameExists when the user has a suspended-game file.
+void CheckSuspendedGame(Context& ctx);
+// Sets up a new game, then loads the suspended game over it and deletes the
+// file; a file that holds no playable game is kept and reported.
+void ResumeSuspendedGame(Context& ctx);
 // Writes the colours file when the colours dialog closes; "Could not write
 // to " and the path on failure. True when written.
 bool SaveConfig(Context& ctx);

@@ -7,10 +7,9 @@
 
 #include "game/GameState.h"
 #include "platform/SettingsStore.h"
-#include "store/StartupSteps.h"
 #include "store/UserFiles.h"
 #include "store/UserSettings.h"
-#include "ui/Env.h"
+#include "ui/Form.h"
 
 namespace lodrin {
 
@@ -33,11 +32,9 @@ std::optional<int> ParseInt(const std::string& text) {
     return v;
 }
 
-std::string SpeedKey(const Env& ctx, const char* suffix) { return ctx.g.UserName + suffix; }
-
-std::string Get(Env& ctx, const char* section, const std::string& key,
+std::string Get(SettingsStore& settings, const char* section, const std::string& key,
                 const std::string& defaultValue) {
-    return ctx.settings.GetSetting(AppName, section, key, defaultValue);
+    return settings.GetSetting(AppName, section, key, defaultValue);
 }
 
 }  // namespace
@@ -47,34 +44,31 @@ std::int16_t ParseSpeed(const std::string& text) {
     return v && *v >= 1 && *v <= 10 ? static_cast<std::int16_t>(*v) : kDefaultSpeed;
 }
 
-void SaveSpeeds(Env& ctx) {
-    auto put = [&ctx](const char* suffix, int v) {
-        ctx.settings.SaveSetting(AppName, SpeedSection, SpeedKey(ctx, suffix), std::to_string(v));
+void WriteSpeeds(SettingsStore& settings, const std::string& user, Speeds speeds) {
+    auto put = [&](const char* suffix, int v) {
+        settings.SaveSetting(AppName, SpeedSection, user + suffix, std::to_string(v));
     };
-    put(".Dice", ctx.g.SpeedDice);
-    put(".Other", ctx.g.SpeedOther);
-    put(".Pieces", ctx.g.SpeedPieces);
+    put(".Dice", speeds.dice);
+    put(".Other", speeds.other);
+    put(".Pieces", speeds.pieces);
 }
 
-void LoadSpeeds(Env& ctx) {
-    GameState& g = ctx.g;
-    const std::string dice = Get(ctx, SpeedSection, SpeedKey(ctx, ".Dice"), "-1");
-    if (ParseInt(dice) != -1) {
-        g.SpeedDice = ParseSpeed(dice);
-        g.SpeedOther = ParseSpeed(Get(ctx, SpeedSection, SpeedKey(ctx, ".Other"), "5"));
-        g.SpeedPieces = ParseSpeed(Get(ctx, SpeedSection, SpeedKey(ctx, ".Pieces"), "5"));
-        return;
-    }
+Speeds ReadSpeeds(SettingsStore& settings, const std::string& user) {
+    const std::string dice = Get(settings, SpeedSection, user + ".Dice", "-1");
+    if (ParseInt(dice) != -1)
+        return {ParseSpeed(dice), ParseSpeed(Get(settings, SpeedSection, user + ".Other", "5")),
+                ParseSpeed(Get(settings, SpeedSection, user + ".Pieces", "5"))};
     // No speeds per feature yet: take the older single speed for all three,
     // or 5, and store them the new way.
-    const std::string older = Get(ctx, SpeedSection, g.UserName, "-1");
+    const std::string older = Get(settings, SpeedSection, user, "-1");
     std::int16_t v = kDefaultSpeed;
     if (ParseInt(older) != -1) {
-        ctx.settings.DeleteSetting(AppName, SpeedSection, g.UserName);
+        settings.DeleteSetting(AppName, SpeedSection, user);
         v = ParseSpeed(older);
     }
-    g.SpeedDice = g.SpeedOther = g.SpeedPieces = v;
-    SaveSpeeds(ctx);
+    const Speeds speeds{v, v, v};
+    WriteSpeeds(settings, user, speeds);
+    return speeds;
 }
 
 bool ReadThreeD(SettingsStore& settings, const std::string& user) {

@@ -12,13 +12,13 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "game/Position.h"
 #include "store/BinaryFile.h"
 
 namespace lodrin {
 
-struct Env;
 struct GameState;
 
 inline constexpr std::size_t SuspendedGameSize = 62;
@@ -47,7 +47,19 @@ std::optional<SuspendedGame> DecodeSuspendedGame(const Bytes& bytes, const Posit
 std::optional<std::filesystem::path> WriteSuspendedGame(const std::filesystem::path& folder,
                                                         const GameState& g);
 
-// CheckSuspendedGame and ResumeSuspendedGame, the start-up steps, are
-// declared in store/StartupSteps.h.
+// The user has a suspended-game file.
+bool SuspendedGameExists(const std::filesystem::path& folder, const std::string& user);
+
+// The user's suspended game read onto `setUp`; the file is deleted once it
+// has been read, and kept when it holds no playable game.
+struct TakenSuspendedGame {
+    std::optional<SuspendedGame> game;
+    bool removed = false;  // the file was read and deleted
+};
+TakenSuspendedGame TakeSuspendedGame(const std::filesystem::path& folder, const std::string& user,
+                                     const Position& setUp);
+
+// Saving, checking for and resuming the game, with their messages, are
+// flow/UserData's.
 
 }  // namespace lodrin

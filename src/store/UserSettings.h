@@ -16,7 +16,6 @@
 
 namespace lodrin {
 
-struct Env;
 class SettingsStore;
 
 // The defaults file: offsets 0 and 1 count as set when not 0, offsets 2
@@ -57,11 +56,17 @@ std::int16_t ParseSpeed(const std::string& text);
 bool ReadThreeD(SettingsStore& settings, const std::string& user);
 // Stores the user's 3-D switch and writes the store out.
 void WriteThreeD(SettingsStore& settings, const std::string& user, bool threeD);
-// Stores the three speeds under the user's keys, as the speed dialog does
-// when it closes.
-void SaveSpeeds(Env& ctx);
-
-// LoadSpeeds is declared with the other start-up steps in
-// store/StartupSteps.h.
+// The three delays of the speed dialog, 1 to 10 each.
+struct Speeds {
+    std::int16_t dice = 5;
+    std::int16_t other = 5;
+    std::int16_t pieces = 5;
+    bool operator==(const Speeds&) const = default;
+};
+// Stores the three speeds under the user's keys.
+void WriteSpeeds(SettingsStore& settings, const std::string& user, Speeds speeds);
+// The user's three speeds; with none stored yet, the older single speed
+// (removed and stored the new way) or 5 for all three.
+Speeds ReadSpeeds(SettingsStore& settings, const std::string& user);
 
 }  // namespace lodrin

@@ -80,10 +80,11 @@ protected:
         g.UserName = "Ann";
         g.NewGameStarted = false;
     }
-    Scores Totals() { return ReadScores(rig.ctx); }
+    Scores Totals() { return ReadScores(rig.ctx.dataFolder, rig.g.UserName); }
     void WriteTotals(int computer, int human) {
-        ASSERT_FALSE(WriteScores(
-            rig.ctx, {static_cast<std::int16_t>(computer), static_cast<std::int16_t>(human)}));
+        ASSERT_FALSE(
+            WriteScores(rig.ctx.dataFolder, rig.g.UserName,
+                        {static_cast<std::int16_t>(computer), static_cast<std::int16_t>(human)}));
     }
 };
 
@@ -246,7 +247,7 @@ TEST_F(GameEndTest, WholeSeededGameRunsToItsEndAndScores) {
         const auto rolls = std::count(r.platform.sounds.begin(), r.platform.sounds.end(),
                                       std::string("RollSnd.wav"));
         EXPECT_GT(rolls, 20);
-        const Scores totals = ReadScores(r.ctx);
+        const Scores totals = ReadScores(r.ctx.dataFolder, r.g.UserName);
         EXPECT_GT(totals.computer + totals.human, 0);
         EXPECT_TRUE(totals.computer == 0 || totals.human == 0);
         const std::string& last = r.platform.messages.back().text;

@@ -6,7 +6,6 @@
 
 #include "flow/Preferences.h"
 #include "flow/UserData.h"
-#include "store/StartupSteps.h"
 #include "support/TestRig.h"
 #include "ui/MainWindow.h"
 

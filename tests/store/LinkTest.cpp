@@ -13,7 +13,6 @@
 #include "game/GameSetup.h"
 #include "store/Players.h"
 #include "store/Scores.h"
-#include "store/StartupSteps.h"
 #include "store/SuspendedGame.h"
 #include "store/UserFiles.h"
 #include "store/UserSettings.h"
@@ -54,7 +53,8 @@ std::vector<WriterCase> Writers() {
     return {
         {"scores at start", "Alice.SCR", [](Context& c) { ShowScoresAtStart(c); }, ""},
         {"scores display", "Alice.SCR", [](Context& c) { DisplayScores(c); }, ""},
-        {"game points", "Alice.SCR", [](Context& c) { AddGamePoints(c, Human, 2); }, ""},
+        {"game points", "Alice.SCR",
+         [](Context& c) { AddGamePoints(c.dataFolder, c.g.UserName, Human, 2); }, ""},
         {"reset", "Alice.SCR", [](Context& c) { ResetScores(c); },
          "Failed to reset scores. Please contact the author  as outlined in the user manual for "
          "assistance."},
@@ -131,7 +131,7 @@ TEST(Links, NothingIsReadThroughALink) {
     WriteRaw(rig.outside / "Carl.SCR", {});
     fs::create_symlink(rig.outside / "Carl.SCR", rig.folder / "Carl.SCR");
 
-    EXPECT_EQ(ReadScores(rig.ctx), (Scores{0, 0}));
+    EXPECT_EQ(ReadScores(rig.ctx.dataFolder, rig.g.UserName), (Scores{0, 0}));
     CheckSuspendedGame(rig.ctx);
     EXPECT_FALSE(rig.g.SuspendedGameExists);
     const auto colours = rig.look.Colours;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "FileHelpers.h"
+#include "flow/UserData.h"
 #include "store/Players.h"
-#include "store/StartupSteps.h"
 #include "store/UserFiles.h"
 #include "support/TestRig.h"
 #include "ui/frmUName.h"

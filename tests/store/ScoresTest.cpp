@@ -3,8 +3,8 @@
 #include <random>
 
 #include "FileHelpers.h"
+#include "flow/UserData.h"
 #include "store/Scores.h"
-#include "store/StartupSteps.h"
 #include "support/TestRig.h"
 
 namespace lodrin::test {
@@ -19,9 +19,9 @@ struct ScoresRig : TestRig {
 
 TEST(Scores, WrittenAsTwoLittleEndianTotalsComputerFirst) {
     ScoresRig rig;
-    EXPECT_FALSE(WriteScores(rig.ctx, {300, -2}));
+    EXPECT_FALSE(WriteScores(rig.ctx.dataFolder, rig.g.UserName, {300, -2}));
     EXPECT_EQ(ReadRaw(rig.File()), (Bytes{0x2C, 0x01, 0xFE, 0xFF}));
-    EXPECT_EQ(ReadScores(rig.ctx), (Scores{300, -2}));
+    EXPECT_EQ(ReadScores(rig.ctx.dataFolder, rig.g.UserName), (Scores{300, -2}));
 }
 
 TEST(Scores, ReaderOverShortEmptyLongAndMissingFiles) {
@@ -44,7 +44,7 @@ TEST(Scores, ReaderOverShortEmptyLongAndMissingFiles) {
         SCOPED_TRACE(c.what);
         ScoresRig rig;
         if (c.file) WriteRaw(rig.File(), *c.file);
-        EXPECT_EQ(ReadScores(rig.ctx), c.expected);
+        EXPECT_EQ(ReadScores(rig.ctx.dataFolder, rig.g.UserName), c.expected);
         // Reading leaves an existing file as it was and creates a missing one empty.
         EXPECT_EQ(ReadRaw(rig.File()), c.file.value_or(Bytes{}));
     }
@@ -57,7 +57,7 @@ TEST(Scores, ReaderSurvivesRandomFiles) {
         Bytes b(rng() % 40);
         for (auto& x : b) x = static_cast<std::uint8_t>(rng());
         WriteRaw(rig.File(), b);
-        const Scores s = ReadScores(rig.ctx);
+        const Scores s = ReadScores(rig.ctx.dataFolder, rig.g.UserName);
         Bytes first4 = b;
         first4.resize(4, 0);
         EXPECT_EQ(s.computer, static_cast<std::int16_t>(first4[0] | first4[1] << 8));
@@ -68,7 +68,7 @@ TEST(Scores, ReaderSurvivesRandomFiles) {
 TEST(Scores, WritingKeepsTheTailOfALongerFile) {
     ScoresRig rig;
     WriteRaw(rig.File(), {1, 1, 1, 1, 0xAA, 0xBB});
-    EXPECT_FALSE(WriteScores(rig.ctx, {2, 3}));
+    EXPECT_FALSE(WriteScores(rig.ctx.dataFolder, rig.g.UserName, {2, 3}));
     EXPECT_EQ(ReadRaw(rig.File()), (Bytes{2, 0, 3, 0, 0xAA, 0xBB}));
 }
 
@@ -83,19 +83,19 @@ TEST(Scores, TotalsStopAtTheEndsOfTheSixteenBitRange) {
 TEST(Scores, GamePointsGoToTheWinnersTotal) {
     ScoresRig rig;
     WriteRaw(rig.File(), Int16s({32760, 4}));
-    EXPECT_EQ(AddGamePoints(rig.ctx, 1, 12), (Scores{32767, 4}));
-    EXPECT_EQ(AddGamePoints(rig.ctx, 2, 3), (Scores{32767, 7}));
+    EXPECT_EQ(AddGamePoints(rig.ctx.dataFolder, rig.g.UserName, 1, 12), (Scores{32767, 4}));
+    EXPECT_EQ(AddGamePoints(rig.ctx.dataFolder, rig.g.UserName, 2, 3), (Scores{32767, 7}));
     EXPECT_EQ(ReadRaw(rig.File()), Int16s({32767, 7}));
 
     ScoresRig fresh;  // a first game creates the file
-    EXPECT_EQ(AddGamePoints(fresh.ctx, 2, 2), (Scores{0, 2}));
+    EXPECT_EQ(AddGamePoints(fresh.ctx.dataFolder, fresh.g.UserName, 2, 2), (Scores{0, 2}));
     EXPECT_EQ(ReadRaw(fresh.File()), Int16s({0, 2}));
 }
 
 TEST(Scores, GamePointsNeverOverwriteTotalsThatCouldNotBeRead) {
     ScoresRig rig;
     fs::create_directory(rig.File());  // there, but no file that can be read
-    EXPECT_EQ(AddGamePoints(rig.ctx, 2, 3), (Scores{0, 3}));
+    EXPECT_EQ(AddGamePoints(rig.ctx.dataFolder, rig.g.UserName, 2, 3), (Scores{0, 3}));
     EXPECT_TRUE(fs::is_directory(rig.File()));
 }
 
@@ -104,7 +104,7 @@ TEST(Scores, GamePointsLeaveAnUnreadableFileAlone) {
     ScoresRig rig;
     WriteRaw(rig.File(), Int16s({400, 500}));
     fs::permissions(rig.File(), fs::perms::owner_read, fs::perm_options::remove);
-    AddGamePoints(rig.ctx, 1, 2);
+    AddGamePoints(rig.ctx.dataFolder, rig.g.UserName, 1, 2);
     fs::permissions(rig.File(), fs::perms::owner_read, fs::perm_options::add);
     EXPECT_EQ(ReadRaw(rig.File()), Int16s({400, 500}));
 }
@@ -114,7 +114,7 @@ TEST(Scores, GamePointsReachAWritableFileInAReadOnlyFolder) {
     ScoresRig rig;
     WriteRaw(rig.File(), Int16s({400, 500}));
     fs::permissions(rig.folder, fs::perms::owner_write, fs::perm_options::remove);
-    AddGamePoints(rig.ctx, 2, 4);
+    AddGamePoints(rig.ctx.dataFolder, rig.g.UserName, 2, 4);
     const Bytes afterGame = ReadRaw(rig.File());
     ResetScores(rig.ctx);
     const Bytes afterReset = ReadRaw(rig.File());

@@ -6,7 +6,6 @@
 #include "flow/Preferences.h"
 #include "flow/UserData.h"
 #include "game/GameSetup.h"
-#include "store/StartupSteps.h"
 #include "store/SuspendedGame.h"
 #include "support/TestRig.h"
 #include "ui/MainWindow.h"

@@ -5,7 +5,6 @@
 #include "FileHelpers.h"
 #include "flow/UserData.h"
 #include "game/GameSetup.h"
-#include "store/StartupSteps.h"
 #include "store/SuspendedGame.h"
 #include "support/TestRig.h"
 

@@ -4,7 +4,6 @@
 
 #include "FileHelpers.h"
 #include "flow/UserData.h"
-#include "store/StartupSteps.h"
 #include "store/UserSettings.h"
 #include "support/TestRig.h"
 #include "ui/MainWindow.h"
