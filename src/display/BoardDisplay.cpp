@@ -47,7 +47,7 @@ void BoardDisplay::RedrawParts(int barPlayer, int binPlayer, int pointA, int poi
 void BoardDisplay::DrawQuadrant(int quadrant) {
     if (quadrant < 1 || quadrant > 4) {
         ctx_.platform.MessageBox("Bad iQuad (" + std::to_string(quadrant) + ") to DrawQuad",
-                                 "Lodrin", MsgIcon::None, MsgButtons::OK);
+                                 AppName, MsgIcon::None, MsgButtons::OK);
         return;
     }
     const int first = FirstPointOfQuadrant(ctx_.g.ComputerClockwise, quadrant);

@@ -22,7 +22,7 @@ namespace lodrin {
 
 namespace {
 
-constexpr const char* Title = "Lodrin";
+constexpr const char* Title = AppName;
 
 // After the search: play the move found, or say there is none.
 void CarryOut(Context& ctx) {

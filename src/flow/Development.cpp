@@ -28,7 +28,7 @@ std::optional<std::int16_t> ParseDie(const std::string& text) {
 
 std::int16_t AskDie(Context& ctx, const std::string& prompt) {
     while (true) {
-        const std::optional<std::string> answer = ctx.platform.InputBox(prompt, "Lodrin", "");
+        const std::optional<std::string> answer = ctx.platform.InputBox(prompt, AppName, "");
         if (!answer) continue;
         if (const auto die = ParseDie(*answer)) return *die;
     }
@@ -44,7 +44,7 @@ void TypeTestDice(Context& ctx) {
 void AskDevelopmentPassword(Context& ctx) {
     if (!DevelopmentPasswordSet(ctx.settings)) return;
     const std::optional<std::string> typed =
-        ctx.platform.PasswordBox("Enter the development password", "Lodrin");
+        ctx.platform.PasswordBox("Enter the development password", AppName);
     if (!typed || !DevelopmentPasswordMatches(ctx.settings, *typed)) return;
     for (Control* item : {&ctx.main.mnuDevelopment, &ctx.main.mnuLog, &ctx.main.mnuTest}) {
         item->SetVisible(true);
@@ -75,7 +75,7 @@ void ToggleEvaluationLog(Context& ctx) {
     const std::filesystem::path path = ctx.PlayerFile(ctx.g.UserName + ".LOG");
     ctx.development.log = OpenEvaluationLogFile(path);
     if (!ctx.development.log) {
-        ctx.platform.MessageBox("Could not write to " + path.string() + ".", "Lodrin",
+        ctx.platform.MessageBox("Could not write to " + path.string() + ".", AppName,
                                 MsgIcon::Error, MsgButtons::OK);
         return;
     }

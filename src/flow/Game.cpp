@@ -136,32 +136,33 @@ void Game::Toolbar1_ButtonClick(const std::string& key) {
         Control frmMain::*menu;
         void (Game::*command)();
         const char* refusal;
-        const char* title;
+        const char* title;  // the note after the program's name
     };
     static const Guard kGuarded[] = {
         {"suspend", &frmMain::mnuSuspend, &Game::mnuSuspend_Click,
          "Games can be suspended only at the beginning of a turn, before the dice have been "
          "rolled.",
-         "Lodrin [Suspend Game]"},
+         "Suspend Game"},
         {"concede", &frmMain::mnuConcede, &Game::mnuConcede_Click,
          "You may not concede a game during your opponent's turn, or while the dice are in "
          "motion.",
-         "Lodrin [Concede Game]"},
+         "Concede Game"},
         {"colors", &frmMain::mnuColors, &Game::mnuColors_Click,
          "Colors can be adjusted only at the beginning of a turn, before the dice have been "
          "rolled.",
-         "Lodrin [Adjust Colors]"},
+         "Adjust Colors"},
         {"suggest", &frmMain::mnuSuggest, &Game::mnuSuggest_Click,
          "Suggestions can be offered only after the dice have been rolled, and before any piece "
          "has been moved.",
-         "Lodrin [Suggest Move]"},
+         "Suggest Move"},
     };
     for (const Guard& guard : kGuarded) {
         if (key != guard.key) continue;
         if ((main_.*guard.menu).Enabled())
             (this->*guard.command)();
         else
-            ctx_.platform.MessageBox(guard.refusal, guard.title, MsgIcon::Warning, MsgButtons::OK);
+            ctx_.platform.MessageBox(guard.refusal, AppTitle(guard.title), MsgIcon::Warning,
+                                     MsgButtons::OK);
         return;
     }
     if (key == "double") {
@@ -174,7 +175,7 @@ void Game::Toolbar1_ButtonClick(const std::string& key) {
             : g_.CubeOwner == 1 ? "You may not propose a double; I own the doubling cube."
                                 : "You may propose a double only at the beginning of a turn, "
                                   "before the dice have been rolled.";
-        ctx_.platform.MessageBox(refusal, "Lodrin [Double Stakes]", MsgIcon::Warning,
+        ctx_.platform.MessageBox(refusal, AppTitle("Double Stakes"), MsgIcon::Warning,
                                  MsgButtons::OK);
     } else if (key == "shoscore") {
         mnuDisplay_Click();

@@ -32,7 +32,7 @@ void EndGame(Context& ctx) {
     const std::string text = std::string(ResultLine(g.Winner, result.kind)) +
                              "\n\nMY SCORE: " + std::to_string(totals.computer) +
                              "\nYOUR SCORE: " + std::to_string(totals.human) + "\n\nPlay again?";
-    if (ctx.platform.MessageBox(text, "Lodrin", MsgIcon::Question, MsgButtons::YesNo) !=
+    if (ctx.platform.MessageBox(text, AppName, MsgIcon::Question, MsgButtons::YesNo) !=
         MsgAnswer::Yes)
         SaveThreeDAndEnd(ctx);
 

@@ -36,7 +36,7 @@ std::int16_t& Selected(GameState& g, int point) {
 void ClearSelection(GameState& g) { g.SelectedCount.fill(0); }
 
 void Warn(Context& ctx, const char* text) {
-    ctx.platform.MessageBox(text, "Lodrin", MsgIcon::Warning, MsgButtons::OK);
+    ctx.platform.MessageBox(text, AppName, MsgIcon::Warning, MsgButtons::OK);
 }
 
 // After any step attempt that reached an apply operation: Undo is offered

@@ -96,7 +96,7 @@ std::string ManualError(int result, const std::filesystem::path& folder) {
 void OpenManual(Context& ctx) {
     const int result = ctx.platform.OpenDocument(ctx.File(asset::Manual).string());
     if (result >= 32) return;
-    ctx.platform.MessageBox(ManualError(result, ctx.folder), "Lodrin", MsgIcon::Error,
+    ctx.platform.MessageBox(ManualError(result, ctx.folder), AppName, MsgIcon::Error,
                             MsgButtons::OK);
 }
 

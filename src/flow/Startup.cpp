@@ -19,20 +19,17 @@
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "ui/MainWindow.h"
+#include "ui/SettingsKeys.h"
 #include "ui/ToolbarLayout.h"
 
 namespace lodrin {
 
-namespace {
-
-constexpr const char* kBoardSizeKey = "BoardSize";
-
-}  // namespace
+namespace {}  // namespace
 
 void BuildEasingTable(BoardLook& look) { look.EasingTable = Easing; }
 
 void LoadBoardSize(Context& ctx) {
-    const std::string text = ctx.settings.GetSetting("Lodrin", ctx.g.UserName, kBoardSizeKey, "");
+    const std::string text = ctx.settings.GetSetting(AppName, ctx.g.UserName, BoardSizeKey, "");
     int percent = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), percent);
     // Anything but a size on offer leaves the size that suits the screen.
@@ -45,7 +42,7 @@ void SaveBoardSize(Context& ctx, int percent) {
     percent = std::clamp(percent, kMinBoardSize, kMaxBoardSize);
     ctx.main.mnuBoardSize.SetValue(percent);
     if (!ctx.g.UserName.empty())
-        ctx.settings.SaveSetting("Lodrin", ctx.g.UserName, kBoardSizeKey, std::to_string(percent));
+        ctx.settings.SaveSetting(AppName, ctx.g.UserName, BoardSizeKey, std::to_string(percent));
 }
 
 void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
@@ -66,7 +63,7 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
     g.Turn = 2;
     AskUserName(ctx);
     if (g.UserName.empty()) {
-        ctx.platform.MessageBox("Maybe another time, then.\nGoodbye!", "Lodrin", MsgIcon::None,
+        ctx.platform.MessageBox("Maybe another time, then.\nGoodbye!", AppName, MsgIcon::None,
                                 MsgButtons::OK);
         ctx.platform.EndProgram();
     }
@@ -83,7 +80,7 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
         ctx.display.ClearDice();
     }
     LoadDefaults(ctx);
-    ctx.main.SetCaption("Lodrin [" + g.UserName + "]");
+    ctx.main.SetCaption(AppTitle(g.UserName));
     LoadThreeD(ctx);
 
     ShowScoresAtStart(ctx);

@@ -32,7 +32,7 @@ int ApplyStep(Context& ctx, int from, int to, Position& position) {
     }
 
     auto refuse = [&](const char* text) {
-        ctx.platform.MessageBox(text, "Lodrin", MsgIcon::Warning, MsgButtons::OK);
+        ctx.platform.MessageBox(text, AppName, MsgIcon::Warning, MsgButtons::OK);
         return 0;
     };
     if (!(from == 0 && position.Bar[Human].Count > 0)) {

@@ -121,7 +121,7 @@ void StartGame(Context& ctx) {
         ctx.platform.MessageBox("My roll: " + std::to_string(g.Dice(1)) +
                                     "\nYour roll: " + std::to_string(g.Dice(2)) + "\n" +
                                     (computerStarts ? "I" : "You") + " will start!",
-                                "Lodrin", MsgIcon::Information, MsgButtons::OK);
+                                AppName, MsgIcon::Information, MsgButtons::OK);
         g.Turn = computerStarts ? Computer : Human;
         if (computerStarts)
             ComputerTurn(ctx);
@@ -152,7 +152,7 @@ void BeginHumanTurn(Context& ctx) {
     g.DiceRolled = false;
 
     if (g.Board.Bar[Human].Count > 0 && ClosedBoard(g.Board, Computer)) {
-        ctx.platform.MessageBox("You cannot bring your piece in from the bar.", "Lodrin",
+        ctx.platform.MessageBox("You cannot bring your piece in from the bar.", AppName,
                                 MsgIcon::Warning, MsgButtons::OK);
         g.Turn = Computer;
         ComputerTurn(ctx);
@@ -201,7 +201,7 @@ void RollDiceCommand(Context& ctx) {
         return;
     }
 
-    ctx.platform.MessageBox("You have no legal move.", "Lodrin", MsgIcon::Information,
+    ctx.platform.MessageBox("You have no legal move.", AppName, MsgIcon::Information,
                             MsgButtons::OK);
     g.Turn = Computer;
     ComputerTurn(ctx);
@@ -215,7 +215,7 @@ void Commit(Context& ctx) {
         for (int i = 1; i <= g.DiceToPlay.Count; ++i) g.DiceToPlay.Slot(i).Used = true;
 
     if (!AllDiceUsed(g)) {
-        ctx.platform.MessageBox("Move not complete.", "Lodrin", MsgIcon::Warning, MsgButtons::OK);
+        ctx.platform.MessageBox("Move not complete.", AppName, MsgIcon::Warning, MsgButtons::OK);
         return;
     }
     if (GameOver(g)) {

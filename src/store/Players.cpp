@@ -4,6 +4,7 @@
 #include "platform/SettingsStore.h"
 #include "store/BinaryFile.h"
 #include "store/UserFiles.h"
+#include "ui/SettingsKeys.h"
 #include "ui/frmUName.h"
 
 namespace fs = std::filesystem;
@@ -86,9 +87,9 @@ UserDeletion DeleteUserData(const fs::path& folder, SettingsStore& settings,
     if (!name.empty() && IsValidUserName(name)) {
         failures = 0;
         failures += !DeleteFiles(folder, name, result.errors);
-        failures += !DeleteSetting(settings, SpeedSection, name + ".Dice");
-        failures += !DeleteSetting(settings, SpeedSection, name + ".Other");
-        failures += !DeleteSetting(settings, SpeedSection, name + ".Pieces");
+        failures += !DeleteSetting(settings, SpeedSection, name + DiceSpeedSuffix);
+        failures += !DeleteSetting(settings, SpeedSection, name + OtherSpeedSuffix);
+        failures += !DeleteSetting(settings, SpeedSection, name + PiecesSpeedSuffix);
         failures += !DeleteSetting(settings, ThreeDSection, name);
     }
     result.outcome = failures == 5 ? UserDeletion::NotKnown : UserDeletion::Deleted;

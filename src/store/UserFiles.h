@@ -21,10 +21,6 @@ inline constexpr const char* LogExt = ".LOG";
 
 inline constexpr const char* LastPlayerFile = "LastPlayer.TXT";
 
-// Settings sections.
-inline constexpr const char* SpeedSection = "Speed";
-inline constexpr const char* ThreeDSection = "ThreeD";
-
 // A user's file with an extension, in the players' folder.
 std::filesystem::path UserFile(const std::filesystem::path& folder, const std::string& name,
                                const char* ext);

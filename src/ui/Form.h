@@ -9,8 +9,13 @@
 
 namespace lodrin {
 
-// The application name of the settings store and the title of message boxes.
+// The program's name: the application name of the settings store, the title
+// of message boxes and the start of the main window's caption.
 inline constexpr const char* AppName = "Lodrin";
+// The name with a bracketed note, as "Lodrin [Suggest Move]".
+inline std::string AppTitle(const std::string& note) {
+    return std::string(AppName) + " [" + note + "]";
+}
 
 class Canvas;
 class Form;

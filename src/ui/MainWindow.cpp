@@ -29,7 +29,7 @@ constexpr ToolbarEntry kToolbar[14] = {
 
 }  // namespace
 
-frmMain::frmMain() : Form("frmMain", "Lodrin") {
+frmMain::frmMain() : Form("frmMain", AppName) {
     Buttons = {nullptr,   &tbSuspend, &tbConcede, &tbSep3,     &tbShoscore, &tbReset,   &tbSep6,
                &tbDouble, &tbSep8,    &tbColors,  &tbSetspeed, &tbSep11,    &tbSuggest, &tbSep13};
     for (std::size_t i = 1; i <= 13; ++i) {

@@ -10,6 +10,7 @@
 #include "store/UserFiles.h"
 #include "store/UserSettings.h"
 #include "ui/Form.h"
+#include "ui/SettingsKeys.h"
 
 namespace lodrin {
 
@@ -48,16 +49,17 @@ void WriteSpeeds(SettingsStore& settings, const std::string& user, Speeds speeds
     auto put = [&](const char* suffix, int v) {
         settings.SaveSetting(AppName, SpeedSection, user + suffix, std::to_string(v));
     };
-    put(".Dice", speeds.dice);
-    put(".Other", speeds.other);
-    put(".Pieces", speeds.pieces);
+    put(DiceSpeedSuffix, speeds.dice);
+    put(OtherSpeedSuffix, speeds.other);
+    put(PiecesSpeedSuffix, speeds.pieces);
 }
 
 Speeds ReadSpeeds(SettingsStore& settings, const std::string& user) {
-    const std::string dice = Get(settings, SpeedSection, user + ".Dice", "-1");
+    const std::string dice = Get(settings, SpeedSection, user + DiceSpeedSuffix, "-1");
     if (ParseInt(dice) != -1)
-        return {ParseSpeed(dice), ParseSpeed(Get(settings, SpeedSection, user + ".Other", "5")),
-                ParseSpeed(Get(settings, SpeedSection, user + ".Pieces", "5"))};
+        return {ParseSpeed(dice),
+                ParseSpeed(Get(settings, SpeedSection, user + OtherSpeedSuffix, "5")),
+                ParseSpeed(Get(settings, SpeedSection, user + PiecesSpeedSuffix, "5"))};
     // No speeds per feature yet: take the older single speed for all three,
     // or 5, and store them the new way.
     const std::string older = Get(settings, SpeedSection, user, "-1");
