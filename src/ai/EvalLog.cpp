@@ -1,8 +1,5 @@
 #include "ai/EvalLog.h"
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <ostream>
 
 namespace lodrin {
@@ -24,16 +21,6 @@ void LogFurtherStep(std::ostream& log, int from, int to) {
 
 void LogScore(std::ostream& log, int score) {
     log << " evaluated at " << NumberText(score) << "\r\n";
-}
-
-std::unique_ptr<std::ostream> OpenEvaluationLogFile(const std::filesystem::path& path) {
-    // A link in place of the log is not followed: opening it would truncate
-    // whatever it points to.
-    std::error_code ec;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return nullptr;
-    auto file = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
-    if (!*file) return nullptr;
-    return file;
 }
 
 }  // namespace lodrin

@@ -5,9 +5,7 @@
 // end with CR LF, and numbers are written in the print form "blank or minus
 // sign, digits, one trailing blank".
 
-#include <filesystem>
 #include <iosfwd>
-#include <memory>
 #include <string>
 
 namespace lodrin {
@@ -22,8 +20,6 @@ void LogFurtherStep(std::ostream& log, int from, int to);
 // " evaluated at " score.
 void LogScore(std::ostream& log, int score);
 
-// The log file at `path`, emptied; null when it cannot be created or a link
-// stands in its place (opening a link would truncate whatever it points to).
-std::unique_ptr<std::ostream> OpenEvaluationLogFile(const std::filesystem::path& path);
+// The log file itself is opened by store/BinaryFile's CreateLogFile.
 
 }  // namespace lodrin

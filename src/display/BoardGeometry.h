@@ -5,12 +5,11 @@
 
 #include "display/BoardLook.h"
 #include "game/GameState.h"
+#include "ui/AreaSizes.h"
 
 namespace lodrin {
 
-// A quadrant area is 2356 x 1600 twips and holds six columns of 392 twips.
-constexpr int QuadrantWidth = 2356;
-constexpr int QuadrantHeight = 1600;
+// A quadrant area (ui/AreaSizes.h) holds six columns of 392 twips.
 constexpr int ColumnWidth = 392;
 // Pieces stand at 188 + 390 * (column - 1); the mouse mapping uses the same
 // numbers, so the pieces sit up to 18 twips left of the wedge apexes.
@@ -20,9 +19,7 @@ constexpr int PieceSpacing = 390;
 // 272-twip square from y = 80, drawn one twip short at the bottom.
 constexpr int DieFaceTop = 80;
 constexpr int DieFaceSize = 272;
-// The bar areas are 372 x 1575 twips, their pieces centred at x = 186.
-constexpr int BarWidth = 372;
-constexpr int BarHeight = 1575;
+// The pieces of a bar area are centred at x = 186.
 constexpr int BarPieceX = 186;
 
 // Quadrants: 1 lower right, 2 lower left, 3 upper left, 4 upper right.

@@ -15,8 +15,8 @@ namespace lodrin {
 
 namespace {
 
-// A dice strip is 2356 x 498 twips.
-constexpr int StripWidth = 2356;
+// A dice strip is as wide as a quadrant and 498 twips high.
+constexpr int StripWidth = QuadrantWidth;
 constexpr int StripHeight = 498;
 constexpr int PipRadius = 20;
 

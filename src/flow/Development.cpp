@@ -8,6 +8,7 @@
 #include "flow/Context.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
+#include "store/BinaryFile.h"
 #include "store/DevelopmentPassword.h"
 #include "ui/MainWindow.h"
 
@@ -73,7 +74,7 @@ void ToggleEvaluationLog(Context& ctx) {
         return;
     }
     const std::filesystem::path path = ctx.PlayerFile(ctx.g.UserName + ".LOG");
-    ctx.development.log = OpenEvaluationLogFile(path);
+    ctx.development.log = CreateLogFile(path);
     if (!ctx.development.log) {
         ctx.platform.MessageBox("Could not write to " + path.string() + ".", AppName,
                                 MsgIcon::Error, MsgButtons::OK);

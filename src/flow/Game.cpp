@@ -133,32 +133,31 @@ void Game::Toolbar1_ButtonClick(const std::string& key) {
     // others run their menu item's command.
     struct Guard {
         const char* key;
-        Control frmMain::*menu;
         void (Game::*command)();
         const char* refusal;
         const char* title;  // the note after the program's name
     };
     static const Guard kGuarded[] = {
-        {"suspend", &frmMain::mnuSuspend, &Game::mnuSuspend_Click,
+        {"suspend", &Game::mnuSuspend_Click,
          "Games can be suspended only at the beginning of a turn, before the dice have been "
          "rolled.",
          "Suspend Game"},
-        {"concede", &frmMain::mnuConcede, &Game::mnuConcede_Click,
+        {"concede", &Game::mnuConcede_Click,
          "You may not concede a game during your opponent's turn, or while the dice are in "
          "motion.",
          "Concede Game"},
-        {"colors", &frmMain::mnuColors, &Game::mnuColors_Click,
+        {"colors", &Game::mnuColors_Click,
          "Colors can be adjusted only at the beginning of a turn, before the dice have been "
          "rolled.",
          "Adjust Colors"},
-        {"suggest", &frmMain::mnuSuggest, &Game::mnuSuggest_Click,
+        {"suggest", &Game::mnuSuggest_Click,
          "Suggestions can be offered only after the dice have been rolled, and before any piece "
          "has been moved.",
          "Suggest Move"},
     };
     for (const Guard& guard : kGuarded) {
         if (key != guard.key) continue;
-        if ((main_.*guard.menu).Enabled())
+        if (main_.MenuTwin(key)->Enabled())
             (this->*guard.command)();
         else
             ctx_.platform.MessageBox(guard.refusal, AppTitle(guard.title), MsgIcon::Warning,
@@ -166,7 +165,7 @@ void Game::Toolbar1_ButtonClick(const std::string& key) {
         return;
     }
     if (key == "double") {
-        if (main_.mnuDouble.Enabled()) {
+        if (main_.MenuTwin(key)->Enabled()) {
             mnuDouble_Click();
             return;
         }

@@ -18,6 +18,7 @@
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
+#include "ui/AreaSizes.h"
 #include "ui/MainWindow.h"
 #include "ui/SettingsKeys.h"
 #include "ui/ToolbarLayout.h"
@@ -34,12 +35,12 @@ void LoadBoardSize(Context& ctx) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), percent);
     // Anything but a size on offer leaves the size that suits the screen.
     if (ec != std::errc() || end != text.data() + text.size()) return;
-    if (percent < kMinBoardSize || percent > kMaxBoardSize) return;
+    if (percent < MinBoardSize || percent > MaxBoardSize) return;
     ctx.main.mnuBoardSize.SetValue(percent);
 }
 
 void SaveBoardSize(Context& ctx, int percent) {
-    percent = std::clamp(percent, kMinBoardSize, kMaxBoardSize);
+    percent = std::clamp(percent, MinBoardSize, MaxBoardSize);
     ctx.main.mnuBoardSize.SetValue(percent);
     if (!ctx.g.UserName.empty())
         ctx.settings.SaveSetting(AppName, ctx.g.UserName, BoardSizeKey, std::to_string(percent));

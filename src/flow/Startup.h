@@ -24,8 +24,4 @@ void LoadBoardSize(Context& ctx);
 // Stores a chosen board size (percent) for UserName.
 void SaveBoardSize(Context& ctx, int percent);
 
-// The board sizes offered, in percent.
-inline constexpr int kMinBoardSize = 100;
-inline constexpr int kMaxBoardSize = 300;
-
 }  // namespace lodrin

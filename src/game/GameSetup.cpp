@@ -55,9 +55,11 @@ void AppendStep(MoveList& list, int from, int to) {
 
 void AppendStep(GameState& g, int from, int to) { AppendStep(g.MoveList, from, to); }
 
+bool PlaysFourSteps(const GameState& g) { return g.Dice(1) == g.Dice(2) && !g.DoublesDefeated; }
+
 void FillDiceToPlay(GameState& g) {
     DiceToPlay& d = g.DiceToPlay;
-    if (g.Dice(1) == g.Dice(2) && !g.DoublesDefeated) {
+    if (PlaysFourSteps(g)) {
         d.Count = 4;
         for (int i = 1; i <= 4; ++i) d.Slot(i) = {g.Dice(1), false};
     } else {

@@ -20,6 +20,9 @@ void ClearMoveList(GameState& g);
 void AppendStep(GameState& g, int from, int to);
 void AppendStep(MoveList& list, int from, int to);
 
+// A double is played as up to four steps unless doubles are defeated.
+bool PlaysFourSteps(const GameState& g);
+
 // Fills DiceToPlay from Dice: four slots for a double unless doubles are
 // defeated, else two.
 void FillDiceToPlay(GameState& g);
