@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "FileHelpers.h"
 #include "flow/UserData.h"
 #include "game/GameSetup.h"
+#include "game/TurnLegality.h"
 #include "store/SuspendedGame.h"
 #include "support/TestRig.h"
 
@@ -172,6 +176,38 @@ TEST(SuspendedGame, OneSideShutOutIsStillAGame) {
     b = SampleGameFile();
     PutInt16(b, 2, 202);
     EXPECT_TRUE(DecodeSuspendedGame(b, StartingPosition()));
+}
+
+TEST(SuspendedGame, BothOnTheBarWithOneBoardOpenIsReadAndPlayable) {
+    // Both sides on the bar, the human's home board closed and the
+    // computer's open on 24: the computer cannot enter, but the human can,
+    // so the game goes on and resumes as the file has it.
+    Bytes b = BlockedBarsFile();
+    PutInt16(b, 14 + 2 * 23, 0);   // point 24 emptied
+    PutInt16(b, 14 + 2 * 7, 102);  // its two on point 8
+    const auto decoded = DecodeSuspendedGame(b, StartingPosition());
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->board.Bar[Computer].Count, 3);
+    EXPECT_EQ(decoded->board.Bar[Human].Count, 3);
+
+    SuspendRig rig;
+    WriteRaw(rig.File(), b);
+    ResumeSuspendedGame(rig.ctx);
+    EXPECT_EQ(rig.platform.MessageTexts(),
+              std::vector<std::string>{"Let's resume the game you suspended."});
+    EXPECT_FALSE(fs::exists(rig.File()));
+    EXPECT_EQ(rig.g.Board, decoded->board);
+    EXPECT_EQ(rig.g.Board.Pt(8), (PointSlot{2, Computer}));
+    EXPECT_EQ(rig.g.Board.Pt(24).Count, 0);
+
+    // The human enters with a 1 on the open point, and with nothing else.
+    rig.g.Turn = Human;
+    for (const auto& [die1, die2, enters] : {std::tuple{1, 2, true}, std::tuple{2, 3, false}}) {
+        rig.g.Dice(1) = static_cast<std::int16_t>(die1);
+        rig.g.Dice(2) = static_cast<std::int16_t>(die2);
+        FillDiceToPlay(rig.g);
+        EXPECT_EQ(HumanHasLegalStep(rig.g, rig.g.DiceToPlay), enters) << die1 << die2;
+    }
 }
 
 TEST(SuspendedGame, RandomFilesNeverGiveABrokenBoard) {
