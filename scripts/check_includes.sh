@@ -55,6 +55,13 @@ while IFS=: read -r file line text; do
     fi
 done < <(grep -rn --include='*.h' --include='*.cpp' -E '^[[:space:]]*(class|struct)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*[[:space:]]*;' src)
 
+# The store's tests build without the game's flow: they take a StoreRig
+# (tests/support/StoreRig.h), not the whole TestRig.
+while IFS=: read -r file line text; do
+    echo "$file:$line: the store's tests may not include the flow: $text"
+    status=1
+done < <(grep -rn --include='*.h' --include='*.cpp' -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(flow/|support/TestRig\.h)' tests/store || true)
+
 if [ "$status" -ne 0 ]; then
     echo "Allowed: platform -> none; game -> platform; ui, ai -> game, platform;" \
          "display, store -> ui, game, platform; flow -> every core folder; qt -> all." >&2

@@ -9,8 +9,6 @@
 
 namespace lodrin::test {
 
-namespace {
-
 std::filesystem::path FreshFolder() {
     static std::atomic<int> counter{0};
     auto dir = std::filesystem::temp_directory_path() /
@@ -20,7 +18,12 @@ std::filesystem::path FreshFolder() {
     return dir;
 }
 
-}  // namespace
+StoreRig::StoreRig() : folder(FreshFolder()) {}
+
+StoreRig::~StoreRig() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
 
 TestRig::TestRig()
     : folder(FreshFolder()),

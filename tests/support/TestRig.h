@@ -13,6 +13,7 @@
 #include "flow/Preferences.h"
 #include "game/GameState.h"
 #include "support/Fakes.h"
+#include "support/StoreRig.h"
 #include "ui/MainWindow.h"
 
 namespace lodrin::test {

@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "FileHelpers.h"
 #include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "store/Players.h"
@@ -16,6 +15,7 @@
 #include "store/SuspendedGame.h"
 #include "store/UserFiles.h"
 #include "store/UserSettings.h"
+#include "support/FileHelpers.h"
 #include "support/TestRig.h"
 
 namespace lodrin::test {

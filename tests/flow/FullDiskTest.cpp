@@ -7,13 +7,13 @@
 #include <functional>
 #include <string>
 
-#include "FileHelpers.h"
 #include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "store/Players.h"
 #include "store/Scores.h"
 #include "store/SuspendedGame.h"
 #include "store/UserSettings.h"
+#include "support/FileHelpers.h"
 #include "support/TestRig.h"
 
 namespace lodrin::test {

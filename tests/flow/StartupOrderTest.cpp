@@ -2,11 +2,11 @@
 // order through the fakes with the real operations.
 #include <gtest/gtest.h>
 
-#include "FileHelpers.h"
 #include "flow/Preferences.h"
 #include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "store/SuspendedGame.h"
+#include "support/FileHelpers.h"
 #include "support/TestRig.h"
 #include "ui/MainWindow.h"
 #include "ui/frmUName.h"
