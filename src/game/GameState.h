@@ -12,16 +12,6 @@
 
 namespace lodrin {
 
-// The four choices of the preferences dialog, as its option buttons and check
-// boxes hold them.
-struct PreferenceChoices {
-    bool LighterPieces = false;     // optWhite selected, else optBlack
-    bool CounterClockwise = false;  // optCounter selected, else optClock
-    bool Doubling = true;           // chkDoubling checked
-    bool DefeatDoubles = false;     // chkDefeatDoubles checked
-    bool operator==(const PreferenceChoices&) const = default;
-};
-
 struct GameState {
     // Position and turn.
     Position Board{};

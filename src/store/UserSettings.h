@@ -10,9 +10,9 @@
 #include <string>
 #include <system_error>
 
-#include "game/GameState.h"
 #include "store/BinaryFile.h"
 #include "ui/ColourTable.h"
+#include "ui/frmPreferences.h"
 
 namespace lodrin {
 
