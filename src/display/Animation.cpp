@@ -18,17 +18,6 @@
 
 namespace lodrin {
 
-namespace {
-
-// The first piece's lower disc on a bar: the computer's stack grows down from
-// the top of the upper bar, the human's up from the bottom of the lower bar.
-int BarFirstY(const GameState& g, int player) {
-    if (player == Computer) return g.ThreeDPieces ? 170 : 136;
-    return g.ThreeDPieces ? 1418 : 1432;
-}
-
-}  // namespace
-
 ScreenPoint BoardDisplay::ToScreen(double xTwips, double yTwips) const {
     const ScreenPoint origin = ctx_.platform.WindowOrigin();
     const double tpp = ctx_.platform.TwipsPerPixel();
@@ -50,10 +39,10 @@ ScreenPoint BoardDisplay::PointPlace(int point, int stackIndex) const {
                           : quadrant == 3 ? m.picUpperLeftBoard
                                           : m.picUpperRightBoard;
     const int x = frame.Left() + area.Left() + PieceX(ColumnOfPoint(g.ComputerClockwise, point));
-    const int y0 = StackFirstY(g, lower);
+    const int y0 = StackFirstY(look_, lower);
     const int d = lower ? -1 : 1;
     const double y =
-        frame.Top() + area.Top() + y0 + d * stackIndex * StackStep(g) - g.PieceDepth / 2.0;
+        frame.Top() + area.Top() + y0 + d * stackIndex * StackStep(look_) - look_.PieceDepth / 2.0;
     return ToScreen(x, y);
 }
 
@@ -67,8 +56,8 @@ ScreenPoint BoardDisplay::SourcePlace(int from) const {
         const int n = g.Board.Bar[static_cast<std::size_t>(player)].Count;
         const int k = (n >= 1 && n <= 4) ? n - 1 : 0;
         const int d = player == Computer ? 1 : -1;
-        const double y =
-            bar.Top() + BarFirstY(g, player) + d * k * StackStep(g) - g.PieceDepth / 2.0;
+        const double y = bar.Top() + BarFirstY(look_, player) + d * k * StackStep(look_) -
+                         look_.PieceDepth / 2.0;
         return ToScreen(bar.Left() + BarPieceX, y);
     }
     const int n = g.Board.Pt(from).Count;
@@ -121,9 +110,9 @@ void BoardDisplay::ShowCarriedPiece() {
     const Rgb colour = g.Turn == Human ? g.HumanColour : g.ComputerColour;
     FloatingPiece piece;
     piece.x = static_cast<int>(std::lround((cursor_.x - origin.x) * tpp));
-    piece.y = static_cast<int>(std::lround((cursor_.y - origin.y) * tpp + g.PieceDepth / 2.0));
-    piece.radius = g.PieceRadius;
-    piece.depth = g.PieceDepth;
+    piece.y = static_cast<int>(std::lround((cursor_.y - origin.y) * tpp + look_.PieceDepth / 2.0));
+    piece.radius = look_.PieceRadius;
+    piece.depth = look_.PieceDepth;
     piece.face = colour;
     piece.shade = Shade(colour);
     piece.outline = OutlineFor(colour);
@@ -135,7 +124,7 @@ void BoardDisplay::Glide(ScreenPoint target) {
     const int frames = GlideFrames(from, target);
     const int pause = ctx_.g.SpeedPieces * 6;
     for (int i = 1; i <= frames; ++i) {
-        const double p = ctx_.g.EasingTable[static_cast<std::size_t>((i * 100) / frames)];
+        const double p = look_.EasingTable[static_cast<std::size_t>((i * 100) / frames)];
         const double x = from.x + (target.x - from.x) / 100.0 * p;
         const double y = from.y + p * (target.y - from.y) / 100.0;
         MoveCursor({static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))});

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "display/BoardLook.h"
 #include "display/Display.h"
 #include "game/Position.h"
 #include "platform/Canvas.h"
@@ -18,7 +19,7 @@ struct GameState;
 
 class BoardDisplay : public Display {
 public:
-    explicit BoardDisplay(Env& ctx) : ctx_(ctx) {}
+    BoardDisplay(Env& ctx, const BoardLook& look) : ctx_(ctx), look_(look) {}
 
     // Board (BoardDisplay.cpp).
     void RedrawBoard() override;
@@ -66,6 +67,7 @@ private:
     void ShowCarriedPiece();
 
     Env& ctx_;
+    const BoardLook& look_;
     // Where the pointer is as far as the animation knows: the real pointer
     // when it can be moved, else the glide's own position.
     ScreenPoint cursor_{};
@@ -74,7 +76,7 @@ private:
 
 // One piece whose lower disc is centred at x, y: the shaded lower disc and,
 // PieceDepth higher, the upper disc, both outlined; also the preview's.
-void DrawPiece(Canvas& area, const GameState& g, int x, int y, Rgb face, Rgb outline);
+void DrawPiece(Canvas& area, const BoardLook& look, int x, int y, Rgb face, Rgb outline);
 
 // The pips of one die face whose left edge is at faceLeft, in the pip
 // colour; also the colours dialog's preview.

@@ -9,6 +9,7 @@
 #include "ai/Evaluation.h"
 #include "display/Display.h"
 #include "flow/Context.h"
+#include "flow/Development.h"
 #include "flow/GameEnd.h"
 #include "flow/Phase.h"
 #include "flow/SmallWindows.h"
@@ -23,12 +24,12 @@ namespace lodrin {
 
 namespace {
 
-constexpr const char* Title = "Lodrin";
+constexpr const char* Title = AppName;
 
 // After the search: play the move found, or say there is none.
 void CarryOut(Context& ctx) {
     GameState& g = ctx.g;
-    if (std::ostream* log = EvaluationLog(g)) log->flush();
+    if (std::ostream* log = EvaluationLog(ctx)) log->flush();
     if (g.MoveList.Count > 0) {
         ctx.main.txtStatus.SetText(" Moving...");
         Pause(ctx, g.SpeedOther * 100);
@@ -46,7 +47,7 @@ void CarryOut(Context& ctx) {
 void StoreChoice(Context& ctx) {
     GameState& g = ctx.g;
     ClearMoveList(g);
-    g.MoveList = ChooseComputerMove(g, EvaluationLog(g)).moves;
+    g.MoveList = ChooseComputerMove(g, EvaluationLog(ctx)).moves;
 }
 
 }  // namespace

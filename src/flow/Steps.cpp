@@ -87,7 +87,7 @@ void ShowRefusal(Context& ctx, StepVerdict verdict, int largerDie) {
         case StepVerdict::SamePoint:
             return;
     }
-    ctx.platform.MessageBox(text, "Lodrin", MsgIcon::Warning, MsgButtons::OK);
+    ctx.platform.MessageBox(text, AppName, MsgIcon::Warning, MsgButtons::OK);
 }
 
 void AnimateMove(Context& ctx, const MoveList& moves) {

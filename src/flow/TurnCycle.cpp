@@ -104,7 +104,7 @@ void StartGame(Context& ctx) {
         ctx.platform.MessageBox("My roll: " + std::to_string(g.Dice(1)) +
                                     "\nYour roll: " + std::to_string(g.Dice(2)) + "\n" +
                                     (computerStarts ? "I" : "You") + " will start!",
-                                "Lodrin", MsgIcon::Information, MsgButtons::OK);
+                                AppName, MsgIcon::Information, MsgButtons::OK);
         g.Turn = computerStarts ? Computer : Human;
         if (computerStarts)
             ComputerTurn(ctx);
@@ -130,7 +130,7 @@ void BeginHumanTurn(Context& ctx) {
     ctx.input.TakenCount = 0;
 
     if (g.Board.Bar[Human].Count > 0 && ClosedBoard(g.Board, Computer)) {
-        ctx.platform.MessageBox("You cannot bring your piece in from the bar.", "Lodrin",
+        ctx.platform.MessageBox("You cannot bring your piece in from the bar.", AppName,
                                 MsgIcon::Warning, MsgButtons::OK);
         // The computer's turn ends by setting up the human's next one (in a
         // new game, when the turn ended the game): nothing is left to do.
@@ -166,7 +166,7 @@ void RollDiceCommand(Context& ctx) {
         return;
     }
 
-    ctx.platform.MessageBox("You have no legal move.", "Lodrin", MsgIcon::Information,
+    ctx.platform.MessageBox("You have no legal move.", AppName, MsgIcon::Information,
                             MsgButtons::OK);
     // The computer's turn ends by setting up the human's next one.
     g.Turn = Computer;
@@ -179,7 +179,7 @@ void Commit(Context& ctx) {
         for (int i = 1; i <= g.DiceToPlay.Count; ++i) g.DiceToPlay.Slot(i).Used = true;
 
     if (!AllDiceUsed(g)) {
-        ctx.platform.MessageBox("Move not complete.", "Lodrin", MsgIcon::Warning, MsgButtons::OK);
+        ctx.platform.MessageBox("Move not complete.", AppName, MsgIcon::Warning, MsgButtons::OK);
         return;
     }
     if (GameOver(g)) {

@@ -82,6 +82,9 @@ TEST(GnubgId, RefusesWhatIsNoMoneyGameId) {
         {"4HPwATDgc/ABMA:IAEAAAAAAAAA", "match ID has no valid cube owner"},
         // A 3 on the first die and nothing on the second.
         {"4HPwATDgc/ABMA:MIEBAAAAAAAA", "match ID has invalid dice"},
+        // Three bits hold a die of 7, on either die.
+        {"4HPwATDgc/ABMA:cIkHAAAAAAAA", "match ID has invalid dice"},
+        {"4HPwATDgc/ABMA:cIkcAAAAAAAA", "match ID has invalid dice"},
         {"4HPwATDgc/ABM:cAkAAAAAAAAA", "position ID must have 14 characters"},
     };
     for (const Case& c : cases) {

@@ -47,12 +47,12 @@ TEST_F(CommandsTest, ConcedeAsksFirst) {
     EXPECT_EQ(ask.icon, MsgIcon::Question);
     EXPECT_EQ(ask.buttons, MsgButtons::YesNo);
     EXPECT_EQ(g.Winner, 0);
-    EXPECT_EQ(ReadScores(rig.ctx), (Scores{0, 0}));
+    EXPECT_EQ(ReadScores(rig.ctx.dataFolder, rig.g.UserName), (Scores{0, 0}));
 
     rig.platform.messageAnswers = {MsgAnswer::Yes, MsgAnswer::No};  // then "Play again?" No
     EXPECT_THROW(ConcedeCommand(rig.ctx), ProgramEnded);
     EXPECT_EQ(rig.platform.messages.back().text.substr(0, 20), "I backgammoned you!\n");
-    EXPECT_EQ(ReadScores(rig.ctx), (Scores{3, 0}));
+    EXPECT_EQ(ReadScores(rig.ctx.dataFolder, rig.g.UserName), (Scores{3, 0}));
 }
 
 TEST_F(CommandsTest, DoubleTakenGoesOnDroppedScoresTheCubeAlone) {
@@ -81,7 +81,7 @@ TEST_F(CommandsTest, DoubleTakenGoesOnDroppedScoresTheCubeAlone) {
     EXPECT_EQ(r.platform.MessageTexts().at(0), "Double declined.");
     EXPECT_EQ(r.platform.messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(r.platform.MessageTexts().at(1).substr(0, 9), "You won.\n");
-    EXPECT_EQ(ReadScores(r.ctx), (Scores{0, 2}));
+    EXPECT_EQ(ReadScores(r.ctx.dataFolder, r.g.UserName), (Scores{0, 2}));
 }
 
 TEST_F(CommandsTest, CubeLabelOffersOnlyAboveOne) {

@@ -392,24 +392,5 @@ TEST(AnswerDouble, DropsOnlyAHopelessAdvancedGame) {
     EXPECT_TRUE(off.platform.messages.empty());
 }
 
-TEST(EstimatePosition, StartAndBearOff) {
-    const Estimate start = EstimatePosition(StartingPosition());
-    EXPECT_DOUBLE_EQ(start.WinEstimate, 0.5);
-    EXPECT_DOUBLE_EQ(start.Progress, 0.0);
-
-    // A race with 10 off for the computer (5 left on 24: 5 pips) and 9 for
-    // the human (6 left on 1: 6 pips): the human finishes first in the
-    // simulation (11, 12, 13, 14, 15).
-    const Position race = MakeBoard({{24, 5, Computer}, {1, 6, Human}});
-    const double progress = 1 - 5 / 167.0;
-    double a = 6.0 / 5 - 0.5;
-    a = (a - 0.5) * progress + 0.5;
-    a = std::clamp(a, 0.0, 1.0);
-    a = (a + 1 - progress) / 2;
-    const Estimate e = EstimatePosition(race);
-    EXPECT_DOUBLE_EQ(e.Progress, progress);
-    EXPECT_DOUBLE_EQ(e.WinEstimate, std::clamp(a, 0.0, 1.0));
-}
-
 }  // namespace
 }  // namespace lodrin

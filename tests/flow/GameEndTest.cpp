@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -77,10 +79,11 @@ protected:
         SetUpNewGame(g);
         g.UserName = "Ann";
     }
-    Scores Totals() { return ReadScores(rig.ctx); }
+    Scores Totals() { return ReadScores(rig.ctx.dataFolder, rig.g.UserName); }
     void WriteTotals(int computer, int human) {
-        ASSERT_FALSE(WriteScores(
-            rig.ctx, {static_cast<std::int16_t>(computer), static_cast<std::int16_t>(human)}));
+        ASSERT_FALSE(
+            WriteScores(rig.ctx.dataFolder, rig.g.UserName,
+                        {static_cast<std::int16_t>(computer), static_cast<std::int16_t>(human)}));
     }
 };
 
@@ -88,9 +91,9 @@ TEST_F(GameEndTest, NoSavesThe3DSettingAndEnds) {
     WriteTotals(4, 7);
     g.Board = MakeBoard({{20, 15, Computer}});  // all the human's off, none of the computer's
     g.CubeValue = 2;
-    g.LogOpen = true;
+    rig.development.log = std::make_unique<std::ostringstream>();
     rig.main.mnuLog.SetText("No &Log");
-    g.ThreeDPieces = false;
+    rig.look.ThreeDPieces = false;
     rig.main.txtStatus.SetText(" Click 'Commit' or 'Undo'");
     rig.platform.messageAnswers = {MsgAnswer::No};
     EXPECT_THROW(EndGame(rig.ctx), ProgramEnded);
@@ -105,7 +108,7 @@ TEST_F(GameEndTest, NoSavesThe3DSettingAndEnds) {
     EXPECT_EQ(m.buttons, MsgButtons::YesNo);
     EXPECT_EQ(rig.platform.sounds, std::vector<std::string>{"YouWon.wav"});
     EXPECT_EQ(rig.main.txtStatus.Text(), "");
-    EXPECT_FALSE(g.LogOpen);
+    EXPECT_EQ(rig.development.log, nullptr);
     EXPECT_EQ(rig.main.mnuLog.Text(), "&Log");
     EXPECT_EQ(rig.settings.Get("ThreeD", "Ann"), "False");
     EXPECT_GE(rig.settings.flushes, 1);
@@ -241,7 +244,7 @@ TEST_F(GameEndTest, WholeSeededGameRunsToItsEndAndScores) {
         const auto rolls = std::count(r.platform.sounds.begin(), r.platform.sounds.end(),
                                       std::string("RollSnd.wav"));
         EXPECT_GT(rolls, 20);
-        const Scores totals = ReadScores(r.ctx);
+        const Scores totals = ReadScores(r.ctx.dataFolder, r.g.UserName);
         EXPECT_GT(totals.computer + totals.human, 0);
         EXPECT_TRUE(totals.computer == 0 || totals.human == 0);
         const std::string& last = r.platform.messages.back().text;

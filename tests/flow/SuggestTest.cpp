@@ -48,7 +48,10 @@ TEST(SuggestMove, ShowsTheMoveAndPutsTheBoardBack) {
     Context* ctx = &rig.ctx;
     PlayingDisplay display(ctx);
     Context withDisplay{{rig.g, rig.platform, rig.settings, rig.main, rig.folder, rig.folder},
-                        display};
+                        display,
+                        rig.look,
+                        rig.development,
+                        rig.preferences};
     ctx = &withDisplay;
     SetPhase(withDisplay, TurnPhase::Moving);
 

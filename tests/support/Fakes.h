@@ -17,6 +17,7 @@
 #include "platform/Canvas.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
+#include "ui/Form.h"
 
 namespace lodrin::test {
 
@@ -87,8 +88,8 @@ public:
                                            const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
-    void ShowModal(Form& form) override;
-    void ShowModeless(Form& form) override;
+    void ShowModal(WindowModel& window) override;
+    void ShowModeless(WindowModel& window) override;
     void Pause(int ms) override;
     void PlaySound(const std::string& path) override;
     ScreenPoint GetCursorPos() override { return cursor; }

@@ -7,8 +7,6 @@
 
 namespace lodrin::test {
 
-namespace {
-
 std::filesystem::path FreshFolder() {
     static std::atomic<int> counter{0};
     auto dir = std::filesystem::temp_directory_path() /
@@ -18,10 +16,16 @@ std::filesystem::path FreshFolder() {
     return dir;
 }
 
-}  // namespace
+StoreRig::StoreRig() : folder(FreshFolder()) {}
+
+StoreRig::~StoreRig() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
 
 TestRig::TestRig()
-    : folder(FreshFolder()), ctx{{g, platform, settings, main, folder, folder}, display} {
+    : folder(FreshFolder()),
+      ctx{{g, platform, settings, main, folder, folder}, display, look, development, preferences} {
     for (Control* c : main.Controls()) {
         if (c->Kind() != ControlKind::Picture) continue;
         canvases.push_back(std::make_unique<FakeCanvas>(c->Name()));
