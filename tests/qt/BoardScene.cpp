@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
+#include "display/BoardLook.h"
 #include "display/Colours.h"
-#include "game/GameSetup.h"
 #include "qt/CanvasWidget.h"
 
 namespace lodrin::qt {
@@ -15,11 +15,12 @@ BoardScene::BoardScene(int percent) {
                                       QStringLiteral(LODRIN_PROGRAM_FOLDER));
     platform.SetMainWindow(view.get());
     GameState& g = rig.g;
-    SetDefaultColours(g);
-    g.ComputerColour = g.Colours[DarkPieceColour];
-    g.HumanColour = g.Colours[LightPieceColour];
+    BoardLook& look = rig.look;
+    SetDefaultColours(g, look);
+    g.ComputerColour = look.Colours[DarkPieceColour];
+    g.HumanColour = look.Colours[LightPieceColour];
     g.ComputerClockwise = 1;
-    SetPieceStyle(g, true);
+    SetPieceStyle(look, true);
     Position& b = g.Board;
     b = Position{};
     // The human moves from 24 down to 1, the computer the other way.

@@ -39,7 +39,7 @@ struct BoardScene {
     frmMainEvents events;
     QtPlatform platform{rig.settings};
     std::unique_ptr<MainView> view;
-    BoardDisplay display{rig.ctx};
+    BoardDisplay display{rig.ctx, rig.look};
     bool forward_ = true;
 };
 
