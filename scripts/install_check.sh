@@ -83,7 +83,7 @@ export SOURCE_DATE_EPOCH
 cmake -S "$root" -B "$debian" -G Ninja -DCMAKE_BUILD_TYPE=None -DLODRIN_TESTS=OFF \
     -DCMAKE_CXX_FLAGS="$CXXFLAGS $CPPFLAGS -Wno-error=date-time" \
     -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >"$scratch/debian-build.log" 2>&1 &&
-    cmake --build "$debian" -j "$(nproc)" >>"$scratch/debian-build.log" 2>&1 ||
+    cmake --build "$debian" -j "${JOBS:-$(nproc)}" >>"$scratch/debian-build.log" 2>&1 ||
     { cat "$scratch/debian-build.log"; fail "the build with Debian's flags failed"; }
 (cd "$scratch" && cpack -G DEB --config "$debian/CPackConfig.cmake" >/dev/null)
 deb=$(ls "$scratch"/lodrin_*.deb)
