@@ -25,8 +25,7 @@ struct Context : Env {
     DevelopmentState& development;
     // The preferences dialog loaded but not shown (flow/Preferences.h).
     PreferencesState& preferences;
-    // Changed only through flow/Phase.h. Last, so that the bundle is built
-    // from its references alone.
+    // Changed only through flow/Phase.h.
     TurnState turn{};
     MoveInProgress input{};
 };
