@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
+
+#include "qt/XdgFolders.h"
 
 namespace lodrin::qt {
 
@@ -36,11 +37,7 @@ QtSettingsStore::QtSettingsStore(QString directory) : directory_(std::move(direc
 
 QtSettingsStore::~QtSettingsStore() { Flush(); }
 
-QString QtSettingsStore::DefaultDirectory() {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/Lodrin");
-}
+QString QtSettingsStore::DefaultDirectory() { return ConfigHome() + QStringLiteral("/Lodrin"); }
 
 QString QtSettingsStore::FileOf(const std::string& app) const {
     return directory_ + u'/' + Escape(app) + QStringLiteral(".ini");
