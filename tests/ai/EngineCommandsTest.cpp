@@ -141,21 +141,28 @@ TEST(EngineCommands, BadInputAndUsage) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, c.err);
     }
-    for (const std::vector<std::string>& args : {std::vector<std::string>{},
-                                                 {"frob"},
-                                                 {"best", Start, "31"},
-                                                 {"best", "--side", "both"},
-                                                 {"selfplay"},
-                                                 {"selfplay", "--games", "x"},
-                                                 {"bench", "extra"},
-                                                 // options of another command
-                                                 {"best", "--games", "5", "--side", "human"},
-                                                 {"best", "--seed", "5", "--side", "human"},
-                                                 {"moves", "--side", "human", "--games", "1"},
-                                                 {"selfplay", "--side", "human", "--games", "1"},
-                                                 {"selfplay", "--games", "1", "--doubles-defeated"},
-                                                 {"estimate", "--side", "human"},
-                                                 {"bench", "--seed", "1"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{},
+          {"frob"},
+          {"best", Start, "31"},
+          {"best", "--side", "both"},
+          {"selfplay"},
+          {"selfplay", "--games", "x"},
+          {"bench", "extra"},
+          // options of another command
+          {"best", "--games", "5", "--side", "human"},
+          {"best", "--seed", "5", "--side", "human"},
+          {"moves", "--side", "human", "--games", "1"},
+          {"selfplay", "--side", "human", "--games", "1"},
+          {"selfplay", "--games", "1", "--doubles-defeated"},
+          {"estimate", "--side", "human"},
+          {"bench", "--seed", "1"},
+          // an option given twice
+          {"best", "--side", "human", "--side", "computer"},
+          {"moves", "--side", "human", "--side", "human"},
+          {"best", "--side", "human", "--doubles-defeated", "--doubles-defeated"},
+          {"selfplay", "--games", "1", "--games", "2"},
+          {"selfplay", "--games", "1", "--seed", "1", "--seed", "2"}}) {
         const Outcome r = Engine(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("usage:"), std::string::npos);
