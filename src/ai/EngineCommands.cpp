@@ -273,6 +273,10 @@ std::optional<std::string> AnswerGnubgId(const std::vector<std::string>& words,
         error = "cube owner must be centre, computer or human";
         return std::nullopt;
     }
+    if (const auto refusal = engine::GnubgStateRefusal(s)) {
+        error = *refusal;
+        return std::nullopt;
+    }
     return engine::GnubgId(s);
 }
 

@@ -196,7 +196,9 @@ TEST(EngineCommands, GnubgIdBothWays) {
     const Outcome batch =
         Engine({"gnubgid"}, Start + ":MAEAAAAAAAAA\n" + Start + " 71 1 centre human\n" + Start +
                                 " - 3 centre human\n" + Start + " - 1 nobody human\n" + Start +
-                                " - 1 centre both\n" + Start + ":QYkqASAAIAAA\n");
+                                " - 1 centre both\n" + Start + ":QYkqASAAIAAA\n" + Start +
+                                " - 1 computer human\nAAAAAAAAAAAAAA 31 1 centre human\n" + Start +
+                                ":cAkAAAAAAAAE\n");
     EXPECT_EQ(batch.status, 2);
     EXPECT_EQ(batch.out, Start +
                              " - 1 centre computer\n"
@@ -204,7 +206,10 @@ TEST(EngineCommands, GnubgIdBothWays) {
                              "ERROR cube value must be a power of two from 1 to 32768\n"
                              "ERROR cube owner must be centre, computer or human\n"
                              "ERROR side must be computer or human\n"
-                             "ERROR match ID is not a money game\n");
+                             "ERROR match ID is not a money game\n"
+                             "ERROR a cube of 1 cannot be owned\n"
+                             "ERROR the game is over\n"
+                             "ERROR match ID has bits set beyond its fields\n");
 }
 
 // A stream whose writes all fail, as standard output on a full disk.
