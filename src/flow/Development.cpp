@@ -8,6 +8,7 @@
 #include "flow/Context.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
+#include "platform/SettingsStore.h"
 #include "store/DevelopmentPassword.h"
 #include "ui/MainWindow.h"
 
@@ -42,6 +43,9 @@ void TypeTestDice(Context& ctx) {
 }
 
 void AskDevelopmentPassword(Context& ctx) {
+    // The password may have been set, changed or cleared from the command
+    // line since the game started.
+    ctx.settings.Reread();
     if (!DevelopmentPasswordSet(ctx.settings)) return;
     const std::optional<std::string> typed =
         ctx.platform.PasswordBox("Enter the development password", "Lodrin");

@@ -9,7 +9,9 @@ struct Context;
 // input box that hides the typing) and,
 // when it matches exactly, reveals and enables the development menu with
 // its two items. Every mouse-up asks again; a wrong answer or Cancel shows
-// nothing. While no password is set the bin asks nothing at all.
+// nothing. While no password is set the bin asks nothing at all. The stored
+// password is read anew each time, so one set from the command line while
+// the game runs counts at once.
 void AskDevelopmentPassword(Context& ctx);
 
 // The test menu item: switches test mode, in which every roll ends with the

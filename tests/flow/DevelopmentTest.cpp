@@ -66,6 +66,21 @@ TEST_F(DevelopmentMenu, WithoutAPasswordTheBinAsksNothing) {
     EXPECT_FALSE(rig.game->Main().mnuDevelopment.Visible());
 }
 
+// A password set from the command line while the game runs counts at the
+// next mouse-up on the bin, without a restart.
+TEST_F(DevelopmentMenu, APasswordSetWhileTheGameRunsCountsAtOnce) {
+    rig.game->picUpperBin_MouseUp(LeftButton, 0, 0);
+    EXPECT_TRUE(rig.platform.inputs.empty());
+
+    test::FakeSettings otherRun;
+    ASSERT_TRUE(SetDevelopmentPassword(otherRun, "plumex"));
+    rig.settings.writtenElsewhere = otherRun.values;
+    rig.platform.inputAnswers = {"plumex"};
+    rig.game->picUpperBin_MouseUp(LeftButton, 0, 0);
+    EXPECT_EQ(rig.platform.inputs.size(), 1u);
+    EXPECT_TRUE(Revealed());
+}
+
 TEST_F(DevelopmentMenu, TheSwitchesAndTheirCaptions) {
     GameState& g = rig.game->State();
     frmMain& m = rig.game->Main();
