@@ -10,20 +10,22 @@ namespace {
 
 constexpr const char* Usage =
     "usage: lodrin [--folder DIR] [option]\n"
-    "  --folder DIR                   keep the program's and the players' files in DIR\n"
-    "                                 (also --folder=DIR)\n"
-    "  --check-files                  show both folders, whether each can be used and\n"
-    "                                 whether each of the program's files is there,\n"
-    "                                 and exit\n"
+    "  --folder DIR                   keep the program's and the players' files\n"
+    "                                 in DIR (also --folder=DIR)\n"
+    "  --check-files                  show both folders, whether each can be\n"
+    "                                 used and whether each of the program's\n"
+    "                                 files is there, and exit\n"
     "  --set-development-password     read a new development password from standard\n"
     "                                 input (six to sixty-four letters) and exit\n"
     "  --clear-development-password   remove the development password and exit\n"
     "  --help                         show this list and exit\n"
-    "At most one option besides --folder. These options of Qt's own pass through\n"
-    "to Qt: -platform NAME, -platformpluginpath DIR, -platformtheme NAME,\n"
-    "-plugin NAME, -qwindowgeometry GEOMETRY, -qwindowicon FILE, -qwindowtitle TITLE,\n"
-    "-reverse, -session NAME, -display DISPLAY, -geometry GEOMETRY, -style NAME\n"
-    "(or -style=NAME), -stylesheet FILE (or -stylesheet=FILE), -widgetcount and\n"
+    "\n"
+    "Give at most one option besides --folder. Qt's own options pass through to\n"
+    "Qt with their values: -platform NAME, -platformpluginpath DIR,\n"
+    "-platformtheme NAME, -plugin NAME, -qwindowgeometry GEOMETRY,\n"
+    "-qwindowicon FILE, -qwindowtitle TITLE, -reverse, -session NAME,\n"
+    "-display DISPLAY, -geometry GEOMETRY, -style NAME (or -style=NAME),\n"
+    "-stylesheet FILE (or -stylesheet=FILE), -widgetcount and\n"
     "-qmljsdebugger=VALUE.\n";
 
 // The options Qt reads from every program's command line, with whether a
