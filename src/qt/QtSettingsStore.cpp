@@ -76,12 +76,18 @@ std::string QtSettingsStore::GetSetting(const std::string& app, const std::strin
 
 void QtSettingsStore::SaveSetting(const std::string& app, const std::string& section,
                                   const std::string& key, const std::string& value) {
-    Changed(app).setValue(KeyPath(section, key), QString::fromStdString(value));
+    const QString path = KeyPath(section, key);
+    const QString text = QString::fromStdString(value);
+    // Only a real change is owed to the file (see Flush).
+    const QVariant old = File(app).value(path);
+    QSettings& file = old.isValid() && old.toString() == text ? File(app) : Changed(app);
+    file.setValue(path, text);
 }
 
 void QtSettingsStore::DeleteSetting(const std::string& app, const std::string& section,
                                     const std::string& key) {
-    Changed(app).remove(KeyPath(section, key));
+    const QString path = KeyPath(section, key);
+    if (File(app).contains(path)) Changed(app).remove(path);
 }
 
 bool QtSettingsStore::Flush() {

@@ -135,6 +135,11 @@ TEST_F(QtSettingsStoreTest, AMalformedLineDoesNotTurnAWriteIntoAFailure) {
         EXPECT_TRUE(store.Flush());
         store.SaveSetting("Lodrin", "Speed", "Cy.Dice", "5");
         EXPECT_TRUE(store.Flush());
+        // Changes that change nothing.
+        store.SaveSetting("Lodrin", "Speed", "Cy.Dice", "5");
+        EXPECT_TRUE(store.Flush());
+        store.DeleteSetting("Lodrin", "Speed", "Nobody");
+        EXPECT_TRUE(store.Flush());
     }
     QtSettingsStore next(Folder());
     EXPECT_EQ(next.GetSetting("Lodrin", "Speed", "Ann.Dice", "-1"), "3");
