@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "flow/CommandLine.h"
 #include "qt/QtApp.h"
 #include "qt/QtSettingsStore.h"
 #include "qt/XdgFolders.h"
@@ -182,6 +183,48 @@ TEST_F(PlayerFolder, CheckFilesTellsAnUnusableFolderAndMakesNothing) {
             EXPECT_TRUE(lines.contains(c.unusable)) << report.toStdString();
     }
     EXPECT_EQ(Listing(), before);
+}
+
+// The options of Qt's own that the game's command line passes over are the
+// ones Qt takes: started with each, Qt leaves nothing of it. "-display" and
+// "-geometry" are taken by the X11 platform only, so they are not tried
+// under the offscreen one.
+TEST(QtOptions, ThoseThatPassThroughAreTakenByQt) {
+    const QStringList lines[] = {
+        {"-platform", "offscreen"},
+        {"-platformpluginpath", "/nowhere"},
+        {"-platformtheme", "none"},
+        {"-plugin", "none"},
+        {"-qwindowgeometry", "100x100"},
+        {"-qwindowicon", "none.png"},
+        {"-qwindowtitle", "Title"},
+        {"-reverse"},
+        {"-session", "s1"},
+        {"-style", "fusion"},
+        {"-style=fusion"},
+        {"-stylesheet", "/nowhere.qss"},
+        {"-stylesheet=/nowhere.qss"},
+        {"-widgetcount"},
+        {"-qmljsdebugger=port:1234"},
+    };
+    for (const QStringList& words : lines) {
+        const std::string line = words.join(' ').toStdString();
+        std::vector<std::string> args;
+        for (const QString& w : words) args.push_back(w.toStdString());
+        args.push_back("--check-files");
+        const CommandLine parsed = ParseCommandLine(args);
+        EXPECT_EQ(parsed.refusal, "") << line;
+        EXPECT_EQ(parsed.run, RunKind::CheckFiles) << line;
+
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        probe.setProcessEnvironment(env);
+        probe.start(QStringLiteral(LODRIN_QT_OPTIONS_PROBE), words + QStringList{"--check-files"});
+        ASSERT_TRUE(probe.waitForFinished(30000)) << line;
+        EXPECT_EQ(probe.exitCode(), 0) << line;
+        EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()), "--check-files\n") << line;
+    }
 }
 
 // The game itself, started with no display at all: the options that end the
