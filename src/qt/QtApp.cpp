@@ -165,11 +165,12 @@ int RunGame(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lodrin.Lodrin"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("lodrin")));
     QApplication::setQuitOnLastWindowClosed(false);
-    const Folders folders =
-        ResolveFolders(named, QApplication::applicationDirPath(), UserDataFolder());
-    // A folder that cannot be made shows itself when the first player file
-    // cannot be written.
-    QDir().mkpath(folders.data);
+    const QString userData = UserDataFolder();
+    const Folders folders = ResolveFolders(named, QApplication::applicationDirPath(), userData);
+    // The user's data folder is made at the first start; a folder named on
+    // the command line is taken as it is. A folder that cannot be made shows
+    // itself when the first player file cannot be written.
+    if (folders.data == userData) QDir().mkpath(userData);
 
     RegisterFormViews();
     QtSettingsStore settings;
