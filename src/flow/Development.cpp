@@ -9,6 +9,7 @@
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
+#include "store/BinaryFile.h"
 #include "store/DevelopmentPassword.h"
 #include "ui/MainWindow.h"
 
@@ -31,7 +32,7 @@ std::optional<std::int16_t> ParseDie(const std::string& text) {
 // when the box is cancelled.
 std::optional<std::int16_t> AskDie(Context& ctx, const std::string& prompt) {
     while (true) {
-        const std::optional<std::string> answer = ctx.platform.InputBox(prompt, "Lodrin", "");
+        const std::optional<std::string> answer = ctx.platform.InputBox(prompt, AppName, "");
         if (!answer) return std::nullopt;
         if (const auto die = ParseDie(*answer)) return *die;
     }
@@ -46,7 +47,7 @@ void TypeTestDice(Context& ctx) {
         // Cancel is the way out of test mode: the roll keeps the dice it
         // rolled.
         ToggleTestMode(ctx);
-        ctx.platform.MessageBox("Test mode is off. This roll keeps the dice as rolled.", "Lodrin",
+        ctx.platform.MessageBox("Test mode is off. This roll keeps the dice as rolled.", AppName,
                                 MsgIcon::Information, MsgButtons::OK);
         return;
     }
@@ -60,7 +61,7 @@ void AskDevelopmentPassword(Context& ctx) {
     ctx.settings.Reread();
     if (!DevelopmentPasswordSet(ctx.settings)) return;
     const std::optional<std::string> typed =
-        ctx.platform.PasswordBox("Enter the development password", "Lodrin");
+        ctx.platform.PasswordBox("Enter the development password", AppName);
     if (!typed || !DevelopmentPasswordMatches(ctx.settings, *typed)) return;
     for (Control* item : {&ctx.main.mnuDevelopment, &ctx.main.mnuLog, &ctx.main.mnuTest}) {
         item->SetVisible(true);
@@ -73,18 +74,25 @@ void ToggleTestMode(Context& ctx) {
     ctx.main.mnuTest.SetText(ctx.g.TestMode ? "No &Test" : "&Test");
 }
 
+std::ostream* EvaluationLog(Context& ctx) { return ctx.development.log.get(); }
+
 void CloseEvaluationLog(Context& ctx) {
-    if (CloseEvaluationLogFile(ctx.g)) ctx.main.mnuLog.SetText("&Log");
+    auto& log = ctx.development.log;
+    if (!log) return;
+    log->flush();
+    log.reset();
+    ctx.main.mnuLog.SetText("&Log");
 }
 
 void ToggleEvaluationLog(Context& ctx) {
-    if (ctx.g.LogOpen) {
+    if (ctx.development.log) {
         CloseEvaluationLog(ctx);
         return;
     }
     const std::filesystem::path path = ctx.PlayerFile(ctx.g.UserName + ".LOG");
-    if (!OpenEvaluationLog(ctx.g, path)) {
-        ctx.platform.MessageBox("Could not write to " + path.string() + ".", "Lodrin",
+    ctx.development.log = CreateLogFile(path);
+    if (!ctx.development.log) {
+        ctx.platform.MessageBox("Could not write to " + path.string() + ".", AppName,
                                 MsgIcon::Error, MsgButtons::OK);
         return;
     }

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <sstream>
 
-#include "FileHelpers.h"
 #include "store/BinaryFile.h"
-#include "support/TestRig.h"
+#include "support/FileHelpers.h"
+#include "support/StoreRig.h"
 
 namespace lodrin::test {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(BinaryFile, WriteCreatesMissingFileAndKeepsTailOfLongerOne) {
-    TestRig rig;
+    StoreRig rig;
     const fs::path path = rig.folder / "Ann.SCR";
     EXPECT_FALSE(WriteFileStart(path, {1, 2}));
     EXPECT_EQ(ReadRaw(path), (Bytes{1, 2}));
@@ -27,7 +27,7 @@ TEST(BinaryFile, WriteCreatesMissingFileAndKeepsTailOfLongerOne) {
 // Where the disk has no room for a temporary file, an existing file can
 // still be written where it stands, inside its length.
 TEST(BinaryFile, OverwriteInPlaceNeedsNoNewRoom) {
-    TestRig rig;
+    StoreRig rig;
     const fs::path path = rig.folder / "Ann.SCR";
     WriteRaw(path, {9, 9, 9, 9, 8, 8, 8, 8, 8, 8});
     {
@@ -62,7 +62,7 @@ TEST(BinaryFile, OverwriteInPlaceNeedsNoNewRoom) {
 }
 
 TEST(BinaryFile, ReplaceDropsOldContent) {
-    TestRig rig;
+    StoreRig rig;
     const fs::path path = rig.folder / "LastPlayer.TXT";
     WriteText(path, "A much longer old name\r\n");
     EXPECT_FALSE(ReplaceFile(path, "Bo\r\n"));
@@ -70,7 +70,7 @@ TEST(BinaryFile, ReplaceDropsOldContent) {
 }
 
 TEST(BinaryFile, FailedWritesLeaveTheOldFileWhole) {
-    TestRig rig;
+    StoreRig rig;
     // A folder that is not there cannot take the temporary file.
     EXPECT_TRUE(WriteFileStart(rig.folder / "missing" / "Ann.SCR", {1, 2, 3, 4}));
     // Something in the way that is not a file.
@@ -82,7 +82,7 @@ TEST(BinaryFile, FailedWritesLeaveTheOldFileWhole) {
 
 TEST(BinaryFile, ReadOnlyFileIsRefusedAndAReadOnlyFolderTakesNoNewFile) {
     if (!PermissionsApply()) GTEST_SKIP() << "permissions do not apply to the superuser";
-    TestRig rig;
+    StoreRig rig;
     const fs::path path = rig.folder / "Ann.SCR";
     WriteRaw(path, {5, 0, 6, 0});
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
@@ -103,7 +103,7 @@ TEST(BinaryFile, ReadOnlyFileIsRefusedAndAReadOnlyFolderTakesNoNewFile) {
 }
 
 TEST(BinaryFile, ReadFileStartStopsAtLimitAndRefusesWhatIsNoFile) {
-    TestRig rig;
+    StoreRig rig;
     WriteRaw(rig.folder / "a", {1, 2, 3, 4, 5, 6});
     EXPECT_EQ(ReadFileStart(rig.folder / "a", 4), (Bytes{1, 2, 3, 4}));
     EXPECT_EQ(ReadFileStart(rig.folder / "a", 10), (Bytes{1, 2, 3, 4, 5, 6}));
