@@ -90,7 +90,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv) {
             if (i + 1 >= argc) return std::nullopt;
             return argv[static_cast<std::size_t>(++i)];
         };
-        if (a.size() > 1 && a[0] == '-' && a[1] == '-') o.given.push_back(a);
+        if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+            // An option given twice would silently keep one of its values.
+            if (std::find(o.given.begin(), o.given.end(), a) != o.given.end()) return std::nullopt;
+            o.given.push_back(a);
+        }
         if (a == "--side") {
             const auto v = value();
             if (!v) return std::nullopt;
@@ -274,6 +278,10 @@ std::optional<std::string> AnswerGnubgId(const std::vector<std::string>& words,
         s.cubeOwner = *owner;
     } else {
         error = "cube owner must be centre, computer or human";
+        return std::nullopt;
+    }
+    if (const auto refusal = engine::GnubgStateRefusal(s)) {
+        error = *refusal;
         return std::nullopt;
     }
     return engine::GnubgId(s);

@@ -157,6 +157,11 @@ void FakeSettings::DeleteSetting(const std::string& app, const std::string& sect
     values.erase({app, section, key});
 }
 
+void FakeSettings::Reread() {
+    for (const auto& [key, value] : writtenElsewhere) values[key] = value;
+    writtenElsewhere.clear();
+}
+
 bool FakeSettings::Has(const std::string& section, const std::string& key,
                        const std::string& app) const {
     return values.count({app, section, key}) > 0;

@@ -137,6 +137,9 @@ public:
         ++flushes;
         return !flushFails;
     }
+    // Values another run of the program has written, taken in by Reread.
+    std::map<std::tuple<std::string, std::string, std::string>, std::string> writtenElsewhere;
+    void Reread() override;
 
     bool Has(const std::string& section, const std::string& key,
              const std::string& app = "Lodrin") const;
