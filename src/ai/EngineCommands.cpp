@@ -43,7 +43,8 @@ int Usage(Streams& io) {
               "  lodrin-engine gnubgid [ID DICE|- CUBE centre|computer|human computer|human]\n"
               "  lodrin-engine gnubgid [GNUBGID]\n"
               "  lodrin-engine selfplay --games N [--seed S]\n"
-              "  lodrin-engine bench\n";
+              "  lodrin-engine bench\n"
+              "  lodrin-engine export-mat FILE\n";
     return 2;
 }
 

@@ -32,7 +32,8 @@ void ShowDeleteError(Env& ctx, const std::string& name, const std::error_code& e
 bool DeleteFiles(Env& ctx, const std::string& name) {
     bool any = false;
     bool failed = false;
-    for (const char* ext : {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt, LogExt}) {
+    for (const char* ext :
+         {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt, LogExt, RecordExt, RecordArchiveExt}) {
         const fs::path path = UserFile(ctx.dataFolder, name, ext);
         std::error_code ec;
         const fs::file_status st = fs::symlink_status(path, ec);
@@ -48,7 +49,7 @@ bool DeleteFiles(Env& ctx, const std::string& name) {
         }
     }
     // A temporary file a crash left behind while writing goes too.
-    for (const char* ext : {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt}) {
+    for (const char* ext : {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt, RecordExt}) {
         const fs::path temp = TemporaryFileFor(UserFile(ctx.dataFolder, name, ext));
         std::error_code ignored;
         if (fs::is_regular_file(temp, ignored)) fs::remove(temp, ignored);
