@@ -3,12 +3,20 @@
 // record holds them: for the record's and the match file's round trips.
 
 #include <cstdint>
+#include <ostream>
 #include <random>
 
 #include "game/GameResult.h"
 #include "game/GameSetup.h"
 #include "game/StandardPlays.h"
 #include "store/GameRecord.h"
+
+namespace lodrin {
+// A record prints as the file holds it.
+inline void PrintTo(const GameRecord& g, std::ostream* os) {
+    *os << "\n" << FormatGame(g) << (g.damaged ? "(damaged)\n" : "");
+}
+}  // namespace lodrin
 
 namespace lodrin::test {
 
