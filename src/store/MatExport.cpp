@@ -122,6 +122,10 @@ std::string GameText(const GameRecord& game, int number, const std::string& huma
         }
     }
 
+    // The winner's line goes in the winner's column: on the last line when
+    // that ends in the left column and the right-hand player won (a drop, a
+    // concession), else on a line of its own.
+    const bool rightWins = game.result && game.result->winner != Computer;
     for (std::size_t i = 0; i < lines.slots.size(); i += 2) {
         const Slot& left = lines.slots[i];
         const Slot* right = i + 1 < lines.slots.size() ? &lines.slots[i + 1] : nullptr;
@@ -134,12 +138,14 @@ std::string GameText(const GameRecord& game, int number, const std::string& huma
                            std::to_string(i / 2 + 1) + ") " + Pad(left.text, 27) + " " +
                            (right ? right->text : "");
         while (!line.empty() && line.back() == ' ') line.pop_back();
+        if (!right && rightWins) {
+            out += Pad(line, 34) + Points(game.result->points) + "\n";
+            return out + "\n";
+        }
         out += line + "\n";
     }
-    if (game.result) {
-        const bool left = game.result->winner == Computer;
-        out += std::string(left ? 6 : 34, ' ') + Points(game.result->points) + "\n";
-    }
+    if (game.result)
+        out += std::string(rightWins ? 34 : 6, ' ') + Points(game.result->points) + "\n";
     return out + "\n";
 }
 
