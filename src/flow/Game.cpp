@@ -13,6 +13,7 @@
 #include "flow/TurnCycle.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
+#include "store/History.h"
 #include "store/Players.h"
 #include "store/Scores.h"
 #include "store/SuspendedGame.h"
@@ -81,6 +82,8 @@ void Game::mnuCopyPosition_Click() { ctx_.platform.SetClipboardText(engine::Gnub
 void Game::mnuDisplay_Click() { DisplayScores(ctx_); }
 
 void Game::mnuReset_Click() { ResetScores(ctx_); }
+
+void Game::mnuHistory_Click() { ShowHistory(ctx_); }
 
 void Game::mnuDelUser_Click() { DeleteUser(ctx_); }
 

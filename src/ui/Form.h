@@ -31,6 +31,7 @@ enum class ControlKind {
     CheckBox,
     Slider,
     ComboBox,
+    ListBox,  // a list of rows the user chooses from
 };
 
 class Control {
