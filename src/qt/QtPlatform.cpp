@@ -7,10 +7,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QMediaDevices>
 #include <QMessageBox>

@@ -50,8 +50,8 @@ std::string GameAsText(const GameRecord& game, const std::string& human) {
                      std::to_string(e.die1) + ", " + human + " " + std::to_string(e.die2) + "\n";
                 break;
             case RecordEventKind::Move:
-                t += std::to_string(++n) + ". " + who + " " + DiceText(e) + ": " + FormatMove(e.steps) +
-                     "\n";
+                t += std::to_string(++n) + ". " + who + " " + DiceText(e) + ": " +
+                     FormatMove(e.steps) + "\n";
                 break;
             case RecordEventKind::CannotMove:
                 t += std::to_string(++n) + ". " + who + " " + DiceText(e) + ": cannot move\n";
@@ -138,9 +138,9 @@ void ShowHistory(Env& ctx) {
             return;
         }
         const std::size_t n = chosen.size();
-        ctx.platform.MessageBox("Exported " + std::to_string(n) + (n == 1 ? " game" : " games") +
-                                    " to " + *name + ".",
-                                AppName, MsgIcon::Information, MsgButtons::OK);
+        ctx.platform.MessageBox(
+            "Exported " + std::to_string(n) + (n == 1 ? " game" : " games") + " to " + *name + ".",
+            AppName, MsgIcon::Information, MsgButtons::OK);
     };
     ctx.platform.ShowModal(form);
 }

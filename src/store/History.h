@@ -19,8 +19,7 @@ std::string GameAsText(const GameRecord& game, const std::string& human);
 // "You won", "I gammoned you", "Suspended", "Not finished".
 std::string ResultText(const GameRecord& game);
 // The rows of the games, newest first.
-std::vector<HistoryRow> HistoryRows(const std::vector<GameRecord>& games,
-                                    const std::string& human);
+std::vector<HistoryRow> HistoryRows(const std::vector<GameRecord>& games, const std::string& human);
 
 // Opens the window. A record that cannot be read whole is reported once,
 // naming the file, and shown as far as it could be read.

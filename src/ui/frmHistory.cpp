@@ -18,8 +18,8 @@ std::vector<std::string> frmHistory::Cells(const HistoryRow& row) {
 
 void frmHistory::Form_Load(std::vector<HistoryRow> rows) {
     Rows = std::move(rows);
-    cmdExportAll.SetEnabled(std::any_of(Rows.begin(), Rows.end(),
-                                        [](const HistoryRow& r) { return r.exportable; }));
+    cmdExportAll.SetEnabled(
+        std::any_of(Rows.begin(), Rows.end(), [](const HistoryRow& r) { return r.exportable; }));
     lstGames_Select(Rows.empty() ? std::vector<int>{} : std::vector<int>{0});
     if (Rows.empty()) txtMoves.SetText("No games recorded yet.");
 }
