@@ -51,6 +51,7 @@ HistoryView::HistoryView(lodrin::frmHistory& model, QWidget* parent)
     moves_ = new QPlainTextEdit(this);
     moves_->setAccessibleName(QStringLiteral("Moves of the chosen game"));
     moves_->setReadOnly(true);
+    moves_->setLineWrapMode(QPlainTextEdit::NoWrap);
     moves_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     PlaceAt(*moves_, model_.txtMoves, tpp);
 
