@@ -374,6 +374,17 @@ std::optional<Position> ReplayRecord(const GameRecord& game) {
     return p;
 }
 
+bool SameBoard(const Position& a, const Position& b) {
+    for (int i = 1; i <= 24; ++i) {
+        const PointSlot& x = a.Pt(i);
+        const PointSlot& y = b.Pt(i);
+        if (x.Count != y.Count || (x.Count > 0 && x.Owner != y.Owner)) return false;
+    }
+    for (int p : {Computer, Human})
+        if (a.Bar[p].Count != b.Bar[p].Count || a.Off[p].Count != b.Off[p].Count) return false;
+    return true;
+}
+
 fs::path RecordFile(const fs::path& folder, const std::string& user) {
     return folder / (user + RecordExt);
 }

@@ -130,6 +130,10 @@ RecordFileContent ParseRecords(const std::string& text);
 // a move does not play on the board the record describes.
 std::optional<Position> ReplayRecord(const GameRecord& game);
 
+// Two boards hold the same pieces: the same count and side on each point,
+// the same on the bars and off (an empty point's side does not count).
+bool SameBoard(const Position& a, const Position& b);
+
 // The user's record file and its archive.
 std::filesystem::path RecordFile(const std::filesystem::path& folder, const std::string& user);
 std::filesystem::path RecordArchiveFile(const std::filesystem::path& folder,

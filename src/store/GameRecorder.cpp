@@ -1,11 +1,22 @@
 #include "store/GameRecorder.h"
 
+#include <chrono>
+#include <ctime>
 #include <utility>
 
 #include "game/GameSetup.h"
 #include "store/UserFiles.h"
 
 namespace lodrin {
+
+std::string NowText() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
 
 std::string UnreadableRecordMessage(const std::filesystem::path& path) {
     return "Part of the game record " + path.string() +
@@ -59,6 +70,7 @@ GameRecorder::Message GameRecorder::BeginGame(const GameRecord& header) {
     game_.result.reset();
     game_.resumedAt.reset();
     board_ = StartingPosition();
+    cube_ = 1;
     recording_ = true;
     writeFailed_ = false;
     Message m = Append("\n" + GameHeaderLines(game_));
@@ -74,10 +86,13 @@ GameRecorder::Message GameRecorder::ResumeGame(const GameRecord& header, const P
     if (content && !content->games.empty()) {
         const GameRecord& last = content->games.back();
         const std::optional<Position> reached = ReplayRecord(last);
-        if (last.Suspended() && !last.damaged && reached && *reached == board &&
+        // The suspension's own line may be missing (written by a program
+        // cut off before it): an unfinished game that reaches the board will do.
+        if (!last.result && !last.damaged && reached && SameBoard(*reached, board) &&
             last.FinalCube() == cubeValue) {
             game_ = last;
             board_ = *reached;
+            cube_ = cubeValue;
             RecordEvent e;
             e.kind = RecordEventKind::Resume;
             e.player = Human;
@@ -93,6 +108,7 @@ GameRecorder::Message GameRecorder::ResumeGame(const GameRecord& header, const P
     game_.resumedCubeValue = cubeValue;
     game_.resumedCubeOwner = cubeValue > 1 ? cubeOwner : Nobody;
     board_ = board;
+    cube_ = cubeValue;
     Message m = Append("\n" + GameHeaderLines(game_));
     return message.empty() ? m : message;
 }
@@ -113,6 +129,76 @@ GameRecorder::Message GameRecorder::Finish(const RecordResult& r) {
     recording_ = false;
     game_.result = r;
     return Append(ResultLines(r));
+}
+
+void GameRecorder::Keep(Message& first, Message next) {
+    if (first.empty()) first = std::move(next);
+}
+
+namespace {
+
+RecordEvent EventOf(RecordEventKind kind, int player) {
+    RecordEvent e;
+    e.kind = kind;
+    e.player = player;
+    return e;
+}
+
+int OtherSide(int player) { return player == Computer ? Human : Computer; }
+
+}  // namespace
+
+GameRecorder::Message GameRecorder::CubeTurned(int cubeValue, int cubeOwner) {
+    if (cubeValue == cube_ || cubeOwner == Nobody) return {};
+    cube_ = cubeValue;
+    Message m = Record(EventOf(RecordEventKind::Double, OtherSide(cubeOwner)));
+    RecordEvent take = EventOf(RecordEventKind::Take, cubeOwner);
+    take.cubeValue = cubeValue;
+    take.cubeOwner = cubeOwner;
+    Keep(m, Record(take));
+    return m;
+}
+
+GameRecorder::Message GameRecorder::Opening(int computerDie, int humanDie) {
+    RecordEvent e = EventOf(RecordEventKind::Opening, Nobody);
+    e.die1 = computerDie;
+    e.die2 = humanDie;
+    return Record(e);
+}
+
+GameRecorder::Message GameRecorder::TurnEnded(int player, bool rolled, int die1, int die2,
+                                              const MoveList& steps, int cubeValue, int cubeOwner) {
+    if (!recording_) return {};
+    Message m = CubeTurned(cubeValue, cubeOwner);
+    RecordEvent e = EventOf(RecordEventKind::ClosedOut, player);
+    if (rolled) {
+        e.die1 = die1;
+        e.die2 = die2;
+        e.steps = StepsOfMove(board_, player, steps);
+        e.kind = e.steps.empty() ? RecordEventKind::CannotMove : RecordEventKind::Move;
+    }
+    Keep(m, Record(e));
+    return m;
+}
+
+GameRecorder::Message GameRecorder::GameEnded(int winner, bool conceded, const Position& board,
+                                              int cubeValue, int cubeOwner,
+                                              const RecordResult& result) {
+    if (!recording_) return {};
+    Message m = CubeTurned(cubeValue, cubeOwner);
+    const int loser = OtherSide(winner);
+    if (conceded) {
+        Keep(m, Record(EventOf(RecordEventKind::Concede, loser)));
+    } else if (board.Off[winner].Count != 15) {
+        Keep(m, Record(EventOf(RecordEventKind::Double, winner)));
+        Keep(m, Record(EventOf(RecordEventKind::Drop, loser)));
+    }
+    Keep(m, Finish(result));
+    return m;
+}
+
+GameRecorder::Message GameRecorder::Suspended() {
+    return Record(EventOf(RecordEventKind::Suspend, Human));
 }
 
 }  // namespace lodrin

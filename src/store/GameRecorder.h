@@ -35,6 +35,22 @@ public:
     Message Record(const RecordEvent& e);
     Message Finish(const RecordResult& r);
 
+    // What the turn cycle reports, at the moments its phase changes.
+    // The opening roll: the computer's die, the human's.
+    Message Opening(int computerDie, int humanDie);
+    // A side's turn is over: the dice it rolled and the steps the board
+    // ended with (the game's numbering, as MoveList holds them), or no roll
+    // at all (closed out on the bar). A cube turned since the last report
+    // was doubled by the side that does not own it and taken by the owner.
+    Message TurnEnded(int player, bool rolled, int die1, int die2, const MoveList& steps,
+                      int cubeValue, int cubeOwner);
+    // The game is over: a concession, or a double dropped when the winner
+    // has not borne off every piece, then the result.
+    Message GameEnded(int winner, bool conceded, const Position& board, int cubeValue,
+                      int cubeOwner, const RecordResult& result);
+    // The human suspends the game.
+    Message Suspended();
+
     // A game is being recorded.
     bool Recording() const { return recording_; }
     const GameRecord& Current() const { return game_; }
@@ -44,6 +60,10 @@ public:
 
 private:
     Message Append(const std::string& text);
+    // Records a double and its take when the cube has turned.
+    Message CubeTurned(int cubeValue, int cubeOwner);
+    // The first message of several.
+    static void Keep(Message& first, Message next);
     // Reads the file once a session: repairs a line cut short, moves the
     // oldest games to the archive. Returns the file's games.
     std::optional<RecordFileContent> Prepare(Message& message);
@@ -55,9 +75,13 @@ private:
     bool recording_ = false;
     bool unreadableReported_ = false;
     bool writeFailed_ = false;
+    int cube_ = 1;
 };
 
-// "The game record ... could not all be read; ..." for a file that held
+// The local date and time as the record writes them, "2026-12-20 16:21:05".
+std::string NowText();
+
+// "Part of the game record ... could not be read. ..." for a file that held
 // something that could not be read.
 std::string UnreadableRecordMessage(const std::filesystem::path& path);
 

@@ -310,3 +310,84 @@ TEST(GameRecorder, OldestGamesMoveToTheArchiveAndNoneIsLost) {
 
 }  // namespace
 }  // namespace lodrin::test
+
+namespace lodrin::test {
+namespace {
+
+MoveList Steps(std::initializer_list<MoveEntry> entries) {
+    MoveList l;
+    for (const MoveEntry& e : entries) AppendStep(l, e.From, e.To);
+    return l;
+}
+
+TEST(GameRecorder, TurnsReportedAsTheTurnCycleSeesThemBecomeTheRecord) {
+    RecorderRig r;
+    GameRecorder rec(r.rig.folder, "Ann Lee");
+    rec.BeginGame(r.Header());
+    rec.Opening(5, 2);
+    // The computer opens with 5-2 in the game's numbering (it moves up).
+    rec.TurnEnded(Computer, true, 2, 5, Steps({{12, 17}, {12, 14}}), 1, Nobody);
+    // The human doubled before rolling and the computer took; the human
+    // plays 6-4 in one piece, hitting on 14 (noted for Undo as {14, 0}).
+    Position b = rec.Board();
+    ASSERT_EQ(b.Pt(14).Count, 1);
+    rec.TurnEnded(Human, true, 6, 4, Steps({{24, 18}, {18, 14}, {14, 0}}), 2, Computer);
+    // The computer is on the bar; it cannot enter with 6-6 and says so.
+    rec.TurnEnded(Computer, true, 6, 6, {}, 2, Computer);
+    // A turn of the human's without a roll: closed out on the bar.
+    rec.TurnEnded(Human, false, 0, 0, {}, 2, Computer);
+    // The computer doubles and the human drops.
+    Position end = rec.Board();
+    rec.GameEnded(Computer, false, end, 2, Computer, {Computer, ResultKind::Single, 2});
+    const auto read = ReadRecordFile(r.file);
+    ASSERT_TRUE(read && read->games.size() == 1);
+    const std::string text = FormatGame(read->games[0]);
+    const std::string moves = text.substr(text.find("opening:"));
+    EXPECT_EQ(moves,
+              "opening: computer 5, human 2\n"
+              "computer 2-5: 13/11 13/8\n"
+              "human: doubles\n"
+              "computer: takes, cube 2 owned by computer\n"
+              "human 6-4: 24/18 18/14*\n"
+              "computer 6-6: cannot move\n"
+              "human: closed out\n"
+              "computer: doubles\n"
+              "human: drops\n"
+              "result: computer wins single, 2 points\n"
+              "end\n");
+}
+
+TEST(GameRecorder, AConcessionAndABearOffEndTheGame) {
+    RecorderRig r;
+    GameRecorder rec(r.rig.folder, "Ann Lee");
+    rec.BeginGame(r.Header());
+    rec.Opening(1, 3);
+    rec.TurnEnded(Human, true, 1, 3, Steps({{8, 5}, {6, 5}}), 1, Nobody);
+    rec.GameEnded(Human, true, rec.Board(), 1, Nobody, {Human, ResultKind::Gammon, 2});
+    EXPECT_FALSE(rec.Recording());
+    // Nothing more is written once the game is over.
+    rec.TurnEnded(Computer, true, 3, 1, Steps({{1, 4}}), 1, Nobody);
+    const auto read = ReadRecordFile(r.file);
+    ASSERT_TRUE(read && read->games.size() == 1);
+    const GameRecord& g = read->games[0];
+    ASSERT_EQ(g.events.size(), 3u);
+    EXPECT_EQ(g.events[2].kind, RecordEventKind::Concede);
+    EXPECT_EQ(g.events[2].player, Computer);
+    EXPECT_EQ(g.result, (RecordResult{Human, ResultKind::Gammon, 2}));
+
+    // A bear-off that ends the game needs no concession or drop.
+    Position home = StartingPosition();
+    for (int i = 1; i <= 24; ++i) home.Pt(i) = {};
+    home.Off[Human].Count = 15;
+    home.Off[Computer].Count = 3;
+    home.Pt(20) = {12, Computer};
+    rec.BeginGame(r.Header());
+    rec.GameEnded(Human, false, home, 1, Nobody, {Human, ResultKind::Single, 1});
+    const auto again = ReadRecordFile(r.file);
+    ASSERT_TRUE(again && again->games.size() == 2);
+    EXPECT_TRUE(again->games[1].events.empty());
+    EXPECT_TRUE(again->games[1].result);
+}
+
+}  // namespace
+}  // namespace lodrin::test
