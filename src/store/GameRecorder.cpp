@@ -25,7 +25,7 @@ std::string UnreadableRecordMessage(const std::filesystem::path& path) {
 }
 
 GameRecorder::GameRecorder(std::filesystem::path folder, std::string user)
-    : path_(RecordFile(folder, user)), archive_(RecordArchiveFile(folder, user)) {}
+    : user_(user), path_(RecordFile(folder, user)), archive_(RecordArchiveFile(folder, user)) {}
 
 std::optional<RecordFileContent> GameRecorder::Prepare(Message& message) {
     std::optional<RecordFileContent> content = ReadRecordFile(path_);
@@ -88,11 +88,13 @@ GameRecorder::Message GameRecorder::ResumeGame(const GameRecord& header, const P
         const std::optional<Position> reached = ReplayRecord(last);
         // The suspension's own line may be missing (written by a program
         // cut off before it): an unfinished game that reaches the board will do.
+        // A double taken just before the suspension is recorded with the
+        // next turn, as a cube turned since.
         if (!last.result && !last.damaged && reached && SameBoard(*reached, board) &&
-            last.FinalCube() == cubeValue) {
+            last.FinalCube() <= cubeValue) {
             game_ = last;
             board_ = *reached;
-            cube_ = cubeValue;
+            cube_ = last.FinalCube();
             RecordEvent e;
             e.kind = RecordEventKind::Resume;
             e.player = Human;

@@ -28,8 +28,8 @@ public:
     // player and options.
     Message BeginGame(const GameRecord& header);
     // A suspended game taken up again: the record of the game carries on
-    // when the file's last game is that suspended game (its moves lead to
-    // `board`); otherwise a new record starts at the board and cube.
+    // when the file's last game is unfinished and its moves lead to `board`;
+    // otherwise a new record starts at the board and cube.
     Message ResumeGame(const GameRecord& header, const Position& board, int cubeValue,
                        int cubeOwner);
     Message Record(const RecordEvent& e);
@@ -57,6 +57,7 @@ public:
     // The position the record has reached.
     const Position& Board() const { return board_; }
     const std::filesystem::path& Path() const { return path_; }
+    const std::string& User() const { return user_; }
 
 private:
     Message Append(const std::string& text);
@@ -68,6 +69,7 @@ private:
     // oldest games to the archive. Returns the file's games.
     std::optional<RecordFileContent> Prepare(Message& message);
 
+    std::string user_;
     std::filesystem::path path_;
     std::filesystem::path archive_;
     GameRecord game_;
