@@ -391,3 +391,22 @@ TEST(GameRecorder, AConcessionAndABearOffEndTheGame) {
 
 }  // namespace
 }  // namespace lodrin::test
+
+namespace lodrin::test {
+namespace {
+
+TEST(GameRecorder, AReadOnlyRecordIsReportedAndLeftAsItWas) {
+    if (!PermissionsApply()) GTEST_SKIP() << "permissions do not apply to the superuser";
+    RecorderRig r;
+    const std::string old = FormatGame(RandomGame(12));
+    WriteText(r.file, old);
+    fs::permissions(r.file, fs::perms::owner_write, fs::perm_options::remove);
+    GameRecorder rec(r.rig.folder, "Ann Lee");
+    EXPECT_EQ(rec.BeginGame(r.Header()).rfind("Could not write to " + r.file.string(), 0), 0u);
+    EXPECT_EQ(rec.Opening(3, 1), "");
+    fs::permissions(r.file, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(ReadText(r.file), old);
+}
+
+}  // namespace
+}  // namespace lodrin::test
