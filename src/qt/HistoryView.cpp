@@ -63,6 +63,10 @@ HistoryView::HistoryView(lodrin::frmHistory& model, QWidget* parent)
     PlaceAt(*exportAll_, model_.cmdExportAll, tpp);
     PlaceAt(*copy_, model_.cmdCopy, tpp);
     PlaceAt(*close_, model_.cmdClose, tpp);
+    // Enter closes the window like Esc; the other buttons are pressed by
+    // their letters or with the focus on them.
+    for (QPushButton* b : {export_, exportAll_, copy_}) b->setAutoDefault(false);
+    close_->setDefault(true);
     for (const lodrin::Control* c : model_.Controls()) Sync(c);
 
     if (!model_.Chosen().empty())
