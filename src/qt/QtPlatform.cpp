@@ -181,7 +181,9 @@ std::optional<std::string> QtPlatform::SaveFileName(const std::string& title,
     return dialog.selectedFiles().front().toStdString();
 }
 
-void QtPlatform::ShowModal(lodrin::Form& form) {
+void QtPlatform::ShowModal(lodrin::WindowModel& window) {
+    // Every window model is a Form.
+    auto& form = dynamic_cast<lodrin::Form&>(window);
     const FormViewFactory* factory = FindFormView(form.Name());
     if (!factory) {
         qWarning("Lodrin: no view for the window %s", form.Name().c_str());
@@ -191,7 +193,8 @@ void QtPlatform::ShowModal(lodrin::Form& form) {
     if (dialog) RunModal(*dialog);
 }
 
-void QtPlatform::ShowModeless(lodrin::Form& form) {
+void QtPlatform::ShowModeless(lodrin::WindowModel& model) {
+    auto& form = dynamic_cast<lodrin::Form&>(model);
     const FormViewFactory* factory = FindFormView(form.Name());
     if (!factory) {
         qWarning("Lodrin: no view for the window %s", form.Name().c_str());

@@ -84,7 +84,7 @@ struct RecordResult {
 struct GameRecord {
     std::string started;  // "2026-12-20 16:21:05"
     std::string player;
-    bool clockwise = true;  // the computer's pieces go round clockwise
+    bool clockwise = true;  // the human's pieces go round clockwise (the preferences' choice)
     bool doubling = true;
     bool doublesDefeated = false;
     std::string level = StandardLevel;

@@ -1,13 +1,8 @@
 #include "store/History.h"
 
 #include "game/GameResult.h"
-#include "game/GameState.h"
-#include "platform/Platform.h"
 #include "store/BinaryFile.h"
-#include "store/GameRecorder.h"
 #include "store/MatExport.h"
-#include "store/UserFiles.h"
-#include "ui/Env.h"
 
 namespace lodrin {
 
@@ -107,42 +102,26 @@ std::vector<HistoryRow> HistoryRows(const std::vector<GameRecord>& games,
     return rows;
 }
 
-void ShowHistory(Env& ctx) {
-    const std::string user = ctx.g.UserName;
-    const std::filesystem::path path = UserFile(ctx, RecordExt);
-    std::vector<GameRecord> games;
-    if (const auto content = ReadRecordFile(path)) {
-        if (content->damaged || content->cutShort)
-            ctx.platform.MessageBox(UnreadableRecordMessage(path), AppName, MsgIcon::Warning,
-                                    MsgButtons::OK);
-        games = content->games;
+HistoryGames ReadHistory(const std::filesystem::path& folder, const std::string& user) {
+    HistoryGames h;
+    if (auto content = ReadRecordFile(RecordFile(folder, user))) {
+        h.damaged = content->damaged || content->cutShort;
+        h.games = std::move(content->games);
     }
-    frmHistory form;
-    form.Form_Load(HistoryRows(games, user));
-    form.OnCopy = [&](const std::string& text) { ctx.platform.SetClipboardText(text); };
-    form.OnExport = [&](const std::vector<int>& rows) {
-        std::vector<GameRecord> chosen;
-        // Rows are newest first; the match is written oldest first.
-        for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-            chosen.push_back(games[games.size() - 1 - static_cast<std::size_t>(*it)]);
-        if (chosen.empty()) return;
-        const auto name = ctx.platform.SaveFileName(
-            "Export games", (ctx.dataFolder / (user + " games.mat")).string());
-        if (!name || name->empty()) return;
-        std::string date = chosen.front().started.substr(0, 10);
-        for (char& c : date)
-            if (c == '-') c = '.';
-        if (std::error_code ec = ReplaceFile(*name, ExportMat(chosen, user, date))) {
-            ctx.platform.MessageBox("Could not write to " + *name + " (" + ec.message() + ").",
-                                    AppName, MsgIcon::Error, MsgButtons::OK);
-            return;
-        }
-        const std::size_t n = chosen.size();
-        ctx.platform.MessageBox(
-            "Exported " + std::to_string(n) + (n == 1 ? " game" : " games") + " to " + *name + ".",
-            AppName, MsgIcon::Information, MsgButtons::OK);
-    };
-    ctx.platform.ShowModal(form);
+    return h;
+}
+
+std::filesystem::path SuggestedMatchFile(const std::filesystem::path& folder,
+                                         const std::string& user) {
+    return folder / (user + " games.mat");
+}
+
+std::error_code ExportGames(const std::filesystem::path& path, const std::vector<GameRecord>& games,
+                            const std::string& user) {
+    std::string date = games.empty() ? "" : games.front().started.substr(0, 10);
+    for (char& c : date)
+        if (c == '-') c = '.';
+    return ReplaceFile(path, ExportMat(games, user, date));
 }
 
 }  // namespace lodrin

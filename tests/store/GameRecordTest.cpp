@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "FileHelpers.h"
 #include "game/GameSetup.h"
 #include "store/GameRecord.h"
 #include "store/GameRecorder.h"
+#include "support/FileHelpers.h"
 #include "support/RandomGames.h"
-#include "support/TestRig.h"
+#include "support/StoreRig.h"
 
 namespace lodrin::test {
 namespace {
@@ -149,7 +149,7 @@ TEST(GameRecord, WhatCannotBeReadEndsItsGameAndTheRestIsRead) {
 }
 
 struct RecorderRig {
-    TestRig rig;
+    StoreRig rig;
     fs::path file = rig.folder / "Ann Lee.REC";
     GameRecord Header() const {
         GameRecord h;

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "FileHelpers.h"
 #include "game/GameSetup.h"
 #include "game/StandardPlays.h"
 #include "store/MatExport.h"
+#include "support/FileHelpers.h"
 #include "support/RandomGames.h"
-#include "support/TestRig.h"
+#include "support/StoreRig.h"
 
 namespace lodrin::test {
 namespace {
@@ -200,7 +200,7 @@ TEST(MatExport, AGameResumedFromAPositionIsLeftOut) {
 }
 
 TEST(MatExport, TheEngineCommandExportsARecordFile) {
-    TestRig rig;
+    StoreRig rig;
     const fs::path file = rig.folder / "Ann Lee.REC";
     GameRecord resumed = RandomGame(7);
     resumed.resumedAt = StartingPosition();
@@ -235,7 +235,7 @@ TEST(MatExport, GnuBackgammonImportsTheSameMovesAndFinalPositions) {
     if (gnubg.empty())
         GTEST_SKIP() << "GNU Backgammon is not installed (apt-get install gnubg): the import "
                         "of the exported match is not checked";
-    TestRig rig;
+    StoreRig rig;
     const std::vector<GameRecord> games = Session();
     const fs::path exported = rig.folder / "session.mat";
     const fs::path back = rig.folder / "back.mat";

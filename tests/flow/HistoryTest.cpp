@@ -1,11 +1,12 @@
 // The history window over the user's record file, through the fakes.
 #include <gtest/gtest.h>
 
-#include "FileHelpers.h"
+#include "flow/History.h"
 #include "game/GameSetup.h"
 #include "store/GameRecorder.h"
 #include "store/History.h"
 #include "store/MatExport.h"
+#include "support/FileHelpers.h"
 #include "support/RandomGames.h"
 #include "support/TestRig.h"
 
