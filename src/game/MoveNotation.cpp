@@ -106,9 +106,17 @@ void NormaliseSteps(const Position& before, int player, std::vector<PlayedStep>&
 
 std::vector<PlayedStep> StepsOfMove(const Position& before, int player, const MoveList& steps) {
     std::vector<PlayedStep> out;
+    // Played in the written order: a human's entry {point, 0} is the note of
+    // a hit when the other side's blot still stands there (the step that
+    // hits it follows), else a piece borne off from the point.
+    Position p = before;
     for (int i = 1; i <= steps.Count; ++i) {
         const MoveEntry& e = steps.Entry(i);
-        if (player == Human && e.To == 0) continue;  // a hit, noted for Undo
+        if (player == Human && e.To == 0 && e.From >= 1 && e.From <= 24 &&
+            p.Pt(e.From).Owner == Computer && p.Pt(e.From).Count > 0)
+            continue;
+        if (Position::InRange(e.From) && Position::InRange(e.To))
+            ApplyStepOn(p, player, e.From, e.To);
         out.push_back({MoverPoint(player, e.From, true), MoverPoint(player, e.To, false), false});
     }
     NormaliseSteps(before, player, out);

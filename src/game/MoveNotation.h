@@ -33,7 +33,9 @@ int MoverPoint(int player, int boardPoint, bool source);
 int BoardPoint(int player, int moverPoint, bool source);
 
 // The steps of a move as the board ended with them: `steps` in the game's
-// numbering (a human's hit entries {point, 0} are left out), played from
+// numbering (a human's hit entries {point, 0}, noted before the step that
+// hits, are left out; {point, 0} from a point of the human's own is a piece
+// borne off), played from
 // `before`. The hits are found by playing them in the written order.
 std::vector<PlayedStep> StepsOfMove(const Position& before, int player, const MoveList& steps);
 

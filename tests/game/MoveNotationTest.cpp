@@ -66,10 +66,10 @@ TEST(MoveNotation, ReadsChainsAndRefusesWhatIsNoMove) {
 
 TEST(MoveNotation, StepsOfTheHumansMoveAsTheBoardEndedWithThem) {
     // The human enters hitting on 22, then plays 13/8 twice: the board's
-    // list holds the hit as {22, 0} for Undo.
+    // list notes the hit as {22, 0} for Undo, before the step that hits.
     const Position before =
         Board({{22, 1, Computer}, {13, 5, Human}, {6, 9, Human}}, /*humanBar=*/1);
-    const MoveList list = List({{0, 22}, {22, 0}, {13, 8}, {13, 8}});
+    const MoveList list = List({{22, 0}, {0, 22}, {13, 8}, {13, 8}});
     EXPECT_EQ(FormatMatMove(StepsOfMove(before, Human, list)), "25/22* 13/8 13/8");
     // Bearing off is recorded below point 1.
     const Position home = Board({{6, 2, Human}, {2, 3, Human}, {19, 15, Computer}});
@@ -143,6 +143,29 @@ TEST(StandardPlays, ClosedOutOnTheBarNothingPlays) {
     EXPECT_TRUE(CannotPlay(p, Human, 6, 6));
     EXPECT_FALSE(CannotPlay(p, Computer, 6, 6));
     EXPECT_TRUE(IsStandardPlay(p, Human, 3, 1, {}));
+}
+
+}  // namespace
+}  // namespace lodrin::test
+
+namespace lodrin::test {
+namespace {
+
+TEST(MoveNotation, ABearOffWrittenAsZeroIsNoHit) {
+    // 6/off noted as {6, 0} (the engine's own numbering of an exact bear-off)
+    // beside a hit noted {5, 0} before the step that hits there.
+    Position p = StartingPosition();
+    for (int i = 1; i <= 24; ++i) p.Pt(i) = {};
+    p.Pt(6) = {2, Human};
+    p.Pt(8) = {1, Human};
+    p.Pt(5) = {1, Computer};
+    p.Pt(20) = {14, Computer};
+    p.Off[Human].Count = 12;
+    MoveList l;
+    AppendStep(l, 6, 0);
+    AppendStep(l, 5, 0);
+    AppendStep(l, 8, 5);
+    EXPECT_EQ(FormatMove(StepsOfMove(p, Human, l)), "8/5* 6/off");
 }
 
 }  // namespace

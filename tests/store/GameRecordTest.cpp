@@ -331,7 +331,7 @@ TEST(GameRecorder, TurnsReportedAsTheTurnCycleSeesThemBecomeTheRecord) {
     // plays 6-4 in one piece, hitting on 14 (noted for Undo as {14, 0}).
     Position b = rec.Board();
     ASSERT_EQ(b.Pt(14).Count, 1);
-    rec.TurnEnded(Human, true, 6, 4, Steps({{24, 18}, {18, 14}, {14, 0}}), 2, Computer);
+    rec.TurnEnded(Human, true, 6, 4, Steps({{24, 18}, {14, 0}, {18, 14}}), 2, Computer);
     // The computer is on the bar; it cannot enter with 6-6 and says so.
     rec.TurnEnded(Computer, true, 6, 6, {}, 2, Computer);
     // A turn of the human's without a roll: closed out on the bar.
