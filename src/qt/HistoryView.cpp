@@ -52,7 +52,10 @@ HistoryView::HistoryView(lodrin::frmHistory& model, QWidget* parent)
     moves_->setAccessibleName(QStringLiteral("Moves of the chosen game"));
     moves_->setReadOnly(true);
     moves_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    moves_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFont fixed = DialogFont(8.25, false, tpp);
+    fixed.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    fixed.setStyleHint(QFont::Monospace);
+    moves_->setFont(fixed);
     PlaceAt(*moves_, model_.txtMoves, tpp);
 
     export_ = new QPushButton(this);

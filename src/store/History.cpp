@@ -29,8 +29,9 @@ std::string GameAsText(const GameRecord& game, const std::string& human) {
         return player == Computer ? std::string(ComputerMatName) : human;
     };
     std::string t = human + " against " + ComputerMatName + ", " + game.started + "\n";
-    t += "Level " + game.level + ", doubling " + (game.doubling ? "on" : "off") +
-         ", doubles defeated " + (game.doublesDefeated ? "on" : "off") + "\n";
+    t += "Level " + game.level + ", " + (game.clockwise ? "clockwise" : "counter-clockwise") +
+         "\nDoubling " + (game.doubling ? "on" : "off") + ", doubles defeated " +
+         (game.doublesDefeated ? "on" : "off") + "\n";
     if (game.resumedAt)
         t += "Taken up from a game suspended before games were recorded: it cannot be exported "
              "as a match.\n";

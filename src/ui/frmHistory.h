@@ -30,17 +30,17 @@ class frmHistory : public Form {
 public:
     frmHistory();
 
-    static constexpr int FormWidth = 11400;
-    static constexpr int FormHeight = 6600;
+    static constexpr int FormWidth = 9600;
+    static constexpr int FormHeight = 5400;
 
-    Control lstGames{*this, "lstGames", ControlKind::ListBox, {}, 120, 120, 6000, 5700};
-    Control txtMoves{*this, "txtMoves", ControlKind::TextBox, {}, 6240, 120, 5040, 5700};
-    Control cmdExport{*this, "cmdExport", ControlKind::Button, "&Export chosen...", 120, 6000,
+    Control lstGames{*this, "lstGames", ControlKind::ListBox, {}, 120, 120, 5400, 4560};
+    Control txtMoves{*this, "txtMoves", ControlKind::TextBox, {}, 5640, 120, 3840, 4560};
+    Control cmdExport{*this, "cmdExport", ControlKind::Button, "&Export chosen...", 120, 4800,
                       1800,  375};
     Control cmdExportAll{
-        *this, "cmdExportAll", ControlKind::Button, "Export &all...", 2040, 6000, 1500, 375};
-    Control cmdCopy{*this, "cmdCopy", ControlKind::Button, "&Copy game", 3660, 6000, 1500, 375};
-    Control cmdClose{*this, "cmdClose", ControlKind::Button, "Close", 9780, 6000, 1500, 375};
+        *this, "cmdExportAll", ControlKind::Button, "Export &all...", 2040, 4800, 1500, 375};
+    Control cmdCopy{*this, "cmdCopy", ControlKind::Button, "&Copy game", 3660, 4800, 1500, 375};
+    Control cmdClose{*this, "cmdClose", ControlKind::Button, "Close", 7980, 4800, 1500, 375};
 
     // Esc and Enter close the window.
     Control& CancelButton() { return cmdClose; }
