@@ -59,8 +59,7 @@ std::string GameAsText(const GameRecord& game, const std::string& human) {
                 t += who + " doubles\n";
                 break;
             case RecordEventKind::Take:
-                t += who + " takes: the cube is at " + std::to_string(e.cubeValue) + ", owned by " +
-                     name(e.cubeOwner) + "\n";
+                t += who + " takes, the cube at " + std::to_string(e.cubeValue) + "\n";
                 break;
             case RecordEventKind::Drop:
                 t += who + " drops\n";

@@ -33,8 +33,8 @@ public:
     static constexpr int FormWidth = 9600;
     static constexpr int FormHeight = 5400;
 
-    Control lstGames{*this, "lstGames", ControlKind::ListBox, {}, 120, 120, 5400, 4560};
-    Control txtMoves{*this, "txtMoves", ControlKind::TextBox, {}, 5640, 120, 3840, 4560};
+    Control lstGames{*this, "lstGames", ControlKind::ListBox, {}, 120, 120, 5880, 4560};
+    Control txtMoves{*this, "txtMoves", ControlKind::TextBox, {}, 6120, 120, 3360, 4560};
     Control cmdExport{*this, "cmdExport", ControlKind::Button, "&Export chosen...", 120, 4800,
                       1800,  375};
     Control cmdExportAll{
