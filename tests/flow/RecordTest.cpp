@@ -16,6 +16,7 @@
 #include "store/GameRecord.h"
 #include "store/GameRecorder.h"
 #include "store/MatExport.h"
+#include "support/Gnubg.h"
 #include "support/TestRig.h"
 
 namespace lodrin::test {
@@ -41,6 +42,7 @@ protected:
     GameState& g = rig.g;
     std::vector<PlayedTurn> human;
     int offers = 0;
+    int playAgain = 0;  // "Play again?" is answered Yes this many times
 
     RecordFlow() {
         g.UserName = "Ann";
@@ -49,7 +51,8 @@ protected:
         // The computer's doubles are taken; no second game.
         rig.platform.answerFor = [this](const MessageRecord& m) -> std::optional<MsgAnswer> {
             if (m.text == "I would like to double. Accept?") ++offers;
-            if (m.text.find("Play again?") != std::string::npos) return MsgAnswer::No;
+            if (m.text.find("Play again?") != std::string::npos)
+                return playAgain-- > 0 ? MsgAnswer::Yes : MsgAnswer::No;
             return std::nullopt;
         };
     }
@@ -214,6 +217,51 @@ TEST_F(RecordFlow, ARecordThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
         told += t.rfind("Could not write to " + (rig.folder / "Ann.REC").string(), 0) == 0;
     EXPECT_EQ(told, 1);
     EXPECT_NE(g.Winner, Nobody);
+}
+
+// The moves of a match game as another program may write them: the dice in
+// either order, the steps sorted, hits left to the board.
+std::vector<MatAction> MovesOf(const MatGame& g) {
+    std::vector<MatAction> out;
+    for (MatAction a : g.actions) {
+        if (a.kind != MatActionKind::Move) continue;
+        if (a.die1 < a.die2) std::swap(a.die1, a.die2);
+        a.steps = Sorted(a.steps);
+        out.push_back(a);
+    }
+    return out;
+}
+
+TEST_F(RecordFlow, GnuBackgammonReadsTheRecordedGamesBackMoveByMove) {
+    const std::string gnubg = FindGnubg();
+    if (gnubg.empty()) GTEST_SKIP() << NoGnubg;
+    playAgain = 2;
+    PlayToTheEnd(1200);
+    const auto read = ReadRecordFile(rig.folder / "Ann.REC");
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->games.size(), 3u);
+    const std::string mat = ExportMat(read->games, "Ann", "");
+    const auto ours = ParseMat(mat);
+    ASSERT_TRUE(ours);
+    const GnubgImport back = GnubgRoundTrip(gnubg, rig.folder, mat);
+    ASSERT_TRUE(back.ran) << back.log;
+    const auto theirs = ParseMat(back.exported);
+    ASSERT_TRUE(theirs) << back.exported;
+    ASSERT_EQ(theirs->games.size(), 3u);
+    int compared = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        // A game with a move standard backgammon does not allow is read as
+        // the analysis program can; the others move for move.
+        if (!ours->games[i].comments.empty()) continue;
+        ++compared;
+        EXPECT_EQ(MovesOf(theirs->games[i]), MovesOf(ours->games[i])) << "game " << i + 1;
+        Position end = StartingPosition();
+        for (const MatAction& a : theirs->games[i].actions)
+            if (a.kind == MatActionKind::Move)
+                PlaySteps(end, a.column == 0 ? Computer : Human, a.steps);
+        EXPECT_TRUE(SameBoard(end, *ReplayRecord(read->games[i]))) << "game " << i + 1;
+    }
+    RecordProperty("standardGames", compared);
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 // GNU Backgammon is installed, imported into it and exported again.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 
 #include "game/GameSetup.h"
 #include "game/StandardPlays.h"
 #include "store/MatExport.h"
 #include "support/FileHelpers.h"
+#include "support/Gnubg.h"
 #include "support/RandomGames.h"
 #include "support/StoreRig.h"
 
@@ -221,39 +221,18 @@ TEST(MatExport, TheEngineCommandExportsARecordFile) {
     EXPECT_EQ(RunExportMat({}, none, why), 2);
 }
 
-// GNU Backgammon, when installed: LODRIN_GNUBG names it, else the usual
-// places are tried.
-std::string FindGnubg() {
-    if (const char* named = std::getenv("LODRIN_GNUBG")) return named;
-    for (const char* p : {"/usr/games/gnubg", "/usr/bin/gnubg", "/usr/local/bin/gnubg"})
-        if (fs::exists(p)) return p;
-    return {};
-}
-
 TEST(MatExport, GnuBackgammonImportsTheSameMovesAndFinalPositions) {
     const std::string gnubg = FindGnubg();
-    if (gnubg.empty())
-        GTEST_SKIP() << "GNU Backgammon is not installed (apt-get install gnubg): the import "
-                        "of the exported match is not checked";
+    if (gnubg.empty()) GTEST_SKIP() << NoGnubg;
     StoreRig rig;
     const std::vector<GameRecord> games = Session();
-    const fs::path exported = rig.folder / "session.mat";
-    const fs::path back = rig.folder / "back.mat";
-    const fs::path prefs = rig.folder / "prefs";
-    fs::create_directory(prefs);
-    WriteText(exported, ExportMat(games, "Ann Lee", "2026.12.20"));
-    WriteText(rig.folder / "commands", "set jacoby off\nimport mat " + exported.string() +
-                                           "\nexport match mat " + back.string() + "\n");
-    const std::string command = "'" + gnubg + "' -t -q -r -s '" + prefs.string() + "' -c '" +
-                                (rig.folder / "commands").string() + "' > '" +
-                                (rig.folder / "log").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << ReadText(rig.folder / "log");
-    const std::string log = ReadText(rig.folder / "log");
-    EXPECT_EQ(log.find("nvalid"), std::string::npos) << log;
-    EXPECT_EQ(log.find("nrecognised"), std::string::npos) << log;
-    ASSERT_TRUE(fs::exists(back)) << log;
-    const auto match = ParseMat(ReadText(back));
-    ASSERT_TRUE(match) << ReadText(back);
+    const GnubgImport back =
+        GnubgRoundTrip(gnubg, rig.folder, ExportMat(games, "Ann Lee", "2026.12.20"));
+    ASSERT_TRUE(back.ran) << back.log;
+    EXPECT_EQ(back.log.find("nvalid"), std::string::npos) << back.log;
+    EXPECT_EQ(back.log.find("nrecognised"), std::string::npos) << back.log;
+    const auto match = ParseMat(back.exported);
+    ASSERT_TRUE(match) << back.exported;
     ExpectSameGames(*match, games, "Ann Lee");
 }
 
