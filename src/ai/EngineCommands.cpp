@@ -46,6 +46,7 @@ void WriteUsage(std::ostream& to) {
           "  lodrin-engine gnubgid [GNUBGID]\n"
           "  lodrin-engine selfplay --games N [--seed S]\n"
           "  lodrin-engine bench\n"
+          "  lodrin-engine export-mat FILE\n"
           "  lodrin-engine --help\n";
 }
 

@@ -61,6 +61,13 @@ public:
         return InputBox(prompt, title, "");
     }
 
+    // Asks where to save a file, offering `suggested`; nullopt when the user
+    // cancelled. Without a file dialog, an input box for the path.
+    virtual std::optional<std::string> SaveFileName(const std::string& title,
+                                                    const std::string& suggested) {
+        return InputBox("Save as:", title, suggested);
+    }
+
     // Shows a small window modally and returns when it has been closed.
     virtual void ShowModal(WindowModel& window) = 0;
     // Shows a small window that stays open beside the main window and
