@@ -3,6 +3,7 @@
 #include "ai/EvalLog.h"
 #include "ai/GnubgId.h"
 #include "display/PieceStyle.h"
+#include "display/PointNumbers.h"
 #include "flow/Commands.h"
 #include "flow/Development.h"
 #include "flow/HumanInput.h"
@@ -11,6 +12,7 @@
 #include "flow/Steps.h"
 #include "flow/Suggest.h"
 #include "flow/TurnCycle.h"
+#include "flow/TypedInput.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "store/Players.h"
@@ -99,6 +101,12 @@ void Game::mnuAbout_Click() { ShowSplash(ctx_, false); }
 void Game::mnuManual_Click() { OpenManual(ctx_); }
 
 void Game::mnuBoardSize_Click(int percent) { SaveBoardSize(ctx_, percent); }
+
+void Game::mnuPointNumbers_Click() { TogglePointNumbers(ctx_); }
+
+void Game::mnuTypeMove_Click() {
+    if (main_.mnuTypeMove.Enabled()) TypeMoveCommand(ctx_);
+}
 
 void Game::picLowerRightBoard_MouseDown(int, double x, double) { QuadrantMouseDown(ctx_, 1, x); }
 void Game::picLowerRightBoard_MouseUp(int button, double x, double y) {

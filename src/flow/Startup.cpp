@@ -7,6 +7,7 @@
 
 #include "display/Colours.h"
 #include "display/Display.h"
+#include "display/PointNumbers.h"
 #include "flow/Context.h"
 #include "flow/Preferences.h"
 #include "flow/SmallWindows.h"
@@ -80,6 +81,7 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
     SaveLastPlayer(ctx);
     LoadSpeeds(ctx);
     LoadBoardSize(ctx);
+    LoadPointNumbers(ctx);
 
     BuildToolbar(ctx.main);
     RestoreToolbarLayout(ctx);

@@ -1,0 +1,21 @@
+#pragma once
+// Moves typed on the keyboard: "Type move" opens an input line, the typed
+// text is read in the usual notation and its steps are played on the board
+// as the mouse's gestures are, checked by the same rule.
+
+#include <string>
+
+#include "game/TypedMove.h"
+
+namespace lodrin {
+
+struct Context;
+
+// The message for a text that cannot be read as a move: what was expected,
+// with examples.
+std::string TypedMoveErrorMessage(const TypedMove& move);
+
+// The Click of mnuTypeMove: asks for the move and plays it, or shows why not.
+void TypeMoveCommand(Context& ctx);
+
+}  // namespace lodrin
