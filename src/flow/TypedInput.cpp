@@ -1,8 +1,13 @@
 #include "flow/TypedInput.h"
 
+#include "display/Display.h"
 #include "flow/Context.h"
 #include "flow/HumanInput.h"
+#include "flow/Steps.h"
+#include "game/GameSetup.h"
+#include "game/TypedPlay.h"
 #include "platform/Platform.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 
@@ -23,6 +28,49 @@ std::string TypedMoveErrorMessage(const TypedMove& move) {
            kExamples + ".";
 }
 
+void ShowTypedRefusal(Context& ctx, const TypedPlan& plan) {
+    // The board's own messages for the same step dragged.
+    const char* text = nullptr;
+    switch (plan.refusal) {
+        case TypedRefusal::None:
+            return;
+        case TypedRefusal::NoPiece:
+            text = "No piece there to move!";
+            break;
+        case TypedRefusal::NotYourPiece:
+            text = "Not your piece to move!";
+            break;
+        case TypedRefusal::WrongDistance:
+            text = "Piece cannot be moved that distance!";
+            break;
+        case TypedRefusal::LargerDieFirst: {
+            const std::string n = std::to_string(plan.largerDie);
+            ctx.platform.MessageBox("You cannot use the smaller roll when the larger roll (" + n +
+                                        ") can be used instead. Click 'Undo' then use the " + n +
+                                        ".",
+                                    "Illegal Move", MsgIcon::Warning, MsgButtons::OK);
+            return;
+        }
+    }
+    ctx.platform.MessageBox(text, "Lodrin", MsgIcon::Warning, MsgButtons::OK);
+}
+
+void PlayTypedSteps(Context& ctx, const std::vector<PlannedStep>& steps) {
+    GameState& g = ctx.g;
+    for (const PlannedStep& s : steps) {
+        g.FromPoint = static_cast<std::int16_t>(s.from);
+        g.ToPoint = static_cast<std::int16_t>(s.to);
+        if (ApplyStep(ctx, s.from, s.to, g.Board) != 1) break;  // judged already: never
+        AppendStep(g, s.from, s.recordTo);
+        MarkDiceUsed(g.DiceToPlay, s.die);
+        ctx.main.cmdAbort.SetEnabled(true);
+        ctx.main.EnableSuggest(false);
+        ctx.main.txtStatus.SetText(" Move piece(s)");
+        CheckAfterStep(ctx);
+    }
+    ctx.display.RedrawBoard();
+}
+
 void TypeMoveCommand(Context& ctx) {
     if (!BoardTakesGestures(ctx.g)) return;
     const std::optional<std::string> text =
@@ -34,7 +82,12 @@ void TypeMoveCommand(Context& ctx) {
                                 MsgButtons::OK);
         return;
     }
-    // Playing the steps follows.
+    const TypedPlan plan = PlanTypedMove(ctx.g, move.steps);
+    if (!plan.Ok()) {
+        ShowTypedRefusal(ctx, plan);
+        return;
+    }
+    PlayTypedSteps(ctx, plan.steps);
 }
 
 }  // namespace lodrin

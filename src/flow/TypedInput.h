@@ -4,8 +4,10 @@
 // as the mouse's gestures are, checked by the same rule.
 
 #include <string>
+#include <vector>
 
 #include "game/TypedMove.h"
+#include "game/TypedPlay.h"
 
 namespace lodrin {
 
@@ -14,6 +16,13 @@ struct Context;
 // The message for a text that cannot be read as a move: what was expected,
 // with examples.
 std::string TypedMoveErrorMessage(const TypedMove& move);
+
+// Shows why a typed move is refused, with the board's message for the step.
+void ShowTypedRefusal(Context& ctx, const TypedPlan& plan);
+
+// Plays judged steps on the board as the human's: each applied, recorded
+// for Undo, heard and followed by the check after a step.
+void PlayTypedSteps(Context& ctx, const std::vector<PlannedStep>& steps);
 
 // The Click of mnuTypeMove: asks for the move and plays it, or shows why not.
 void TypeMoveCommand(Context& ctx);
