@@ -18,6 +18,8 @@ constexpr const char* kExamples = "for example 8/5 6/5, bar/22, 6/off 5/off or 1
 
 }  // namespace
 
+std::string TypedMovePrompt() { return std::string("Your move (") + kExamples + "):"; }
+
 std::string TypedMoveErrorMessage(const TypedMove& move) {
     if (move.error == TypedMoveError::Empty)
         return std::string("Type your move as steps from/to, counted from your side: ") +
@@ -73,8 +75,7 @@ void PlayTypedSteps(Context& ctx, const std::vector<PlannedStep>& steps) {
 
 void TypeMoveCommand(Context& ctx) {
     if (!BoardTakesGestures(ctx.g)) return;
-    const std::optional<std::string> text =
-        ctx.platform.InputBox(std::string("Your move (") + kExamples + "):", kTitle, "");
+    const std::optional<std::string> text = ctx.platform.InputBox(TypedMovePrompt(), kTitle, "");
     if (!text) return;
     const TypedMove move = ParseTypedMove(*text);
     if (!move.Ok()) {

@@ -13,6 +13,9 @@ namespace lodrin {
 
 struct Context;
 
+// The prompt of the line where the move is typed.
+std::string TypedMovePrompt();
+
 // The message for a text that cannot be read as a move: what was expected,
 // with examples.
 std::string TypedMoveErrorMessage(const TypedMove& move);
