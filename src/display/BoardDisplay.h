@@ -49,6 +49,7 @@ public:
     void AnimateMove() override;
     void AnimateMove(const MoveList& moves) override;
     void ParkCursor() override;
+    void GlidePiece(int from, int to) override;
 
     // The animation's choice of frames for one glide: 3 x SpeedPieces + 3,
     // but at most 10 when the target lies within NearTwips of the cursor,
@@ -70,6 +71,7 @@ private:
     void MoveCursor(ScreenPoint p);
     void Glide(ScreenPoint target);
     void ShowCarriedPiece();
+    void ShowPieceAt(ScreenPoint p);
 
     Env& ctx_;
     // Where the pointer is as far as the animation knows: the real pointer

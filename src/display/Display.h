@@ -31,6 +31,11 @@ public:
     // The same for an explicit list (a replay or a suggestion); a display
     // that does not animate just notes the call.
     virtual void AnimateMove(const MoveList& /*moves*/) { AnimateMove(); }
+    // Glides one piece of the player in Turn from a point (0 the bar) to a
+    // point or off the board, drawn over the window; the mouse pointer
+    // stays where it is and the board is not changed: the caller plays the
+    // step when the piece has arrived.
+    virtual void GlidePiece(int /*from*/, int /*to*/) {}
     // The cube in the owner's area, or both areas empty while it is centred.
     virtual void DrawCube() {}
     virtual void ParkCursor() {}

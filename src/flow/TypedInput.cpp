@@ -62,6 +62,7 @@ void PlayTypedSteps(Context& ctx, const std::vector<PlannedStep>& steps) {
     for (const PlannedStep& s : steps) {
         g.FromPoint = static_cast<std::int16_t>(s.from);
         g.ToPoint = static_cast<std::int16_t>(s.to);
+        ctx.display.GlidePiece(s.from, s.to);
         if (ApplyStep(ctx, s.from, s.to, g.Board) != 1) break;  // judged already: never
         AppendStep(g, s.from, s.recordTo);
         MarkDiceUsed(g.DiceToPlay, s.die);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,27 @@ TEST(TypedMove, RefusalsNameTheBoardsRule) {
         EXPECT_EQ(s.rig.g.Board, c.board);
         EXPECT_TRUE(s.Moves().empty());
     }
+}
+
+TEST(TypedMove, EachPieceGlidesBeforeItsStepIsPlayed) {
+    Side s;
+    s.Roll(MakeBoard({{22, 1, Computer}, {6, 5, Human}, {8, 3, Human}, {13, 5, Human}}, 0, 2), 3,
+           5);
+    s.Type("bar/22* bar/20");
+    std::vector<std::string> glides;
+    for (const std::string& e : s.rig.display.log)
+        if (e.rfind("GlidePiece", 0) == 0 || e.rfind("RedrawParts", 0) == 0) glides.push_back(e);
+    ASSERT_GE(glides.size(), 3u);
+    EXPECT_EQ(glides[0], "GlidePiece(0,22)");
+    EXPECT_NE(std::find(glides.begin(), glides.end(), "GlidePiece(0,20)"), glides.end());
+    // Each glide comes before the redraw of its own step, and nothing moves
+    // the pointer.
+    EXPECT_EQ(glides[1].rfind("RedrawParts", 0), 0u);
+    for (const std::string& e : s.rig.platform.log)
+        EXPECT_EQ(e.find("SetCursorPos"), std::string::npos) << e;
+    // The hit and both landings, as the same drags sound.
+    EXPECT_EQ(s.rig.platform.sounds,
+              (std::vector<std::string>{"BarSnd.wav", "MoveSnd.wav", "MoveSnd.wav"}));
 }
 
 TEST(TypedMove, ALaterStepRefusedTakesNothingFromTheEarlierOnes) {

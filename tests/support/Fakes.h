@@ -194,6 +194,9 @@ public:
     }
     void DrawCube() override { log.push_back("DrawCube"); }
     void ParkCursor() override { log.push_back("ParkCursor"); }
+    void GlidePiece(int from, int to) override {
+        log.push_back("GlidePiece(" + std::to_string(from) + "," + std::to_string(to) + ")");
+    }
 };
 
 }  // namespace lodrin::test
