@@ -45,6 +45,9 @@ void ShowTypedRefusal(Context& ctx, const TypedPlan& plan) {
         case TypedRefusal::WrongDistance:
             text = "Piece cannot be moved that distance!";
             break;
+        case TypedRefusal::Blocked:
+            text = "Cannot move there!";
+            break;
         case TypedRefusal::LargerDieFirst: {
             const std::string n = std::to_string(plan.largerDie);
             ctx.platform.MessageBox("You cannot use the smaller roll when the larger roll (" + n +

@@ -89,6 +89,15 @@ TypedPlan PlanTypedMove(const GameState& g, const std::vector<TypedStep>& typed)
             const bool inRange = sourceOk && Position::InRange(to);
             if (!complete && inRange &&
                 IsLegalStep(sim, sim.Board, Human, from, to, sim.DiceToPlay)) {
+                // The dice allow it; the step itself is checked as it is
+                // played (a piece of the human's there, an open target).
+                if (!StepAllowed(sim.Board, from, to)) {
+                    if (from != 0 && sim.Board.Pt(from).Count == 0)
+                        return refuse(TypedRefusal::NoPiece);
+                    if (from != 0 && sim.Board.Pt(from).Owner != Human)
+                        return refuse(TypedRefusal::NotYourPiece);
+                    return refuse(TypedRefusal::Blocked);
+                }
                 ApplyStepOn(sim.Board, Human, from, to);
                 MarkDiceUsed(sim.DiceToPlay, distance);
                 plan.steps.push_back({from, to, recordTo, distance});

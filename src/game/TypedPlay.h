@@ -29,6 +29,7 @@ enum class TypedRefusal {
     NoPiece,         // nothing of the human's to move there (or an empty bar)
     NotYourPiece,    // the computer's pieces stand there
     WrongDistance,   // no die, or no dice together, take the piece there
+    Blocked,         // the target is closed
     LargerDieFirst,  // the smaller die played where the larger could be
 };
 

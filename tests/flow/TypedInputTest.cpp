@@ -179,6 +179,8 @@ TEST(TypedMove, RefusalsNameTheBoardsRule) {
         {"12/9", start, 3, 1, "Lodrin", "Not your piece to move!"},
         {"8/3", start, 3, 1, "Lodrin", "Piece cannot be moved that distance!"},
         {"24/19", start, 5, 2, "Lodrin", "Piece cannot be moved that distance!"},
+        // A later step from an empty point: the earlier step is not played.
+        {"8/5 7/4", start, 3, 1, "Lodrin", "No piece there to move!"},
         // Steps beyond the dice rolled.
         {"8/5 6/5 6/5", start, 3, 1, "Lodrin", "Piece cannot be moved that distance!"},
         {"24/22", OnlyTheLargerDie(), 6, 2, "Illegal Move",
