@@ -5,12 +5,11 @@
 #include "platform/SettingsStore.h"
 #include "ui/Env.h"
 #include "ui/MainWindow.h"
+#include "ui/SettingsKeys.h"
 
 namespace lodrin {
 
 namespace {
-
-constexpr const char* kPointNumbersKey = "PointNumbers";
 
 // The strips beside the board: between the toolbar and the board's frames,
 // and between the frames and the status line.
@@ -58,12 +57,12 @@ void TogglePointNumbers(Env& env) {
     env.main.mnuPointNumbers.SetChecked(on);
     PlacePointNumbers(env);
     if (!env.g.UserName.empty())
-        env.settings.SaveSetting(AppName, env.g.UserName, kPointNumbersKey, on ? "True" : "False");
+        env.settings.SaveSetting(AppName, env.g.UserName, PointNumbersKey, on ? "True" : "False");
 }
 
 void LoadPointNumbers(Env& env) {
     const std::string text =
-        env.settings.GetSetting(AppName, env.g.UserName, kPointNumbersKey, "False");
+        env.settings.GetSetting(AppName, env.g.UserName, PointNumbersKey, "False");
     env.main.mnuPointNumbers.SetChecked(text == "True");
     PlacePointNumbers(env);
 }

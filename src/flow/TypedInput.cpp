@@ -4,16 +4,15 @@
 #include "flow/Context.h"
 #include "flow/HumanInput.h"
 #include "flow/Steps.h"
-#include "game/GameSetup.h"
 #include "game/TypedPlay.h"
 #include "platform/Platform.h"
-#include "ui/MainWindow.h"
+#include "ui/Form.h"
 
 namespace lodrin {
 
 namespace {
 
-constexpr const char* kTitle = "Lodrin [Type Move]";
+std::string Title() { return AppTitle("Type Move"); }
 constexpr const char* kExamples = "for example 8/5 6/5, bar/22, 6/off 5/off or 13/7(2)";
 
 }  // namespace
@@ -30,66 +29,28 @@ std::string TypedMoveErrorMessage(const TypedMove& move) {
            kExamples + ".";
 }
 
-void ShowTypedRefusal(Context& ctx, const TypedPlan& plan) {
-    // The board's own messages for the same step dragged.
-    const char* text = nullptr;
-    switch (plan.refusal) {
-        case TypedRefusal::None:
-            return;
-        case TypedRefusal::NoPiece:
-            text = "No piece there to move!";
-            break;
-        case TypedRefusal::NotYourPiece:
-            text = "Not your piece to move!";
-            break;
-        case TypedRefusal::WrongDistance:
-            text = "Piece cannot be moved that distance!";
-            break;
-        case TypedRefusal::Blocked:
-            text = "Cannot move there!";
-            break;
-        case TypedRefusal::LargerDieFirst: {
-            const std::string n = std::to_string(plan.largerDie);
-            ctx.platform.MessageBox("You cannot use the smaller roll when the larger roll (" + n +
-                                        ") can be used instead. Click 'Undo' then use the " + n +
-                                        ".",
-                                    "Illegal Move", MsgIcon::Warning, MsgButtons::OK);
-            return;
-        }
-    }
-    ctx.platform.MessageBox(text, "Lodrin", MsgIcon::Warning, MsgButtons::OK);
-}
-
 void PlayTypedSteps(Context& ctx, const std::vector<PlannedStep>& steps) {
-    GameState& g = ctx.g;
     for (const PlannedStep& s : steps) {
-        g.FromPoint = static_cast<std::int16_t>(s.from);
-        g.ToPoint = static_cast<std::int16_t>(s.to);
         ctx.display.GlidePiece(s.from, s.to);
-        if (ApplyStep(ctx, s.from, s.to, g.Board) != 1) break;  // judged already: never
-        AppendStep(g, s.from, s.recordTo);
-        MarkDiceUsed(g.DiceToPlay, s.die);
-        ctx.main.cmdAbort.SetEnabled(true);
-        ctx.main.EnableSuggest(false);
-        ctx.main.txtStatus.SetText(" Move piece(s)");
-        CheckAfterStep(ctx);
+        // Judged already, so never refused here.
+        if (PlayAllowedStep(ctx, s.from, s.to, s.recordTo, s.die) != StepVerdict::Allowed) break;
     }
     ctx.display.RedrawBoard();
 }
 
 void TypeMoveCommand(Context& ctx) {
-    if (!BoardTakesGestures(ctx.g)) return;
-    const std::optional<std::string> text = ctx.platform.InputBox(TypedMovePrompt(), kTitle, "");
+    if (!BoardTakesGestures(ctx)) return;
+    const std::optional<std::string> text = ctx.platform.InputBox(TypedMovePrompt(), Title(), "");
     if (!text) return;
     const TypedMove move = ParseTypedMove(*text);
     if (!move.Ok()) {
-        ctx.platform.MessageBox(TypedMoveErrorMessage(move), kTitle, MsgIcon::Warning,
+        ctx.platform.MessageBox(TypedMoveErrorMessage(move), Title(), MsgIcon::Warning,
                                 MsgButtons::OK);
         return;
     }
     const TypedPlan plan = PlanTypedMove(ctx.g, move.steps);
     if (!plan.Ok()) {
-        ShowTypedRefusal(ctx, plan);
+        ShowRefusal(ctx, plan.refusal, plan.largerDie);
         return;
     }
     PlayTypedSteps(ctx, plan.steps);

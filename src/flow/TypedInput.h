@@ -20,11 +20,8 @@ std::string TypedMovePrompt();
 // with examples.
 std::string TypedMoveErrorMessage(const TypedMove& move);
 
-// Shows why a typed move is refused, with the board's message for the step.
-void ShowTypedRefusal(Context& ctx, const TypedPlan& plan);
-
-// Plays judged steps on the board as the human's: each applied, recorded
-// for Undo, heard and followed by the check after a step.
+// Plays judged steps on the board as the human's: each piece glides (the
+// pointer left alone), then its step is played as a gesture's is.
 void PlayTypedSteps(Context& ctx, const std::vector<PlannedStep>& steps);
 
 // The Click of mnuTypeMove: asks for the move and plays it, or shows why not.

@@ -1,14 +1,15 @@
 #pragma once
 // How a typed move plays on the board: each typed step is judged in turn on
-// a copy of the game, as the board judges a drag from the same point to the
-// same target (a single die, or a combined step over several dice, and a
-// step off the board as the bins take it), with the larger-die rule after
-// each step. Only a move whose every step is allowed is played, so the board
-// takes either the whole of it or none.
+// a copy of the game by the rule that judges a drag from the same point to
+// the same target (CheckHumanStep: a single die, a combined step over
+// several dice, a step off the board as the bins take it), with the
+// larger-die rule after each step. Only a move whose every step is allowed
+// is played, so the board takes either the whole of it or none.
 
 #include <vector>
 
 #include "game/GameState.h"
+#include "game/HumanStep.h"
 #include "game/TypedMove.h"
 
 namespace lodrin {
@@ -23,22 +24,15 @@ struct PlannedStep {
     bool operator==(const PlannedStep&) const = default;
 };
 
-// Why a typed step is refused; the flow shows each with the board's message.
-enum class TypedRefusal {
-    None,
-    NoPiece,         // nothing of the human's to move there (or an empty bar)
-    NotYourPiece,    // the computer's pieces stand there
-    WrongDistance,   // no die, or no dice together, take the piece there
-    Blocked,         // the target is closed
-    LargerDieFirst,  // the smaller die played where the larger could be
-};
-
 struct TypedPlan {
     std::vector<PlannedStep> steps;  // the board's steps, when nothing is refused
-    TypedRefusal refusal = TypedRefusal::None;
+    // Allowed, or the rule's verdict on the first step refused (a step that
+    // goes nowhere counts as a wrong distance); the flow shows it with the
+    // board's message.
+    StepVerdict refusal = StepVerdict::Allowed;
     TypedStep refused;  // the typed step refused
     int largerDie = 0;  // for LargerDieFirst
-    bool Ok() const { return refusal == TypedRefusal::None; }
+    bool Ok() const { return refusal == StepVerdict::Allowed; }
 };
 
 // Judges the typed steps (in the human's numbering) for the human's turn as

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flow/HumanInput.h"
+#include "flow/Phase.h"
 #include "flow/TypedInput.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
@@ -53,7 +54,7 @@ struct Side {
         GameState& g = rig.g;
         test::SetRoll(g, board, die1, die2);
         g.Turn = Human;
-        g.DiceRolled = true;
+        SetPhase(rig.ctx, TurnPhase::Moving);
         ComputeLargerDiePlayable(g);
         ClearMoveList(g);
         rig.main.cmdAbort.SetEnabled(false);
@@ -305,11 +306,11 @@ TEST(TypedMove, AsksOnlyWhileTheBoardTakesSteps) {
     EXPECT_TRUE(s.Moves().empty());
 
     // Before the roll, and once the move is complete, nothing is asked.
-    s.rig.g.DiceRolled = false;
+    SetPhase(s.rig.ctx, TurnPhase::ToRoll);
     s.Type("8/3");
     EXPECT_EQ(s.rig.platform.inputs.size(), 1u);
     s.rig.platform.inputAnswers.clear();
-    s.rig.g.DiceRolled = true;
+    SetPhase(s.rig.ctx, TurnPhase::Moving);
     s.Type("8/3 6/3");
     EXPECT_TRUE(s.rig.main.cmdCommit.Enabled());
     s.Type("13/8");

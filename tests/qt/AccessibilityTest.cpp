@@ -12,6 +12,8 @@
 
 #include "display/BoardDisplay.h"
 #include "display/BoardGeometry.h"
+#include "display/BoardLook.h"
+#include "display/Colours.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "game/Rules.h"
@@ -54,7 +56,8 @@ protected:
     test::FakeSettings settings;
     QtPlatform platform{settings};
     Env env{g, platform, settings, model, ".", "."};
-    BoardDisplay display{env};
+    BoardLook look;
+    BoardDisplay display{env, look};
     std::unique_ptr<MainView> view;
 
     void SetUp() override {
@@ -64,6 +67,7 @@ protected:
                                           QStringLiteral(LODRIN_PROGRAM_FOLDER));
         platform.SetMainWindow(view.get());
         view->show();
+        SetDefaultColours(g, look);
         SetUpNewGame(g);
         g.Turn = Human;
     }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "flow/Game.h"
+#include "flow/Phase.h"
 #include "game/Rules.h"
 #include "qt/MainView.h"
 #include "qt/PreferencesView.h"
@@ -193,7 +194,7 @@ TEST_P(KeyboardGameTest, AWholeGameWithoutTheMouse) {
         for (int actions = 0; actions < 1500; ++actions) {
             QApplication::processEvents();
             const GameState& g = G();
-            if (g.Turn == Human && g.DiceRolled) {
+            if (g.Turn == Human && DiceRolled(game->Ctx())) {
                 if (const auto step = ChooseStep()) {
                     const int before = g.MoveList.Count;
                     keys->nextMove = *step;
@@ -208,7 +209,8 @@ TEST_P(KeyboardGameTest, AWholeGameWithoutTheMouse) {
             } else if (game->Main().cmdRollDice.Enabled()) {
                 ButtonKey(Qt::Key_R, "cmdRollDice");
             } else {
-                FAIL() << "nothing to do: turn " << g.Turn << ", dice rolled " << g.DiceRolled;
+                FAIL() << "nothing to do: turn " << g.Turn << ", dice rolled "
+                       << DiceRolled(game->Ctx());
             }
         }
     } catch (const ProgramEnded&) {
@@ -216,7 +218,7 @@ TEST_P(KeyboardGameTest, AWholeGameWithoutTheMouse) {
     }
     ASSERT_TRUE(ended) << "the game did not end: " << steps << " steps typed, "
                        << keys->texts.size() << " boxes, turn " << G().Turn << ", dice rolled "
-                       << G().DiceRolled << ", roll " << game->Main().cmdRollDice.Enabled()
+                       << DiceRolled(game->Ctx()) << ", roll " << game->Main().cmdRollDice.Enabled()
                        << ", commit " << game->Main().cmdCommit.Enabled() << ", status '"
                        << game->Main().txtStatus.Text() << "', last box '"
                        << (keys->texts.empty() ? "" : keys->texts.back()) << "'";
