@@ -144,7 +144,9 @@ int PointFromXY(const GameState& g, int quadrant, int x, int y) {
 // The board takes gestures while the human has dice to play: not while
 // they are still rolling, nor while a suggestion is shown (the board is put
 // back afterwards), both of which let window events run in their pauses.
-bool BoardTakesGestures(const Context& ctx) { return ctx.g.Turn == Human && DiceRolled(ctx); }
+bool BoardTakesGestures(const Context& ctx) {
+    return ctx.g.Turn == Human && DiceRolled(ctx) && !ctx.input.Gliding;
+}
 
 void PickUpPieces(Context& ctx, int quadrant, int x) {
     GameState& g = ctx.g;

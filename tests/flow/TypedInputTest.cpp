@@ -223,6 +223,29 @@ TEST(TypedMove, EachPieceGlidesBeforeItsStepIsPlayed) {
               (std::vector<std::string>{"BarSnd.wav", "MoveSnd.wav", "MoveSnd.wav"}));
 }
 
+TEST(TypedMove, NothingIsOfferedWhileAPieceTravels) {
+    Side s;
+    s.Roll(StartingPosition(), 3, 1);
+    int glides = 0;
+    s.rig.display.onGlide = [&] {
+        ++glides;
+        frmMain& m = s.rig.main;
+        EXPECT_FALSE(BoardTakesGestures(s.rig.ctx));
+        for (const Control* c : {&m.cmdRollDice, &m.cmdAbort, &m.cmdCommit, &m.mnuConcede,
+                                 &m.mnuSuggest, &m.mnuTypeMove, &m.mnuSuspend, &m.mnuDouble})
+            EXPECT_FALSE(c->Enabled()) << c->Name();
+        // A drag in the pause plays nothing.
+        s.Drag(13, 10);
+    };
+    s.Type("8/5 6/5");
+    EXPECT_EQ(glides, 2);
+    EXPECT_EQ(s.Moves(), (std::vector<MoveEntry>{{8, 5}, {6, 5}}));
+    EXPECT_EQ(s.rig.g.Board.Pt(13).Count, 5);
+    EXPECT_TRUE(s.rig.main.cmdCommit.Enabled());
+    EXPECT_TRUE(s.rig.main.cmdAbort.Enabled());
+    EXPECT_TRUE(s.rig.main.mnuConcede.Enabled());
+}
+
 TEST(TypedMove, ALaterStepRefusedTakesNothingFromTheEarlierOnes) {
     Side s;
     const Position start = StartingPosition();
