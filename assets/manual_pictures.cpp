@@ -24,6 +24,7 @@
 #include "display/ColorsPreview.h"
 #include "display/Colours.h"
 #include "flow/Game.h"
+#include "flow/Phase.h"
 #include "flow/TypedInput.h"
 #include "game/GameSetup.h"
 #include "qt/ColorsView.h"
@@ -261,6 +262,7 @@ bool SaveTypedMovePicture(const QString& folder) {
     GameState& g = s.game.State();
     g.Turn = Human;
     s.game.Main().mnuPointNumbers.SetChecked(true);
+    SetPhase(s.game.Ctx(), TurnPhase::Moving);  // rolled: the dice to play
     s.game.Main().txtStatus.SetText(" Move piece(s)");
     s.Draw();
     s.game.BoardDisplay().DrawDie(1, 1, 6);
