@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev
           libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
           xvfb xauth xdotool imagemagick
-          desktop-file-utils appstream dpkg-dev file
+          desktop-file-utils appstream dpkg-dev file lintian
           clang-14 libclang-rt-14-dev clang-format-14)
 
 missing=()

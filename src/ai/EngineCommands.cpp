@@ -35,15 +35,22 @@ struct Streams {
     std::ostream& err;
 };
 
+// The commands, for --help on standard output and after a mistake on the
+// error output.
+void WriteUsage(std::ostream& to) {
+    to << "usage:\n"
+          "  lodrin-engine best --side computer|human [--doubles-defeated] [ID DICE]\n"
+          "  lodrin-engine moves --side computer|human [--doubles-defeated] [ID DICE]\n"
+          "  lodrin-engine estimate [ID]\n"
+          "  lodrin-engine gnubgid [ID DICE|- CUBE centre|computer|human computer|human]\n"
+          "  lodrin-engine gnubgid [GNUBGID]\n"
+          "  lodrin-engine selfplay --games N [--seed S]\n"
+          "  lodrin-engine bench\n"
+          "  lodrin-engine --help\n";
+}
+
 int Usage(Streams& io) {
-    io.err << "usage:\n"
-              "  lodrin-engine best --side computer|human [--doubles-defeated] [ID DICE]\n"
-              "  lodrin-engine moves --side computer|human [--doubles-defeated] [ID DICE]\n"
-              "  lodrin-engine estimate [ID]\n"
-              "  lodrin-engine gnubgid [ID DICE|- CUBE centre|computer|human computer|human]\n"
-              "  lodrin-engine gnubgid [GNUBGID]\n"
-              "  lodrin-engine selfplay --games N [--seed S]\n"
-              "  lodrin-engine bench\n";
+    WriteUsage(io.err);
     return 2;
 }
 
@@ -456,6 +463,11 @@ int RunCommand(const Options& o, Streams& io) {
 int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
               std::ostream& err) {
     Streams io{in, out, err};
+    if (args.size() == 1 && args[0] == "--help") {
+        WriteUsage(out);
+        out.flush();
+        return out ? 0 : 1;
+    }
     const auto options = ParseOptions(args);
     if (!options || !OptionsBelong(*options)) return Usage(io);
     const int status = RunCommand(*options, io);

@@ -48,6 +48,9 @@ QString ProgramFolder(const QStringList& arguments, const QString& executableFol
 }
 
 QString InstalledProgramFolder(const QString& executableFolder) {
+    // A game installed as Debian puts games keeps its files in share/games.
+    if (QDir(executableFolder).dirName() == QStringLiteral("games"))
+        return QDir(executableFolder + QStringLiteral("/../share/games/lodrin")).absolutePath();
     return QDir(executableFolder + QStringLiteral("/../share/lodrin")).absolutePath();
 }
 
@@ -55,7 +58,9 @@ Folders ResolveFolders(const QStringList& arguments, const QString& executableFo
                        const QString& userDataFolder) {
     if (const QString named = NamedFolder(arguments); !named.isEmpty()) return {named, named};
     const QString installed = InstalledProgramFolder(executableFolder);
-    if (QDir(executableFolder).dirName() == QStringLiteral("bin") && QDir(installed).exists()) {
+    const QString where = QDir(executableFolder).dirName();
+    if ((where == QStringLiteral("bin") || where == QStringLiteral("games")) &&
+        QDir(installed).exists()) {
         // A folder that cannot be made shows itself when the first player
         // file cannot be written.
         QDir().mkpath(userDataFolder);

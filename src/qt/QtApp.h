@@ -18,11 +18,12 @@ struct Folders {
     QString data;
 };
 // The folder of the program's files when it is installed: "share/lodrin"
-// beside the executable's "bin".
+// beside the executable's "bin", or "share/games/lodrin" beside "games" (as
+// Debian installs a game).
 QString InstalledProgramFolder(const QString& executableFolder);
 // The two folders: both DIR with "--folder DIR"; installed (the executable
-// in PREFIX/bin with PREFIX/share/lodrin beside it), the program's files
-// from PREFIX/share/lodrin and the players' from `userDataFolder` (the
+// in PREFIX/bin or PREFIX/games with its installed folder beside it), the
+// program's files from there and the players' from `userDataFolder` (the
 // user's own data folder, made when missing); else, run from the build
 // tree, both the executable's folder.
 Folders ResolveFolders(const QStringList& arguments, const QString& executableFolder,

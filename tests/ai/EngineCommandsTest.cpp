@@ -155,11 +155,17 @@ TEST(EngineCommands, BadInputAndUsage) {
                                                  {"selfplay", "--side", "human", "--games", "1"},
                                                  {"selfplay", "--games", "1", "--doubles-defeated"},
                                                  {"estimate", "--side", "human"},
-                                                 {"bench", "--seed", "1"}}) {
+                                                 {"bench", "--seed", "1"},
+                                                 {"--help", "bench"}}) {
         const Outcome r = Engine(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("usage:"), std::string::npos);
     }
+    // Asked for, the same list goes to standard output and is no mistake.
+    const Outcome help = Engine({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out, Engine({"frob"}).err);
 }
 
 TEST(EngineCommands, GnubgIdBothWays) {

@@ -62,5 +62,26 @@ TEST(ResolveFolders, BuildTreeInstalledAndNamed) {
     EXPECT_EQ(ResolveFolders({"lodrin"}, loose, data).program, loose);
 }
 
+// Installed as Debian installs games: PREFIX/games and PREFIX/share/games.
+TEST(ResolveFolders, InstalledAsAGame) {
+    QTemporaryDir scratch;
+    const QString root = scratch.path();
+    const QString data = root + "/home/.local/share/Lodrin";
+    const QString usr = root + "/usr";
+    for (const QString& dir : {usr + "/games", usr + "/share/games/lodrin"})
+        ASSERT_TRUE(QDir().mkpath(dir));
+    const Folders installed = ResolveFolders({"lodrin"}, usr + "/games", data);
+    EXPECT_EQ(installed.program, usr + "/share/games/lodrin");
+    EXPECT_EQ(installed.data, data);
+    const Folders named =
+        ResolveFolders({"lodrin", "--folder", root + "/mine"}, usr + "/games", data);
+    EXPECT_EQ(named.program, root + "/mine");
+    // share/lodrin beside games is not where a game's files are looked for.
+    const QString other = root + "/other";
+    ASSERT_TRUE(QDir().mkpath(other + "/games"));
+    ASSERT_TRUE(QDir().mkpath(other + "/share/lodrin"));
+    EXPECT_EQ(ResolveFolders({"lodrin"}, other + "/games", data).program, other + "/games");
+}
+
 }  // namespace
 }  // namespace lodrin::qt

@@ -62,6 +62,7 @@ void FakePlatform::ShowModeless(WindowModel& window) {
 void FakePlatform::Pause(int ms) {
     pauses.push_back(ms);
     log.push_back("Pause(" + std::to_string(ms) + ")");
+    if (ms > 0) clock += ms;
     if (onPause) onPause(ms);
 }
 
