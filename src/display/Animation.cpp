@@ -196,13 +196,18 @@ void BoardDisplay::GlidePiece(int from, int to) {
         DrawPointPieces(from, 1);
     const int frames = GlideFrames(start, end);
     const int pause = g.SpeedPieces * 6;
+    // On the same schedule from the glide's start as the pointer's glide.
+    Platform& platform = ctx_.platform;
+    const std::int64_t begun = platform.Milliseconds();
     for (int i = 1; i <= frames; ++i) {
         const double p = look_.EasingTable[static_cast<std::size_t>((i * 100) / frames)];
         ShowPieceAt({static_cast<int>(std::lround(start.x + (end.x - start.x) / 100.0 * p)),
                      static_cast<int>(std::lround(start.y + p * (end.y - start.y) / 100.0))});
-        ctx_.platform.Pause(pause);
+        const std::int64_t due = begun + static_cast<std::int64_t>(i) * pause;
+        platform.Pause(
+            static_cast<int>(std::clamp<std::int64_t>(due - platform.Milliseconds(), 0, pause)));
     }
-    ctx_.platform.HideFloatingPiece();
+    platform.HideFloatingPiece();
 }
 
 void BoardDisplay::ParkCursor() {
