@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFont>
 #include <QImage>
+#include <QInputDialog>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -24,6 +25,8 @@
 #include "display/ColorsPreview.h"
 #include "display/Colours.h"
 #include "flow/Game.h"
+#include "flow/Phase.h"
+#include "flow/TypedInput.h"
 #include "game/GameResult.h"
 #include "game/GameSetup.h"
 #include "game/StandardPlays.h"
@@ -33,6 +36,7 @@
 #include "qt/QtPlatform.h"
 #include "qt/QtSettingsStore.h"
 #include "qt/SmallViews.h"
+#include "qt/UNameView.h"
 #include "store/History.h"
 #include "ui/MainLayout.h"
 #include "ui/ToolbarLayout.h"
@@ -313,6 +317,52 @@ bool SaveBoardPictures(const QString& folder) {
     return ok;
 }
 
+// A move typed on the keyboard: the board with its point numbers and the
+// Type move line over it, a move typed in.
+bool SaveTypedMovePicture(const QString& folder) {
+    Scene s(folder);
+    s.Direction(1);
+    GameState& g = s.game.State();
+    g.Turn = Human;
+    s.game.Main().mnuPointNumbers.SetChecked(true);
+    SetPhase(s.game.Ctx(), TurnPhase::Moving);  // rolled: the dice to play
+    s.game.Main().txtStatus.SetText(" Move piece(s)");
+    s.Draw();
+    s.game.BoardDisplay().DrawDie(1, 1, 6);
+    s.game.BoardDisplay().DrawDie(2, 1, 3);
+    QApplication::processEvents();
+    QImage window = s.Grab();
+
+    QInputDialog box(&s.view);
+    box.setFont(qt::DialogFont(8.25, false, qt::DialogTwipsPerPixel(&s.view)));
+    box.setWindowTitle(QStringLiteral("Lodrin [Type Move]"));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setLabelText(QString::fromStdString(TypedMovePrompt()));
+    box.setTextValue(QStringLiteral("24/18 13/10"));
+    box.show();
+    QApplication::processEvents();
+    const QImage line = box.grab().toImage();
+    const QPoint at((window.width() - line.width()) / 2,
+                    s.At("picUpperLeftBoard", 0.5, 0.55).y() - line.height() / 2);
+    {
+        QPainter p(&window);
+        p.setPen(QColor(90, 90, 90));
+        p.drawImage(at, line);
+        p.drawRect(QRect(at, line.size()).adjusted(0, 0, -1, -1));
+    }
+    const std::vector<Callout> callouts = {
+        {"Point numbers (Options, Point numbers): your points as you count them",
+         s.At("lblPointNumber(13)", 0.5, 0.05), true},
+        {"Game, Type move (Ctrl+M): type the whole move and press Enter",
+         at + QPoint(20, line.height() / 2), true},
+        {"Your home board: 6 to 1 from the bar to the edge", s.At("lblPointNumber(4)", 0.5, 0.95),
+         false},
+        {"24/18 13/10 with 6-3: a back piece runs, another comes down from the mid-point",
+         s.At("lblPointNumber(24)", 0.5, 0.05), false},
+    };
+    return Annotate(window, callouts).save(folder + "/manual-typed.png");
+}
+
 bool SaveWindowPictures(const QString& folder) {
     bool ok = true;
     GameState g;
@@ -370,7 +420,8 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    const bool ok = SaveBoardPictures(folder) && SaveWindowPictures(folder);
+    const bool ok =
+        SaveBoardPictures(folder) && SaveWindowPictures(folder) && SaveTypedMovePicture(folder);
     if (!ok) std::fprintf(stderr, "lodrin_manual_pictures: could not write every picture\n");
     // The game's windows end the program at once when they close; leave
     // before anything closes them.

@@ -105,14 +105,16 @@ void BoardDisplay::MoveCursor(ScreenPoint p) {
     if (carrying_) ShowCarriedPiece();
 }
 
-void BoardDisplay::ShowCarriedPiece() {
+void BoardDisplay::ShowCarriedPiece() { ShowPieceAt(cursor_); }
+
+void BoardDisplay::ShowPieceAt(ScreenPoint at) {
     const GameState& g = ctx_.g;
     const ScreenPoint origin = ctx_.platform.WindowOrigin();
     const double tpp = ctx_.platform.TwipsPerPixel();
     const Rgb colour = g.Turn == Human ? g.HumanColour : g.ComputerColour;
     FloatingPiece piece;
-    piece.x = static_cast<int>(std::lround((cursor_.x - origin.x) * tpp));
-    piece.y = static_cast<int>(std::lround((cursor_.y - origin.y) * tpp + look_.PieceDepth / 2.0));
+    piece.x = static_cast<int>(std::lround((at.x - origin.x) * tpp));
+    piece.y = static_cast<int>(std::lround((at.y - origin.y) * tpp + look_.PieceDepth / 2.0));
     piece.radius = look_.PieceRadius;
     piece.depth = look_.PieceDepth;
     piece.face = colour;
@@ -178,6 +180,34 @@ void BoardDisplay::SetPieceDown() {
     } else {
         ctx_.platform.SetWindowMouseIcon("");
     }
+}
+
+void BoardDisplay::GlidePiece(int from, int to) {
+    const GameState& g = ctx_.g;
+    if (from < 0 || from > 24 || !Position::InRange(to)) return;
+    const int mover = g.Turn == Human ? Human : Computer;
+    const ScreenPoint start = SourcePlace(from);
+    const ScreenPoint end = TargetPlace(to);
+    // Lifted: the piece turns grey on its stack and a drawn piece makes the
+    // journey, on the same eased path as the pointer's.
+    if (from == 0)
+        DrawBarPieces(mover, 1);
+    else
+        DrawPointPieces(from, 1);
+    const int frames = GlideFrames(start, end);
+    const int pause = g.SpeedPieces * 6;
+    // On the same schedule from the glide's start as the pointer's glide.
+    Platform& platform = ctx_.platform;
+    const std::int64_t begun = platform.Milliseconds();
+    for (int i = 1; i <= frames; ++i) {
+        const double p = look_.EasingTable[static_cast<std::size_t>((i * 100) / frames)];
+        ShowPieceAt({static_cast<int>(std::lround(start.x + (end.x - start.x) / 100.0 * p)),
+                     static_cast<int>(std::lround(start.y + p * (end.y - start.y) / 100.0))});
+        const std::int64_t due = begun + static_cast<std::int64_t>(i) * pause;
+        platform.Pause(
+            static_cast<int>(std::clamp<std::int64_t>(due - platform.Milliseconds(), 0, pause)));
+    }
+    platform.HideFloatingPiece();
 }
 
 void BoardDisplay::ParkCursor() {

@@ -1,7 +1,9 @@
 #include "display/BoardDisplay.h"
 
+#include "display/BoardDescription.h"
 #include "display/BoardGeometry.h"
 #include "display/Colours.h"
+#include "display/PointNumbers.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "ui/Env.h"
@@ -33,6 +35,7 @@ void BoardDisplay::RedrawBoard() {
     for (int q = 1; q <= 4; ++q) DrawQuadrant(q);
     RedrawParts(Computer, Computer, 0, 0, false);
     RedrawParts(Human, Human, 0, 0, true);
+    PlacePointNumbers(ctx_);
 }
 
 void BoardDisplay::RedrawParts(int barPlayer, int binPlayer, int pointA, int pointB,
@@ -42,6 +45,7 @@ void BoardDisplay::RedrawParts(int barPlayer, int binPlayer, int pointA, int poi
     if (barPlayer != 0) DrawBarPieces(barPlayer, 0);
     if (binPlayer != 0) DrawBin(binPlayer);
     if (withCube) DrawCube();
+    DescribeBoard(ctx_);
 }
 
 void BoardDisplay::DrawQuadrant(int quadrant) {

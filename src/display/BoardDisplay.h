@@ -44,6 +44,7 @@ public:
     void CarryPiece(int from, int to, bool continuation) override;
     void SetPieceDown() override;
     void ParkCursor() override;
+    void GlidePiece(int from, int to) override;
 
     // The animation's choice of frames for one glide: 3 x SpeedPieces + 3,
     // but at most 10 when the target lies within NearTwips of the cursor,
@@ -65,6 +66,7 @@ private:
     void MoveCursor(ScreenPoint p);
     void Glide(ScreenPoint target);
     void ShowCarriedPiece();
+    void ShowPieceAt(ScreenPoint p);
 
     Env& ctx_;
     const BoardLook& look_;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "display/BoardDescription.h"
 #include "display/BoardDisplay.h"
 #include "display/BoardGeometry.h"
 #include "display/Colours.h"
@@ -70,6 +71,7 @@ void DrawDiePips(Canvas& area, int faceLeft, int value, Rgb pipColour) {
 }
 
 void BoardDisplay::DrawDie(int die, int position, int value) {
+    if (die == 1 || die == 2) DescribeDie(ctx_, die, value);
     Canvas* area = die == 1   ? ctx_.main.picDice1.canvas
                    : die == 2 ? ctx_.main.picDice2.canvas
                               : nullptr;
@@ -96,6 +98,8 @@ void BoardDisplay::ClearDice() {
     for (Control* strip : {&ctx_.main.picDice1, &ctx_.main.picDice2})
         if (strip->canvas)
             strip->canvas->FillRect(1, 1, StripWidth - 1, StripHeight - 1, background);
+    DescribeDie(ctx_, 1, 0);
+    DescribeDie(ctx_, 2, 0);
 }
 
 void BoardDisplay::DrawCube() {

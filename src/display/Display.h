@@ -32,6 +32,11 @@ public:
     virtual void BeginGlides() {}
     virtual void CarryPiece(int /*from*/, int /*to*/, bool /*continuation*/) {}
     virtual void SetPieceDown() {}
+    // Glides one piece of the player in Turn from a point (0 the bar) to a
+    // point or off the board, drawn over the window; the mouse pointer
+    // stays where it is and the board is not changed: the caller plays the
+    // step when the piece has arrived (a move typed on the keyboard).
+    virtual void GlidePiece(int /*from*/, int /*to*/) {}
     // The cube in the owner's area, or both areas empty while it is centred.
     virtual void DrawCube() {}
     virtual void ParkCursor() {}

@@ -19,9 +19,11 @@ Enabling EnablingFor(TurnPhase phase, const EnablingConditions& c) {
             e.Replay = c.ReplayAvailable;
             break;
         case TurnPhase::Moving:
-            e.Concede = e.Suggest = true;
+            e.Concede = e.Suggest = e.TypeMove = true;
             break;
         case TurnPhase::Stepping:
+            e.Undo = e.Concede = e.TypeMove = true;
+            break;
         case TurnPhase::LargerDieRefused:
             e.Undo = e.Concede = true;
             break;
@@ -52,6 +54,7 @@ void ApplyEnabling(frmMain& m, const Enabling& e) {
     m.EnableColours(e.Colours);
     m.EnableSuggest(e.Suggest);
     m.mnuReplay.SetEnabled(e.Replay);
+    m.mnuTypeMove.SetEnabled(e.TypeMove);
 }
 
 }  // namespace lodrin

@@ -23,6 +23,7 @@ struct Enabling {
     bool Colours = false;   // mnuColors
     bool Suggest = false;   // mnuSuggest
     bool Replay = false;    // mnuReplay
+    bool TypeMove = false;  // mnuTypeMove
     bool operator==(const Enabling&) const = default;
 };
 

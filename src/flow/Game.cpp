@@ -3,6 +3,7 @@
 #include "ai/EvalLog.h"
 #include "ai/GnubgId.h"
 #include "display/PieceStyle.h"
+#include "display/PointNumbers.h"
 #include "flow/Commands.h"
 #include "flow/Development.h"
 #include "flow/History.h"
@@ -11,6 +12,7 @@
 #include "flow/Startup.h"
 #include "flow/Suggest.h"
 #include "flow/TurnCycle.h"
+#include "flow/TypedInput.h"
 #include "flow/UserData.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
@@ -101,6 +103,12 @@ void Game::mnuAbout_Click() { ShowSplash(ctx_, false); }
 void Game::mnuManual_Click() { OpenManual(ctx_); }
 
 void Game::mnuBoardSize_Click(int percent) { SaveBoardSize(ctx_, percent); }
+
+void Game::mnuPointNumbers_Click() { TogglePointNumbers(ctx_); }
+
+void Game::mnuTypeMove_Click() {
+    if (main_.mnuTypeMove.Enabled()) TypeMoveCommand(ctx_);
+}
 
 void Game::picLowerRightBoard_MouseDown(int, double x, double) { QuadrantMouseDown(ctx_, 1, x); }
 void Game::picLowerRightBoard_MouseUp(int button, double x, double y) {

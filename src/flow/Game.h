@@ -74,6 +74,9 @@ public:
     void mnuAbout_Click() override;
     void mnuManual_Click() override;
     void mnuBoardSize_Click(int percent) override;
+    void mnuPointNumbers_Click() override;
+    // Opens the line for a typed move while the board takes the human's steps.
+    void mnuTypeMove_Click() override;
 
     // The human's moves on the board and the bars, and Undo.
     void picLowerRightBoard_MouseDown(int button, double x, double y) override;

@@ -144,7 +144,9 @@ int PointFromXY(const GameState& g, int quadrant, int x, int y) {
 // The board takes gestures while the human has dice to play: not while
 // they are still rolling, nor while a suggestion is shown (the board is put
 // back afterwards), both of which let window events run in their pauses.
-bool BoardTakesGestures(const Context& ctx) { return ctx.g.Turn == Human && DiceRolled(ctx); }
+bool BoardTakesGestures(const Context& ctx) {
+    return ctx.g.Turn == Human && DiceRolled(ctx) && !ctx.input.Gliding;
+}
 
 void PickUpPieces(Context& ctx, int quadrant, int x) {
     GameState& g = ctx.g;
@@ -274,6 +276,23 @@ StepVerdict ApplyCombinedStep(Context& ctx, int distance) {
         next -= s[i + 1];
     }
     AfterApplyAttempt(ctx);
+    return out;
+}
+
+StepVerdict PlayAllowedStep(Context& ctx, int from, int to, int recordTo, int die) {
+    GameState& g = ctx.g;
+    ctx.input.FromPoint = static_cast<std::int16_t>(from);
+    ctx.input.ToPoint = static_cast<std::int16_t>(to);
+    StepTaken taken;
+    const StepVerdict out = ApplyStep(ctx, from, to, g.Board, &taken);
+    if (out == StepVerdict::Allowed) {
+        KeepTaken(ctx, taken);
+        AppendStep(g, from, recordTo);
+        MarkDiceUsed(g.DiceToPlay, die);
+    }
+    AfterApplyAttempt(ctx);
+    ctx.main.txtStatus.SetText(" Move piece(s)");
+    if (out == StepVerdict::Allowed) CheckAfterStep(ctx);
     return out;
 }
 

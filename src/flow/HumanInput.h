@@ -53,6 +53,12 @@ StepVerdict ApplySingleStep(Context& ctx, int recordTo, int distance);
 // verdict of the last ApplyStep.
 StepVerdict ApplyCombinedStep(Context& ctx, int distance);
 
+// Plays one step the rule has already allowed (a step of a typed move) as
+// a gesture's step is played: applied, heard and redrawn, kept for Undo,
+// recorded as {from, recordTo} with its die used, then the check after a
+// step.
+StepVerdict PlayAllowedStep(Context& ctx, int from, int to, int recordTo, int die);
+
 // Takes back every step of the move, each giving back what it took (hit
 // pieces return to their points), and gives back all dice.
 void UndoMove(Context& ctx);

@@ -24,6 +24,9 @@ struct MoveInProgress {
     // back (at most four dice, so four steps).
     std::array<StepTaken, 4> Taken{};
     int TakenCount = 0;
+    // A typed move's piece is on its way: the board takes no gesture until
+    // it has landed and its step is played.
+    bool Gliding = false;
 };
 
 }  // namespace lodrin

@@ -8,6 +8,7 @@
 #include "display/BoardLook.h"
 #include "display/Colours.h"
 #include "display/Display.h"
+#include "display/PointNumbers.h"
 #include "flow/Context.h"
 #include "flow/Development.h"
 #include "flow/Preferences.h"
@@ -72,6 +73,7 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
     SaveLastPlayer(ctx);
     LoadSpeeds(ctx);
     LoadBoardSize(ctx);
+    LoadPointNumbers(ctx);
 
     BuildToolbar(ctx.main);
     RestoreToolbarLayout(ctx);

@@ -65,6 +65,16 @@ public:
     }
 };
 
+// A part of a drawing area as assistive technology sees it: it draws
+// nothing and lets every mouse event through to the area under it.
+class AccessiblePart : public QWidget {
+public:
+    explicit AccessiblePart(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+};
+
 // The cube's value label; a click on the human's one offers a double.
 class CubeLabel : public QLabel {
 public:
@@ -95,6 +105,8 @@ const std::map<std::string, Click>& MenuHandlers() {
         {"mnuSuspend", &frmMainEvents::mnuSuspend_Click},
         {"mnuConcede", &frmMainEvents::mnuConcede_Click},
         {"mnuReplay", &frmMainEvents::mnuReplay_Click},
+        {"mnuTypeMove", &frmMainEvents::mnuTypeMove_Click},
+        {"mnuPointNumbers", &frmMainEvents::mnuPointNumbers_Click},
         {"mnuCopyPosition", &frmMainEvents::mnuCopyPosition_Click},
         {"mnuDisplay", &frmMainEvents::mnuDisplay_Click},
         {"mnuReset", &frmMainEvents::mnuReset_Click},
@@ -148,12 +160,13 @@ struct MenuColumn {
 const std::vector<MenuColumn>& MenuBar() {
     static const std::vector<MenuColumn> bar = {
         {"mnuGame",
-         {"mnuSuspend", "mnuConcede", "mnuSep(1)", "mnuReplay", "mnuSep(2)", "mnuCopyPosition"}},
+         {"mnuSuspend", "mnuConcede", "mnuSep(1)", "mnuReplay", "mnuTypeMove", "mnuSep(2)",
+          "mnuCopyPosition"}},
         {"mnuScores", {"mnuDisplay", "mnuReset", "mnuHistory"}},
         {"mnuStakes", {"mnuDouble"}},
         {"mnuOptions",
-         {"mnuColors", "mnuSpeed", "mnuThreeD", "mnuBoardSize", "mnuSep2", "mnuDelUser", "mnuSep1",
-          "mnuPip"}},
+         {"mnuColors", "mnuSpeed", "mnuThreeD", "mnuBoardSize", "mnuPointNumbers", "mnuSep2",
+          "mnuDelUser", "mnuSep1", "mnuPip"}},
         {"mnuHelp", {"mnuAbout", "mnuSuggest", "mnuManual", "mnuDevelopment"}},
     };
     return bar;
@@ -302,6 +315,8 @@ void MainView::BuildControls() {
                 label->setAttribute(Qt::WA_TranslucentBackground);
                 if (c == &model_.lblBtmCube)
                     label->clicked = [this] { events_.lblBtmCube_Click(); };
+                if (c->Name().rfind("lblPointNumber", 0) == 0)
+                    label->setAttribute(Qt::WA_TransparentForMouseEvents);
                 b.widget = label;
                 break;
             }
@@ -318,6 +333,10 @@ void MainView::BuildControls() {
     }
     // The text box on the toolbar stands over it.
     if (QWidget* dd = WidgetOf("txtDD")) dd->raise();
+    // What the model holds already: hidden controls (the point numbers)
+    // and the accessible texts.
+    for (auto& [control, binding] : bindings_)
+        if (binding.widget && control != &model_.Toolbar1) MirrorControl(*control);
 }
 
 void MainView::BuildMenus() {
@@ -350,7 +369,7 @@ void MainView::BuildMenus() {
                 continue;
             }
             QAction* a = menu->addAction(Text(*item));
-            a->setCheckable(item == &model_.mnuThreeD);
+            a->setCheckable(item == &model_.mnuThreeD || item == &model_.mnuPointNumbers);
             if (!item->Shortcut.empty())
                 a->setShortcut(QKeySequence(QString::fromStdString(item->Shortcut)));
             bindings_[item].action = a;
@@ -483,7 +502,7 @@ void MainView::Mirror(const Control* c) {
 void MainView::MirrorControl(const Control& c) {
     auto it = bindings_.find(&c);
     if (it == bindings_.end()) return;
-    const Binding& b = it->second;
+    Binding& b = it->second;
     if (b.action) {
         if (!b.action->isSeparator() && c.Kind() != ControlKind::ToolButton)
             b.action->setText(Text(c));
@@ -498,16 +517,56 @@ void MainView::MirrorControl(const Control& c) {
     if (auto* button = qobject_cast<QPushButton*>(b.widget)) button->setText(Text(c));
     if (auto* box = qobject_cast<QLineEdit*>(b.widget)) box->setText(Text(c));
     if (auto* label = qobject_cast<QLabel*>(b.widget)) label->setText(Text(c));
+    MirrorAccessible(c, b);
     Place(c);
+}
+
+void MainView::MirrorAccessible(const Control& c, Binding& b) {
+    const lodrin::AccessibleText& text = c.Accessible();
+    const QString name = QString::fromStdString(text.name);
+    const QString description = QString::fromStdString(text.description);
+    if (b.widget->accessibleName() != name) b.widget->setAccessibleName(name);
+    if (b.widget->accessibleDescription() != description)
+        b.widget->setAccessibleDescription(description);
+    const auto& parts = c.AccessibleParts();
+    if (parts.size() != b.parts.size()) {
+        for (QWidget* w : b.parts) delete w;
+        b.parts.clear();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            auto* part = new AccessiblePart(b.widget);
+            part->show();
+            b.parts.push_back(part);
+        }
+        PlaceParts(b);
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const QString partName = QString::fromStdString(parts[i].name);
+        const QString partText = QString::fromStdString(parts[i].description);
+        if (b.parts[i]->accessibleName() != partName) b.parts[i]->setAccessibleName(partName);
+        if (b.parts[i]->accessibleDescription() != partText)
+            b.parts[i]->setAccessibleDescription(partText);
+    }
+}
+
+void MainView::PlaceParts(Binding& b) {
+    // Equal columns over the whole area, as the points stand.
+    const int n = static_cast<int>(b.parts.size());
+    for (int i = 0; i < n; ++i) {
+        const int left = b.widget->width() * i / n;
+        const int right = b.widget->width() * (i + 1) / n;
+        b.parts[static_cast<std::size_t>(i)]->setGeometry(left, 0, right - left,
+                                                          b.widget->height());
+    }
 }
 
 void MainView::Place(const Control& c) {
     auto it = bindings_.find(&c);
     if (it == bindings_.end() || !it->second.widget || &c == &model_.Toolbar1) return;
-    const Binding& b = it->second;
+    Binding& b = it->second;
     if (b.canvas) {
         b.canvas->SetTwipsPerPixel(tpp_);
         b.canvas->SetTwipsGeometry(c.Left(), c.Top(), c.Width(), c.Height());
+        PlaceParts(b);
         return;
     }
     if (c.Kind() == ControlKind::Line) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "qt/QtPlatform.h"
 
@@ -84,6 +85,9 @@ private:
         QWidget* widget = nullptr;
         QAction* action = nullptr;
         CanvasWidget* canvas = nullptr;
+        // Invisible children that name the parts of a drawing area (a
+        // quadrant's points) for assistive technology, left to right.
+        std::vector<QWidget*> parts;
     };
 
     void BuildControls();
@@ -94,6 +98,8 @@ private:
     void Mirror(const lodrin::Control* c);
     void MirrorControl(const lodrin::Control& c);
     void Place(const lodrin::Control& c);
+    void MirrorAccessible(const lodrin::Control& c, Binding& b);
+    static void PlaceParts(Binding& b);
     void ApplyScale(double twipsPerPixel);
     void ApplyFonts();
     QWidget* ContainerOf(const lodrin::Control& c) const;

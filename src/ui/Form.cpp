@@ -47,6 +47,18 @@ void Control::SetValue(int value) {
     Changed();
 }
 
+void Control::SetAccessible(const AccessibleText& text) {
+    if (accessible_ == text) return;
+    accessible_ = text;
+    Changed();
+}
+
+void Control::SetAccessibleParts(const std::vector<AccessibleText>& parts) {
+    if (accessibleParts_ == parts) return;
+    accessibleParts_ = parts;
+    Changed();
+}
+
 void Control::SetFocus() { form_.NotifyFocus(*this); }
 
 void Control::Move(int left, int top) { Move(left, top, width_, height_); }

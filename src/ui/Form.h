@@ -22,6 +22,14 @@ inline std::string AppTitle(const std::string& note) {
 class Canvas;
 class Form;
 
+// What a screen reader says about a control or a part of it: a short name
+// ("Point 6") and what it shows ("2 of your pieces").
+struct AccessibleText {
+    std::string name;
+    std::string description;
+    bool operator==(const AccessibleText&) const = default;
+};
+
 enum class ControlKind {
     Button,
     Label,
@@ -71,6 +79,14 @@ public:
     // Gives this control the keyboard focus.
     void SetFocus();
 
+    // What assistive technology reads for the control, and for an area
+    // that shows several things (a quadrant's six points) one entry for
+    // each, left to right. A change is told like any other.
+    const AccessibleText& Accessible() const { return accessible_; }
+    const std::vector<AccessibleText>& AccessibleParts() const { return accessibleParts_; }
+    void SetAccessible(const AccessibleText& text);
+    void SetAccessibleParts(const std::vector<AccessibleText>& parts);
+
     // A drawing area's retained canvas, attached by the window that shows it.
     Canvas* canvas = nullptr;
 
@@ -95,6 +111,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     int value_ = 0;
+    AccessibleText accessible_;
+    std::vector<AccessibleText> accessibleParts_;
 };
 
 // A line drawn on a form, from X1,Y1 to X2,Y2.

@@ -43,6 +43,7 @@ public:
     virtual void mnuSuspend_Click() {}
     virtual void mnuConcede_Click() {}
     virtual void mnuReplay_Click() {}
+    virtual void mnuTypeMove_Click() {}
     virtual void mnuCopyPosition_Click() {}
     virtual void mnuDisplay_Click() {}
     virtual void mnuReset_Click() {}
@@ -53,6 +54,7 @@ public:
     virtual void mnuThreeD_Click() {}
     // One of the board sizes, in percent, chosen under Options.
     virtual void mnuBoardSize_Click(int /*percent*/) {}
+    virtual void mnuPointNumbers_Click() {}
     virtual void mnuDelUser_Click() {}
     virtual void mnuPip_Click() {}
     virtual void mnuAbout_Click() {}

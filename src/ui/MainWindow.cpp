@@ -41,10 +41,23 @@ frmMain::frmMain() : Form("frmMain", AppName) {
     }
     mnuThreeD.SetChecked(true);
     mnuCopyPosition.Shortcut = "Ctrl+C";
+    mnuTypeMove.Shortcut = "Ctrl+M";
+    txtStatus.SetAccessible({"Status line", ""});
+    for (int p = 1; p <= 24; ++p) {
+        auto label =
+            std::make_unique<Control>(*this, "lblPointNumber(" + std::to_string(p) + ")",
+                                      ControlKind::Label, std::to_string(p), 0, 0, 372, 216);
+        label->SetVisible(false);
+        pointNumbers_[static_cast<std::size_t>(p)] = std::move(label);
+    }
     mnuDevelopment.SetVisible(false);
     mnuDevelopment.SetEnabled(false);
     mnuLog.SetEnabled(false);
     mnuTest.SetEnabled(false);
+}
+
+Control& frmMain::lblPointNumber(int point) const {
+    return *pointNumbers_[static_cast<std::size_t>(point >= 1 && point <= 24 ? point : 1)];
 }
 
 Control* frmMain::Button(int index) const {

@@ -4,6 +4,7 @@
 // The Qt window mirrors it; the game's handlers only ever touch this model.
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "ui/AreaSizes.h"
@@ -75,6 +76,8 @@ public:
     Control mnuConcede{*this, "mnuConcede", ControlKind::Menu, "&Concede game"};
     Control mnuGameSep{*this, "mnuSep(1)", ControlKind::Separator, "-"};
     Control mnuReplay{*this, "mnuReplay", ControlKind::Menu, "&Replay last move"};
+    // Opens the line where the human types a move (shortcut Ctrl+M).
+    Control mnuTypeMove{*this, "mnuTypeMove", ControlKind::Menu, "&Type move"};
     Control mnuGameSep2{*this, "mnuSep(2)", ControlKind::Separator, "-"};
     // Puts the GNUbg ID of the game as it stands on the clipboard.
     Control mnuCopyPosition{*this, "mnuCopyPosition", ControlKind::Menu, "Copy &position ID"};
@@ -92,6 +95,8 @@ public:
     // The board scale in percent (one of BoardSizes); 0 until the user has chosen
     // one, when the window picks a size that suits the screen.
     Control mnuBoardSize{*this, "mnuBoardSize", ControlKind::Menu, "Board si&ze"};
+    // Each point's number beside the board, ticked when shown.
+    Control mnuPointNumbers{*this, "mnuPointNumbers", ControlKind::Menu, "Point &numbers"};
     Control mnuSep2{*this, "mnuSep2", ControlKind::Separator, "-"};
     Control mnuDelUser{*this, "mnuDelUser", ControlKind::Menu, "&Delete user"};
     Control mnuSep1{*this, "mnuSep1", ControlKind::Separator, "-"};
@@ -106,6 +111,10 @@ public:
 
     // The pip-count window while it is open, or nullptr.
     frmPipCount* PipCountWindow = nullptr;
+
+    // The number shown beside point 1 to 24 while "Point numbers" is ticked
+    // (a label named "lblPointNumber(n)"); placed by the board display.
+    Control& lblPointNumber(int point) const;
 
     // The toolbar button at a position 1 to 13, or nullptr.
     Control* Button(int index) const;
@@ -141,6 +150,9 @@ private:
     Control tbSep11{*this, "Toolbar1.11", ControlKind::ToolSeparator};
     Control tbSuggest{*this, "Toolbar1.suggest", ControlKind::ToolButton};
     Control tbSep13{*this, "Toolbar1.13", ControlKind::ToolSeparator};
+
+    // Index 0 unused.
+    std::array<std::unique_ptr<Control>, 25> pointNumbers_;
 };
 
 }  // namespace lodrin

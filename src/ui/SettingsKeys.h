@@ -17,10 +17,12 @@ inline constexpr const char* PiecesSpeedSuffix = ".Pieces";
 // The 3-D switch: "ThreeD" / UserName, "True" or "False".
 inline constexpr const char* ThreeDSection = "ThreeD";
 
-// In the user's own section: the board size in percent and the toolbar's
-// button layout.
+// In the user's own section: the board size in percent, the toolbar's
+// button layout, and whether the points' numbers are shown ("True" or
+// "False").
 inline constexpr const char* BoardSizeKey = "BoardSize";
 inline constexpr const char* ToolbarKey = "Toolbar1";
+inline constexpr const char* PointNumbersKey = "PointNumbers";
 
 // The development password's hash: "Development" / "PasswordHash".
 inline constexpr const char* DevelopmentSection = "Development";

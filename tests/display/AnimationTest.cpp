@@ -356,6 +356,31 @@ TEST_F(AnimationTest, AFloatingPieceMakesTheJourneyWhenThePointerCannotMove) {
     EXPECT_EQ(g.Board.Pt(5).Count, 1);
 }
 
+TEST_F(AnimationTest, AGlidedPieceLeavesThePointerAndTheBoardAlone) {
+    // A typed step of the human's: 8 to 5 with three pieces on 8.
+    g.Turn = Human;
+    Put(8, Human, 3);
+    const Position before = g.Board;
+    rig.platform.cursor = {5, 5};
+    display.GlidePiece(8, 5);
+    for (const std::string& e : rig.platform.log) {
+        EXPECT_EQ(e.find("SetCursorPos"), std::string::npos) << e;
+        EXPECT_EQ(e.find("MouseIcon"), std::string::npos) << e;
+    }
+    EXPECT_EQ(rig.platform.cursor, (ScreenPoint{5, 5}));
+    EXPECT_EQ(g.Board, before);  // the caller plays the step
+    EXPECT_FALSE(rig.platform.floatingShown);
+    const auto& pieces = rig.platform.floatingPieces;
+    ASSERT_EQ(pieces.size(), 18u);  // 3 x 5 + 3 frames
+    // From the top piece on 8 to the first place on 5, in the human's colours.
+    EXPECT_NEAR(pieces.front().x, 120 + 38 + 188 + 4 * 390, 30);
+    EXPECT_NEAR(pieces.front().y, 660 + 2218 + 798, 40);
+    EXPECT_NEAR(pieces.back().x, 3000 + 48 + 578, 8);
+    EXPECT_NEAR(pieces.back().y, 660 + 2218 + 1422, 8);
+    EXPECT_EQ(pieces.back().face, g.HumanColour);
+    EXPECT_EQ(std::count(rig.platform.pauses.begin(), rig.platform.pauses.end(), 30), 18);
+}
+
 TEST_F(AnimationTest, ParkCursorRestsOnTheRollDiceButton) {
     for (bool enabled : {true, false}) {
         m.cmdRollDice.SetEnabled(enabled);

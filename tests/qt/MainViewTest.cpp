@@ -161,12 +161,13 @@ TEST_F(MainViewTest, TextsLookAsDesigned) {
 TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
     const std::vector<std::pair<QString, QStringList>> expected = {
         {"&Game",
-         {"&Suspend game", "&Concede game", "-", "&Replay last move", "-", "Copy &position ID"}},
+         {"&Suspend game", "&Concede game", "-", "&Replay last move", "&Type move", "-",
+          "Copy &position ID"}},
         {"&Scores", {"&Display scores", "&Reset scores", "&History"}},
         {"S&takes", {"&Double stakes"}},
         {"&Options",
-         {"&Colors...", "&Speed...", "&3-D pieces", "Board si&ze", "-", "&Delete user", "-",
-          "&Pip counts"}},
+         {"&Colors...", "&Speed...", "&3-D pieces", "Board si&ze", "Point &numbers", "-",
+          "&Delete user", "-", "&Pip counts"}},
         {"&Help", {"&About", "&Suggest move", "User &Manual", "&Development"}},
     };
     const QList<QAction*> menus = view->menuBar()->actions();
@@ -182,6 +183,9 @@ TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
     EXPECT_TRUE(A("mnuThreeD").isCheckable());
     EXPECT_TRUE(A("mnuThreeD").isChecked());
     EXPECT_EQ(A("mnuCopyPosition").shortcut(), QKeySequence(QKeySequence::Copy));
+    EXPECT_EQ(A("mnuTypeMove").shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
+    EXPECT_TRUE(A("mnuPointNumbers").isCheckable());
+    EXPECT_FALSE(A("mnuPointNumbers").isChecked());
     EXPECT_TRUE(A("mnuCopyPosition").isEnabled());
     EXPECT_FALSE(A("mnuDevelopment").isVisible());
     EXPECT_FALSE(A("mnuDevelopment").isEnabled());

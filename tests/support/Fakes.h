@@ -193,6 +193,13 @@ public:
     void BeginGlides() override { log.push_back("AnimateMove"); }
     void DrawCube() override { log.push_back("DrawCube"); }
     void ParkCursor() override { log.push_back("ParkCursor"); }
+    // Runs in each GlidePiece, as the window's events may while the piece
+    // travels.
+    std::function<void()> onGlide;
+    void GlidePiece(int from, int to) override {
+        log.push_back("GlidePiece(" + std::to_string(from) + "," + std::to_string(to) + ")");
+        if (onGlide) onGlide();
+    }
 };
 
 }  // namespace lodrin::test

@@ -1,0 +1,84 @@
+#include "display/BoardDescription.h"
+
+#include <vector>
+
+#include "display/BoardGeometry.h"
+#include "game/GameState.h"
+#include "ui/Env.h"
+#include "ui/MainWindow.h"
+
+namespace lodrin {
+
+namespace {
+
+std::string Count(int count, const char* what) {
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
+Control& QuadrantArea(frmMain& m, int quadrant) {
+    switch (quadrant) {
+        case 2:
+            return m.picLowerLeftBoard;
+        case 3:
+            return m.picUpperLeftBoard;
+        case 4:
+            return m.picUpperRightBoard;
+        default:
+            return m.picLowerRightBoard;
+    }
+}
+
+constexpr const char* kQuadrantNames[5] = {"", "Lower right quarter", "Lower left quarter",
+                                           "Upper left quarter", "Upper right quarter"};
+
+}  // namespace
+
+std::string DescribePieces(int owner, int count) {
+    if (count <= 0) return "no pieces";
+    if (owner == Human) return std::to_string(count) + " of your pieces";
+    if (owner == Computer) return std::to_string(count) + " of my pieces";
+    return Count(count, "piece");
+}
+
+void DescribeBoard(Env& env) {
+    const GameState& g = env.g;
+    frmMain& m = env.main;
+    for (int q = 1; q <= 4; ++q) {
+        std::vector<AccessibleText> parts(6);
+        const int first = FirstPointOfQuadrant(g.ComputerClockwise, q);
+        std::string range;
+        for (int p = first; p < first + 6; ++p) {
+            const PointSlot& s = g.Board.Pt(p);
+            const int column = ColumnOfPoint(g.ComputerClockwise, p);
+            parts[static_cast<std::size_t>(column - 1)] = {"Point " + std::to_string(p),
+                                                           DescribePieces(s.Owner, s.Count)};
+        }
+        Control& area = QuadrantArea(m, q);
+        area.SetAccessible({kQuadrantNames[q], "Points " + parts.front().name.substr(6) + " to " +
+                                                   parts.back().name.substr(6)});
+        area.SetAccessibleParts(parts);
+    }
+    m.picLowerBar.SetAccessible({"Your bar", DescribePieces(Human, g.Board.Bar[Human].Count)});
+    m.picUpperBar.SetAccessible({"My bar", DescribePieces(Computer, g.Board.Bar[Computer].Count)});
+    m.picLowerBin.SetAccessible(
+        {"Your pieces borne off", Count(g.Board.Off[Human].Count, "piece")});
+    m.picUpperBin.SetAccessible(
+        {"My pieces borne off", Count(g.Board.Off[Computer].Count, "piece")});
+    const std::string cube = "at " + std::to_string(g.CubeValue);
+    m.picBtmCube.SetAccessible({"Your cube", g.CubeOwner == Human ? cube : "not owned"});
+    m.picTopCube.SetAccessible({"My cube", g.CubeOwner == Computer ? cube : "not owned"});
+}
+
+void DescribeDie(Env& env, int die, int value) {
+    Control& strip = die == 1 ? env.main.picDice1 : env.main.picDice2;
+    const char* name = die == 1 ? "First die" : "Second die";
+    std::string text = "not rolled";
+    if (value >= 1 && value <= 6) {
+        text = std::to_string(value);
+        if (env.g.Turn == Human) text += ", your roll";
+        if (env.g.Turn == Computer) text += ", my roll";
+    }
+    strip.SetAccessible({name, text});
+}
+
+}  // namespace lodrin

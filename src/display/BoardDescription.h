@@ -1,0 +1,24 @@
+#pragma once
+// What a screen reader says about the board: each point's number and pieces,
+// the bars, the borne-off pieces, the cube and the dice, kept on the main
+// window's drawing areas as their accessible texts whenever they are drawn.
+
+#include <string>
+
+namespace lodrin {
+
+struct Env;
+
+// "2 of your pieces", "1 of my pieces", "no pieces": the computer speaks as
+// "I", as in its messages.
+std::string DescribePieces(int owner, int count);
+
+// Sets the texts of the four quadrants (one part per point, left to right),
+// both bars, both bins and both cube areas from the board as it stands.
+void DescribeBoard(Env& env);
+
+// The text of a dice strip (die 1 or 2) showing `value`, or no die when
+// value is 0.
+void DescribeDie(Env& env, int die, int value);
+
+}  // namespace lodrin

@@ -1,0 +1,70 @@
+#include "display/PointNumbers.h"
+
+#include "display/BoardGeometry.h"
+#include "game/GameState.h"
+#include "platform/SettingsStore.h"
+#include "ui/Env.h"
+#include "ui/MainWindow.h"
+#include "ui/SettingsKeys.h"
+
+namespace lodrin {
+
+namespace {
+
+// The strips beside the board: between the toolbar and the board's frames,
+// and between the frames and the status line.
+constexpr int UpperNumbersTop = 436;
+constexpr int LowerNumbersTop = 4516;
+constexpr int NumberHeight = 216;
+constexpr int NumberWidth = 372;
+
+const Control& QuadrantArea(const frmMain& m, int quadrant) {
+    switch (quadrant) {
+        case 2:
+            return m.picLowerLeftBoard;
+        case 3:
+            return m.picUpperLeftBoard;
+        case 4:
+            return m.picUpperRightBoard;
+        default:
+            return m.picLowerRightBoard;
+    }
+}
+
+}  // namespace
+
+NumberPlace PointNumberPlace(const frmMain& main, int computerClockwise, int point) {
+    const int quadrant = QuadrantOfPoint(computerClockwise, point);
+    const Control& area = QuadrantArea(main, quadrant);
+    const Control& frame = quadrant == 2 || quadrant == 3 ? main.frmLeftBoard : main.frmRightBoard;
+    const int centre = frame.Left() + area.Left() + PieceX(ColumnOfPoint(computerClockwise, point));
+    return {centre - NumberWidth / 2, IsLowerQuadrant(quadrant) ? LowerNumbersTop : UpperNumbersTop,
+            NumberWidth, NumberHeight};
+}
+
+void PlacePointNumbers(Env& env) {
+    const bool on = env.main.mnuPointNumbers.Checked();
+    for (int p = 1; p <= 24; ++p) {
+        Control& label = env.main.lblPointNumber(p);
+        const NumberPlace at = PointNumberPlace(env.main, env.g.ComputerClockwise, p);
+        label.Move(at.left, at.top, at.width, at.height);
+        label.SetVisible(on);
+    }
+}
+
+void TogglePointNumbers(Env& env) {
+    const bool on = !env.main.mnuPointNumbers.Checked();
+    env.main.mnuPointNumbers.SetChecked(on);
+    PlacePointNumbers(env);
+    if (!env.g.UserName.empty())
+        env.settings.SaveSetting(AppName, env.g.UserName, PointNumbersKey, on ? "True" : "False");
+}
+
+void LoadPointNumbers(Env& env) {
+    const std::string text =
+        env.settings.GetSetting(AppName, env.g.UserName, PointNumbersKey, "False");
+    env.main.mnuPointNumbers.SetChecked(text == "True");
+    PlacePointNumbers(env);
+}
+
+}  // namespace lodrin

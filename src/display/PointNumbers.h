@@ -1,0 +1,27 @@
+#pragma once
+// The points' numbers beside the board ("Point numbers" in the Options
+// menu): each point's number as the human counts, above the upper quadrants
+// and below the lower ones, over the point's column in either direction.
+
+namespace lodrin {
+
+struct Env;
+class frmMain;
+
+// Where the number of a point stands in the window, in twips.
+struct NumberPlace {
+    int left, top, width, height;
+};
+NumberPlace PointNumberPlace(const frmMain& main, int computerClockwise, int point);
+
+// Places the 24 numbers for the board's direction and shows them while
+// mnuPointNumbers is ticked.
+void PlacePointNumbers(Env& env);
+
+// The Click of mnuPointNumbers: ticks or clears it, shows or hides the
+// numbers and keeps the choice in the user's settings.
+void TogglePointNumbers(Env& env);
+// Restores the user's choice (off until chosen).
+void LoadPointNumbers(Env& env);
+
+}  // namespace lodrin

@@ -1,0 +1,67 @@
+#include "flow/TypedInput.h"
+
+#include "display/Display.h"
+#include "flow/Context.h"
+#include "flow/Enabling.h"
+#include "flow/HumanInput.h"
+#include "flow/Phase.h"
+#include "flow/Steps.h"
+#include "game/TypedPlay.h"
+#include "platform/Platform.h"
+#include "ui/Form.h"
+
+namespace lodrin {
+
+namespace {
+
+std::string Title() { return AppTitle("Type Move"); }
+constexpr const char* kExamples = "for example 8/5 6/5, bar/22, 6/off 5/off or 13/7(2)";
+
+}  // namespace
+
+std::string TypedMovePrompt() { return std::string("Your move (") + kExamples + "):"; }
+
+std::string TypedMoveErrorMessage(const TypedMove& move) {
+    if (move.error == TypedMoveError::Empty)
+        return std::string("Type your move as steps from/to, counted from your side: ") +
+               kExamples + ".";
+    return "Cannot read \"" + move.badToken +
+           "\" as a step. Type each step as from/to, counted from your side (bar for the bar, "
+           "off to bear off): " +
+           kExamples + ".";
+}
+
+void PlayTypedSteps(Context& ctx, const std::vector<PlannedStep>& steps) {
+    for (const PlannedStep& s : steps) {
+        // Nothing is offered while a piece travels: the glide pauses, and a
+        // gesture or command then would act on a move half played.
+        ctx.input.Gliding = true;
+        ApplyEnabling(ctx.main, Enabling{});
+        ctx.display.GlidePiece(s.from, s.to);
+        ctx.input.Gliding = false;
+        RefreshEnabling(ctx);
+        // Judged already, so never refused here.
+        if (PlayAllowedStep(ctx, s.from, s.to, s.recordTo, s.die) != StepVerdict::Allowed) break;
+    }
+    ctx.display.RedrawBoard();
+}
+
+void TypeMoveCommand(Context& ctx) {
+    if (!BoardTakesGestures(ctx)) return;
+    const std::optional<std::string> text = ctx.platform.InputBox(TypedMovePrompt(), Title(), "");
+    if (!text) return;
+    const TypedMove move = ParseTypedMove(*text);
+    if (!move.Ok()) {
+        ctx.platform.MessageBox(TypedMoveErrorMessage(move), Title(), MsgIcon::Warning,
+                                MsgButtons::OK);
+        return;
+    }
+    const TypedPlan plan = PlanTypedMove(ctx.g, move.steps);
+    if (!plan.Ok()) {
+        ShowRefusal(ctx, plan.refusal, plan.largerDie);
+        return;
+    }
+    PlayTypedSteps(ctx, plan.steps);
+}
+
+}  // namespace lodrin

@@ -1,0 +1,344 @@
+// Moves typed on the keyboard: each is played as the same steps dragged on
+// the board would be (the same board, steps for Undo, dice, messages and
+// controls), refused whole with the board's own message, or not read.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "flow/HumanInput.h"
+#include "flow/Phase.h"
+#include "flow/TypedInput.h"
+#include "game/GameSetup.h"
+#include "game/TurnLegality.h"
+#include "support/Boards.h"
+#include "support/TestRig.h"
+#include "ui/MainEvents.h"
+#include "ui/MainWindow.h"
+
+namespace lodrin {
+namespace {
+
+using test::MakeBoard;
+
+// Where the quadrants lie in the window (index 0 unused) and the human's
+// bar, in twips, to drag on them as the mouse does.
+struct Origin {
+    int x, y;
+};
+constexpr Origin kQuadrantOrigin[5] = {{0, 0}, {3048, 2878}, {158, 2878}, {158, 780}, {3048, 780}};
+constexpr Origin kLowerBarOrigin{2594, 2940};
+
+struct Column {
+    int quadrant, column;
+};
+Column ColumnOf(int point) {  // the design layout
+    if (point <= 6) return {1, 6 - point};
+    if (point <= 12) return {2, 12 - point};
+    if (point <= 18) return {3, point - 13};
+    return {4, point - 19};
+}
+Origin Centre(int point, Origin origin) {
+    const Column c = ColumnOf(point);
+    const Origin q = kQuadrantOrigin[c.quadrant];
+    return {q.x + 188 + 390 * c.column - origin.x, q.y + 800 - origin.y};
+}
+
+// One side of the comparison: a game at the human's roll.
+struct Side {
+    test::TestRig rig;
+
+    void Roll(const Position& board, int die1, int die2) {
+        GameState& g = rig.g;
+        test::SetRoll(g, board, die1, die2);
+        g.Turn = Human;
+        SetPhase(rig.ctx, TurnPhase::Moving);
+        ComputeLargerDiePlayable(g);
+        ClearMoveList(g);
+        rig.main.cmdAbort.SetEnabled(false);
+        rig.main.cmdCommit.SetEnabled(false);
+        rig.main.EnableSuggest(true);
+        rig.main.txtStatus.SetText(" Move piece(s)");
+    }
+    void Type(const std::string& text) {
+        rig.platform.inputAnswers.push_back(text);
+        TypeMoveCommand(rig.ctx);
+    }
+    // A drag from a point (25: the bar) to a point, or off (0) to the right
+    // of the lower right quadrant, where the bins are.
+    void Drag(int from, int to) {
+        if (from == 25) {
+            const Origin up = Centre(to, kLowerBarOrigin);
+            LowerBarMouseDown(rig.ctx);
+            LowerBarMouseUp(rig.ctx, LeftButton, up.x, up.y);
+            return;
+        }
+        const Column c = ColumnOf(from);
+        const Origin o = kQuadrantOrigin[c.quadrant];
+        const Origin down = Centre(from, o);
+        const Origin up = to == 0 ? Origin{2400, 800} : Centre(to, o);
+        QuadrantMouseDown(rig.ctx, c.quadrant, down.x);
+        QuadrantMouseUp(rig.ctx, c.quadrant, LeftButton, up.x, up.y);
+    }
+
+    std::vector<MoveEntry> Moves() const {
+        std::vector<MoveEntry> v;
+        for (int i = 1; i <= rig.g.MoveList.Count; ++i) v.push_back(rig.g.MoveList.Entry(i));
+        return v;
+    }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> v;
+        for (const auto& m : rig.platform.messages) v.push_back(m.title + "|" + m.text);
+        return v;
+    }
+};
+
+struct Drag {
+    int from, to;
+};
+
+struct SameCase {
+    const char* typed;
+    Position board;
+    int die1, die2;
+    std::vector<Drag> drags;  // the same move on the board
+};
+
+// The human's pieces: one on 24, the rest on 1; the computer holds 16.
+Position OnlyTheLargerDie() {
+    return MakeBoard({{24, 1, Human}, {1, 14, Human}, {16, 2, Computer}});
+}
+
+TEST(TypedMove, PlaysAsTheSameStepsDragged) {
+    const Position start = StartingPosition();
+    const Position enterAndHit =
+        MakeBoard({{22, 1, Computer}, {6, 5, Human}, {8, 3, Human}, {13, 5, Human}}, 0, 2);
+    const Position allHome = MakeBoard({{6, 3, Human}, {5, 3, Human}, {4, 2, Human}});
+    const Position fromFour = MakeBoard({{4, 2, Human}, {3, 2, Human}});
+    const SameCase cases[] = {
+        {"8/5 6/5", start, 3, 5, {{8, 5}, {6, 5}}},
+        {"13/7", start, 4, 2, {{13, 7}}},               // one step over both dice
+        {"13/11/7", start, 4, 2, {{13, 11}, {11, 7}}},  // the same, written as a chain
+        {"24/18 13/10", start, 6, 3, {{24, 18}, {13, 10}}},
+        {"13/7(2) 8/2(2)", start, 6, 6, {{13, 7}, {13, 7}, {8, 2}, {8, 2}}},
+        {"24/16", start, 4, 4, {{24, 16}}},  // two fours in one step
+        {"bar/22* bar/20", enterAndHit, 3, 5, {{25, 22}, {25, 20}}},
+        {"bar/22 13/8", enterAndHit, 3, 5, {{25, 22}, {13, 8}}},  // the * may be left out
+        {"6/off 5/off", allHome, 6, 5, {{6, 0}, {5, 0}}},
+        {"4/off 3/off", fromFour, 6, 5, {{4, 0}, {3, 0}}},  // larger dice bear off
+        // Refused by each of the board's rules, and nothing played.
+        {"7/4", start, 3, 1, {{7, 4}}},
+        {"12/9", start, 3, 1, {{12, 9}}},
+        {"8/3", start, 3, 1, {{8, 3}}},
+        {"24/19", start, 5, 2, {{24, 19}}},  // a closed point
+        {"13/8", enterAndHit, 3, 5, {{13, 8}}},
+        {"5/8", start, 3, 1, {{5, 8}}},
+        {"24/22", OnlyTheLargerDie(), 6, 2, {{24, 22}}},  // the larger die must be played
+    };
+    for (const SameCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Side typed, dragged;
+        typed.Roll(c.board, c.die1, c.die2);
+        dragged.Roll(c.board, c.die1, c.die2);
+        typed.Type(c.typed);
+        for (const Drag& d : c.drags) dragged.Drag(d.from, d.to);
+
+        const bool refused = !dragged.rig.platform.messages.empty();
+        EXPECT_EQ(typed.Messages(), dragged.Messages());
+        if (refused) {
+            // Whole or not at all: the board, the steps and the dice as rolled.
+            EXPECT_EQ(typed.rig.g.Board, c.board);
+            EXPECT_TRUE(typed.Moves().empty());
+            EXPECT_FALSE(typed.rig.main.cmdAbort.Enabled());
+            continue;
+        }
+        EXPECT_EQ(typed.rig.g.Board, dragged.rig.g.Board);
+        EXPECT_EQ(typed.Moves(), dragged.Moves());
+        EXPECT_EQ(typed.rig.g.DiceToPlay, dragged.rig.g.DiceToPlay);
+        EXPECT_EQ(typed.rig.main.cmdAbort.Enabled(), dragged.rig.main.cmdAbort.Enabled());
+        EXPECT_EQ(typed.rig.main.cmdCommit.Enabled(), dragged.rig.main.cmdCommit.Enabled());
+        EXPECT_EQ(typed.rig.main.mnuSuggest.Enabled(), dragged.rig.main.mnuSuggest.Enabled());
+        EXPECT_EQ(typed.rig.main.txtStatus.Text(), dragged.rig.main.txtStatus.Text());
+        EXPECT_EQ(typed.rig.platform.sounds, dragged.rig.platform.sounds);
+    }
+}
+
+TEST(TypedMove, RefusalsNameTheBoardsRule) {
+    struct Case {
+        const char* typed;
+        Position board;
+        int die1, die2;
+        const char* title;
+        const char* text;
+    };
+    const Position start = StartingPosition();
+    const Case cases[] = {
+        {"7/4", start, 3, 1, "Lodrin", "No piece there to move!"},
+        {"bar/22", start, 3, 1, "Lodrin", "No piece there to move!"},
+        {"12/9", start, 3, 1, "Lodrin", "Not your piece to move!"},
+        {"8/3", start, 3, 1, "Lodrin", "Piece cannot be moved that distance!"},
+        {"24/19", start, 5, 2, "Lodrin", "Piece cannot be moved that distance!"},
+        // A later step from an empty point: the earlier step is not played.
+        {"8/5 7/4", start, 3, 1, "Lodrin", "No piece there to move!"},
+        // Steps beyond the dice rolled.
+        {"8/5 6/5 6/5", start, 3, 1, "Lodrin", "Piece cannot be moved that distance!"},
+        {"24/22", OnlyTheLargerDie(), 6, 2, "Illegal Move",
+         "You cannot use the smaller roll when the larger roll (6) can be used instead. Click "
+         "'Undo' then use the 6."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Side s;
+        s.Roll(c.board, c.die1, c.die2);
+        s.Type(c.typed);
+        ASSERT_EQ(s.rig.platform.messages.size(), 1u);
+        EXPECT_EQ(s.rig.platform.messages[0].title, c.title);
+        EXPECT_EQ(s.rig.platform.messages[0].text, c.text);
+        EXPECT_EQ(s.rig.platform.messages[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(s.rig.g.Board, c.board);
+        EXPECT_TRUE(s.Moves().empty());
+    }
+}
+
+TEST(TypedMove, EachPieceGlidesBeforeItsStepIsPlayed) {
+    Side s;
+    s.Roll(MakeBoard({{22, 1, Computer}, {6, 5, Human}, {8, 3, Human}, {13, 5, Human}}, 0, 2), 3,
+           5);
+    s.Type("bar/22* bar/20");
+    std::vector<std::string> glides;
+    for (const std::string& e : s.rig.display.log)
+        if (e.rfind("GlidePiece", 0) == 0 || e.rfind("RedrawParts", 0) == 0) glides.push_back(e);
+    ASSERT_GE(glides.size(), 3u);
+    EXPECT_EQ(glides[0], "GlidePiece(0,22)");
+    EXPECT_NE(std::find(glides.begin(), glides.end(), "GlidePiece(0,20)"), glides.end());
+    // Each glide comes before the redraw of its own step, and nothing moves
+    // the pointer.
+    EXPECT_EQ(glides[1].rfind("RedrawParts", 0), 0u);
+    for (const std::string& e : s.rig.platform.log)
+        EXPECT_EQ(e.find("SetCursorPos"), std::string::npos) << e;
+    // The hit and both landings, as the same drags sound.
+    EXPECT_EQ(s.rig.platform.sounds,
+              (std::vector<std::string>{"BarSnd.wav", "MoveSnd.wav", "MoveSnd.wav"}));
+}
+
+TEST(TypedMove, NothingIsOfferedWhileAPieceTravels) {
+    Side s;
+    s.Roll(StartingPosition(), 3, 1);
+    int glides = 0;
+    s.rig.display.onGlide = [&] {
+        ++glides;
+        frmMain& m = s.rig.main;
+        EXPECT_FALSE(BoardTakesGestures(s.rig.ctx));
+        for (const Control* c : {&m.cmdRollDice, &m.cmdAbort, &m.cmdCommit, &m.mnuConcede,
+                                 &m.mnuSuggest, &m.mnuTypeMove, &m.mnuSuspend, &m.mnuDouble})
+            EXPECT_FALSE(c->Enabled()) << c->Name();
+        // A drag in the pause plays nothing.
+        s.Drag(13, 10);
+    };
+    s.Type("8/5 6/5");
+    EXPECT_EQ(glides, 2);
+    EXPECT_EQ(s.Moves(), (std::vector<MoveEntry>{{8, 5}, {6, 5}}));
+    EXPECT_EQ(s.rig.g.Board.Pt(13).Count, 5);
+    EXPECT_TRUE(s.rig.main.cmdCommit.Enabled());
+    EXPECT_TRUE(s.rig.main.cmdAbort.Enabled());
+    EXPECT_TRUE(s.rig.main.mnuConcede.Enabled());
+}
+
+TEST(TypedMove, ALaterStepRefusedTakesNothingFromTheEarlierOnes) {
+    Side s;
+    const Position start = StartingPosition();
+    s.Roll(start, 3, 1);
+    s.Type("8/5 6/2");  // 8/5 is legal on its own
+    ASSERT_EQ(s.rig.platform.messages.size(), 1u);
+    EXPECT_EQ(s.rig.platform.messages[0].text, "Piece cannot be moved that distance!");
+    EXPECT_EQ(s.rig.g.Board, start);
+    EXPECT_TRUE(s.Moves().empty());
+    EXPECT_EQ(s.rig.g.DiceToPlay.Slot(1).Used, false);
+    EXPECT_EQ(s.rig.g.DiceToPlay.Slot(2).Used, false);
+    EXPECT_TRUE(s.rig.platform.sounds.empty());
+}
+
+TEST(TypedMove, PartTypedPartDraggedThenUndoneAndTypedAgain) {
+    Side s;
+    const Position start = StartingPosition();
+    s.Roll(start, 3, 1);
+    s.Type("8/5");
+    EXPECT_TRUE(s.rig.main.cmdAbort.Enabled());
+    EXPECT_FALSE(s.rig.main.cmdCommit.Enabled());
+    EXPECT_FALSE(s.rig.main.mnuSuggest.Enabled());
+    s.Drag(6, 5);
+    EXPECT_TRUE(s.rig.main.cmdCommit.Enabled());
+    EXPECT_EQ(s.rig.main.txtStatus.Text(), " Click 'Commit' or 'Undo'");
+    EXPECT_EQ(s.Moves(), (std::vector<MoveEntry>{{8, 5}, {6, 5}}));
+
+    UndoClick(s.rig.ctx);
+    EXPECT_EQ(s.rig.g.Board.Pt(8).Count, 3);
+    EXPECT_EQ(s.rig.g.Board.Pt(6).Count, 5);
+    EXPECT_EQ(s.rig.g.Board.Pt(5).Count, 0);
+    s.Type("6/5");
+    s.Type("8/5");
+    EXPECT_EQ(s.Moves(), (std::vector<MoveEntry>{{6, 5}, {8, 5}}));
+    EXPECT_TRUE(s.rig.main.cmdCommit.Enabled());
+    EXPECT_TRUE(s.rig.platform.messages.empty());
+}
+
+TEST(TypedMove, AHitIsUndoneWithTheStep) {
+    Side s;
+    const Position board =
+        MakeBoard({{22, 1, Computer}, {6, 5, Human}, {8, 3, Human}, {13, 5, Human}}, 0, 2);
+    s.Roll(board, 3, 5);
+    s.Type("bar/22*");
+    EXPECT_EQ(s.rig.g.Board.Bar[Computer].Count, 1);
+    EXPECT_EQ(s.rig.g.Board.Pt(22).Owner, Human);
+    EXPECT_EQ(s.Moves(), (std::vector<MoveEntry>{{22, 0}, {0, 22}}));
+    UndoClick(s.rig.ctx);
+    EXPECT_EQ(s.rig.g.Board.Bar[Computer].Count, 0);
+    EXPECT_EQ(s.rig.g.Board.Pt(22).Owner, Computer);
+    EXPECT_EQ(s.rig.g.Board.Bar[Human].Count, 2);
+}
+
+TEST(TypedMove, TextThatIsNoMoveGetsOneMessageWithAnExample) {
+    struct Case {
+        const char* typed;
+        const char* mentions;
+    };
+    for (const Case& c : {Case{"8-5", "\"8-5\""}, Case{"8/5 13", "\"13\""}, Case{"  ", "Type"}}) {
+        SCOPED_TRACE(c.typed);
+        Side s;
+        s.Roll(StartingPosition(), 3, 5);
+        s.Type(c.typed);
+        ASSERT_EQ(s.rig.platform.messages.size(), 1u);
+        const std::string& text = s.rig.platform.messages[0].text;
+        EXPECT_NE(text.find(c.mentions), std::string::npos) << text;
+        EXPECT_NE(text.find("for example 8/5 6/5"), std::string::npos) << text;
+        EXPECT_EQ(s.rig.g.Board, StartingPosition());
+        EXPECT_TRUE(s.Moves().empty());
+    }
+}
+
+TEST(TypedMove, AsksOnlyWhileTheBoardTakesSteps) {
+    Side s;
+    s.Roll(StartingPosition(), 3, 5);
+    s.rig.platform.inputAnswers.push_back(std::nullopt);  // Cancel
+    TypeMoveCommand(s.rig.ctx);
+    ASSERT_EQ(s.rig.platform.inputs.size(), 1u);
+    EXPECT_EQ(s.rig.platform.inputs[0].title, "Lodrin [Type Move]");
+    EXPECT_TRUE(s.rig.platform.messages.empty());
+    EXPECT_TRUE(s.Moves().empty());
+
+    // Before the roll, and once the move is complete, nothing is asked.
+    SetPhase(s.rig.ctx, TurnPhase::ToRoll);
+    s.Type("8/3");
+    EXPECT_EQ(s.rig.platform.inputs.size(), 1u);
+    s.rig.platform.inputAnswers.clear();
+    SetPhase(s.rig.ctx, TurnPhase::Moving);
+    s.Type("8/3 6/3");
+    EXPECT_TRUE(s.rig.main.cmdCommit.Enabled());
+    s.Type("13/8");
+    EXPECT_EQ(s.rig.platform.inputs.size(), 2u);
+}
+
+}  // namespace
+}  // namespace lodrin

@@ -1,0 +1,237 @@
+// A whole game played with the keyboard alone in the real window: Alt+R
+// rolls, Ctrl+M opens the line where each step is typed, Alt+C commits, and
+// every box is answered with its keys. The keys go through Qt's own shortcut
+// handling, as a user's would.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QInputDialog>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "flow/Game.h"
+#include "flow/Phase.h"
+#include "game/Rules.h"
+#include "qt/MainView.h"
+#include "qt/PreferencesView.h"
+#include "qt/QtApp.h"
+#include "qt/QtPlatform.h"
+#include "qt/QtSettingsStore.h"
+#include "qt/SmallViews.h"
+#include "qt/UNameView.h"
+#include "ui/MainWindow.h"
+
+namespace lodrin::qt {
+namespace {
+
+// Answers every box with the keyboard: the name "Ann" typed, the
+// preferences with the direction's mnemonic and Alt+O, Yes to "Shall we
+// play?" and to the computer's double, No to "Play again?", Enter for every
+// other message, and the next typed move into the Type move line.
+class KeyAnswerer {
+public:
+    std::vector<std::string> texts;
+    std::string nextMove;  // typed into the next Type move line
+    Qt::Key direction{};   // the mnemonic of the direction to choose
+    int movesTyped = 0;
+    std::function<void()> onPreferences;  // runs as the preferences show
+
+    explicit KeyAnswerer(QtPlatform& platform) : platform_(platform) {
+        timer_.setInterval(2);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+        timer_.start();
+    }
+
+private:
+    void Answer() {
+        QDialog* d = platform_.TopDialog();
+        if (!d || !d->isVisible() || d == last_) return;
+        last_ = d;
+        d->activateWindow();
+        QApplication::setActiveWindow(d);
+        if (auto* box = qobject_cast<QMessageBox*>(d)) {
+            const std::string text = box->text().toStdString();
+            texts.push_back(text);
+            if (text.find("Play again?") != std::string::npos)
+                QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
+            else if (text.find("Shall we play?") != std::string::npos ||
+                     text == "I would like to double. Accept?")
+                QTest::keyClick(box, Qt::Key_Y, Qt::AltModifier);
+            else
+                QTest::keyClick(box, Qt::Key_Return);
+            return;
+        }
+        if (qobject_cast<SplashView*>(d)) return;  // it closes itself
+        if (auto* name = qobject_cast<UNameView*>(d)) {
+            QTest::keyClicks(name->Combo()->lineEdit(), QStringLiteral("Ann"));
+            QTest::keyClick(name->Combo()->lineEdit(), Qt::Key_Return);
+            return;
+        }
+        if (qobject_cast<PreferencesView*>(d)) {
+            if (onPreferences) onPreferences();
+            QTest::keyClick(d, direction, Qt::AltModifier);
+            QTest::keyClick(d, Qt::Key_O, Qt::AltModifier);
+            return;
+        }
+        if (auto* line = qobject_cast<QInputDialog*>(d)) {
+            QLineEdit* edit = line->findChild<QLineEdit*>();
+            if (!edit) {
+                ADD_FAILURE() << "a Type move line without its text box";
+                d->done(QDialog::Rejected);
+                return;
+            }
+            ++movesTyped;
+            QTest::keyClicks(edit, QString::fromStdString(nextMove));
+            QTest::keyClick(edit, Qt::Key_Return);
+            return;
+        }
+        ADD_FAILURE() << "an unexpected window " << d->metaObject()->className();
+        d->done(QDialog::Rejected);
+    }
+
+    QtPlatform& platform_;
+    QTimer timer_;
+    QPointer<QDialog> last_;
+};
+
+class KeyboardGameTest : public ::testing::TestWithParam<Qt::Key> {
+protected:
+    QTemporaryDir dir;
+    std::optional<QtSettingsStore> settings;
+    std::optional<QtPlatform> platform;
+    std::optional<Game> game;
+    std::optional<MainView> view;
+    std::optional<KeyAnswerer> keys;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        RegisterFormViews();
+        settings.emplace(dir.path() + "/settings");
+        platform.emplace(*settings);
+        platform->terminate = [] { throw ProgramEnded{}; };
+        game.emplace(*platform, *settings, dir.path().toStdString(), dir.path().toStdString());
+        view.emplace(game->Main(), *game, *platform, dir.path());
+        platform->SetMainWindow(&*view);
+        game->ShowMainWindow = [this] {
+            view->show();
+            Activate();
+        };
+        keys.emplace(*platform);
+        keys->direction = GetParam();
+        // No pauses at all, so that the game takes seconds.
+        keys->onPreferences = [this] { G().SpeedDice = G().SpeedOther = G().SpeedPieces = 0; };
+    }
+    void TearDown() override {
+        keys.reset();
+        platform->SetMainWindow(nullptr);
+    }
+
+    void Activate() {
+        view->activateWindow();
+        QApplication::setActiveWindow(&*view);
+    }
+    GameState& G() { return game->State(); }
+    // A key of the main window, through its shortcuts and mnemonics.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        Activate();
+        QTest::keyClick(view->windowHandle(), key, modifiers);
+    }
+    // A button's mnemonic: the button goes down at once and is clicked a
+    // moment later, when it comes up again.
+    void ButtonKey(Qt::Key key, const std::string& name) {
+        auto* button = static_cast<QPushButton*>(view->WidgetOf(name));
+        Key(key, Qt::AltModifier);
+        ASSERT_TRUE(button->isDown())
+            << "Alt+" << QKeySequence(key).toString().toStdString() << " did not reach " << name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !button->isDown(); }, 5000));
+    }
+
+    // The step to type: the larger unplayed die's first legal step from the
+    // farthest point back, else the smaller's, in the human's notation.
+    std::optional<std::string> ChooseStep() {
+        const GameState& g = G();
+        for (int pass = 0; pass < 2; ++pass) {
+            int best = 0;
+            for (int i = 1; i <= g.DiceToPlay.Count; ++i) {
+                const DieSlot& d = g.DiceToPlay.Slot(i);
+                if (d.Used) continue;
+                if (pass == 0 ? d.Pips > best : (d.Pips < best || best == 0)) best = d.Pips;
+            }
+            if (best == 0) return std::nullopt;
+            for (int source = 25; source >= 1; --source) {
+                const bool bar = source == 25;
+                const bool own =
+                    bar ? g.Board.Bar[Human].Count > 0
+                        : g.Board.Pt(source).Owner == Human && g.Board.Pt(source).Count > 0;
+                const int at = bar ? 0 : source;
+                const int to = source - best;
+                if (own && IsLegalStep(g, g.Board, Human, at, to, g.DiceToPlay))
+                    return (bar ? std::string("bar") : std::to_string(source)) + "/" +
+                           (to < 1 ? std::string("off") : std::to_string(to));
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_P(KeyboardGameTest, AWholeGameWithoutTheMouse) {
+    int steps = 0;
+    bool ended = false;
+    try {
+        game->Form_Load();
+        for (int actions = 0; actions < 1500; ++actions) {
+            QApplication::processEvents();
+            const GameState& g = G();
+            if (g.Turn == Human && DiceRolled(game->Ctx())) {
+                if (const auto step = ChooseStep()) {
+                    const int before = g.MoveList.Count;
+                    keys->nextMove = *step;
+                    Key(Qt::Key_M, Qt::ControlModifier);
+                    ASSERT_GT(G().MoveList.Count, before) << "typed " << *step << " played nothing";
+                    ++steps;
+                    continue;
+                }
+            }
+            if (game->Main().cmdCommit.Enabled()) {
+                ButtonKey(Qt::Key_C, "cmdCommit");
+            } else if (game->Main().cmdRollDice.Enabled()) {
+                ButtonKey(Qt::Key_R, "cmdRollDice");
+            } else {
+                FAIL() << "nothing to do: turn " << g.Turn << ", dice rolled "
+                       << DiceRolled(game->Ctx());
+            }
+        }
+    } catch (const ProgramEnded&) {
+        ended = true;
+    }
+    ASSERT_TRUE(ended) << "the game did not end: " << steps << " steps typed, "
+                       << keys->texts.size() << " boxes, turn " << G().Turn << ", dice rolled "
+                       << DiceRolled(game->Ctx()) << ", roll " << game->Main().cmdRollDice.Enabled()
+                       << ", commit " << game->Main().cmdCommit.Enabled() << ", status '"
+                       << game->Main().txtStatus.Text() << "', last box '"
+                       << (keys->texts.empty() ? "" : keys->texts.back()) << "'";
+    EXPECT_EQ(keys->movesTyped, steps);
+    EXPECT_GT(steps, 15);
+    int results = 0;
+    for (const std::string& t : keys->texts) results += t.find("Play again?") != std::string::npos;
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(G().ComputerClockwise, GetParam() == Qt::Key_C ? 0 : 1);
+}
+
+// "&Clockwise" and "Cou&nter-clockwise".
+INSTANTIATE_TEST_SUITE_P(Directions, KeyboardGameTest, ::testing::Values(Qt::Key_C, Qt::Key_N));
+
+}  // namespace
+}  // namespace lodrin::qt
