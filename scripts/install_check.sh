@@ -21,11 +21,15 @@ prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in bin/lodrin bin/lodrin-engine share/lodrin/UserMan.html share/lodrin/splash.bmp \
+         share/lodrin/expert.net \
          share/applications/org.lodrin.Lodrin.desktop \
          share/metainfo/org.lodrin.Lodrin.metainfo.xml \
          share/icons/hicolor/48x48/apps/lodrin.png share/icons/hicolor/256x256/apps/lodrin.png; do
     [ -f "$prefix/$f" ] || fail "missing $f"
 done
+# The installed engine finds the Expert's weights in its share folder.
+"$prefix/bin/lodrin-engine" best --side computer --level expert 4HPwATDgc/ABMA 31 >/dev/null ||
+    fail "the installed engine cannot play at the Expert level"
 desktop-file-validate "$prefix/share/applications/org.lodrin.Lodrin.desktop"
 appstreamcli validate --no-net --explain "$prefix/share/metainfo/org.lodrin.Lodrin.metainfo.xml" >/dev/null ||
     appstreamcli validate --no-net "$prefix/share/metainfo/org.lodrin.Lodrin.metainfo.xml"
@@ -74,7 +78,7 @@ for lib in libqt6widgets6 libqt6multimedia6 libsodium23 libc6; do
     [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/lodrin ./usr/share/lodrin/UserMan.html ./usr/share/applications/org.lodrin.Lodrin.desktop \
+for f in ./usr/bin/lodrin ./usr/share/lodrin/UserMan.html ./usr/share/lodrin/expert.net ./usr/share/applications/org.lodrin.Lodrin.desktop \
          ./usr/share/metainfo/org.lodrin.Lodrin.metainfo.xml ./usr/share/icons/hicolor/48x48/apps/lodrin.png; do
     grep -q " $f\$" <<<"$contents" || fail "package lacks $f"
 done
