@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/GameResult.h"
+
 namespace lodrin::engine {
 
 const char* LevelName(Level level) { return level == Level::Expert ? "Expert" : "Standard"; }
@@ -160,7 +162,28 @@ bool OffersDouble(const Chances& c, double life, bool cubeOwned, int cubeValue) 
 }
 
 bool Concedes(const Chances& c, int concessionPoints) {
-    return c[OutWin] < 0.0005 && static_cast<double>(concessionPoints) <= -Equity(c) + 1e-6;
+    // The winning chance so small is not worth counting against the
+    // concession: its part in the equity is left out.
+    constexpr double kLeastWin = 0.0005;
+    if (c[OutWin] >= kLeastWin) return false;
+    const double expectedLoss = -Equity(c) + 2.0 * c[OutWin];
+    return static_cast<double>(concessionPoints) <= expectedLoss + 0.001;
+}
+
+bool ExpertOffersDouble(const NeuralNet& net, const GameState& g) {
+    const NetBoard board = NetBoardOf(g.Board, Computer);
+    return OffersDouble(net.Evaluate(board), CubeLife(board), g.CubeOwner == Computer, g.CubeValue);
+}
+
+bool ExpertTakesDouble(const NeuralNet& net, const GameState& g) {
+    // The human doubles before its roll: it is the side on roll.
+    const NetBoard board = NetBoardOf(g.Board, Human);
+    return TakesDouble(net.Evaluate(board), CubeLife(board));
+}
+
+bool ExpertConcedes(const NeuralNet& net, const GameState& g) {
+    const int points = ScoreGame(g.Board, Human, true, 1).points;
+    return Concedes(net.Evaluate(NetBoardOf(g.Board, Computer)), points);
 }
 
 }  // namespace lodrin::engine

@@ -18,8 +18,9 @@
 //    centred cube (about 68 % in a gammonless race) or 0.6 x for an owned
 //    one;
 //  - concede when the chance of winning is below one in two thousand and
-//    the points the concession gives are no more than those expected by
-//    playing on.
+//    the points the concession gives are no more than those expected to be
+//    lost by playing on (the tiny winning chance left out, a thousandth of
+//    a point allowed).
 
 #include <vector>
 
@@ -67,5 +68,12 @@ bool OffersDouble(const Chances& c, double life, bool cubeOwned, int cubeValue);
 bool TakesDouble(const Chances& doublerChances, double life);
 // `concessionPoints` the points per unit cube that conceding now would give.
 bool Concedes(const Chances& c, int concessionPoints);
+
+// The Expert as the game's computer (player 1), on the game state: its
+// offer before its roll (the flow checks that doubling is on and the cube
+// not the human's), its answer to the human's double, and its concession.
+bool ExpertOffersDouble(const NeuralNet& net, const GameState& g);
+bool ExpertTakesDouble(const NeuralNet& net, const GameState& g);
+bool ExpertConcedes(const NeuralNet& net, const GameState& g);
 
 }  // namespace lodrin::engine

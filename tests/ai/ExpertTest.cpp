@@ -534,6 +534,48 @@ TEST(ExpertCube, GammonsCapAndConcession) {
     EXPECT_FALSE(engine::Concedes(Gammonless(0.01), 1));
 }
 
+// A network that gives every position the same chances.
+engine::NeuralNet Constant(double win, double loseGammon = 0) {
+    engine::NeuralNet net = engine::NeuralNet::Zero(1);
+    auto logit = [](double p) { return static_cast<float>(std::log(p / (1 - p))); };
+    net.b2 = {logit(win), -30.0f, -30.0f, loseGammon > 0 ? logit(loseGammon) : -30.0f, -30.0f};
+    return net;
+}
+
+TEST(ExpertCube, OnTheGameState) {
+    GameState g;
+    g.Board = StartingPosition();
+    g.CubeValue = 1;
+    EXPECT_TRUE(engine::ExpertOffersDouble(Constant(0.9), g));  // a cash
+    EXPECT_FALSE(engine::ExpertOffersDouble(Constant(0.55), g));
+    g.CubeValue = 32;
+    EXPECT_FALSE(engine::ExpertOffersDouble(Constant(0.9), g));
+    g.CubeValue = 2;
+    g.CubeOwner = Computer;
+    EXPECT_TRUE(engine::ExpertOffersDouble(Constant(0.75), g));
+    // The human's double: the human's chances decide.
+    EXPECT_TRUE(engine::ExpertTakesDouble(Constant(0.6), g));
+    EXPECT_FALSE(engine::ExpertTakesDouble(Constant(0.9), g));
+
+    // A lost race: conceded when it costs a single game, not when the
+    // computer has nothing off and the concession would give a gammon.
+    Position race;
+    race.Pt(24).Count = 5;
+    race.Pt(24).Owner = Computer;
+    race.Off[Computer].Count = 10;
+    race.Pt(1).Count = 1;
+    race.Pt(1).Owner = Human;
+    race.Off[Human].Count = 14;
+    g.Board = race;
+    EXPECT_TRUE(engine::ExpertConcedes(Constant(0.0001), g));
+    race.Off[Computer].Count = 0;
+    race.Pt(24).Count = 15;
+    g.Board = race;
+    EXPECT_FALSE(engine::ExpertConcedes(Constant(0.0001), g));
+    EXPECT_TRUE(engine::ExpertConcedes(Constant(0.0001, 0.9999), g));
+    EXPECT_FALSE(engine::ExpertConcedes(Constant(0.1), g));
+}
+
 TEST(Level, Names) {
     EXPECT_STREQ(engine::LevelName(engine::Level::Standard), "Standard");
     EXPECT_STREQ(engine::LevelName(engine::Level::Expert), "Expert");
