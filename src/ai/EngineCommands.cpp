@@ -54,6 +54,7 @@ int Usage(Streams& io) {
               "  lodrin-engine bench [--level L]\n"
               "  lodrin-engine train --games N --output FILE [--seed S] [--threads T]\n"
               "      [--hidden H] [--check-every N] [--check-games N] [--start FILE]\n"
+              "      [--alpha A] [--alpha-least A]\n"
               "levels L: standard (the default) or expert; with expert, --weights FILE\n"
               "names the weights (else the program's own) and --ply 1 looks one roll\n"
               "ahead\n";
@@ -76,6 +77,7 @@ struct Options {
     std::int64_t hidden = 128;
     std::int64_t checkEvery = 20'000;
     std::int64_t checkGames = 400;
+    std::optional<double> alpha, alphaLeast;
     std::string weights;  // the Expert's weights file; empty for the shipped one
     std::string output;
     std::string start;
@@ -94,8 +96,8 @@ bool OptionsBelong(const Options& o) {
     else if (o.command == "bench")
         allowed = {"--level", "--weights", "--ply"};
     else if (o.command == "train")
-        allowed = {"--games",  "--seed",        "--threads",     "--hidden",
-                   "--output", "--check-every", "--check-games", "--start"};
+        allowed = {"--games",       "--seed",        "--threads", "--hidden", "--output",
+                   "--check-every", "--check-games", "--start",   "--alpha",  "--alpha-least"};
     for (const std::string& g : o.given)
         if (std::find(allowed.begin(), allowed.end(), g) == allowed.end()) return false;
     return true;
@@ -138,6 +140,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv) {
                 o.level = level;
             else
                 o.against = level;
+        } else if (a == "--alpha" || a == "--alpha-least") {
+            const auto v = value();
+            if (!v || v->empty() || v->size() > 12 ||
+                v->find_first_not_of("0123456789.") != std::string::npos)
+                return std::nullopt;
+            try {
+                const double d = std::stod(*v);
+                if (!(d > 0 && d < 1)) return std::nullopt;
+                (a == "--alpha" ? o.alpha : o.alphaLeast) = d;
+            } catch (...) {
+                return std::nullopt;
+            }
         } else if (a == "--weights" || a == "--output" || a == "--start") {
             const auto v = value();
             if (!v || v->empty()) return std::nullopt;
@@ -667,6 +681,8 @@ int RunTrain(const Options& o, Streams& io) {
     t.checkGames = o.checkGames;
     t.output = o.output;
     t.start = o.start;
+    if (o.alpha) t.alpha = *o.alpha;
+    if (o.alphaLeast) t.alphaLeast = *o.alphaLeast;
     std::string error;
     if (!engine::Train(t, io.out, error)) {
         io.err << "lodrin-engine: " << error << "\n";
