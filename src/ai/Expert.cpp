@@ -7,8 +7,6 @@
 
 namespace lodrin::engine {
 
-const char* LevelName(Level level) { return level == Level::Expert ? "Expert" : "Standard"; }
-
 double EquityAfter(const NeuralNet& net, const NetBoard& after) {
     if (HasWon(after)) return Equity(FinalChances(after));
     // The opponent is on roll next: its chances, seen from the mover.

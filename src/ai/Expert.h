@@ -27,13 +27,13 @@
 #include "ai/NetMoves.h"
 #include "ai/NeuralNet.h"
 #include "game/GameState.h"
+#include "game/Level.h"
 
 namespace lodrin::engine {
 
-// The computer's levels: the game's own player and the network's.
-enum class Level { Standard, Expert };
-// "Standard" or "Expert", as the caption and the game record show it.
-const char* LevelName(Level level);
+// The computer's levels (game/Level.h).
+using ::lodrin::Level;
+using ::lodrin::LevelName;
 
 // The equity of a move for the side that made it, from the network's
 // evaluation of the position after it (exact when it ends the game).

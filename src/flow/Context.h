@@ -6,12 +6,17 @@
 // and hands this bundle to every module of the flow, so nothing hides in
 // globals and a test can build a fresh set.
 
+#include <string>
+
 #include "flow/MoveInProgress.h"
 #include "game/TurnPhase.h"
 #include "ui/Env.h"
 
 namespace lodrin {
 
+namespace engine {
+struct NeuralNet;
+}
 class Display;
 struct BoardLook;
 struct DevelopmentState;
@@ -29,6 +34,10 @@ struct Context : Env {
     // above are the ones a Context is built from.
     TurnState turn{};
     MoveInProgress input{};
+    // The Expert level's network, null when its weights could not be
+    // loaded; `expertError` then says why.
+    const engine::NeuralNet* expert = nullptr;
+    std::string expertError{};
 };
 
 }  // namespace lodrin

@@ -6,6 +6,7 @@
 #include "flow/Commands.h"
 #include "flow/Development.h"
 #include "flow/HumanInput.h"
+#include "flow/Opponent.h"
 #include "flow/SmallWindows.h"
 #include "flow/Startup.h"
 #include "flow/Suggest.h"
@@ -27,7 +28,9 @@ Game::Game(Platform& platform, SettingsStore& settings, std::filesystem::path fo
            look_,
            development_,
            preferences_},
-      pipCount_(platform) {}
+      pipCount_(platform) {
+    LoadExpert(ctx_, expertNet_);
+}
 
 Game::~Game() = default;
 

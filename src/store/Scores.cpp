@@ -20,8 +20,8 @@ namespace {
 constexpr std::size_t kScoresSize = 4;
 
 // The totals, or nullopt when the file is there but cannot be read.
-std::optional<Scores> TryReadScores(const fs::path& folder, const std::string& user) {
-    const auto path = UserFile(folder, user, ScoresExt);
+std::optional<Scores> TryReadScores(const fs::path& folder, const std::string& user, Level level) {
+    const auto path = UserFile(folder, user, ScoresExtOf(level));
     CreateIfMissing(path);
     auto bytes = ReadFileStart(path, kScoresSize);
     if (!bytes) {
@@ -47,12 +47,17 @@ Bytes EncodeScores(Scores scores) {
     return bytes;
 }
 
-Scores ReadScores(const fs::path& folder, const std::string& user) {
-    return TryReadScores(folder, user).value_or(Scores{});
+const char* ScoresExtOf(Level level) {
+    return level == Level::Expert ? ExpertScoresExt : ScoresExt;
 }
 
-std::error_code WriteScores(const fs::path& folder, const std::string& user, Scores scores) {
-    return WriteFileStart(UserFile(folder, user, ScoresExt), EncodeScores(scores));
+Scores ReadScores(const fs::path& folder, const std::string& user, Level level) {
+    return TryReadScores(folder, user, level).value_or(Scores{});
+}
+
+std::error_code WriteScores(const fs::path& folder, const std::string& user, Scores scores,
+                            Level level) {
+    return WriteFileStart(UserFile(folder, user, ScoresExtOf(level)), EncodeScores(scores));
 }
 
 std::int16_t AddToTotal(std::int16_t total, int points) {
@@ -62,14 +67,15 @@ std::int16_t AddToTotal(std::int16_t total, int points) {
     return static_cast<std::int16_t>(std::clamp<long long>(sum, lo, hi));
 }
 
-Scores AddGamePoints(const fs::path& folder, const std::string& user, int winner, int points) {
-    const std::optional<Scores> stored = TryReadScores(folder, user);
+Scores AddGamePoints(const fs::path& folder, const std::string& user, int winner, int points,
+                     Level level) {
+    const std::optional<Scores> stored = TryReadScores(folder, user, level);
     Scores s = stored.value_or(Scores{});
     if (winner == Computer) s.computer = AddToTotal(s.computer, points);
     if (winner == Human) s.human = AddToTotal(s.human, points);
     // Totals that could not be read are not overwritten with this game's
     // points alone: the file keeps what the user has earned.
-    if (stored) WriteScores(folder, user, s);
+    if (stored) WriteScores(folder, user, s, level);
     return s;
 }
 

@@ -18,6 +18,9 @@ inline constexpr const char* SuspendedExt = ".BGS";
 inline constexpr const char* DefaultsExt = ".DEF";
 inline constexpr const char* ColoursExt = ".BGC";
 inline constexpr const char* LogExt = ".LOG";
+// The Expert level's totals, in the scores file's format. Not ".SCR": the
+// user list reads every such file as a user.
+inline constexpr const char* ExpertScoresExt = ".EXS";
 
 inline constexpr const char* LastPlayerFile = "LastPlayer.TXT";
 
