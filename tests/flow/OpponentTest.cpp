@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <string>
