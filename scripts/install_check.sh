@@ -25,13 +25,16 @@ prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in games/lodrin games/lodrin-engine share/games/lodrin/UserMan.html \
-         share/games/lodrin/splash.bmp share/man/man6/lodrin.6.gz share/man/man6/lodrin-engine.6.gz \
+         share/games/lodrin/splash.bmp share/games/lodrin/expert.net share/man/man6/lodrin.6.gz share/man/man6/lodrin-engine.6.gz \
          share/doc/lodrin/copyright share/doc/lodrin/changelog.Debian.gz \
          share/applications/org.lodrin.Lodrin.desktop \
          share/metainfo/org.lodrin.Lodrin.metainfo.xml \
          share/icons/hicolor/48x48/apps/lodrin.png share/icons/hicolor/256x256/apps/lodrin.png; do
     [ -f "$prefix/$f" ] || fail "missing $f"
 done
+# The installed engine finds the Expert's weights in its share folder.
+"$prefix/bin/lodrin-engine" best --side computer --level expert 4HPwATDgc/ABMA 31 >/dev/null ||
+    fail "the installed engine cannot play at the Expert level"
 desktop-file-validate "$prefix/share/applications/org.lodrin.Lodrin.desktop"
 appstreamcli validate --no-net --explain "$prefix/share/metainfo/org.lodrin.Lodrin.metainfo.xml" >/dev/null ||
     appstreamcli validate --no-net "$prefix/share/metainfo/org.lodrin.Lodrin.metainfo.xml"
@@ -92,7 +95,7 @@ for lib in libqt6widgets6 libqt6multimedia6 libsodium23 libc6; do
     [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/games/lodrin ./usr/games/lodrin-engine ./usr/share/games/lodrin/UserMan.html \
+for f in ./usr/games/lodrin ./usr/games/lodrin-engine ./usr/share/games/lodrin/UserMan.html ./usr/share/games/lodrin/expert.net \
          ./usr/share/applications/org.lodrin.Lodrin.desktop \
          ./usr/share/metainfo/org.lodrin.Lodrin.metainfo.xml ./usr/share/icons/hicolor/48x48/apps/lodrin.png \
          ./usr/share/man/man6/lodrin.6.gz ./usr/share/man/man6/lodrin-engine.6.gz \

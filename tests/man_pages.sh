@@ -38,7 +38,11 @@ help=$(QT_QPA_PLATFORM=offscreen "$lodrin" --help | help_options)
 # The option tag and its words are separated by a run of spaces in --help.
 diff_or_fail "lodrin --help" "$help" "lodrin.6 OPTIONS" "$(man_options "$man/lodrin.6")"
 
-usage=$("$engine" --help | sed -n 's/^  lodrin-engine/lodrin-engine/p' | plain)
+# A usage line may go on on lines indented further; they join it.
+usage=$("$engine" --help | awk '/^  lodrin-engine/ { if (line) print line; sub(/^ +/, ""); line = $0; next }
+                                /^    +/ && line { sub(/^ +/, ""); line = line " " $0; next }
+                                { if (line) print line; line = "" }
+                                END { if (line) print line }' | plain)
 synopsis=$(awk '/^\.SH/ { inside = ($2 == "SYNOPSIS"); next }
                 inside && /^\.(nf|fi)/ { next }
                 inside { print }' "$man/lodrin-engine.6" | plain)

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -13,11 +14,15 @@
 
 #include "ai/Choice.h"
 #include "ai/Cube.h"
+#include "ai/Expert.h"
 #include "ai/GnubgId.h"
 #include "ai/MoveSearch.h"
+#include "ai/NetMoves.h"
+#include "ai/NeuralNet.h"
 #include "ai/PositionId.h"
 #include "ai/SearchBoard.h"
 #include "ai/SelfPlay.h"
+#include "ai/Training.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "game/Rules.h"
@@ -39,15 +44,24 @@ struct Streams {
 // error output.
 void WriteUsage(std::ostream& to) {
     to << "usage:\n"
-          "  lodrin-engine best --side computer|human [--doubles-defeated] [ID DICE]\n"
-          "  lodrin-engine moves --side computer|human [--doubles-defeated] [ID DICE]\n"
+          "  lodrin-engine best --side computer|human [--doubles-defeated] [--level L]\n"
+          "      [ID DICE]\n"
+          "  lodrin-engine moves --side computer|human [--doubles-defeated] [--level L]\n"
+          "      [ID DICE]\n"
           "  lodrin-engine estimate [ID]\n"
           "  lodrin-engine gnubgid [ID DICE|- CUBE centre|computer|human computer|human]\n"
           "  lodrin-engine gnubgid [GNUBGID]\n"
-          "  lodrin-engine selfplay --games N [--seed S]\n"
-          "  lodrin-engine bench\n"
+          "  lodrin-engine selfplay --games N [--seed S] [--level L [--against L]]\n"
+          "      [--threads T]\n"
+          "  lodrin-engine bench [--level L]\n"
+          "  lodrin-engine train --games N --output FILE [--seed S] [--threads T]\n"
+          "      [--hidden H] [--check-every N] [--check-games N] [--start FILE]\n"
+          "      [--alpha A] [--alpha-least A]\n"
           "  lodrin-engine export-mat FILE\n"
-          "  lodrin-engine --help\n";
+          "  lodrin-engine --help\n"
+          "levels L: standard (the default) or expert; with expert, --weights FILE\n"
+          "names the weights (else the program's own) and --ply 1 looks one roll\n"
+          "ahead\n";
 }
 
 int Usage(Streams& io) {
@@ -64,6 +78,18 @@ struct Options {
     bool doublesDefeated = false;
     std::int64_t games = -1;
     std::uint64_t seed = 1;
+    engine::Level level = engine::Level::Standard;
+    std::optional<engine::Level> against;
+    int ply = 0;
+    std::int64_t threads = 1;
+    std::int64_t hidden = 128;
+    std::int64_t checkEvery = 20'000;
+    std::int64_t checkGames = 400;
+    std::optional<double> alpha, alphaLeast;
+    std::string weights;  // the Expert's weights file; empty for the shipped one
+    std::string output;
+    std::string start;
+    const engine::NeuralNet* net = nullptr;  // loaded when the Expert plays
     std::vector<std::string> args;
     std::vector<std::string> given;  // the options named on the line
 };
@@ -72,9 +98,14 @@ struct Options {
 bool OptionsBelong(const Options& o) {
     std::vector<std::string> allowed;
     if (o.command == "best" || o.command == "moves")
-        allowed = {"--side", "--doubles-defeated"};
+        allowed = {"--side", "--doubles-defeated", "--level", "--weights", "--ply"};
     else if (o.command == "selfplay")
-        allowed = {"--games", "--seed"};
+        allowed = {"--games", "--seed", "--level", "--against", "--weights", "--ply", "--threads"};
+    else if (o.command == "bench")
+        allowed = {"--level", "--weights", "--ply"};
+    else if (o.command == "train")
+        allowed = {"--games",       "--seed",        "--threads", "--hidden", "--output",
+                   "--check-every", "--check-games", "--start",   "--alpha",  "--alpha-least"};
     for (const std::string& g : o.given)
         if (std::find(allowed.begin(), allowed.end(), g) == allowed.end()) return false;
     return true;
@@ -107,15 +138,57 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv) {
                 return std::nullopt;
         } else if (a == "--doubles-defeated") {
             o.doublesDefeated = true;
-        } else if (a == "--games" || a == "--seed") {
+        } else if (a == "--level" || a == "--against") {
             const auto v = value();
-            if (!v || v->empty() || v->find_first_not_of("0123456789") != std::string::npos)
+            if (!v) return std::nullopt;
+            engine::Level level;
+            if (*v == "standard")
+                level = engine::Level::Standard;
+            else if (*v == "expert")
+                level = engine::Level::Expert;
+            else
+                return std::nullopt;
+            if (a == "--level")
+                o.level = level;
+            else
+                o.against = level;
+        } else if (a == "--alpha" || a == "--alpha-least") {
+            const auto v = value();
+            if (!v || v->empty() || v->size() > 12 ||
+                v->find_first_not_of("0123456789.") != std::string::npos)
+                return std::nullopt;
+            try {
+                const double d = std::stod(*v);
+                if (!(d > 0 && d < 1)) return std::nullopt;
+                (a == "--alpha" ? o.alpha : o.alphaLeast) = d;
+            } catch (...) {
+                return std::nullopt;
+            }
+        } else if (a == "--weights" || a == "--output" || a == "--start") {
+            const auto v = value();
+            if (!v || v->empty()) return std::nullopt;
+            (a == "--weights" ? o.weights : a == "--output" ? o.output : o.start) = *v;
+        } else if (a == "--games" || a == "--seed" || a == "--threads" || a == "--hidden" ||
+                   a == "--check-every" || a == "--check-games" || a == "--ply") {
+            const auto v = value();
+            if (!v || v->empty() || v->size() > 18 ||
+                v->find_first_not_of("0123456789") != std::string::npos)
                 return std::nullopt;
             try {
                 if (a == "--games")
                     o.games = std::stoll(*v);
-                else
+                else if (a == "--seed")
                     o.seed = std::stoull(*v);
+                else if (a == "--threads")
+                    o.threads = std::stoll(*v);
+                else if (a == "--hidden")
+                    o.hidden = std::stoll(*v);
+                else if (a == "--check-every")
+                    o.checkEvery = std::stoll(*v);
+                else if (a == "--check-games")
+                    o.checkGames = std::stoll(*v);
+                else
+                    o.ply = static_cast<int>(std::stoll(*v));
             } catch (...) {
                 return std::nullopt;
             }
@@ -171,6 +244,54 @@ std::string IdAfter(const SearchTask& task, const MoveList& steps, int side) {
     for (int i = 1; i <= steps.Count; ++i)
         ApplyStepOn(p, Computer, steps.Entry(i).From, steps.Entry(i).To);
     return engine::PositionId(side == Computer ? p : engine::Mirrored(p), side);
+}
+
+engine::ExpertDepth DepthOf(const Options& o) {
+    return o.ply >= 1 ? engine::ExpertDepth::OnePly : engine::ExpertDepth::ZeroPly;
+}
+
+std::string Signed(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.4f", v);
+    return text;
+}
+
+// The Expert's answers: its move with its equity, or every candidate of the
+// standard legal set with its equity, the best first.
+std::string AnswerExpert(const Options& o, const Question& q) {
+    const engine::NetBoard board = engine::NetBoardOf(q.g.Board, q.side);
+    const bool fourSteps = PlaysFourSteps(q.g);
+    auto idOf = [&](const engine::NetMove& m) {
+        Position p = q.g.Board;
+        for (int i = 0; i < m.count; ++i) {
+            const MoveEntry e = engine::GameStep(m.steps[static_cast<std::size_t>(i)], q.side);
+            ApplyStepOn(p, q.side, e.From, e.To);
+        }
+        return engine::PositionId(p, q.side);
+    };
+    if (o.command == "best") {
+        const engine::ExpertChoice c = engine::ChooseExpertMove(*o.net, board, q.g.Dice(1),
+                                                                q.g.Dice(2), fourSteps, DepthOf(o));
+        if (c.move.count == 0) return "NONE";
+        std::string line = std::to_string(c.move.count);
+        for (int i = 0; i < c.move.count; ++i) {
+            const MoveEntry e = engine::GameStep(c.move.steps[static_cast<std::size_t>(i)], q.side);
+            line += " " + std::to_string(e.From) + "/" + std::to_string(e.To);
+        }
+        return line + " " + Signed(c.equity) + " " + idOf(c.move);
+    }
+    std::vector<engine::NetMove> moves;
+    engine::LegalMoves(board, q.g.Dice(1), q.g.Dice(2), fourSteps, moves);
+    if (moves.size() == 1 && moves[0].count == 0) return "NONE";
+    std::vector<std::pair<double, std::string>> ranked;
+    for (const engine::NetMove& m : moves)
+        ranked.emplace_back(engine::EquityAfter(*o.net, m.after), idOf(m));
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::string line;
+    for (const auto& [equity, id] : ranked)
+        line += (line.empty() ? "" : " ") + id + ":" + Signed(equity);
+    return line;
 }
 
 std::string AnswerBest(const Question& q) {
@@ -312,6 +433,7 @@ std::optional<std::string> Answer(const Options& o, const std::vector<std::strin
     }
     const auto q = ReadQuestion(o, words[0], words[1], error);
     if (!q) return std::nullopt;
+    if (o.level == engine::Level::Expert) return AnswerExpert(o, *q);
     return o.command == "best" ? AnswerBest(*q) : AnswerMoves(*q);
 }
 
@@ -342,12 +464,73 @@ int RunQuestions(const Options& o, Streams& io) {
     return failed ? 2 : 0;
 }
 
+// The Expert against the game's own player, cubeless, in pairs of games with
+// the same dice; the points are those of the level named by --level.
+int RunMatch(const Options& o, Streams& io) {
+    const auto start = std::chrono::steady_clock::now();
+    const engine::MatchResult m = engine::ExpertAgainstStandard(
+        *o.net, o.games, o.seed, static_cast<int>(o.threads), DepthOf(o));
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const bool expert = o.level == engine::Level::Expert;
+    const double sign = expert ? 1.0 : -1.0;
+    char text[640];
+    std::snprintf(text, sizeof text,
+                  "games %lld\n%s against %s\npoints %+.0f\npoints per game %+.4f\n"
+                  "standard error %.4f\nwins %lld\ngammons won %lld\ngammons lost %lld\n"
+                  "games per second %.0f\n",
+                  static_cast<long long>(m.games), expert ? "expert" : "standard",
+                  expert ? "standard" : "expert", sign * m.points, sign * m.perGame,
+                  m.standardError, static_cast<long long>(expert ? m.wins : m.games - m.wins),
+                  static_cast<long long>(expert ? m.gammons : m.lostGammons),
+                  static_cast<long long>(expert ? m.lostGammons : m.gammons),
+                  seconds > 0 ? static_cast<double>(m.games) / seconds : 0.0);
+    io.out << text;
+    return 0;
+}
+
+int RunExpertSelfPlay(const Options& o, Streams& io) {
+    const auto start = std::chrono::steady_clock::now();
+    std::int64_t turns = 0, gammons = 0, backgammons = 0, firstWins = 0;
+    for (std::int64_t i = 0; i < o.games; ++i) {
+        const engine::ExpertGame g =
+            engine::ExpertSelfPlayGame(*o.net, o.seed + static_cast<std::uint64_t>(i));
+        if (g.turns == 0) {
+            io.out << "game " << i << " did not end" << std::endl;
+            return 1;
+        }
+        turns += g.turns;
+        gammons += g.points >= 2;
+        backgammons += g.points == 3;
+        firstWins += g.winner == 0;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "games %lld\nwins of the side that began %lld\ngammons %lld\n"
+                  "backgammons %lld\nturns per game %.2f\ngames per second %.0f\n",
+                  static_cast<long long>(o.games), static_cast<long long>(firstWins),
+                  static_cast<long long>(gammons), static_cast<long long>(backgammons),
+                  o.games ? static_cast<double>(turns) / static_cast<double>(o.games) : 0.0,
+                  seconds > 0 ? static_cast<double>(o.games) / seconds : 0.0);
+    io.out << text;
+    return 0;
+}
+
 int RunSelfPlay(const Options& o, Streams& io) {
     if (o.games < 0 || !o.args.empty()) return Usage(io);
     if (o.games > kMostGames) {
         io.err << "lodrin-engine: --games must be at most " << kMostGames << "\n";
         return 2;
     }
+    if (o.threads < 1 || o.threads > 64) {
+        io.err << "lodrin-engine: --threads must be 1 to 64\n";
+        return 2;
+    }
+    const engine::Level against = o.against.value_or(o.level);
+    if (o.level != against) return RunMatch(o, io);
+    if (o.level == engine::Level::Expert) return RunExpertSelfPlay(o, io);
     const auto start = std::chrono::steady_clock::now();
     const engine::SelfPlayTotals t = engine::SelfPlay(o.games, o.seed);
     const double seconds =
@@ -369,8 +552,48 @@ int RunSelfPlay(const Options& o, Streams& io) {
     return 0;
 }
 
+// The Expert's choices on the bench set: their time and their signature,
+// which hashes the weights file and every chosen move.
+int RunExpertBench(const Options& o, Streams& io) {
+    const std::vector<engine::TurnRecord> set = engine::BenchSet();
+    using Clock = std::chrono::steady_clock;
+    std::uint64_t hash = 1469598103934665603ull;
+    auto mix = [&](std::uint64_t v) {
+        hash ^= v;
+        hash *= 1099511628211ull;
+    };
+    for (char c : engine::NetFileBytes(*o.net)) mix(static_cast<unsigned char>(c));
+    double slowest = 0;
+    std::int64_t candidates = 0;
+    const auto start = Clock::now();
+    for (const engine::TurnRecord& t : set) {
+        const auto t0 = Clock::now();
+        const engine::ExpertChoice c =
+            engine::ChooseExpertMove(*o.net, engine::NetBoardOf(t.board, Computer), t.die1, t.die2,
+                                     t.die1 == t.die2, DepthOf(o));
+        slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - t0).count());
+        candidates += c.candidates;
+        mix(static_cast<std::uint64_t>(c.move.count));
+        for (int i = 0; i < c.move.count; ++i) {
+            mix(static_cast<std::uint64_t>(c.move.steps[static_cast<std::size_t>(i)].from + 8));
+            mix(static_cast<std::uint64_t>(c.move.steps[static_cast<std::size_t>(i)].to + 8));
+        }
+    }
+    const double total = std::chrono::duration<double>(Clock::now() - start).count();
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "level expert, %d-ply\npositions %zu\ncandidates %lld\ntime %.4f s\n"
+                  "mean time per move %.3f ms\nslowest move %.3f ms\nsignature %016llx\n",
+                  o.ply >= 1 ? 1 : 0, set.size(), static_cast<long long>(candidates), total,
+                  set.empty() ? 0.0 : total * 1000 / static_cast<double>(set.size()),
+                  slowest * 1000, static_cast<unsigned long long>(hash));
+    io.out << text;
+    return 0;
+}
+
 int RunBench(const Options& o, Streams& io) {
     if (!o.args.empty()) return Usage(io);
+    if (o.level == engine::Level::Expert) return RunExpertBench(o, io);
     const std::vector<engine::TurnRecord> set = engine::BenchSet();
     std::vector<SearchTask> tasks;
     int doubles = 0;
@@ -458,8 +681,58 @@ int RunBench(const Options& o, Streams& io) {
     return 0;
 }
 
-int RunCommand(const Options& o, Streams& io) {
+int RunTrain(const Options& o, Streams& io) {
+    if (!o.args.empty() || o.games < 0 || o.output.empty()) return Usage(io);
+    if (o.threads < 1 || o.threads > 64 || o.hidden < 1 || o.hidden > 1024 || o.checkEvery < 1) {
+        io.err << "lodrin-engine: --threads must be 1 to 64, --hidden 1 to 1024 and "
+                  "--check-every at least 1\n";
+        return 2;
+    }
+    engine::TrainOptions t;
+    t.games = o.games;
+    t.seed = o.seed;
+    t.threads = static_cast<int>(o.threads);
+    t.hidden = static_cast<int>(o.hidden);
+    t.checkEvery = o.checkEvery;
+    t.checkGames = o.checkGames;
+    t.output = o.output;
+    t.start = o.start;
+    if (o.alpha) t.alpha = *o.alpha;
+    if (o.alphaLeast) t.alphaLeast = *o.alphaLeast;
+    std::string error;
+    if (!engine::Train(t, io.out, error)) {
+        io.err << "lodrin-engine: " << error << "\n";
+        return 2;
+    }
+    return 0;
+}
+
+// The Expert's weights: the file named by --weights, else the one beside
+// the program (or in its share folder when installed).
+std::string DefaultWeightsPath() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return engine::kExpertNetFile;
+    const std::filesystem::path folder = self.parent_path();
+    const std::filesystem::path beside = folder / engine::kExpertNetFile;
+    if (std::filesystem::exists(beside, ec)) return beside.string();
+    return (folder.parent_path() / "share" / "lodrin" / engine::kExpertNetFile).string();
+}
+
+int RunCommand(const Options& given, Streams& io) {
+    Options o = given;
+    std::optional<engine::NeuralNet> net;
+    if (o.level == engine::Level::Expert || o.against == engine::Level::Expert) {
+        std::string error;
+        net = engine::LoadNet(o.weights.empty() ? DefaultWeightsPath() : o.weights, error);
+        if (!net) {
+            io.err << "lodrin-engine: the Expert level is not available: " << error << "\n";
+            return 2;
+        }
+        o.net = &*net;
+    }
     const std::string& c = o.command;
+    if (c == "train") return RunTrain(o, io);
     if (c == "best" || c == "moves" || c == "estimate" || c == "gnubgid")
         return RunQuestions(o, io);
     if (c == "selfplay") return RunSelfPlay(o, io);

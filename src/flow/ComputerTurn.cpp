@@ -7,10 +7,12 @@
 #include "ai/Cube.h"
 #include "ai/EvalLog.h"
 #include "ai/Evaluation.h"
+#include "ai/Expert.h"
 #include "display/Display.h"
 #include "flow/Context.h"
 #include "flow/Development.h"
 #include "flow/GameEnd.h"
+#include "flow/Opponent.h"
 #include "flow/Phase.h"
 #include "flow/SmallWindows.h"
 #include "flow/Steps.h"
@@ -50,7 +52,11 @@ void CarryOut(Context& ctx) {
 void StoreChoice(Context& ctx) {
     GameState& g = ctx.g;
     ClearMoveList(g);
-    g.MoveList = ChooseComputerMove(g, EvaluationLog(ctx)).moves;
+    // The Expert looks one roll ahead: a few milliseconds a move.
+    if (ExpertPlays(ctx))
+        g.MoveList = engine::ExpertMoveList(*ctx.expert, g, Computer, engine::ExpertDepth::OnePly);
+    else
+        g.MoveList = ChooseComputerMove(g, EvaluationLog(ctx)).moves;
 }
 
 }  // namespace
@@ -58,13 +64,16 @@ void StoreChoice(Context& ctx) {
 bool WantDouble(Context& ctx) {
     const Estimate e = EstimatePosition(ctx.g);
     const int r = static_cast<int>(ctx.platform.Random() * 8 + 1);
+    if (ExpertPlays(ctx)) return engine::ExpertOffersDouble(*ctx.expert, ctx.g);
     return WantDoubleFor(r, e);
 }
 
 void AnswerDouble(Context& ctx) {
     GameState& g = ctx.g;
     if (!HumanMayDouble(g)) return;
-    if (DropsDouble(EstimatePosition(g))) {
+    const bool drops = ExpertPlays(ctx) ? !engine::ExpertTakesDouble(*ctx.expert, g)
+                                        : DropsDouble(EstimatePosition(g));
+    if (drops) {
         g.Winner = Human;
         ctx.platform.MessageBox("Double declined.", Title, MsgIcon::Information, MsgButtons::OK);
         EndGame(ctx);
@@ -131,7 +140,9 @@ void ComputerTurn(Context& ctx) {
     }
 
     // 6. Concede a hopeless race.
-    if (ShouldConcede(g.Board, EstimatePosition(g))) {
+    const bool concedes = ExpertPlays(ctx) ? engine::ExpertConcedes(*ctx.expert, g)
+                                           : ShouldConcede(g.Board, EstimatePosition(g));
+    if (concedes) {
         ctx.platform.MessageBox("I concede.", Title, MsgIcon::None, MsgButtons::OK);
         g.Winner = Human;
         g.Conceded = true;

@@ -7,6 +7,7 @@
 // globals and a test can build a fresh set.
 
 #include <memory>
+#include <string>
 
 #include "flow/MoveInProgress.h"
 #include "game/TurnPhase.h"
@@ -14,6 +15,9 @@
 
 namespace lodrin {
 
+namespace engine {
+struct NeuralNet;
+}
 class Display;
 class GameRecorder;
 struct BoardLook;
@@ -34,6 +38,10 @@ struct Context : Env {
     // The user's game record, made for the user when a game of theirs
     // begins; written only from the phase changes (flow/Record.h).
     std::shared_ptr<GameRecorder> record{};
+    // The Expert level's network, null when its weights could not be
+    // loaded; `expertError` then says why.
+    const engine::NeuralNet* expert = nullptr;
+    std::string expertError{};
 };
 
 }  // namespace lodrin

@@ -8,6 +8,7 @@
 #include "flow/Development.h"
 #include "flow/History.h"
 #include "flow/HumanInput.h"
+#include "flow/Opponent.h"
 #include "flow/SmallWindows.h"
 #include "flow/Startup.h"
 #include "flow/Suggest.h"
@@ -30,7 +31,9 @@ Game::Game(Platform& platform, SettingsStore& settings, std::filesystem::path fo
            look_,
            development_,
            preferences_},
-      pipCount_(platform) {}
+      pipCount_(platform) {
+    LoadExpert(ctx_, expertNet_);
+}
 
 Game::~Game() = default;
 

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "ai/NeuralNet.h"
 #include "display/BoardDisplay.h"
 #include "display/BoardLook.h"
 #include "flow/Context.h"
@@ -101,6 +103,7 @@ private:
     BoardLook look_;
     DevelopmentState development_;
     PreferencesState preferences_;
+    std::optional<engine::NeuralNet> expertNet_;
     // The display keeps a reference to the Context it draws for; it only
     // stores it when built, so it can come first.
     lodrin::BoardDisplay display_{ctx_, look_};

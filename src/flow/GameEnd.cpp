@@ -27,7 +27,8 @@ void EndGame(Context& ctx) {
     if (g.Winner == 0) g.Winner = g.Board.Off[Computer].Count == 15 ? Computer : Human;
 
     const GameResult result = ScoreGame(g.Board, g.Winner, g.Conceded, g.CubeValue);
-    const GamePoints points = AddGamePoints(ctx.dataFolder, g.UserName, g.Winner, result.points);
+    const GamePoints points =
+        AddGamePoints(ctx.dataFolder, g.UserName, g.Winner, result.points, g.Level);
 
     PlaySoundFile(ctx, g.Winner == Human ? asset::HumanWinsSound : asset::ComputerWinsSound);
     ctx.main.txtStatus.SetText("");

@@ -3,12 +3,14 @@
 #include "display/BoardLook.h"
 #include "display/Colours.h"
 #include "flow/Context.h"
+#include "flow/Opponent.h"
 #include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "platform/Platform.h"
 #include "store/UserSettings.h"
 #include "ui/MainLayout.h"
 #include "ui/MainWindow.h"
+#include "ui/SettingsKeys.h"
 
 namespace lodrin {
 
@@ -28,13 +30,32 @@ void ApplyPreferences(Context& ctx, const frmPreferences& dialog) {
     g.DoublingEnabled = dialog.chkDoubling.Checked();
     g.DoublesDefeated = dialog.chkDefeatDoubles.Checked();
     ctx.main.txtDD.SetText(g.DoublesDefeated ? " Doubles defeated" : "");
+
+    g.Level = dialog.optExpert.Checked() && ctx.expert ? Level::Expert : Level::Standard;
+    ShowCaption(ctx);
 }
 
 void ShowPreferences(Context& ctx) {
     frmPreferences dialog;
     BindPreferences(ctx, dialog);
-    dialog.SetChoices(ctx.preferences.loaded.value_or(PreferenceChoices{}));
+    PreferenceChoices choices = ctx.preferences.loaded.value_or(PreferenceChoices{});
+    if (ctx.g.SuspendedGameExists)
+        choices.Opponent = ReadLevel(ctx.settings, SuspendedLevelSection, ctx.g.UserName);
+    if (!ctx.expert) {
+        if (choices.Opponent == Level::Expert && !ctx.preferences.expertMissingTold) {
+            ReportExpertMissing(ctx);
+            ctx.preferences.expertMissingTold = true;
+        }
+        choices.Opponent = Level::Standard;
+        dialog.optExpert.SetEnabled(false);
+        dialog.optExpert.ToolTip = "Not available: " + ctx.expertError + ".";
+    }
+    dialog.SetChoices(choices);
     dialog.chkDoubling.SetEnabled(!ctx.g.SuspendedGameExists);
+    if (ctx.g.SuspendedGameExists) {
+        dialog.optStandard.SetEnabled(false);
+        dialog.optExpert.SetEnabled(false);
+    }
     ctx.platform.ShowModal(dialog);
     // Closing the dialog unloads it: the next showing starts afresh.
     ctx.preferences.loaded.reset();

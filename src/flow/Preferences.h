@@ -15,6 +15,8 @@ struct Context;
 // into it before the next showing; empty when it is unloaded.
 struct PreferencesState {
     std::optional<PreferenceChoices> loaded;
+    // The user has been told that the Expert level is not available.
+    bool expertMissingTold = false;
 };
 
 // Sets what the dialog's OK and Make Default do in this game.
@@ -22,13 +24,15 @@ void BindPreferences(Context& ctx, frmPreferences& dialog);
 
 // Applies the dialog's choices: piece colours from the colour table, the
 // direction with the main window laid out for it, the doubling cube and the
-// doubles rule with its note in txtDD. Nothing is redrawn.
+// doubles rule with its note in txtDD, and the level with the caption that
+// names it. Nothing is redrawn.
 void ApplyPreferences(Context& ctx, const frmPreferences& dialog);
 
 // Shows frmPreferences modally, starting from the defaults LoadDefaults read
-// into it or else from its design choices, with the doubling check box
-// greyed out while a suspended game exists; OK applies the choices. The
-// dialog is unloaded afterwards.
+// into it or else from its design choices, with the doubling check box and
+// the level greyed out while a suspended game exists (the level then shows
+// the suspended game's) and Expert greyed out while its weights cannot be
+// used; OK applies the choices. The dialog is unloaded afterwards.
 void ShowPreferences(Context& ctx);
 
 }  // namespace lodrin

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "flow/Opponent.h"
 #include "game/GameResult.h"
 #include "game/GameState.h"
+#include "game/Level.h"
 #include "game/TurnLegality.h"
 #include "platform/Platform.h"
 #include "store/GameRecorder.h"
@@ -37,8 +39,9 @@ GameRecord Header(const Context& ctx) {
     h.clockwise = g.ComputerClockwise == 0;
     h.doubling = g.DoublingEnabled;
     h.doublesDefeated = g.DoublesDefeated;
-    // The computer's level; the one level there is.
-    h.level = StandardLevel;
+    // The level the computer plays this game at: an Expert level whose
+    // weights could not be loaded plays, and is recorded, as Standard.
+    h.level = LevelName(ExpertPlays(ctx) ? Level::Expert : Level::Standard);
     return h;
 }
 

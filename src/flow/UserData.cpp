@@ -4,6 +4,7 @@
 
 #include "display/BoardLook.h"
 #include "flow/Context.h"
+#include "flow/Opponent.h"
 #include "flow/Preferences.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
@@ -15,6 +16,7 @@
 #include "store/UserSettings.h"
 #include "ui/Form.h"
 #include "ui/MainWindow.h"
+#include "ui/SettingsKeys.h"
 #include "ui/frmUName.h"
 
 namespace lodrin {
@@ -70,19 +72,21 @@ void DeleteUserNamed(Context& ctx, const std::string& name) {
 }
 
 void ShowScoresAtStart(Context& ctx) {
-    const Scores s = ReadScores(ctx.dataFolder, ctx.g.UserName);
+    // The totals of the user's default level.
+    const Level level = ReadLevel(ctx.settings, LevelSection, ctx.g.UserName);
+    const Scores s = ReadScores(ctx.dataFolder, ctx.g.UserName, level);
     const MsgAnswer a = ctx.platform.MessageBox(TotalsText(s) + "\n\nShall we play?", AppName,
                                                 MsgIcon::Question, MsgButtons::YesNo);
     if (a == MsgAnswer::No) ctx.platform.EndProgram();
 }
 
 void DisplayScores(Context& ctx) {
-    const Scores s = ReadScores(ctx.dataFolder, ctx.g.UserName);
+    const Scores s = ReadScores(ctx.dataFolder, ctx.g.UserName, ctx.g.Level);
     ctx.platform.MessageBox(TotalsText(s), "Scores", MsgIcon::Information, MsgButtons::OK);
 }
 
 void ResetScores(Context& ctx) {
-    if (WriteScores(ctx.dataFolder, ctx.g.UserName, Scores{})) {
+    if (WriteScores(ctx.dataFolder, ctx.g.UserName, Scores{}, ctx.g.Level)) {
         ctx.platform.MessageBox(
             "Failed to reset scores. Please contact the author  as outlined in the user manual "
             "for assistance.",
@@ -123,6 +127,12 @@ void ResumeSuspendedGame(Context& ctx) {
         g.CubeOwner = s->cubeOwner;
         if (s->doublingEnabled) g.DoublingEnabled = *s->doublingEnabled;
     }
+    // The level the game was suspended at; Standard for older games, and
+    // when the Expert's weights cannot be used.
+    g.Level = ReadLevel(ctx.settings, SuspendedLevelSection, g.UserName);
+    if (!ctx.expert) g.Level = Level::Standard;
+    if (taken.removed) ClearLevel(ctx.settings, SuspendedLevelSection, g.UserName);
+    ShowCaption(ctx);
     if (!taken.game || !taken.removed)
         ctx.platform.MessageBox("Unable to read suspended game!", AppName, MsgIcon::Error,
                                 MsgButtons::OK);
@@ -141,9 +151,16 @@ void LoadDefaults(Context& ctx) {
     auto& loaded = ctx.preferences.loaded;
     if (auto c = ReadDefaults(ctx.dataFolder, ctx.g.UserName, loaded.value_or(PreferenceChoices{})))
         loaded = *c;
+    // The default level lives in the settings store, beside the file.
+    const Level level = ReadLevel(ctx.settings, LevelSection, ctx.g.UserName);
+    if (level != Level::Standard || loaded) {
+        if (!loaded) loaded = PreferenceChoices{};
+        loaded->Opponent = level;
+    }
 }
 
 bool SaveDefaults(Context& ctx, const PreferenceChoices& choices) {
+    WriteLevel(ctx.settings, LevelSection, ctx.g.UserName, choices.Opponent);
     if (const auto failed = WriteDefaults(ctx.dataFolder, ctx.g.UserName, choices)) {
         ctx.platform.MessageBox("Couldn't write default info to " + failed->string(), AppName,
                                 MsgIcon::Error, MsgButtons::OK);
@@ -172,6 +189,7 @@ void SaveSuspendedGame(Context& ctx, const std::function<void()>& closeLog) {
                                 MsgIcon::Error, MsgButtons::OK);
         return;
     }
+    WriteLevel(ctx.settings, SuspendedLevelSection, ctx.g.UserName, ctx.g.Level);
     SaveThreeDAndEnd(ctx);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/Level.h"
 #include "game/Position.h"
 #include "platform/Rgb.h"
 
@@ -32,6 +33,8 @@ struct GameState {
     bool DoublesDefeated = false;
     std::int32_t ComputerClockwise = 1;
     std::int32_t HumanLight = 0;
+    // Who plays the computer's side in this game.
+    lodrin::Level Level = lodrin::Level::Standard;
     Rgb HumanColour = RGB(255, 255, 255);
     Rgb ComputerColour = RGB(0, 0, 0);
     std::int16_t SpeedDice = 5;

@@ -87,6 +87,8 @@ PreferencesView::PreferencesView(lodrin::frmPreferences& model, QWidget* parent)
     onClick(m.optWhite, [&m] { m.optWhite_Click(); });
     onClick(m.optClock, [&m] { m.optClock_Click(); });
     onClick(m.optCounter, [&m] { m.optCounter_Click(); });
+    onClick(m.optStandard, [&m] { m.optStandard_Click(); });
+    onClick(m.optExpert, [&m] { m.optExpert_Click(); });
     onClick(m.chkDoubling, [&m] { m.chkDoubling_Click(); });
     onClick(m.chkDefeatDoubles, [&m] { m.chkDefeatDoubles_Click(); });
     onClick(m.cmdDone, [&m] { m.cmdDone_Click(); });

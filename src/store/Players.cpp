@@ -24,8 +24,8 @@ bool DeleteFiles(const fs::path& folder, const std::string& name,
                  std::vector<std::error_code>& errors) {
     bool any = false;
     bool failed = false;
-    for (const char* ext :
-         {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt, LogExt, RecordExt, RecordArchiveExt}) {
+    for (const char* ext : {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt, LogExt, RecordExt,
+                            RecordArchiveExt, ExpertScoresExt}) {
         const fs::path path = UserFile(folder, name, ext);
         std::error_code ec;
         const fs::file_status st = fs::symlink_status(path, ec);
@@ -41,7 +41,8 @@ bool DeleteFiles(const fs::path& folder, const std::string& name,
         }
     }
     // A temporary file a crash left behind while writing goes too.
-    for (const char* ext : {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt, RecordExt}) {
+    for (const char* ext :
+         {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt, RecordExt, ExpertScoresExt}) {
         const fs::path temp = TemporaryFileFor(UserFile(folder, name, ext));
         std::error_code ignored;
         if (fs::is_regular_file(temp, ignored)) fs::remove(temp, ignored);
@@ -92,6 +93,9 @@ UserDeletion DeleteUserData(const fs::path& folder, SettingsStore& settings,
         failures += !DeleteSetting(settings, SpeedSection, name + OtherSpeedSuffix);
         failures += !DeleteSetting(settings, SpeedSection, name + PiecesSpeedSuffix);
         failures += !DeleteSetting(settings, ThreeDSection, name);
+        // The levels go with the rest; they do not make a name known.
+        DeleteSetting(settings, LevelSection, name);
+        DeleteSetting(settings, SuspendedLevelSection, name);
     }
     result.outcome = failures == 5 ? UserDeletion::NotKnown : UserDeletion::Deleted;
     return result;

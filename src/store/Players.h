@@ -29,7 +29,8 @@ struct UserDeletion {
     std::vector<std::error_code> errors;
 };
 // The five deletion steps for a name: the user's files (with the
-// temporary files a crash left), the three speeds and the 3-D switch.
+// temporary files a crash left), the three speeds and the 3-D switch; the
+// Expert totals and the levels go with the files and settings.
 UserDeletion DeleteUserData(const std::filesystem::path& folder, SettingsStore& settings,
                             const std::string& name, const std::string& currentUser);
 

@@ -20,8 +20,8 @@ namespace {
 constexpr std::size_t kScoresSize = 4;
 
 // The totals, or nullopt when the file is there but cannot be read.
-std::optional<Scores> TryReadScores(const fs::path& folder, const std::string& user) {
-    const auto path = UserFile(folder, user, ScoresExt);
+std::optional<Scores> TryReadScores(const fs::path& folder, const std::string& user, Level level) {
+    const auto path = UserFile(folder, user, ScoresExtOf(level));
     CreateIfMissing(path);
     auto bytes = ReadFileStart(path, kScoresSize);
     if (!bytes) {
@@ -47,12 +47,17 @@ Bytes EncodeScores(Scores scores) {
     return bytes;
 }
 
-Scores ReadScores(const fs::path& folder, const std::string& user) {
-    return TryReadScores(folder, user).value_or(Scores{});
+const char* ScoresExtOf(Level level) {
+    return level == Level::Expert ? ExpertScoresExt : ScoresExt;
 }
 
-std::error_code WriteScores(const fs::path& folder, const std::string& user, Scores scores) {
-    return WriteFileStart(UserFile(folder, user, ScoresExt), EncodeScores(scores));
+Scores ReadScores(const fs::path& folder, const std::string& user, Level level) {
+    return TryReadScores(folder, user, level).value_or(Scores{});
+}
+
+std::error_code WriteScores(const fs::path& folder, const std::string& user, Scores scores,
+                            Level level) {
+    return WriteFileStart(UserFile(folder, user, ScoresExtOf(level)), EncodeScores(scores));
 }
 
 std::int16_t AddToTotal(std::int16_t total, int points) {
@@ -62,10 +67,11 @@ std::int16_t AddToTotal(std::int16_t total, int points) {
     return static_cast<std::int16_t>(std::clamp<long long>(sum, lo, hi));
 }
 
-GamePoints AddGamePoints(const fs::path& folder, const std::string& user, int winner, int points) {
+GamePoints AddGamePoints(const fs::path& folder, const std::string& user, int winner, int points,
+                         Level level) {
     GamePoints result;
-    result.file = UserFile(folder, user, ScoresExt);
-    const std::optional<Scores> stored = TryReadScores(folder, user);
+    result.file = UserFile(folder, user, ScoresExtOf(level));
+    const std::optional<Scores> stored = TryReadScores(folder, user, level);
     Scores s = stored.value_or(Scores{});
     if (winner == Computer) s.computer = AddToTotal(s.computer, points);
     if (winner == Human) s.human = AddToTotal(s.human, points);
@@ -76,12 +82,12 @@ GamePoints AddGamePoints(const fs::path& folder, const std::string& user, int wi
         return result;
     }
     result.read = true;
-    std::error_code ec = WriteScores(folder, user, s);
+    std::error_code ec = WriteScores(folder, user, s, level);
     // A full disk has no room for the temporary file of the safe replace,
     // but the file's own bytes need none.
     if (ec && IsOutOfRoom(ec)) ec = OverwriteFileStart(result.file, EncodeScores(s));
     result.saved = !ec;
-    result.totals = result.saved ? s : TryReadScores(folder, user).value_or(*stored);
+    result.totals = result.saved ? s : TryReadScores(folder, user, level).value_or(*stored);
     return result;
 }
 

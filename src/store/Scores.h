@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "game/Level.h"
+
 namespace lodrin {
 
 struct Scores {
@@ -23,13 +25,18 @@ Scores DecodeScores(const std::vector<std::uint8_t>& bytes);
 // The four bytes of the two totals.
 std::vector<std::uint8_t> EncodeScores(Scores scores);
 
+// The totals are kept per level: the Standard level's in the scores file
+// (".SCR"), the Expert level's in a file of their own (".EXS").
+const char* ScoresExtOf(Level level);
+
 // Reads the current user's totals, creating an empty file when there is
 // none. Bytes missing from a short file, or a file that cannot be read,
 // count as 0.
-Scores ReadScores(const std::filesystem::path& folder, const std::string& user);
+Scores ReadScores(const std::filesystem::path& folder, const std::string& user,
+                  Level level = Level::Standard);
 // Writes both totals at offsets 0 and 2; a longer file keeps its tail.
 std::error_code WriteScores(const std::filesystem::path& folder, const std::string& user,
-                            Scores scores);
+                            Scores scores, Level level = Level::Standard);
 // "MY SCORE: " and the computer's total, a line break, "YOUR SCORE: " and
 // the human's.
 std::string TotalsText(Scores s);
@@ -54,9 +61,10 @@ struct GamePoints {
 // alone rather than overwritten with this game's points alone. When the
 // safe replace finds no room on the disk, the file's own four bytes are
 // written where they stand, which needs none; a file that still cannot be
-// written keeps its totals, and the result says so.
+// written keeps its totals, and the result says so. The level chooses the
+// file: the Expert's totals are kept apart from the Standard ones.
 GamePoints AddGamePoints(const std::filesystem::path& folder, const std::string& user, int winner,
-                         int points);
+                         int points, Level level = Level::Standard);
 
 // The commands that show and reset the totals are flow/UserData's.
 

@@ -1,6 +1,6 @@
 // The user's entries in the settings store: the three speeds under
-// "Speed" (with the older single speed converted) and the 3-D switch under
-// "ThreeD".
+// "Speed" (with the older single speed converted), the 3-D switch under
+// "ThreeD" and the levels under "Level" and "SuspendedLevel".
 #include <charconv>
 #include <optional>
 #include <string>
@@ -81,6 +81,20 @@ bool ReadThreeD(SettingsStore& settings, const std::string& user) {
 void WriteThreeD(SettingsStore& settings, const std::string& user, bool threeD) {
     settings.SaveSetting(AppName, ThreeDSection, user, threeD ? "True" : "False");
     settings.Flush();
+}
+
+Level ReadLevel(SettingsStore& settings, const char* section, const std::string& user) {
+    const std::string v = settings.GetSetting(AppName, section, user, LevelName(Level::Standard));
+    return v == LevelName(Level::Expert) ? Level::Expert : Level::Standard;
+}
+
+void WriteLevel(SettingsStore& settings, const char* section, const std::string& user,
+                Level level) {
+    settings.SaveSetting(AppName, section, user, LevelName(level));
+}
+
+void ClearLevel(SettingsStore& settings, const char* section, const std::string& user) {
+    settings.DeleteSetting(AppName, section, user);
 }
 
 }  // namespace lodrin

@@ -21,6 +21,9 @@ inline constexpr const char* LogExt = ".LOG";
 // The record of every game, and the archive its oldest games move to.
 inline constexpr const char* RecordExt = ".REC";
 inline constexpr const char* RecordArchiveExt = ".ARC";
+// The Expert level's totals, in the scores file's format. Not ".SCR": the
+// user list reads every such file as a user.
+inline constexpr const char* ExpertScoresExt = ".EXS";
 
 inline constexpr const char* LastPlayerFile = "LastPlayer.TXT";
 

@@ -1,7 +1,7 @@
 #pragma once
 // The user's lasting choices: the defaults file (four bytes: piece colour,
 // direction, doubling cube, doubles rule), the colours file (seven RGB
-// triples) and the settings store's speeds and 3-D switch.
+// triples) and the settings store's speeds, 3-D switch and levels.
 
 #include <array>
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "game/Level.h"
 #include "store/BinaryFile.h"
 #include "ui/ColourTable.h"
 #include "ui/frmPreferences.h"
@@ -68,5 +69,12 @@ void WriteSpeeds(SettingsStore& settings, const std::string& user, Speeds speeds
 // The user's three speeds; with none stored yet, the older single speed
 // (removed and stored the new way) or 5 for all three.
 Speeds ReadSpeeds(SettingsStore& settings, const std::string& user);
+
+// A level under the user's key in `section` (LevelSection or
+// SuspendedLevelSection): Standard when none is stored, as for every user
+// and suspended game from before the levels.
+Level ReadLevel(SettingsStore& settings, const char* section, const std::string& user);
+void WriteLevel(SettingsStore& settings, const char* section, const std::string& user, Level level);
+void ClearLevel(SettingsStore& settings, const char* section, const std::string& user);
 
 }  // namespace lodrin

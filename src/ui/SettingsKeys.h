@@ -24,6 +24,12 @@ inline constexpr const char* BoardSizeKey = "BoardSize";
 inline constexpr const char* ToolbarKey = "Toolbar1";
 inline constexpr const char* PointNumbersKey = "PointNumbers";
 
+// The computer's level, "Standard" or "Expert" (anything else reads as
+// Standard): the user's default level as "Level" / UserName, the level of
+// the user's suspended game as "SuspendedLevel" / UserName.
+inline constexpr const char* LevelSection = "Level";
+inline constexpr const char* SuspendedLevelSection = "SuspendedLevel";
+
 // The development password's hash: "Development" / "PasswordHash".
 inline constexpr const char* DevelopmentSection = "Development";
 inline constexpr const char* PasswordHashKey = "PasswordHash";

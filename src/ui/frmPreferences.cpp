@@ -14,6 +14,7 @@ Control* frmPreferences::FrameOf(const Control& c) {
     if (&c == &optClock || &c == &optCounter) return &fraDirection;
     if (&c == &chkDoubling) return &fraDoubling;
     if (&c == &chkDefeatDoubles) return &fraDoubles;
+    if (&c == &optStandard || &c == &optExpert) return &fraOpponent;
     return nullptr;
 }
 
@@ -23,6 +24,7 @@ PreferenceChoices frmPreferences::Choices() const {
     c.CounterClockwise = !optClock.Checked();
     c.Doubling = chkDoubling.Checked();
     c.DefeatDoubles = chkDefeatDoubles.Checked();
+    c.Opponent = optExpert.Checked() ? Level::Expert : Level::Standard;
     return c;
 }
 
@@ -33,6 +35,8 @@ void frmPreferences::SetChoices(const PreferenceChoices& c) {
     optCounter.SetChecked(c.CounterClockwise);
     chkDoubling.SetChecked(c.Doubling);
     chkDefeatDoubles.SetChecked(c.DefeatDoubles);
+    optStandard.SetChecked(c.Opponent != Level::Expert);
+    optExpert.SetChecked(c.Opponent == Level::Expert);
 }
 
 void frmPreferences::optBlack_Click() {
@@ -53,6 +57,18 @@ void frmPreferences::optClock_Click() {
 void frmPreferences::optCounter_Click() {
     optCounter.SetChecked(true);
     optClock.SetChecked(false);
+}
+
+void frmPreferences::optStandard_Click() {
+    if (!optStandard.Enabled()) return;
+    optStandard.SetChecked(true);
+    optExpert.SetChecked(false);
+}
+
+void frmPreferences::optExpert_Click() {
+    if (!optExpert.Enabled()) return;
+    optExpert.SetChecked(true);
+    optStandard.SetChecked(false);
 }
 
 void frmPreferences::chkDoubling_Click() {

@@ -1,22 +1,25 @@
 #pragma once
 // The preferences dialog asked before every game: the colour of the human's
-// pieces, the direction of play, the doubling cube and the doubles rule. OK
-// applies them to the game; "&Make Default" stores them as the user's
-// defaults.
+// pieces, the direction of play, the doubling cube, the doubles rule and the
+// computer's level. OK applies them to the game; "&Make Default" stores them
+// as the user's defaults.
 
 #include <functional>
 
+#include "game/Level.h"
 #include "ui/Form.h"
 
 namespace lodrin {
 
-// The four choices of the preferences dialog, as its option buttons and check
-// boxes hold them.
+// The choices of the preferences dialog, as its option buttons and check
+// boxes hold them. The defaults file keeps the first four; the level is kept
+// in the settings store.
 struct PreferenceChoices {
-    bool LighterPieces = false;     // optWhite selected, else optBlack
-    bool CounterClockwise = false;  // optCounter selected, else optClock
-    bool Doubling = true;           // chkDoubling checked
-    bool DefeatDoubles = false;     // chkDefeatDoubles checked
+    bool LighterPieces = false;        // optWhite selected, else optBlack
+    bool CounterClockwise = false;     // optCounter selected, else optClock
+    bool Doubling = true;              // chkDoubling checked
+    bool DefeatDoubles = false;        // chkDefeatDoubles checked
+    Level Opponent = Level::Standard;  // optExpert selected, else optStandard
     bool operator==(const PreferenceChoices&) const = default;
 };
 
@@ -25,14 +28,16 @@ public:
     frmPreferences();
 
     static constexpr int FormWidth = 5310;
-    static constexpr int FormHeight = 3795;
+    // The Opponent frame made the dialog 840 twips taller than its first
+    // design (3795).
+    static constexpr int FormHeight = 4635;
     // Label1 is drawn bold at this size.
     static constexpr double LabelPoints = 9.75;
 
     Control Label1{*this, "Label1", ControlKind::Label, "Select your preferences", 240, 180,
                    4830,  300};
 
-    // The four frames; the buttons inside are placed relative to their frame.
+    // The five frames; the buttons inside are placed relative to their frame.
     Control fraColor{*this, "fraColor", ControlKind::Frame, "Color", 240, 600, 2295, 1095};
     Control optBlack{*this, "optBlack", ControlKind::OptionButton, "Dar&ker pieces", 180, 300,
                      1995,  300};
@@ -52,8 +57,16 @@ public:
     Control chkDefeatDoubles{
         *this, "chkDefeatDoubles", ControlKind::CheckBox, "&Defeated", 180, 300, 1995, 300};
 
-    Control cmdDone{*this, "cmdDone", ControlKind::Button, "&OK", 1140, 2790, 1335, 375};
-    Control cmdDefault{*this, "cmdDefault", ControlKind::Button, "&Make Default", 2835, 2790,
+    // The computer's level; Expert is greyed out when its weights could not
+    // be loaded.
+    Control fraOpponent{*this, "fraOpponent", ControlKind::Frame, "Opponent", 240, 2670, 4830, 735};
+    Control optStandard{
+        *this, "optStandard", ControlKind::OptionButton, "&Standard", 180, 300, 1995, 300};
+    Control optExpert{*this, "optExpert", ControlKind::OptionButton, "E&xpert", 2715, 300,
+                      1995,  300};
+
+    Control cmdDone{*this, "cmdDone", ControlKind::Button, "&OK", 1140, 3630, 1335, 375};
+    Control cmdDefault{*this, "cmdDefault", ControlKind::Button, "&Make Default", 2835, 3630,
                        1335,  375};
 
     // Enter presses cmdDone. There is no Cancel and no close box: OK is the
@@ -71,6 +84,9 @@ public:
     void optWhite_Click();
     void optClock_Click();
     void optCounter_Click();
+    // A greyed-out option is not chosen.
+    void optStandard_Click();
+    void optExpert_Click();
     // The check boxes toggle; a greyed-out one does not change.
     void chkDoubling_Click();
     void chkDefeatDoubles_Click();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/Choice.h"
+#include "flow/Opponent.h"
 #include "flow/Phase.h"
 #include "flow/Steps.h"
 #include "flow/TurnCycle.h"
@@ -100,6 +101,23 @@ protected:
         return read->games.empty() ? GameRecord{} : read->games.back();
     }
 };
+
+// The record names the level the computer played at: Expert only when its
+// weights were loaded, else the Standard level it fell back to.
+TEST_F(RecordFlow, TheLevelPlayedIsRecorded) {
+    g.Level = Level::Expert;
+    PlayToTheEnd();
+    EXPECT_EQ(OnlyGame().level, "Standard");
+
+    std::filesystem::copy_file(std::filesystem::path(LODRIN_SOURCE_FOLDER) / "assets/expert.net",
+                               rig.folder / "expert.net");
+    std::optional<engine::NeuralNet> net;
+    LoadExpert(rig.ctx, net);
+    ASSERT_NE(rig.ctx.expert, nullptr) << rig.ctx.expertError;
+    std::filesystem::remove(rig.folder / "Ann.REC");
+    PlayToTheEnd();
+    EXPECT_EQ(OnlyGame().level, "Expert");
+}
 
 TEST_F(RecordFlow, AWholeGameIsRecordedEntryByEntry) {
     PlayToTheEnd();

@@ -1,0 +1,187 @@
+#include "ai/Expert.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/GameResult.h"
+
+namespace lodrin::engine {
+
+double EquityAfter(const NeuralNet& net, const NetBoard& after) {
+    if (HasWon(after)) return Equity(FinalChances(after));
+    // The opponent is on roll next: its chances, seen from the mover.
+    return -Equity(net.Evaluate(Swapped(after)));
+}
+
+namespace {
+
+// The best 0-ply equity of side 0 with the dice.
+double BestZeroPly(const NeuralNet& net, const NetBoard& board, int die1, int die2,
+                   std::vector<NetMove>& moves) {
+    LegalMoves(board, die1, die2, true, moves);
+    double best = -10;
+    for (const NetMove& m : moves) best = std::max(best, EquityAfter(net, m.after));
+    return best;
+}
+
+// The mover's equity after `after` when the opponent's best reply to each
+// of its 21 rolls is evaluated.
+double OnePlyEquity(const NeuralNet& net, const NetBoard& after, std::vector<NetMove>& moves) {
+    if (HasWon(after)) return Equity(FinalChances(after));
+    const NetBoard opponent = Swapped(after);
+    double sum = 0;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = a; b <= 6; ++b) {
+            const double weight = a == b ? 1.0 : 2.0;
+            sum += weight * BestZeroPly(net, opponent, a, b, moves);
+        }
+    return -sum / 36.0;
+}
+
+// The candidates the look-ahead takes again.
+constexpr std::size_t kOnePlyCandidates = 4;
+constexpr double kOnePlyWindow = 0.16;
+
+}  // namespace
+
+ExpertChoice ChooseExpertMove(const NeuralNet& net, const NetBoard& board, int die1, int die2,
+                              bool fourSteps, ExpertDepth depth) {
+    thread_local std::vector<NetMove> moves;
+    thread_local std::vector<NetMove> replies;
+    thread_local std::vector<std::pair<double, std::size_t>> ranked;
+    LegalMoves(board, die1, die2, fourSteps, moves);
+    ExpertChoice choice;
+    choice.candidates = static_cast<int>(moves.size());
+    ranked.clear();
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        ranked.emplace_back(EquityAfter(net, moves[i].after), i);
+    // The first of equal equities wins, so the choice does not depend on
+    // the sort.
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& x, const auto& y) { return x.first > y.first; });
+    std::size_t best = ranked.front().second;
+    choice.equity = ranked.front().first;
+    if (depth == ExpertDepth::OnePly && ranked.size() > 1) {
+        double bestEquity = -10;
+        for (std::size_t r = 0; r < ranked.size() && r < kOnePlyCandidates; ++r) {
+            if (ranked[r].first < ranked.front().first - kOnePlyWindow) break;
+            const double e = OnePlyEquity(net, moves[ranked[r].second].after, replies);
+            if (e > bestEquity) {
+                bestEquity = e;
+                best = ranked[r].second;
+            }
+        }
+        choice.equity = bestEquity;
+    }
+    choice.move = moves[best];
+    return choice;
+}
+
+MoveList ExpertMoveList(const NeuralNet& net, const GameState& g, int player, ExpertDepth depth) {
+    const NetBoard board = NetBoardOf(g.Board, player);
+    const bool fourSteps = g.Dice(1) == g.Dice(2) && !g.DoublesDefeated;
+    const ExpertChoice c = ChooseExpertMove(net, board, g.Dice(1), g.Dice(2), fourSteps, depth);
+    MoveList list;
+    for (int i = 0; i < c.move.count; ++i) {
+        ++list.Count;
+        list.Entry(list.Count) = GameStep(c.move.steps[static_cast<std::size_t>(i)], player);
+    }
+    return list;
+}
+
+namespace {
+
+// Side 0 bears off all its pieces within `rolls` of its own rolls, whatever
+// they are.
+bool SurelyFinishes(const NetBoard& board, int rolls) {
+    if (rolls <= 0) return false;
+    int pieces = 0;
+    for (int k = 1; k <= 25; ++k) {
+        if (k > 6 && board.side[0][static_cast<std::size_t>(k)] > 0) return false;
+        pieces += board.side[0][static_cast<std::size_t>(k)];
+    }
+    // Without doubles a roll bears off at most two pieces.
+    if (pieces > 2 * rolls) return false;
+    std::vector<NetMove> moves;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = a; b <= 6; ++b) {
+            LegalMoves(board, a, b, true, moves);
+            bool finishes = false;
+            for (const NetMove& m : moves) {
+                // The other side's turn between changes nothing of side 0.
+                finishes = HasWon(m.after) || SurelyFinishes(m.after, rolls - 1);
+                if (finishes) break;
+            }
+            if (!finishes) return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+double CubeLife(const NetBoard& board) {
+    // The doubler's last roll, or a game that ends within its next two
+    // rolls: no redouble is left to make.
+    if (SurelyFinishes(Swapped(board), 1) || SurelyFinishes(board, 2)) return 0.0;
+    return 2.0 / 3.0;
+}
+
+namespace {
+
+// The average points a side wins when it wins and loses when it loses.
+struct Values {
+    double win = 1;
+    double lose = 1;
+};
+
+Values ValuesOf(const Chances& c) {
+    Values v;
+    const double pw = c[OutWin];
+    const double pl = 1.0 - pw;
+    if (pw > 1e-9) v.win = (pw + c[OutWinGammon] + c[OutWinBackgammon]) / pw;
+    if (pl > 1e-9) v.lose = (pl + c[OutLoseGammon] + c[OutLoseBackgammon]) / pl;
+    return v;
+}
+
+}  // namespace
+
+bool TakesDouble(const Chances& doublerChances, double life) {
+    const Chances taker = Flipped(doublerChances);
+    const Values v = ValuesOf(taker);
+    const double takePoint = (v.lose - 0.5) / (v.win + v.lose + 0.5 * life);
+    return taker[OutWin] >= takePoint;
+}
+
+bool OffersDouble(const Chances& c, double life, bool cubeOwned, int cubeValue) {
+    if (cubeValue >= 32) return false;
+    const double e = Equity(c);
+    if (!TakesDouble(c, life)) return e <= 1.0;
+    return e >= (cubeOwned ? 0.6 : 0.54) * life && e > 0;
+}
+
+bool Concedes(const Chances& c, int concessionPoints) {
+    // The winning chance so small is not worth counting against the
+    // concession: its part in the equity is left out.
+    constexpr double kLeastWin = 0.0005;
+    if (c[OutWin] >= kLeastWin) return false;
+    const double expectedLoss = -Equity(c) + 2.0 * c[OutWin];
+    return static_cast<double>(concessionPoints) <= expectedLoss + 0.001;
+}
+
+bool ExpertOffersDouble(const NeuralNet& net, const GameState& g) {
+    const NetBoard board = NetBoardOf(g.Board, Computer);
+    return OffersDouble(net.Evaluate(board), CubeLife(board), g.CubeOwner == Computer, g.CubeValue);
+}
+
+bool ExpertTakesDouble(const NeuralNet& net, const GameState& g) {
+    // The human doubles before its roll: it is the side on roll.
+    const NetBoard board = NetBoardOf(g.Board, Human);
+    return TakesDouble(net.Evaluate(board), CubeLife(board));
+}
+
+bool ExpertConcedes(const NeuralNet& net, const GameState& g) {
+    const int points = ScoreGame(g.Board, Human, true, 1).points;
+    return Concedes(net.Evaluate(NetBoardOf(g.Board, Computer)), points);
+}
+
+}  // namespace lodrin::engine

@@ -1,0 +1,79 @@
+#pragma once
+// The Expert level: its move choice over the standard legal moves by the
+// network's cubeless equity, and its cube decisions from the network's
+// chances.
+//
+// The cube rule (money play, gammons and backgammons counted): with W and L
+// the average points a side wins when it wins and loses when it loses, and
+// x the life left in the cube (0 on the doubler's last roll, when the
+// opponent surely finishes with its next one, and when the doubler surely
+// finishes within two rolls; 2/3 otherwise):
+//  - take when the taker's chance of winning is at least
+//    (L - 1/2) / (W + L + x/2), W and L the taker's (a quarter in a
+//    gammonless last roll, about a fifth for a live cube);
+//  - double when the cube may be turned (centred or owned, and below 32)
+//    and either the opponent would drop while the cubeless equity is at
+//    most 1 (playing on for a gammon is worth no more than cashing), or the
+//    opponent would take and the cubeless equity is at least 0.54 x for a
+//    centred cube (about 68 % in a gammonless race) or 0.6 x for an owned
+//    one;
+//  - concede when the chance of winning is below one in two thousand and
+//    the points the concession gives are no more than those expected to be
+//    lost by playing on (the tiny winning chance left out, a thousandth of
+//    a point allowed).
+
+#include <vector>
+
+#include "ai/NetMoves.h"
+#include "ai/NeuralNet.h"
+#include "game/GameState.h"
+#include "game/Level.h"
+
+namespace lodrin::engine {
+
+// The computer's levels (game/Level.h).
+using ::lodrin::Level;
+using ::lodrin::LevelName;
+
+// The equity of a move for the side that made it, from the network's
+// evaluation of the position after it (exact when it ends the game).
+double EquityAfter(const NeuralNet& net, const NetBoard& after);
+
+struct ExpertChoice {
+    NetMove move;
+    double equity = 0;
+    int candidates = 0;
+};
+
+// How deep the Expert looks: one evaluation per candidate, or the best few
+// candidates again over the opponent's 21 rolls with its best reply.
+enum class ExpertDepth { ZeroPly, OnePly };
+
+// The chosen move of side 0 with the dice. `scratch` holds the candidate
+// lists between calls so that a game allocates once.
+ExpertChoice ChooseExpertMove(const NeuralNet& net, const NetBoard& board, int die1, int die2,
+                              bool fourSteps, ExpertDepth depth = ExpertDepth::ZeroPly);
+
+// The Expert's move on the game state for `player` with Dice, in the game's
+// numbering: doubles are played four times unless DoublesDefeated.
+MoveList ExpertMoveList(const NeuralNet& net, const GameState& g, int player,
+                        ExpertDepth depth = ExpertDepth::ZeroPly);
+
+// The life left in the cube for the side on roll, as the rule above says.
+double CubeLife(const NetBoard& board);
+
+// The decisions of the rule above; `c` the chances of the side on roll (the
+// doubler) before its roll.
+bool OffersDouble(const Chances& c, double life, bool cubeOwned, int cubeValue);
+bool TakesDouble(const Chances& doublerChances, double life);
+// `concessionPoints` the points per unit cube that conceding now would give.
+bool Concedes(const Chances& c, int concessionPoints);
+
+// The Expert as the game's computer (player 1), on the game state: its
+// offer before its roll (the flow checks that doubling is on and the cube
+// not the human's), its answer to the human's double, and its concession.
+bool ExpertOffersDouble(const NeuralNet& net, const GameState& g);
+bool ExpertTakesDouble(const NeuralNet& net, const GameState& g);
+bool ExpertConcedes(const NeuralNet& net, const GameState& g);
+
+}  // namespace lodrin::engine

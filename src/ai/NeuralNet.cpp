@@ -1,0 +1,343 @@
+#include "ai/NeuralNet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace lodrin::engine {
+
+NetBoard NetBoardOf(const Position& position, int onRoll) {
+    NetBoard b;
+    const int players[2] = {onRoll, onRoll == Computer ? Human : Computer};
+    for (int s = 0; s < 2; ++s) {
+        const int player = players[s];
+        auto& side = b.side[static_cast<std::size_t>(s)];
+        for (int i = 1; i <= 24; ++i) {
+            const PointSlot& slot = position.Pt(i);
+            if (slot.Owner != player || slot.Count <= 0) continue;
+            // The computer travels from 1 to 24, the human from 24 to 1.
+            const int own = player == Computer ? 25 - i : i;
+            side[static_cast<std::size_t>(own)] = static_cast<std::int8_t>(slot.Count);
+        }
+        side[25] = static_cast<std::int8_t>(position.Bar[player].Count);
+        side[0] = static_cast<std::int8_t>(position.Off[player].Count);
+    }
+    return b;
+}
+
+NetBoard Swapped(const NetBoard& board) {
+    NetBoard b;
+    b.side[0] = board.side[1];
+    b.side[1] = board.side[0];
+    return b;
+}
+
+NetBoard StartingNetBoard() {
+    NetBoard b;
+    for (auto& side : b.side) {
+        side[24] = 2;
+        side[13] = 5;
+        side[8] = 3;
+        side[6] = 5;
+    }
+    return b;
+}
+
+int NetPips(const NetBoard& board, int s) {
+    int pips = 0;
+    const auto& side = board.side[static_cast<std::size_t>(s)];
+    for (int k = 1; k <= 25; ++k) pips += k * side[static_cast<std::size_t>(k)];
+    return pips;
+}
+
+bool NoContact(const NetBoard& board) {
+    // The rearmost piece of each side, in side 0's numbering.
+    int back0 = 0;
+    for (int k = 25; k >= 1; --k)
+        if (board.side[0][static_cast<std::size_t>(k)] > 0) {
+            back0 = k;
+            break;
+        }
+    int back1 = 0;
+    for (int k = 25; k >= 1; --k)
+        if (board.side[1][static_cast<std::size_t>(k)] > 0) {
+            back1 = k;
+            break;
+        }
+    // Side 1's rearmost piece stands on side 0's point 25 - back1.
+    return back0 == 0 || back1 == 0 || back0 < 25 - back1;
+}
+
+Chances Flipped(const Chances& c) {
+    return {1.0f - c[OutWin], c[OutLoseGammon], c[OutLoseBackgammon], c[OutWinGammon],
+            c[OutWinBackgammon]};
+}
+
+double Equity(const Chances& c) {
+    return 2.0 * c[OutWin] - 1.0 + c[OutWinGammon] - c[OutLoseGammon] + c[OutWinBackgammon] -
+           c[OutLoseBackgammon];
+}
+
+Chances FinalChances(const NetBoard& finished) {
+    Chances c{1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    const auto& loser = finished.side[1];
+    if (loser[0] == 0) {
+        c[OutWinGammon] = 1.0f;
+        // A backgammon: a piece still on the bar or in the winner's home,
+        // the loser's points 19 to 24.
+        bool back = loser[25] > 0;
+        for (int k = 19; k <= 24; ++k) back = back || loser[static_cast<std::size_t>(k)] > 0;
+        if (back) c[OutWinBackgammon] = 1.0f;
+    }
+    return c;
+}
+
+void EncodeInputs(const NetBoard& board, float* inputs) {
+    for (int s = 0; s < 2; ++s) {
+        const auto& side = board.side[static_cast<std::size_t>(s)];
+        float* x = inputs + s * kInputsPerSide;
+        for (int k = 1; k <= 24; ++k) {
+            const int n = side[static_cast<std::size_t>(k)];
+            float* u = x + (k - 1) * 4;
+            u[0] = n >= 1 ? 1.0f : 0.0f;
+            u[1] = n >= 2 ? 1.0f : 0.0f;
+            u[2] = n >= 3 ? 1.0f : 0.0f;
+            u[3] = n > 3 ? static_cast<float>(n - 3) * 0.5f : 0.0f;
+        }
+        x[96] = static_cast<float>(side[25]) * 0.5f;
+        x[97] = static_cast<float>(side[0]) / 15.0f;
+        x[98] = static_cast<float>(NetPips(board, s)) / 100.0f;
+    }
+    inputs[2 * kInputsPerSide] = NoContact(board) ? 1.0f : 0.0f;
+}
+
+namespace {
+
+constexpr float kSigmoidRange = 16.0f;
+constexpr int kSigmoidSteps = 64;  // entries per unit
+constexpr int kSigmoidEntries = static_cast<int>(2 * kSigmoidRange) * kSigmoidSteps + 1;
+
+struct SigmoidTable {
+    std::array<float, kSigmoidEntries + 1> value{};
+    SigmoidTable() {
+        for (int i = 0; i < kSigmoidEntries; ++i) {
+            const double x = static_cast<double>(i) / kSigmoidSteps - kSigmoidRange;
+            value[static_cast<std::size_t>(i)] = static_cast<float>(1.0 / (1.0 + std::exp(-x)));
+        }
+        value[kSigmoidEntries] = value[kSigmoidEntries - 1];
+    }
+};
+
+const SigmoidTable& Table() {
+    static const SigmoidTable table;
+    return table;
+}
+
+}  // namespace
+
+float Sigmoid(float x) {
+    const auto& t = Table().value;
+    if (!(x > -kSigmoidRange)) return t[0];
+    if (x >= kSigmoidRange) return t[kSigmoidEntries - 1];
+    const float at = (x + kSigmoidRange) * static_cast<float>(kSigmoidSteps);
+    const int i = static_cast<int>(at);
+    const float frac = at - static_cast<float>(i);
+    const float lo = t[static_cast<std::size_t>(i)];
+    const float hi = t[static_cast<std::size_t>(i) + 1];
+    return lo + (hi - lo) * frac;
+}
+
+NeuralNet NeuralNet::Zero(int hiddenUnits) {
+    NeuralNet n;
+    n.hidden = hiddenUnits;
+    const auto h = static_cast<std::size_t>(hiddenUnits);
+    n.w1.assign(static_cast<std::size_t>(kInputs) * h, 0.0f);
+    n.b1.assign(h, 0.0f);
+    n.w2.assign(static_cast<std::size_t>(kOutputs) * h, 0.0f);
+    n.b2.assign(kOutputs, 0.0f);
+    return n;
+}
+
+Chances NeuralNet::Forward(const float* inputs, float* hiddenOut) const {
+    const auto h = static_cast<std::size_t>(hidden);
+    // At most a few hundred units: room on the stack for the sums.
+    float sums[1024];
+    std::memcpy(sums, b1.data(), h * sizeof(float));
+    // Most inputs are zero: add the rows of the ones that are not.
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kInputs); ++i) {
+        const float x = inputs[i];
+        if (x == 0.0f) continue;
+        const float* row = w1.data() + i * h;
+        for (std::size_t j = 0; j < h; ++j) sums[j] += x * row[j];
+    }
+    for (std::size_t j = 0; j < h; ++j) sums[j] = Sigmoid(sums[j]);
+    if (hiddenOut) std::memcpy(hiddenOut, sums, h * sizeof(float));
+    Chances c{};
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kOutputs); ++k) {
+        const float* row = w2.data() + k * h;
+        float z = b2[k];
+        for (std::size_t j = 0; j < h; ++j) z += row[j] * sums[j];
+        c[k] = Sigmoid(z);
+    }
+    // Gammons cannot be likelier than wins, nor backgammons than gammons.
+    c[OutWinGammon] = std::min(c[OutWinGammon], c[OutWin]);
+    c[OutWinBackgammon] = std::min(c[OutWinBackgammon], c[OutWinGammon]);
+    c[OutLoseGammon] = std::min(c[OutLoseGammon], 1.0f - c[OutWin]);
+    c[OutLoseBackgammon] = std::min(c[OutLoseBackgammon], c[OutLoseGammon]);
+    return c;
+}
+
+Chances NeuralNet::Evaluate(const NetBoard& board) const {
+    float inputs[kInputs];
+    EncodeInputs(board, inputs);
+    return Forward(inputs);
+}
+
+namespace {
+
+constexpr char kMagic[8] = {'L', 'D', 'R', 'N', 'N', 'E', 'T', '\0'};
+constexpr int kMostHidden = 1024;
+
+std::uint64_t Fnv1a(const char* data, std::size_t size) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (std::size_t i = 0; i < size; ++i) {
+        hash ^= static_cast<unsigned char>(data[i]);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+void PutUint(std::string& out, std::uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+std::uint64_t GetUint(const std::string& in, std::size_t at, int bytes) {
+    std::uint64_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v |= static_cast<std::uint64_t>(
+                 static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)]))
+             << (8 * i);
+    return v;
+}
+
+void PutFloats(std::string& out, const std::vector<float>& values) {
+    for (float f : values) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        PutUint(out, bits, 4);
+    }
+}
+
+constexpr std::size_t kHeaderSize = 8 + 4 * 4 + 8;
+
+}  // namespace
+
+std::string NetFileBytes(const NeuralNet& net) {
+    std::string out(kMagic, sizeof kMagic);
+    PutUint(out, kNetFileVersion, 4);
+    PutUint(out, static_cast<std::uint64_t>(kInputs), 4);
+    PutUint(out, static_cast<std::uint64_t>(net.hidden), 4);
+    PutUint(out, static_cast<std::uint64_t>(kOutputs), 4);
+    PutUint(out, net.gamesTrained, 8);
+    PutFloats(out, net.w1);
+    PutFloats(out, net.b1);
+    PutFloats(out, net.w2);
+    PutFloats(out, net.b2);
+    PutUint(out, Fnv1a(out.data(), out.size()), 8);
+    return out;
+}
+
+std::optional<NeuralNet> NetFromBytes(const std::string& bytes, std::string& error) {
+    if (bytes.size() < kHeaderSize + 8) {
+        error = "the weights file is too short";
+        return std::nullopt;
+    }
+    if (std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
+        error = "the file is not a weights file";
+        return std::nullopt;
+    }
+    const std::uint64_t version = GetUint(bytes, 8, 4);
+    if (version != kNetFileVersion) {
+        error = "the weights file has version " + std::to_string(version) + ", expected " +
+                std::to_string(kNetFileVersion);
+        return std::nullopt;
+    }
+    const std::uint64_t inputs = GetUint(bytes, 12, 4);
+    const std::uint64_t hidden = GetUint(bytes, 16, 4);
+    const std::uint64_t outputs = GetUint(bytes, 20, 4);
+    if (inputs != static_cast<std::uint64_t>(kInputs) ||
+        outputs != static_cast<std::uint64_t>(kOutputs) || hidden < 1 || hidden > kMostHidden) {
+        error = "the weights file is for a network of another shape";
+        return std::nullopt;
+    }
+    const std::size_t floats =
+        static_cast<std::size_t>((inputs + outputs) * hidden + hidden + outputs);
+    const std::size_t expected = kHeaderSize + 4 * floats + 8;
+    if (bytes.size() < expected) {
+        error = "the weights file is too short";
+        return std::nullopt;
+    }
+    if (bytes.size() > expected) {
+        error = "the weights file is too long";
+        return std::nullopt;
+    }
+    if (GetUint(bytes, expected - 8, 8) != Fnv1a(bytes.data(), expected - 8)) {
+        error = "the weights file is damaged (its check sum does not match)";
+        return std::nullopt;
+    }
+    NeuralNet net = NeuralNet::Zero(static_cast<int>(hidden));
+    net.gamesTrained = GetUint(bytes, 24, 8);
+    std::size_t at = kHeaderSize;
+    for (std::vector<float>* part : {&net.w1, &net.b1, &net.w2, &net.b2}) {
+        for (float& f : *part) {
+            const auto bits = static_cast<std::uint32_t>(GetUint(bytes, at, 4));
+            std::memcpy(&f, &bits, sizeof f);
+            at += 4;
+            if (!std::isfinite(f)) {
+                error = "the weights file holds a value that is not a finite number";
+                return std::nullopt;
+            }
+        }
+    }
+    return net;
+}
+
+bool SaveNet(const NeuralNet& net, const std::string& path, std::string& error) {
+    // Written beside the target and renamed over it, so that a reader never
+    // meets half a file.
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        const std::string bytes = NetFileBytes(net);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            error = "cannot write " + temporary;
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = "cannot rename " + temporary + " to " + path;
+        return false;
+    }
+    return true;
+}
+
+std::optional<NeuralNet> LoadNet(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "the weights file " + path + " cannot be read";
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    const auto net = NetFromBytes(content.str(), error);
+    if (!net) error += " (" + path + ")";
+    return net;
+}
+
+}  // namespace lodrin::engine

@@ -1,0 +1,403 @@
+#include "ai/Training.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <ostream>
+#include <thread>
+#include <vector>
+
+#include "ai/MoveSearch.h"
+#include "ai/SearchBoard.h"
+#include "ai/SelfPlay.h"
+#include "game/GameSetup.h"
+#include "game/Rules.h"
+
+namespace lodrin::engine {
+
+NeuralNet RandomNet(int hidden, std::uint64_t seed) {
+    NeuralNet net = NeuralNet::Zero(hidden);
+    DiceGenerator random(seed);
+    auto uniform = [&](float scale) {
+        const double u = static_cast<double>(random.Next() >> 11) * (1.0 / 9007199254740992.0);
+        return static_cast<float>((2.0 * u - 1.0) * scale);
+    };
+    for (float& w : net.w1) w = uniform(0.1f);
+    for (float& w : net.w2) w = uniform(0.1f);
+    return net;
+}
+
+namespace {
+
+// The opening roll: two different dice, the higher side's.
+void OpeningRoll(DiceGenerator& dice, int& d1, int& d2, bool& firstSideStarts) {
+    int a, b;
+    do {
+        a = dice.Die();
+        b = dice.Die();
+    } while (a == b);
+    firstSideStarts = a > b;
+    d1 = std::min(a, b);
+    d2 = std::max(a, b);
+}
+
+void Roll(DiceGenerator& dice, int& d1, int& d2) {
+    d1 = dice.Die();
+    d2 = dice.Die();
+    if (d1 > d2) std::swap(d1, d2);
+}
+
+// The outputs without the clamps of the playing forward pass, and the
+// hidden activations, for the gradient.
+void TrainingForward(const NeuralNet& net, const float* x, float* hidden, float* out) {
+    const auto h = static_cast<std::size_t>(net.hidden);
+    std::copy(net.b1.begin(), net.b1.end(), hidden);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kInputs); ++i) {
+        if (x[i] == 0.0f) continue;
+        const float* row = net.w1.data() + i * h;
+        for (std::size_t j = 0; j < h; ++j) hidden[j] += x[i] * row[j];
+    }
+    for (std::size_t j = 0; j < h; ++j) hidden[j] = Sigmoid(hidden[j]);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kOutputs); ++k) {
+        const float* row = net.w2.data() + k * h;
+        float z = net.b2[k];
+        for (std::size_t j = 0; j < h; ++j) z += row[j] * hidden[j];
+        out[k] = Sigmoid(z);
+    }
+}
+
+struct Shared {
+    std::mutex lock;
+    NeuralNet net;
+    std::atomic<std::int64_t> started{0};
+    std::int64_t finished = 0;
+    std::mutex printLock;
+};
+
+class Trainer {
+public:
+    Trainer(const TrainOptions& o, Shared& shared, int index)
+        : o_(o),
+          shared_(shared),
+          dice_(o.seed * 0x9E3779B97F4A7C15ull + 7919u * static_cast<std::uint64_t>(index + 1)) {
+        std::lock_guard<std::mutex> guard(shared_.lock);
+        local_ = shared_.net;
+        delta_ = NeuralNet::Zero(local_.hidden);
+    }
+
+    // Plays and learns from one game; returns the number of games finished
+    // in all threads once its steps are added.
+    std::int64_t PlayAndLearn(double alpha) {
+        positions_.clear();
+        nextValues_.clear();
+        NetBoard board = StartingNetBoard();
+        int d1, d2;
+        bool first;
+        OpeningRoll(dice_, d1, d2, first);
+        Chances final{};
+        for (int turn = 0; turn < 10'000; ++turn) {
+            positions_.push_back(board);
+            const ExpertChoice c = ChooseExpertMove(local_, board, d1, d2, true);
+            if (HasWon(c.move.after)) {
+                final = FinalChances(c.move.after);
+                break;
+            }
+            board = Swapped(c.move.after);
+            nextValues_.push_back(local_.Evaluate(board));
+            Roll(dice_, d1, d2);
+        }
+        Learn(final, alpha);
+        std::lock_guard<std::mutex> guard(shared_.lock);
+        Add(shared_.net.w1, delta_.w1);
+        Add(shared_.net.b1, delta_.b1);
+        Add(shared_.net.w2, delta_.w2);
+        Add(shared_.net.b2, delta_.b2);
+        ++shared_.net.gamesTrained;
+        local_ = shared_.net;
+        return ++shared_.finished;
+    }
+
+private:
+    static void Add(std::vector<float>& to, std::vector<float>& from) {
+        for (std::size_t i = 0; i < to.size(); ++i) {
+            to[i] += from[i];
+            from[i] = 0.0f;
+        }
+    }
+
+    void Learn(const Chances& final, double alpha) {
+        const std::size_t count = positions_.size();
+        const auto h = static_cast<std::size_t>(local_.hidden);
+        const auto lambda = static_cast<float>(o_.lambda);
+        const auto a = static_cast<float>(alpha);
+        Chances target = final;
+        std::vector<float> hidden(h), dh(h);
+        float x[kInputs];
+        float y[kOutputs];
+        for (std::size_t t = count; t-- > 0;) {
+            if (t + 1 < count) {
+                // The target of the position before: seen from its side.
+                const Chances next = Flipped(nextValues_[t]);
+                const Chances later = Flipped(target);
+                for (int k = 0; k < kOutputs; ++k)
+                    target[static_cast<std::size_t>(k)] =
+                        (1.0f - lambda) * next[static_cast<std::size_t>(k)] +
+                        lambda * later[static_cast<std::size_t>(k)];
+            }
+            EncodeInputs(positions_[t], x);
+            TrainingForward(local_, x, hidden.data(), y);
+            std::fill(dh.begin(), dh.end(), 0.0f);
+            // Each step goes into this thread's copy at once, so the next
+            // position of the game sees it, and into the shared delta.
+            for (std::size_t k = 0; k < static_cast<std::size_t>(kOutputs); ++k) {
+                const float dz = a * (target[k] - y[k]);
+                delta_.b2[k] += dz;
+                local_.b2[k] += dz;
+                float* row = delta_.w2.data() + k * h;
+                float* w = local_.w2.data() + k * h;
+                for (std::size_t j = 0; j < h; ++j) {
+                    dh[j] += dz * w[j];
+                    row[j] += dz * hidden[j];
+                    w[j] += dz * hidden[j];
+                }
+            }
+            for (std::size_t j = 0; j < h; ++j) {
+                dh[j] *= hidden[j] * (1.0f - hidden[j]);
+                delta_.b1[j] += dh[j];
+                local_.b1[j] += dh[j];
+            }
+            for (std::size_t i = 0; i < static_cast<std::size_t>(kInputs); ++i) {
+                if (x[i] == 0.0f) continue;
+                float* row = delta_.w1.data() + i * h;
+                float* w = local_.w1.data() + i * h;
+                for (std::size_t j = 0; j < h; ++j) {
+                    row[j] += x[i] * dh[j];
+                    w[j] += x[i] * dh[j];
+                }
+            }
+        }
+    }
+
+    const TrainOptions& o_;
+    Shared& shared_;
+    DiceGenerator dice_;
+    NeuralNet local_;
+    NeuralNet delta_;
+    std::vector<NetBoard> positions_;
+    std::vector<Chances> nextValues_;  // after the move of each position but the last
+};
+
+std::string Format(const char* format, double a, double b, double c, double d) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, a, b, c, d);
+    return text;
+}
+
+}  // namespace
+
+bool Train(const TrainOptions& o, std::ostream& out, std::string& error) {
+    Shared shared;
+    if (!o.start.empty()) {
+        auto net = LoadNet(o.start, error);
+        if (!net) return false;
+        shared.net = *net;
+    } else {
+        shared.net = RandomNet(o.hidden, o.seed);
+    }
+    const std::int64_t already = static_cast<std::int64_t>(shared.net.gamesTrained);
+    const auto begin = std::chrono::steady_clock::now();
+    std::atomic<bool> failed{false};
+    std::string failure;
+    auto save = [&](const NeuralNet& net) {
+        std::string e;
+        if (!o.output.empty() && !SaveNet(net, o.output, e)) {
+            failed = true;
+            std::lock_guard<std::mutex> guard(shared.printLock);
+            failure = e;
+        }
+    };
+    auto work = [&](int index) {
+        Trainer trainer(o, shared, index);
+        while (!failed) {
+            const std::int64_t n = shared.started.fetch_add(1);
+            if (n >= o.games) break;
+            const double g = static_cast<double>(already + n);
+            const double alpha =
+                std::max(o.alphaLeast, o.alpha / std::sqrt(1.0 + g / o.alphaHalfLife));
+            const std::int64_t done = trainer.PlayAndLearn(alpha);
+            if (done % 1000 == 0 || done == o.games) {
+                const double seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+                std::lock_guard<std::mutex> guard(shared.printLock);
+                out << Format("games %.0f  %.0f s  %.0f games/s  alpha %.4f\n",
+                              static_cast<double>(already + done), seconds,
+                              static_cast<double>(done) / seconds, alpha)
+                    << std::flush;
+            }
+            if (done % o.checkEvery == 0 || done == o.games) {
+                NeuralNet snapshot;
+                {
+                    std::lock_guard<std::mutex> guard(shared.lock);
+                    snapshot = shared.net;
+                }
+                save(snapshot);
+                if (o.checkGames > 0) {
+                    const MatchResult m = ExpertAgainstStandard(
+                        snapshot, o.checkGames, 1000 + static_cast<std::uint64_t>(done), 1);
+                    std::lock_guard<std::mutex> guard(shared.printLock);
+                    out << Format(
+                               "check at %.0f games: %+.3f ppg (se %.3f) over %.0f games "
+                               "against Standard\n",
+                               static_cast<double>(already + done), m.perGame, m.standardError,
+                               static_cast<double>(m.games))
+                        << std::flush;
+                }
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int i = 1; i < o.threads; ++i) threads.emplace_back(work, i);
+    work(0);
+    for (std::thread& t : threads) t.join();
+    if (failed) {
+        error = failure;
+        return false;
+    }
+    if (o.games == 0) save(shared.net);
+    return !failed;
+}
+
+namespace {
+
+struct GameOutcome {
+    int points = 0;  // for the Expert: + won, - lost
+};
+
+SearchTask StandardTask(const Position& board, int onRoll, int die1, int die2) {
+    SearchTask task;
+    task.board = onRoll == Computer ? board : Mirrored(board);
+    task.die1 = die1;
+    task.die2 = die2;
+    task.available[die1] = true;
+    task.available[die2] = true;
+    task.forHuman = false;
+    task.fourSteps = die1 == die2;
+    return task;
+}
+
+int PointsOf(const Position& board, int winner) {
+    const Chances c = FinalChances(NetBoardOf(board, winner));
+    return 1 + (c[OutWinGammon] > 0.5f ? 1 : 0) + (c[OutWinBackgammon] > 0.5f ? 1 : 0);
+}
+
+// One game with the Expert as `expert` (Computer or Human) from the seed's
+// dice; the computer's side begins when the opening roll says so.
+int PlayMatchGame(const NeuralNet& net, int expert, std::uint64_t seed, ExpertDepth depth) {
+    DiceGenerator dice(seed);
+    Position board = StartingPosition();
+    int d1, d2;
+    bool first;
+    OpeningRoll(dice, d1, d2, first);
+    int onRoll = first ? Computer : Human;
+    for (int turn = 0; turn < 10'000; ++turn) {
+        if (onRoll == expert) {
+            const ExpertChoice c =
+                ChooseExpertMove(net, NetBoardOf(board, onRoll), d1, d2, true, depth);
+            for (int i = 0; i < c.move.count; ++i) {
+                const MoveEntry e = GameStep(c.move.steps[static_cast<std::size_t>(i)], onRoll);
+                ApplyStepOn(board, onRoll, e.From, e.To);
+            }
+        } else {
+            const SearchResult r = Search(StandardTask(board, onRoll, d1, d2));
+            for (int i = 1; i <= r.moves.Count; ++i) {
+                const MoveEntry& e = r.moves.Entry(i);
+                const int from = onRoll == Computer || e.From == 0 ? e.From : 25 - e.From;
+                const int to = onRoll == Computer ? e.To : 25 - e.To;
+                ApplyStepOn(board, onRoll, from, to);
+            }
+        }
+        if (board.Off[onRoll].Count >= 15) {
+            const int points = PointsOf(board, onRoll);
+            return onRoll == expert ? points : -points;
+        }
+        onRoll = onRoll == Computer ? Human : Computer;
+        Roll(dice, d1, d2);
+    }
+    return 0;
+}
+
+}  // namespace
+
+MatchResult ExpertAgainstStandard(const NeuralNet& net, std::int64_t games, std::uint64_t seed,
+                                  int threads, ExpertDepth depth) {
+    const std::int64_t pairs = (games + 1) / 2;
+    std::vector<int> first(static_cast<std::size_t>(pairs), 0);
+    std::vector<int> second(static_cast<std::size_t>(pairs), 0);
+    std::atomic<std::int64_t> next{0};
+    auto work = [&]() {
+        for (std::int64_t p; (p = next.fetch_add(1)) < pairs;) {
+            const std::uint64_t s = seed * 1000003ull + static_cast<std::uint64_t>(p);
+            const auto i = static_cast<std::size_t>(p);
+            first[i] = PlayMatchGame(net, Computer, s, depth);
+            if (2 * p + 1 < games) second[i] = PlayMatchGame(net, Human, s, depth);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int i = 1; i < threads; ++i) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+
+    MatchResult m;
+    std::vector<double> unitMeans;
+    for (std::int64_t p = 0; p < pairs; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        const bool both = 2 * p + 1 < games;
+        for (int r : both ? std::vector<int>{first[i], second[i]} : std::vector<int>{first[i]}) {
+            ++m.games;
+            m.points += r;
+            if (r > 0) ++m.wins;
+            if (r >= 2) ++m.gammons;
+            if (r <= -2) ++m.lostGammons;
+        }
+        unitMeans.push_back(both ? (first[i] + second[i]) / 2.0 : first[i]);
+    }
+    if (m.games > 0) m.perGame = m.points / static_cast<double>(m.games);
+    const auto n = static_cast<double>(unitMeans.size());
+    if (n > 1) {
+        double mean = 0;
+        for (double u : unitMeans) mean += u;
+        mean /= n;
+        double var = 0;
+        for (double u : unitMeans) var += (u - mean) * (u - mean);
+        var /= n - 1;
+        m.standardError = std::sqrt(var / n);
+    }
+    return m;
+}
+
+ExpertGame ExpertSelfPlayGame(const NeuralNet& net, std::uint64_t seed, int turnLimit) {
+    DiceGenerator dice(seed);
+    NetBoard board = StartingNetBoard();
+    int d1, d2;
+    bool first;
+    OpeningRoll(dice, d1, d2, first);
+    ExpertGame game;
+    for (int turn = 0; turn < turnLimit; ++turn) {
+        const ExpertChoice c = ChooseExpertMove(net, board, d1, d2, true);
+        if (HasWon(c.move.after)) {
+            const Chances f = FinalChances(c.move.after);
+            game.turns = turn + 1;
+            game.points = 1 + (f[OutWinGammon] > 0.5f) + (f[OutWinBackgammon] > 0.5f);
+            game.winner = turn % 2;
+            return game;
+        }
+        board = Swapped(c.move.after);
+        Roll(dice, d1, d2);
+    }
+    return game;
+}
+
+}  // namespace lodrin::engine

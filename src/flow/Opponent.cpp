@@ -1,0 +1,33 @@
+#include "flow/Opponent.h"
+
+#include "flow/Context.h"
+#include "platform/Platform.h"
+#include "ui/Form.h"
+#include "ui/MainWindow.h"
+
+namespace lodrin {
+
+void LoadExpert(Context& ctx, std::optional<engine::NeuralNet>& net) {
+    std::string error;
+    net = engine::LoadNet((ctx.folder / engine::kExpertNetFile).string(), error);
+    ctx.expert = net ? &*net : nullptr;
+    ctx.expertError = net ? std::string() : error;
+}
+
+bool ExpertPlays(const Context& ctx) {
+    return ctx.g.Level == Level::Expert && ctx.expert != nullptr;
+}
+
+void ShowCaption(Context& ctx) {
+    std::string caption = AppTitle(ctx.g.UserName);
+    if (ExpertPlays(ctx)) caption += std::string(" ") + LevelName(Level::Expert);
+    ctx.main.SetCaption(caption);
+}
+
+void ReportExpertMissing(Context& ctx) {
+    ctx.platform.MessageBox("The Expert level is not available: " + ctx.expertError +
+                                ".\nThe game is played at the Standard level.",
+                            AppName, MsgIcon::Information, MsgButtons::OK);
+}
+
+}  // namespace lodrin

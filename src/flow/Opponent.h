@@ -1,0 +1,29 @@
+#pragma once
+// The computer's level in the game: the Expert's network loaded from the
+// program folder, whether the Expert plays this game, and the caption that
+// names it.
+
+#include <optional>
+
+#include "ai/NeuralNet.h"
+
+namespace lodrin {
+
+struct Context;
+
+// Loads the Expert's weights ("expert.net" in the program folder) into
+// `net` and points ctx.expert at them; when they cannot be used, ctx.expert
+// stays null and ctx.expertError says why.
+void LoadExpert(Context& ctx, std::optional<engine::NeuralNet>& net);
+
+// The Expert plays this game: its level is chosen and its network loaded.
+bool ExpertPlays(const Context& ctx);
+
+// "Lodrin [Ann]", and "Lodrin [Ann] Expert" while an Expert game runs.
+void ShowCaption(Context& ctx);
+
+// Told once, when the user's level is Expert but its weights cannot be
+// used: the game goes on at the Standard level.
+void ReportExpertMissing(Context& ctx);
+
+}  // namespace lodrin

@@ -1,0 +1,161 @@
+// The engine's commands at the Expert level: the same legal moves as the
+// game's own, matches against the Standard level, the bench signature, and
+// weights that cannot be used.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ai/EngineCommands.h"
+#include "ai/NeuralNet.h"
+#include "ai/Training.h"
+
+namespace lodrin {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Engine(std::vector<std::string> args) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status = RunEngine(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::string Start = "4HPwATDgc/ABMA";
+
+std::set<std::string> Words(const std::string& line, bool beforeColon) {
+    std::istringstream in(line);
+    std::set<std::string> words;
+    for (std::string w; in >> w;) words.insert(beforeColon ? w.substr(0, w.find(':')) : w);
+    return words;
+}
+
+class ExpertCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("lodrin-expert-commands-" +
+                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::create_directories(folder_);
+        weights_ = (folder_ / "small.net").string();
+        std::string error;
+        ASSERT_TRUE(engine::SaveNet(engine::RandomNet(8, 21), weights_, error)) << error;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::vector<std::string> Expert(std::vector<std::string> args) const {
+        args.insert(args.end(), {"--level", "expert", "--weights", weights_});
+        return args;
+    }
+
+    std::filesystem::path folder_;
+    std::string weights_;
+};
+
+TEST_F(ExpertCommands, TheStandardLegalMoves) {
+    for (const std::string dice : {"31", "66", "54"}) {
+        for (const std::string side : {"computer", "human"}) {
+            const Outcome standard = Engine({"moves", "--side", side, Start, dice});
+            const Outcome expert = Engine(Expert({"moves", "--side", side, Start, dice}));
+            ASSERT_EQ(expert.status, 0) << expert.err;
+            EXPECT_EQ(Words(expert.out, true), Words(standard.out, false)) << side << dice;
+            const Outcome best = Engine(Expert({"best", "--side", side, Start, dice}));
+            ASSERT_EQ(best.status, 0) << best.err;
+            std::istringstream words(best.out);
+            std::vector<std::string> parts;
+            for (std::string w; words >> w;) parts.push_back(w);
+            ASSERT_GE(parts.size(), 3u);
+            // The chosen position is one of the legal ones, and the first
+            // of the ranked list.
+            EXPECT_EQ(Words(standard.out, false).count(parts.back()), 1u) << best.out;
+            EXPECT_EQ(expert.out.substr(0, parts.back().size()), parts.back());
+        }
+    }
+    const Outcome defeated =
+        Engine(Expert({"best", "--side", "computer", "--doubles-defeated", Start, "66"}));
+    EXPECT_EQ(defeated.out.substr(0, 2), "2 ");
+}
+
+TEST_F(ExpertCommands, MatchesAgainstStandardAndSelfPlay) {
+    const Outcome match =
+        Engine(Expert({"selfplay", "--games", "4", "--seed", "3", "--against", "standard"}));
+    ASSERT_EQ(match.status, 0) << match.err;
+    EXPECT_NE(match.out.find("games 4\nexpert against standard\n"), std::string::npos);
+    EXPECT_NE(match.out.find("points per game "), std::string::npos);
+    EXPECT_NE(match.out.find("standard error "), std::string::npos);
+
+    // The same games seen from the other side.
+    const Outcome reverse = Engine({"selfplay", "--games", "4", "--seed", "3", "--level",
+                                    "standard", "--against", "expert", "--weights", weights_});
+    ASSERT_EQ(reverse.status, 0) << reverse.err;
+    auto pointsOf = [](const std::string& out) {
+        const auto at = out.find("points ");
+        return std::stod(out.substr(at + 7));
+    };
+    EXPECT_DOUBLE_EQ(pointsOf(reverse.out), -pointsOf(match.out));
+
+    const Outcome self = Engine(Expert({"selfplay", "--games", "2"}));
+    ASSERT_EQ(self.status, 0) << self.err;
+    EXPECT_EQ(self.out.substr(0, 8), "games 2\n");
+}
+
+TEST_F(ExpertCommands, BenchSignatureRepeatsAndLeavesTheStandardOne) {
+    const Outcome a = Engine(Expert({"bench"}));
+    const Outcome b = Engine(Expert({"bench"}));
+    ASSERT_EQ(a.status, 0) << a.err;
+    const auto signatureOf = [](const std::string& out) {
+        return out.substr(out.find("signature "), 26);
+    };
+    EXPECT_EQ(signatureOf(a.out), signatureOf(b.out));
+    EXPECT_NE(a.out.find("positions 3000\n"), std::string::npos);
+}
+
+TEST_F(ExpertCommands, WeightsThatCannotBeUsed) {
+    const std::string missing = (folder_ / "missing.net").string();
+    const std::string damaged = (folder_ / "damaged.net").string();
+    { std::ofstream(damaged, std::ios::binary) << "LDRNNET"; }
+    for (const std::string& path : {missing, damaged}) {
+        const Outcome o = Engine(
+            {"best", "--side", "computer", "--level", "expert", "--weights", path, Start, "31"});
+        EXPECT_EQ(o.status, 2);
+        EXPECT_TRUE(o.out.empty());
+        EXPECT_NE(o.err.find("the Expert level is not available"), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find(path), std::string::npos) << o.err;
+    }
+    // The Standard level needs no weights.
+    EXPECT_EQ(Engine({"best", "--side", "computer", "--weights", missing, Start, "31"}).status, 0);
+}
+
+TEST(ExpertCommandLine, BadOptions) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"best", "--side", "computer", "--level", "grand", Start, "31"},
+        {"best", "--side", "computer", "--against", "standard", Start, "31"},
+        {"selfplay", "--games", "2", "--level"},
+        {"estimate", "--level", "expert", Start},
+        {"train", "--games", "10"},
+        {"train", "--output", "x.net"},
+        {"selfplay", "--games", "2", "--threads", "x"},
+    };
+    for (const auto& args : bad) {
+        const Outcome o = Engine(args);
+        EXPECT_EQ(o.status, 2) << args[0];
+        EXPECT_NE(o.err.find("usage:"), std::string::npos) << args[0];
+    }
+    const Outcome threads =
+        Engine({"train", "--games", "1", "--output", "x.net", "--threads", "0"});
+    EXPECT_EQ(threads.status, 2);
+    EXPECT_NE(threads.err.find("--threads must be"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lodrin
