@@ -19,15 +19,15 @@ struct PreferencesState;
 
 struct Context : Env {
     Display& display;
-    // Changed only through flow/Phase.h.
-    TurnState turn{};
-    MoveInProgress input{};
     // How the board looks: colours, piece style, easing (display/BoardLook.h).
     BoardLook& look;
     // The development switches' own state (flow/Development.h).
     DevelopmentState& development;
     // The preferences dialog loaded but not shown (flow/Preferences.h).
     PreferencesState& preferences;
+    // Changed only through flow/Phase.h.
+    TurnState turn{};
+    MoveInProgress input{};
 };
 
 }  // namespace lodrin
