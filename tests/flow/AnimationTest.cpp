@@ -174,6 +174,23 @@ TEST_F(AnimationTest, AContinuationHasNoWaitsAndNoApproach) {
     EXPECT_EQ(rig.platform.cursorMoves.back(), Px(120 + 38 + 1358, 660 + 2218 + 1422 - 12));
 }
 
+TEST_F(AnimationTest, EveryStepOfAFullListIsPlayed) {
+    // Eight entries, the most a list holds: one piece walks from 1 to 9.
+    Put(1, Computer, 1);
+    Play({{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}});
+    EXPECT_EQ(g.Board.Pt(9), (PointSlot{1, Computer}));
+    EXPECT_EQ(g.Board.Pt(1).Count, 0);
+    EXPECT_EQ(rig.platform.sounds, std::vector<std::string>(8, "MoveSnd.wav"));
+}
+
+TEST_F(AnimationTest, AStepOffTheBoardIsSkippedAndTheRestPlayed) {
+    Put(1, Computer, 1);
+    Play({{1, 2}, {-3, 40}, {30, 31}, {2, 3}});
+    EXPECT_EQ(g.Board.Pt(3), (PointSlot{1, Computer}));
+    EXPECT_EQ(g.Board.Pt(2).Count, 0);
+    EXPECT_EQ(rig.platform.sounds, std::vector<std::string>(2, "MoveSnd.wav"));
+}
+
 TEST_F(AnimationTest, ThePiecePointerShowsFromLiftToLanding) {
     Put(1, Computer, 2);
     ForgetDrawing();
@@ -285,6 +302,31 @@ TEST_F(AnimationTest, BearingOffAimsAtTheMoversBinInBothDirections) {
     Play({{3, -1}});
     EXPECT_EQ(rig.platform.cursorMoves.back(), Px(120 + 364, 4000 + 162 + 136));
     EXPECT_EQ(g.Board.Off[Human].Count, 1);
+}
+
+TEST_F(AnimationTest, APieceBorneOffExactlyLandsInTheBin) {
+    // The human's suggested 3 -> 0 and the computer's 22 -> 25: each lands
+    // on its bin beside the others there, and sounds by the bin's count.
+    struct Case {
+        int player;
+        int from, to;
+        Control* bin;
+    } cases[] = {{Human, 3, 0, &m.picLowerBin}, {Computer, 22, 25, &m.picUpperBin}};
+    for (const Case& c : cases) {
+        g.Board = Position{};
+        g.Turn = c.player;
+        SetPhase(playing,
+                 c.player == Human ? TurnPhase::SuggestionShown : TurnPhase::ComputersTurn);
+        Put(c.from, c.player, 1);
+        g.Board.Off[static_cast<std::size_t>(c.player)].Count = 4;
+        ForgetDrawing();
+        rig.platform.sounds.clear();
+        Play({{c.from, c.to}});
+        EXPECT_EQ(g.Board.Off[static_cast<std::size_t>(c.player)].Count, 5) << c.player;
+        EXPECT_EQ(g.Board.Pt(c.from).Count, 0) << c.player;
+        EXPECT_EQ(rig.platform.sounds.back(), "OffSnd.wav") << c.player;
+        EXPECT_FALSE(C(*c.bin).calls.empty()) << c.player;
+    }
 }
 
 TEST_F(AnimationTest, ASuggestedHitKeepsPlayingTheGivenList) {

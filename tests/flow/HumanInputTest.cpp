@@ -360,9 +360,12 @@ TEST_F(HumanInput, UndoGivesBackABorneOffPiece) {
     QuadrantMouseDown(rig.ctx, 1, Centre(1, 4, kQuadrantOrigin[1]).x);
     QuadrantMouseUp(rig.ctx, 1, LeftButton, 2600, 800);
     ASSERT_EQ(Moves(), (Steps{{4, -1}}));
+    rig.display.log.clear();
     UndoClick(rig.ctx);
     EXPECT_EQ(g.Board, start);
     EXPECT_EQ(UnplayedDice(), 2);
+    // The bin it left is drawn again with the point.
+    EXPECT_EQ(rig.display.log, std::vector<std::string>{"RedrawParts(0,2,-1,4,0)"});
 }
 
 // After the smaller die leaves the larger unplayable, the board refuses
