@@ -10,9 +10,11 @@
 #include "flow/Game.h"
 #include "flow/HumanInput.h"
 #include "flow/Phase.h"
+#include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
 #include "support/Boards.h"
+#include "support/Rolls.h"
 #include "support/TestRig.h"
 #include "ui/MainEvents.h"
 #include "ui/MainWindow.h"
@@ -322,6 +324,28 @@ TEST_F(HumanInput, BinGestureLeftOfQuadrantTwo) {
     EXPECT_EQ(g.Board.Off[Human].Count, 14);
 }
 
+// Counter-clockwise the human's home is quadrant 2 and the bins stand to
+// its left: a release over the columns beyond its left edge that read 22
+// to 25 bears off; farther out it is an ordinary release and is refused.
+TEST_F(HumanInput, ReleasesBeyondTheLeftOfQuadrantTwoReachTheBins) {
+    const std::pair<int, bool> cases[] = {{-1600, true}, {-1100, true},  {-700, true},
+                                          {-300, true},  {-1900, false}, {-2200, false}};
+    g.ComputerClockwise = 0;
+    const Position start = MakeBoard({{3, 2, Human}, {20, 2, Computer}});
+    for (auto [x, bins] : cases) {
+        Roll(start, 3, 1);
+        QuadrantMouseDown(rig.ctx, 2, Centre(0, 3, kQuadrantOrigin[2]).x);
+        QuadrantMouseUp(rig.ctx, 2, LeftButton, x, 800);
+        if (bins) {
+            EXPECT_EQ(Moves(), (Steps{{3, -1}})) << x;
+            EXPECT_EQ(g.Board.Off[Human].Count, 14) << x;
+        } else {
+            EXPECT_EQ(g.Board, start) << x;
+            EXPECT_EQ(g.MoveList.Count, 0) << x;
+        }
+    }
+}
+
 TEST_F(HumanInput, HitFromTheBarAndUndo) {
     const Position start =
         MakeBoard({{20, 1, Computer}, {1, 2, Computer}, {13, 5, Human}, {6, 5, Human}}, 0, 1);
@@ -366,6 +390,28 @@ TEST_F(HumanInput, UndoGivesBackABorneOffPiece) {
     EXPECT_EQ(UnplayedDice(), 2);
     // The bin it left is drawn again with the point.
     EXPECT_EQ(rig.display.log, std::vector<std::string>{"RedrawParts(0,2,-1,4,0)"});
+}
+
+TEST_F(HumanInput, UndoGivesBackOnlyThisTurnsSteps) {
+    // The last turn's steps were committed: Undo in the next turn takes back
+    // the new step alone.
+    g.ComputerClockwise = 1;
+    Roll(StartingPosition(), 3, 1);
+    Drag(8, 5);
+    Drag(6, 5);
+    ASSERT_EQ(Moves(), (Steps{{8, 5}, {6, 5}}));
+    rig.platform.randomValues = test::OfferDrawThenRoll(0.0, 1, 2);
+    Commit(rig.ctx);
+    ASSERT_EQ(g.Turn, Human);
+    rig.platform.randomValues = test::Roll(6, 5);
+    RollDiceCommand(rig.ctx);
+    ASSERT_TRUE(DiceRolled(rig.ctx));
+    const Position before = g.Board;
+    Drag(24, 18);
+    ASSERT_EQ(Moves(), (Steps{{24, 18}}));
+    UndoClick(rig.ctx);
+    EXPECT_EQ(g.Board, before);
+    EXPECT_EQ(UnplayedDice(), 2);
 }
 
 // After the smaller die leaves the larger unplayable, the board refuses
