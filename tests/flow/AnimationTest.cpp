@@ -13,7 +13,9 @@
 #include "display/Colours.h"
 #include "flow/Phase.h"
 #include "flow/Steps.h"
+#include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
+#include "support/Rolls.h"
 #include "support/TestRig.h"
 
 namespace lodrin {
@@ -347,6 +349,37 @@ TEST_F(AnimationTest, ASuggestedHitKeepsPlayingTheGivenList) {
     // The hit is heard (the rules' own and the glide's), the plain landing once.
     EXPECT_EQ(rig.platform.sounds,
               (std::vector<std::string>{"BarSnd.wav", "BarSnd.wav", "MoveSnd.wav"}));
+}
+
+TEST_F(AnimationTest, TheOpeningRollDrawsEachSidesDieInItsColours) {
+    // Each frame of the opening roll draws the computer's die 1 and the
+    // human's die 2 as each side's own dice would be drawn.
+    g.ComputerColour = look.Colours[DarkPieceColour];
+    g.HumanColour = look.Colours[LightPieceColour];
+    SetPhase(playing, TurnPhase::OpeningRoll);
+    rig.platform.randomValues = Roll(2, 5);
+    RollDice(playing);
+    const auto rolled1 = C(m.picDice1).calls;
+    const auto rolled2 = C(m.picDice2).calls;
+    ForgetDrawing();
+    g.Turn = Computer;
+    display.DrawDie(1, 12, 2);
+    g.Turn = Human;
+    display.DrawDie(2, 12, 5);
+    const auto own1 = C(m.picDice1).calls;
+    const auto own2 = C(m.picDice2).calls;
+    ASSERT_FALSE(own1.empty());
+    ASSERT_GE(rolled1.size(), own1.size());
+    ASSERT_GE(rolled2.size(), own2.size());
+    const auto same = [](const DrawCall& x, const DrawCall& y) {
+        return x.kind == y.kind && x.x == y.x && x.y == y.y && x.w == y.w && x.h == y.h &&
+               x.colour == y.colour && x.colour2 == y.colour2;
+    };
+    EXPECT_TRUE(std::equal(own1.begin(), own1.end(),
+                           rolled1.end() - static_cast<std::ptrdiff_t>(own1.size()), same));
+    EXPECT_TRUE(std::equal(own2.begin(), own2.end(),
+                           rolled2.end() - static_cast<std::ptrdiff_t>(own2.size()), same));
+    EXPECT_EQ(g.LastComputerDice[1], 0);  // the opening roll is no computer's roll
 }
 
 TEST_F(AnimationTest, AFloatingPieceMakesTheJourneyWhenThePointerCannotMove) {

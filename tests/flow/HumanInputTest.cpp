@@ -252,6 +252,42 @@ TEST_F(HumanInput, SelectionClickCountsThePieces) {
     }
 }
 
+TEST_F(HumanInput, SelectionClickOnTheBarShowsTheSelectedPieces) {
+    Roll(MakeBoard({{8, 2, Human}, {12, 2, Computer}}, 0, 3), 2, 2);
+    std::vector<std::string> status;
+    for (int selected = 1; selected <= 2; ++selected) {
+        LowerBarMouseDown(rig.ctx);
+        LowerBarMouseUp(rig.ctx, LeftButton, 100, 100);
+        status.push_back(m.txtStatus.Text());
+        EXPECT_EQ(rig.display.log.back(), "DrawBarPieces(2," + std::to_string(selected) + ")");
+    }
+    EXPECT_EQ(status, (std::vector<std::string>{" 1 pieces selected", " 2 pieces selected"}));
+    EXPECT_EQ(g.Board.Bar[Human].Count, 3);
+}
+
+// A drag over several dice of a double plays one step per die, as many as
+// the distance takes, and no more.
+TEST_F(HumanInput, ACombinedDoubleTakesAsManyStepsAsTheDistance) {
+    struct Case {
+        int die, from, to;
+        Steps steps;
+    } cases[] = {
+        {4, 24, 16, {{24, 20}, {20, 16}}},
+        {3, 24, 15, {{24, 21}, {21, 18}, {18, 15}}},
+        {2, 13, 7, {{13, 11}, {11, 9}, {9, 7}}},
+        {2, 13, 5, {{13, 11}, {11, 9}, {9, 7}, {7, 5}}},
+    };
+    for (const Case& c : cases) {
+        g.ComputerClockwise = 1;
+        Roll(StartingPosition(), c.die, c.die);
+        rig.platform.messages.clear();
+        Drag(c.from, c.to);
+        EXPECT_EQ(Moves(), c.steps) << c.from << "->" << c.to;
+        EXPECT_EQ(UnplayedDice(), 4 - static_cast<int>(c.steps.size())) << c.from << "->" << c.to;
+        EXPECT_TRUE(rig.platform.messages.empty()) << c.from << "->" << c.to;
+    }
+}
+
 TEST_F(HumanInput, SelectedPiecesMoveEachAsItsOwnStep) {
     Roll(MakeBoard({{8, 5, Human}, {12, 2, Computer}}), 3, 3);
     for (int button : {LeftButton, LeftButton, LeftButton, RightButton}) Click(8, button);
