@@ -565,6 +565,18 @@ TEST_F(HumanInput, APressOnTheFarEdgeOfTheBoardIsNotTheBar) {
         DragFromBar(20);
         EXPECT_EQ(Moves(), (std::vector<MoveEntry>{{0, 20}}));
     }
+
+    // With a double, a release one step from it (over point 1's column,
+    // above the board, reading 24) is no selection click either.
+    Roll(start, 2, 2);
+    rig.platform.messages.clear();
+    const Origin one = Centre(g.ComputerClockwise, 1, kQuadrantOrigin[1]);
+    ASSERT_EQ(PointFromXY(g, 1, one.x, -100), 24);
+    QuadrantMouseDown(rig.ctx, 1, 2345);
+    QuadrantMouseUp(rig.ctx, 1, LeftButton, one.x, -100);
+    EXPECT_EQ(g.Board, start);
+    EXPECT_EQ(rig.platform.MessageTexts(), std::vector<std::string>{"No piece there to move!"});
+    EXPECT_EQ(m.txtStatus.Text(), " Move piece(s)");
 }
 
 TEST_F(HumanInput, NotYourBarAtAnyTime) {
