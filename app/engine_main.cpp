@@ -5,17 +5,22 @@
 //   lodrin-engine estimate [ID]
 //   lodrin-engine selfplay --games N [--seed S]
 //   lodrin-engine bench
+//   lodrin-engine export-mat FILE
 //
 // Positions are Position IDs, dice two digits such as 31. Without ID and
 // DICE every line of standard input is one question, answered in order.
+// export-mat writes a user's game record (NAME.REC) as a .mat match.
 
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "ai/EngineCommands.h"
+#include "store/MatExport.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "export-mat")
+        return lodrin::RunExportMat({args.begin() + 1, args.end()}, std::cout, std::cerr);
     return lodrin::RunEngine(args, std::cin, std::cout, std::cerr);
 }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,21 +24,83 @@
 #include "display/ColorsPreview.h"
 #include "display/Colours.h"
 #include "flow/Game.h"
+#include "game/GameResult.h"
 #include "game/GameSetup.h"
+#include "game/StandardPlays.h"
 #include "qt/ColorsView.h"
+#include "qt/HistoryView.h"
 #include "qt/MainView.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtSettingsStore.h"
 #include "qt/SmallViews.h"
+#include "store/History.h"
 #include "ui/MainLayout.h"
 #include "ui/ToolbarLayout.h"
 #include "ui/frmColors.h"
+#include "ui/frmHistory.h"
 #include "ui/frmPipCount.h"
 #include "ui/frmSpeed.h"
 
 namespace {
 
 using namespace lodrin;
+
+// A whole game of standard plays chosen from a seed, with a double taken
+// on the way, for the history window's picture.
+GameRecord SampleGame(std::uint32_t seed) {
+    std::mt19937 rng(seed);
+    auto die = [&] { return static_cast<int>(rng() % 6) + 1; };
+    GameRecord game;
+    game.started =
+        "2026-12-" + std::to_string(10 + seed) + " 20:" + std::to_string(10 + seed) + ":00";
+    game.player = "Ann";
+    Position board = StartingPosition();
+    int d1 = die(), d2 = die();
+    while (d1 == d2) d2 = die();
+    RecordEvent opening;
+    opening.kind = RecordEventKind::Opening;
+    opening.die1 = d1;
+    opening.die2 = d2;
+    game.events.push_back(opening);
+    int player = d1 > d2 ? Computer : Human;
+    int cube = 1;
+    for (int turn = 0; turn < 400; ++turn) {
+        if (turn == 9 + static_cast<int>(seed % 3)) {
+            RecordEvent d;
+            d.kind = RecordEventKind::Double;
+            d.player = player;
+            RecordEvent t;
+            t.kind = RecordEventKind::Take;
+            t.player = player == Computer ? Human : Computer;
+            cube = 2;
+            t.cubeValue = cube;
+            t.cubeOwner = t.player;
+            game.events.push_back(d);
+            game.events.push_back(t);
+        }
+        if (turn > 0) {
+            d1 = die();
+            d2 = die();
+        }
+        const auto plays = StandardPlays(board, player, d1, d2);
+        RecordEvent m;
+        m.player = player;
+        m.die1 = d1;
+        m.die2 = d2;
+        m.steps = plays[rng() % plays.size()];
+        m.kind = m.steps.empty() ? RecordEventKind::CannotMove : RecordEventKind::Move;
+        NormaliseSteps(board, player, m.steps);
+        PlaySteps(board, player, m.steps);
+        game.events.push_back(m);
+        if (board.Off[player].Count == 15) {
+            const GameResult r = ScoreGame(board, player, false, cube);
+            game.result = RecordResult{player, r.kind, r.points};
+            break;
+        }
+        player = player == Computer ? Human : Computer;
+    }
+    return game;
+}
 
 // A part of the picture to name: the text, where it is (in the grabbed
 // window's pixels) and on which side of the window the text stands.
@@ -283,6 +346,15 @@ bool SaveWindowPictures(const QString& folder) {
         qt::PipCountView view(model, nullptr);
         view.show();
         ok = view.grab().save(folder + "/manual-pipcount.png") && ok;
+    }
+    {
+        std::vector<GameRecord> games;
+        for (std::uint32_t seed = 1; seed <= 6; ++seed) games.push_back(SampleGame(seed));
+        frmHistory model;
+        model.Form_Load(HistoryRows(games, "Ann"));
+        qt::HistoryView view(model, nullptr);
+        view.show();
+        ok = view.grab().save(folder + "/manual-history.png") && ok;
     }
     return ok;
 }

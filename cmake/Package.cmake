@@ -1,7 +1,52 @@
 # The Debian package: `cpack -G DEB` in the release build makes
 # lodrin_VERSION-1_ARCH.deb. Its dependencies are computed from the
 # programs' libraries (dpkg-shlibdeps); the Qt plugins that are loaded at
-# run time and so are invisible to it are added by hand.
+# run time and so are invisible to it are added by hand. Besides the
+# programs and their files it holds the manual pages (section 6, games),
+# the copyright file in Debian's machine-readable form, pointing at the
+# system's copy of the licence, and the package's changelog, both
+# compressed as Debian's tools compress them (gzip -9n: no name, no time).
+
+set(LODRIN_PACKAGING ${CMAKE_SOURCE_DIR}/packaging/debian)
+set(LODRIN_COMPRESSED ${CMAKE_BINARY_DIR}/packaging)
+find_program(LODRIN_GZIP gzip REQUIRED)
+set(LODRIN_PACKAGE_FILES)
+foreach(pair "docs/man/lodrin.6|lodrin.6.gz" "docs/man/lodrin-engine.6|lodrin-engine.6.gz"
+             "packaging/debian/changelog|changelog.Debian.gz")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 source)
+  list(GET pair 1 target)
+  add_custom_command(
+    OUTPUT ${LODRIN_COMPRESSED}/${target}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${LODRIN_COMPRESSED}
+    COMMAND sh -c "\"$0\" -9n -c \"$1\" > \"$2\"" ${LODRIN_GZIP}
+            ${CMAKE_SOURCE_DIR}/${source} ${LODRIN_COMPRESSED}/${target}
+    DEPENDS ${CMAKE_SOURCE_DIR}/${source}
+    COMMENT "Compressing ${target}"
+    VERBATIM)
+  list(APPEND LODRIN_PACKAGE_FILES ${LODRIN_COMPRESSED}/${target})
+endforeach()
+add_custom_target(lodrin_package_files ALL DEPENDS ${LODRIN_PACKAGE_FILES})
+
+install(FILES ${LODRIN_COMPRESSED}/lodrin.6.gz ${LODRIN_COMPRESSED}/lodrin-engine.6.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${LODRIN_PACKAGING}/copyright ${LODRIN_COMPRESSED}/changelog.Debian.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lodrin)
+install(FILES ${LODRIN_PACKAGING}/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME lodrin)
+
+# The desktop entry starts the game where it is installed (a desktop's own
+# search path need not hold PREFIX/games), so it is written at install time
+# for the prefix then given.
+install(CODE "
+  file(READ \"${CMAKE_SOURCE_DIR}/assets/org.lodrin.Lodrin.desktop\" entry)
+  string(REPLACE \"Exec=lodrin\" \"Exec=\${CMAKE_INSTALL_PREFIX}/${LODRIN_INSTALL_GAMESDIR}/lodrin\"
+         entry \"\${entry}\")
+  file(WRITE \"${CMAKE_BINARY_DIR}/packaging/org.lodrin.Lodrin.desktop\" \"\${entry}\")
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
+       TYPE FILE FILES \"${CMAKE_BINARY_DIR}/packaging/org.lodrin.Lodrin.desktop\")
+")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lodrin)
 set(CPACK_PACKAGE_VENDOR "Lodrin")
@@ -20,6 +65,7 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://lodrin.example")
 # The image formats come with libqt6gui6, the sound backends with
 # libqt6multimedia6; a Wayland session wants Qt's Wayland platform, and
 # the manual opens through xdg-open.

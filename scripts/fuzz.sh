@@ -21,7 +21,7 @@ cmake --build "$build" -j "$(nproc)"
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(position_id gnubg_id suspended_game defaults colours scores toolbar_layout engine_batch)
+    targets=(position_id gnubg_id suspended_game defaults colours scores toolbar_layout engine_batch game_record)
 fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

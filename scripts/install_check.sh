@@ -4,7 +4,11 @@
 # AppStream data, starts the installed game as from the desktop's menu
 # (under a virtual X display) with a scratch home and checks that it finds
 # its own files in the prefix and writes the player's files into the user's
-# data folder only, then builds the Debian package and checks it.
+# data folder only. Then builds the Debian package as Debian builds one
+# (build type None with dpkg-buildflags' hardening flags, in build/debian),
+# checks its contents, runs the packaged game from an unpacked copy, and
+# runs lintian on it: no error and no warning, each tag that remains
+# explained by an override in packaging/debian/lintian-overrides.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/release}
@@ -20,7 +24,9 @@ fail() { echo "install check: $*" >&2; exit 1; }
 prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/lodrin bin/lodrin-engine share/lodrin/UserMan.html share/lodrin/splash.bmp \
+for f in games/lodrin games/lodrin-engine share/games/lodrin/UserMan.html \
+         share/games/lodrin/splash.bmp share/man/man6/lodrin.6.gz share/man/man6/lodrin-engine.6.gz \
+         share/doc/lodrin/copyright share/doc/lodrin/changelog.Debian.gz \
          share/applications/org.lodrin.Lodrin.desktop \
          share/metainfo/org.lodrin.Lodrin.metainfo.xml \
          share/icons/hicolor/48x48/apps/lodrin.png share/icons/hicolor/256x256/apps/lodrin.png; do
@@ -37,9 +43,9 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 players=$XDG_DATA_HOME/Lodrin
 
 # The installed program finds and reads every file of its own.
-QT_QPA_PLATFORM=offscreen "$prefix/bin/lodrin" --check-files >"$scratch/check.txt" ||
+QT_QPA_PLATFORM=offscreen "$prefix/games/lodrin" --check-files >"$scratch/check.txt" ||
     { cat "$scratch/check.txt"; fail "the installed program misses files of its own"; }
-grep -qx "Program files: $prefix/share/lodrin" "$scratch/check.txt" ||
+grep -qx "Program files: $prefix/share/games/lodrin" "$scratch/check.txt" ||
     fail "program files not read from the prefix: $(head -1 "$scratch/check.txt")"
 grep -qx "Player files: $players" "$scratch/check.txt" || fail "players' folder is not $players"
 rm -rf "$players"
@@ -47,8 +53,8 @@ rm -rf "$players"
 # Started as the desktop entry starts it, the game writes the player's name
 # into the players' folder, which it makes.
 command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/org.lodrin.Lodrin.desktop")
-[ "$command" = lodrin ] || fail "unexpected Exec=$command"
-PATH=$prefix/bin:$PATH QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" \
+[ "$command" = "$prefix/games/lodrin" ] || fail "unexpected Exec=$command"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" \
     bash -c '
         "$1" & pid=$!
         for _ in $(seq 1 30); do
@@ -65,17 +71,56 @@ if find "$prefix" -name '*.TXT' -o -name '*.SCR' | grep -q .; then
     fail "player files written into the prefix"
 fi
 
-# The Debian package: the programs, their files and dependencies computed
-# from their libraries.
-(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
+# The Debian package, built as Debian builds: its own compiler flags with
+# the hardening ones, no build type of CMake's, no tests.
+# The splash screen shows the build date: as Debian's tools do, it is
+# taken from the changelog (SOURCE_DATE_EPOCH), so the build is the same
+# every time, and the flags' reminder of that (-Wdate-time) stays a warning.
+debian=$root/build/debian
+eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$root/packaging/debian/changelog" -S Timestamp)
+export SOURCE_DATE_EPOCH
+cmake -S "$root" -B "$debian" -G Ninja -DCMAKE_BUILD_TYPE=None -DLODRIN_TESTS=OFF \
+    -DCMAKE_CXX_FLAGS="$CXXFLAGS $CPPFLAGS -Wno-error=date-time" \
+    -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >"$scratch/debian-build.log" 2>&1 &&
+    cmake --build "$debian" -j "${JOBS:-$(nproc)}" >>"$scratch/debian-build.log" 2>&1 ||
+    { cat "$scratch/debian-build.log"; fail "the build with Debian's flags failed"; }
+(cd "$scratch" && cpack -G DEB --config "$debian/CPackConfig.cmake" >/dev/null)
 deb=$(ls "$scratch"/lodrin_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libqt6multimedia6 libsodium23 libc6; do
     [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/lodrin ./usr/share/lodrin/UserMan.html ./usr/share/applications/org.lodrin.Lodrin.desktop \
-         ./usr/share/metainfo/org.lodrin.Lodrin.metainfo.xml ./usr/share/icons/hicolor/48x48/apps/lodrin.png; do
+for f in ./usr/games/lodrin ./usr/games/lodrin-engine ./usr/share/games/lodrin/UserMan.html \
+         ./usr/share/applications/org.lodrin.Lodrin.desktop \
+         ./usr/share/metainfo/org.lodrin.Lodrin.metainfo.xml ./usr/share/icons/hicolor/48x48/apps/lodrin.png \
+         ./usr/share/man/man6/lodrin.6.gz ./usr/share/man/man6/lodrin-engine.6.gz \
+         ./usr/share/doc/lodrin/copyright ./usr/share/doc/lodrin/changelog.Debian.gz; do
     grep -q " $f\$" <<<"$contents" || fail "package lacks $f"
 done
+version=$(dpkg-deb -f "$deb" Version)
+changelog=$(sed -n '1s/^lodrin (\([^)]*\)).*/\1/p' "$root/packaging/debian/changelog")
+[ "$changelog" = "$version" ] || fail "the changelog's last entry is $changelog, the package $version"
+
+# Unpacked, the packaged game finds its files from /usr/games as installed,
+# its programs are stripped and its desktop entry starts /usr/games/lodrin.
+unpacked=$scratch/unpacked
+dpkg-deb -x "$deb" "$unpacked"
+for program in lodrin lodrin-engine; do
+    file -L "$unpacked/usr/games/$program" | grep -q ', stripped' || fail "$program is not stripped"
+done
+grep -qx 'Exec=/usr/games/lodrin' "$unpacked/usr/share/applications/org.lodrin.Lodrin.desktop" ||
+    fail "the packaged desktop entry does not start /usr/games/lodrin"
+QT_QPA_PLATFORM=offscreen "$unpacked/usr/games/lodrin" --check-files >"$scratch/check.txt" ||
+    { cat "$scratch/check.txt"; fail "the packaged program misses files of its own"; }
+grep -qx "Program files: $unpacked/usr/share/games/lodrin" "$scratch/check.txt" ||
+    fail "packaged program files not read from share/games: $(head -1 "$scratch/check.txt")"
+
+# Debian's own checker: errors and warnings fail; the overrides it used
+# are listed with what they explain.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$scratch/lintian.txt" 2>&1 ||
+    { cat "$scratch/lintian.txt"; fail "lintian finds errors or warnings"; }
+lintian --fail-on none --show-overrides --tag-display-limit 0 "$deb" 2>/dev/null | sed 's/^/  lintian: /'
+
 echo "install check: $(basename "$deb") ok (Depends: $depends)"

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Lodrin needs to build, run and test, only when
 # some are missing: apt-get as root, sudo otherwise, one `apt-get update`.
+# GNU Backgammon (gnubg) is for the test that imports an exported match.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev
           libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
           xvfb xauth xdotool imagemagick
-          desktop-file-utils appstream dpkg-dev file
-          clang-14 libclang-rt-14-dev clang-format-14)
+          desktop-file-utils appstream dpkg-dev file lintian
+          clang-14 libclang-rt-14-dev clang-format-14
+          gnubg)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/check_includes.sh"
 "$root/scripts/check_format.sh"
+"$root/scripts/check_spdx.sh"
 jobs=$(nproc)
 
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}

@@ -35,15 +35,23 @@ struct Streams {
     std::ostream& err;
 };
 
+// The commands, for --help on standard output and after a mistake on the
+// error output.
+void WriteUsage(std::ostream& to) {
+    to << "usage:\n"
+          "  lodrin-engine best --side computer|human [--doubles-defeated] [ID DICE]\n"
+          "  lodrin-engine moves --side computer|human [--doubles-defeated] [ID DICE]\n"
+          "  lodrin-engine estimate [ID]\n"
+          "  lodrin-engine gnubgid [ID DICE|- CUBE centre|computer|human computer|human]\n"
+          "  lodrin-engine gnubgid [GNUBGID]\n"
+          "  lodrin-engine selfplay --games N [--seed S]\n"
+          "  lodrin-engine bench\n"
+          "  lodrin-engine export-mat FILE\n"
+          "  lodrin-engine --help\n";
+}
+
 int Usage(Streams& io) {
-    io.err << "usage:\n"
-              "  lodrin-engine best --side computer|human [--doubles-defeated] [ID DICE]\n"
-              "  lodrin-engine moves --side computer|human [--doubles-defeated] [ID DICE]\n"
-              "  lodrin-engine estimate [ID]\n"
-              "  lodrin-engine gnubgid [ID DICE|- CUBE centre|computer|human computer|human]\n"
-              "  lodrin-engine gnubgid [GNUBGID]\n"
-              "  lodrin-engine selfplay --games N [--seed S]\n"
-              "  lodrin-engine bench\n";
+    WriteUsage(io.err);
     return 2;
 }
 
@@ -83,7 +91,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv) {
             if (i + 1 >= argc) return std::nullopt;
             return argv[static_cast<std::size_t>(++i)];
         };
-        if (a.size() > 1 && a[0] == '-' && a[1] == '-') o.given.push_back(a);
+        if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+            // An option given twice would silently keep one of its values.
+            if (std::find(o.given.begin(), o.given.end(), a) != o.given.end()) return std::nullopt;
+            o.given.push_back(a);
+        }
         if (a == "--side") {
             const auto v = value();
             if (!v) return std::nullopt;
@@ -267,6 +279,10 @@ std::optional<std::string> AnswerGnubgId(const std::vector<std::string>& words,
         s.cubeOwner = *owner;
     } else {
         error = "cube owner must be centre, computer or human";
+        return std::nullopt;
+    }
+    if (const auto refusal = engine::GnubgStateRefusal(s)) {
+        error = *refusal;
         return std::nullopt;
     }
     return engine::GnubgId(s);
@@ -456,6 +472,11 @@ int RunCommand(const Options& o, Streams& io) {
 int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
               std::ostream& err) {
     Streams io{in, out, err};
+    if (args.size() == 1 && args[0] == "--help") {
+        WriteUsage(out);
+        out.flush();
+        return out ? 0 : 1;
+    }
     const auto options = ParseOptions(args);
     if (!options || !OptionsBelong(*options)) return Usage(io);
     const int status = RunCommand(*options, io);

@@ -135,8 +135,13 @@ std::optional<GnubgState> FromGnubgId(const std::string& id, std::string& error)
         return std::nullopt;
     }
     s.cubeOwner = owner == 3 ? Nobody : OurPlayer(static_cast<int>(owner));
-    s.onRoll = OurPlayer(static_cast<int>(r.Take(1)));
-    r.Take(1 + 3 + 1 + 1 + 2);  // Crawford, game state, turn, double, resignation
+    const unsigned onRoll = r.Take(1);
+    s.onRoll = OurPlayer(static_cast<int>(onRoll));
+    const unsigned crawford = r.Take(1);
+    const unsigned gameState = r.Take(3);
+    const unsigned turn = r.Take(1);
+    const unsigned doubleOffered = r.Take(1);
+    const unsigned resignation = r.Take(2);
     s.die1 = static_cast<int>(r.Take(3));
     s.die2 = static_cast<int>(r.Take(3));
     const bool rolled = s.die1 != 0 || s.die2 != 0;
@@ -148,10 +153,52 @@ std::optional<GnubgState> FromGnubgId(const std::string& id, std::string& error)
         error = "match ID is not a money game";
         return std::nullopt;
     }
+    // A money session may carry the session's scores: they are not the
+    // game's, and go unread.
+    r.Take(15);
+    r.Take(15);
+    if (r.Take(8 * static_cast<int>(MatchKeyBytes) - 66) != 0) {
+        error = "match ID has bits set beyond its fields";
+        return std::nullopt;
+    }
+    // Only a game in play, with nothing offered and the side on roll to act,
+    // is a position the game can hold.
+    if (gameState != 1) {
+        error = "match ID has no game in play";
+        return std::nullopt;
+    }
+    if (crawford != 0) {
+        error = "match ID has a Crawford game";
+        return std::nullopt;
+    }
+    if (doubleOffered != 0) {
+        error = "match ID has a double offered";
+        return std::nullopt;
+    }
+    if (resignation != 0) {
+        error = "match ID has a resignation offered";
+        return std::nullopt;
+    }
+    if (turn != onRoll) {
+        error = "match ID has the turn with the side not on roll";
+        return std::nullopt;
+    }
     const auto board = PositionFromId(id.substr(0, colon), s.onRoll, error);
     if (!board) return std::nullopt;
     s.board = *board;
+    if (const auto refusal = GnubgStateRefusal(s)) {
+        error = *refusal;
+        return std::nullopt;
+    }
     return s;
+}
+
+std::optional<std::string> GnubgStateRefusal(const GnubgState& s) {
+    // A cube is only ever owned after a double, so at 2 or more.
+    if (s.cubeOwner != Nobody && s.cubeValue == 1) return "a cube of 1 cannot be owned";
+    if (s.board.Off[Computer].Count >= 15 || s.board.Off[Human].Count >= 15)
+        return "the game is over";
+    return std::nullopt;
 }
 
 std::string GnubgIdOfGame(const GameState& g, TurnPhase phase) {

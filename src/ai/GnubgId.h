@@ -44,10 +44,16 @@ std::string MatchId(const GnubgState& state);
 // "PositionID:MatchID".
 std::string GnubgId(const GnubgState& state);
 
-// The state of a GNUbg ID, or nullopt with the reason in `error`. A match ID
-// of a match (length above 0) is refused; the Crawford flag, the game state,
-// a pending double or resignation and the scores are not read.
+// The state of a GNUbg ID, or nullopt with the reason in `error`. Refused is
+// what a money game in play cannot hold: a match (length above 0), no game
+// in play, a Crawford game, a double or resignation offered, the turn with
+// the side not on roll, bits set past the fields, and what
+// GnubgStateRefusal refuses. The scores of a money session are not read.
 std::optional<GnubgState> FromGnubgId(const std::string& id, std::string& error);
+
+// Why the game cannot hold `state`, or nullopt: a cube of 1 owned by a side,
+// or a side with all its pieces off (an empty board among them).
+std::optional<std::string> GnubgStateRefusal(const GnubgState& state);
 
 // The GNUbg ID of the running game: the side whose turn it is on roll, the
 // cube as it stands, and the dice once they have landed while the human may

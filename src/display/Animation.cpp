@@ -7,7 +7,9 @@
 // Where the desktop does not let the program move the pointer, a piece drawn
 // over the window makes the same journey.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "display/BoardDisplay.h"
 #include "display/BoardGeometry.h"
@@ -123,12 +125,20 @@ void BoardDisplay::Glide(ScreenPoint target) {
     const ScreenPoint from = CursorNow();
     const int frames = GlideFrames(from, target);
     const int pause = ctx_.g.SpeedPieces * 6;
+    // The frames keep to a schedule from the glide's start: the pause after
+    // frame i ends i pauses after the start, whatever drawing the frames
+    // took, so a long glide lasts what its pauses add up to and does not
+    // drift. A frame that ran late is followed at once by the next.
+    Platform& platform = ctx_.platform;
+    const std::int64_t start = platform.Milliseconds();
     for (int i = 1; i <= frames; ++i) {
         const double p = look_.EasingTable[static_cast<std::size_t>((i * 100) / frames)];
         const double x = from.x + (target.x - from.x) / 100.0 * p;
         const double y = from.y + p * (target.y - from.y) / 100.0;
         MoveCursor({static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))});
-        ctx_.platform.Pause(pause);
+        const std::int64_t due = start + static_cast<std::int64_t>(i) * pause;
+        platform.Pause(
+            static_cast<int>(std::clamp<std::int64_t>(due - platform.Milliseconds(), 0, pause)));
     }
 }
 

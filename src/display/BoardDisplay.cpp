@@ -65,17 +65,20 @@ void BoardDisplay::DrawQuadrantBase(int quadrant) {
     const int apexY = lower ? 0 : 1596;
     const double start = DegreesToRadians(lower ? 263 : 83);
     const double end = DegreesToRadians(lower ? 277 : 97);
-    for (int i = 1; i <= 6; ++i) {
-        const int left = ColumnWidth * (i - 1) + 1;
-        area->FillRect(left, 1, ColumnWidth * i - left, QuadrantHeight - 1,
+    // The same for every redraw in these colours: one group, kept whole.
+    area->DrawGroup(0, 0, [&](Canvas& c) {
+        for (int i = 1; i <= 6; ++i) {
+            const int left = ColumnWidth * (i - 1) + 1;
+            c.FillRect(left, 1, ColumnWidth * i - left, QuadrantHeight - 1,
                        look_.Colours[BackgroundColour]);
-        // Lower quadrants start with a dark point, upper ones with a light
-        // one, so opposite points differ.
-        const bool odd = i % 2 == 1;
-        const Rgb wedge =
-            (odd == lower) ? look_.Colours[DarkPointColour] : look_.Colours[LightPointColour];
-        area->Sector(ColumnWidth * (i - 1) + 196, apexY, 1602, start, end, wedge);
-    }
+            // Lower quadrants start with a dark point, upper ones with a
+            // light one, so opposite points differ.
+            const bool odd = i % 2 == 1;
+            const Rgb wedge =
+                (odd == lower) ? look_.Colours[DarkPointColour] : look_.Colours[LightPointColour];
+            c.Sector(ColumnWidth * (i - 1) + 196, apexY, 1602, start, end, wedge);
+        }
+    });
 }
 
 namespace {
@@ -91,8 +94,11 @@ Rgb PieceColour(const GameState& g, int owner) {
 }  // namespace
 
 void DrawPiece(Canvas& area, const BoardLook& look, int x, int y, Rgb face, Rgb outline) {
-    area.Circle(x, y, look.PieceRadius, Shade(face), outline);
-    area.Circle(x, y - look.PieceDepth, look.PieceRadius, face, outline);
+    // One group per piece, so a canvas can keep each look of a piece.
+    area.DrawGroup(x, y, [&](Canvas& c) {
+        c.Circle(0, 0, look.PieceRadius, Shade(face), outline);
+        c.Circle(0, -look.PieceDepth, look.PieceRadius, face, outline);
+    });
 }
 
 void BoardDisplay::DrawPointPieces(int point, int selectedCount) {

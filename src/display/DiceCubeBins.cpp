@@ -62,8 +62,11 @@ void OutlineOnly(Canvas& area, int x, int y, int w, int h, Rgb colour) {
 void DrawDiePips(Canvas& area, int faceLeft, int value, Rgb pipColour) {
     if (value < 1 || value > 6) return;
     const PipSet& set = kPips[value];
-    for (int i = 0; i < set.count; ++i)
-        area.Circle(faceLeft + set.pips[i].x, set.pips[i].y, PipRadius, pipColour, pipColour);
+    // One group per face, so a canvas can keep each face's pips.
+    area.DrawGroup(faceLeft, 0, [&](Canvas& c) {
+        for (int i = 0; i < set.count; ++i)
+            c.Circle(set.pips[i].x, set.pips[i].y, PipRadius, pipColour, pipColour);
+    });
 }
 
 void BoardDisplay::DrawDie(int die, int position, int value) {

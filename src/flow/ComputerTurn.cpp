@@ -37,6 +37,9 @@ void CarryOut(Context& ctx) {
         g.ReplayAvailable = true;
         g.LastMoveList = g.MoveList;
     } else {
+        // The search of a double said " Thinking..."; with nothing found the
+        // turn's own text comes back, as after the search of two dice.
+        ctx.main.txtStatus.SetText(" My turn!");
         if (g.Board.Off[Computer].Count != 15)
             ctx.platform.MessageBox("I have no legal move.", Title, MsgIcon::Information,
                                     MsgButtons::OK);

@@ -6,6 +6,8 @@
 // and hands this bundle to every module of the flow, so nothing hides in
 // globals and a test can build a fresh set.
 
+#include <memory>
+
 #include "flow/MoveInProgress.h"
 #include "game/TurnPhase.h"
 #include "ui/Env.h"
@@ -13,6 +15,7 @@
 namespace lodrin {
 
 class Display;
+class GameRecorder;
 struct BoardLook;
 struct DevelopmentState;
 struct PreferencesState;
@@ -28,6 +31,9 @@ struct Context : Env {
     // Changed only through flow/Phase.h.
     TurnState turn{};
     MoveInProgress input{};
+    // The user's game record, made for the user when a game of theirs
+    // begins; written only from the phase changes (flow/Record.h).
+    std::shared_ptr<GameRecorder> record{};
 };
 
 }  // namespace lodrin

@@ -8,6 +8,7 @@
 #include "flow/Context.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
+#include "platform/SettingsStore.h"
 #include "store/BinaryFile.h"
 #include "store/DevelopmentPassword.h"
 #include "ui/MainWindow.h"
@@ -27,10 +28,12 @@ std::optional<std::int16_t> ParseDie(const std::string& text) {
     return static_cast<std::int16_t>(digits[0] - '0');
 }
 
-std::int16_t AskDie(Context& ctx, const std::string& prompt) {
+// A die typed in answer to `prompt`, asked again until it is one; nullopt
+// when the box is cancelled.
+std::optional<std::int16_t> AskDie(Context& ctx, const std::string& prompt) {
     while (true) {
         const std::optional<std::string> answer = ctx.platform.InputBox(prompt, AppName, "");
-        if (!answer) continue;
+        if (!answer) return std::nullopt;
         if (const auto die = ParseDie(*answer)) return *die;
     }
 }
@@ -38,11 +41,24 @@ std::int16_t AskDie(Context& ctx, const std::string& prompt) {
 }  // namespace
 
 void TypeTestDice(Context& ctx) {
-    ctx.g.Dice(1) = AskDie(ctx, "Enter dice(1) amount");
-    ctx.g.Dice(2) = AskDie(ctx, "Enter dice(2) amount");
+    const auto first = AskDie(ctx, "Enter dice(1) amount");
+    const auto second = first ? AskDie(ctx, "Enter dice(2) amount") : std::nullopt;
+    if (!first || !second) {
+        // Cancel is the way out of test mode: the roll keeps the dice it
+        // rolled.
+        ToggleTestMode(ctx);
+        ctx.platform.MessageBox("Test mode is off. This roll keeps the dice as rolled.", AppName,
+                                MsgIcon::Information, MsgButtons::OK);
+        return;
+    }
+    ctx.g.Dice(1) = *first;
+    ctx.g.Dice(2) = *second;
 }
 
 void AskDevelopmentPassword(Context& ctx) {
+    // The password may have been set, changed or cleared from the command
+    // line since the game started.
+    ctx.settings.Reread();
     if (!DevelopmentPasswordSet(ctx.settings)) return;
     const std::optional<std::string> typed =
         ctx.platform.PasswordBox("Enter the development password", AppName);

@@ -20,7 +20,9 @@ std::ostream* EvaluationLog(Context& ctx);
 // input box that hides the typing) and,
 // when it matches exactly, reveals and enables the development menu with
 // its two items. Every mouse-up asks again; a wrong answer or Cancel shows
-// nothing. While no password is set the bin asks nothing at all.
+// nothing. While no password is set the bin asks nothing at all. The stored
+// password is read anew each time, so one set from the command line while
+// the game runs counts at once.
 void AskDevelopmentPassword(Context& ctx);
 
 // The test menu item: switches test mode, in which every roll ends with the
@@ -35,8 +37,10 @@ void ToggleEvaluationLog(Context& ctx);
 
 // Test mode's dice: asks "Enter dice(1) amount" and "Enter dice(2) amount"
 // and puts the answers into Dice as typed, in that order (6 and 6 is a
-// double). An answer that is not a whole number from 1 to 6, or a cancelled
-// box, is asked again.
+// double). An answer that is not a whole number from 1 to 6 is asked again.
+// Cancel in either box switches test mode off (the menu item captioned
+// "&Test" again) and says so in one message; the roll keeps the dice it
+// rolled.
 void TypeTestDice(Context& ctx);
 
 // Closes the log when it is open and captions the menu item "&Log" again;

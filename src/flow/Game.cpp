@@ -5,6 +5,7 @@
 #include "display/PieceStyle.h"
 #include "flow/Commands.h"
 #include "flow/Development.h"
+#include "flow/History.h"
 #include "flow/HumanInput.h"
 #include "flow/SmallWindows.h"
 #include "flow/Startup.h"
@@ -80,6 +81,8 @@ void Game::mnuCopyPosition_Click() {
 void Game::mnuDisplay_Click() { DisplayScores(ctx_); }
 
 void Game::mnuReset_Click() { ResetScores(ctx_); }
+
+void Game::mnuHistory_Click() { ShowHistory(ctx_); }
 
 void Game::mnuDelUser_Click() { DeleteUser(ctx_); }
 

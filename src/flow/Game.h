@@ -65,6 +65,7 @@ public:
     void mnuCopyPosition_Click() override;
     void mnuDisplay_Click() override;
     void mnuReset_Click() override;
+    void mnuHistory_Click() override;
     void mnuDelUser_Click() override;
     void mnuColors_Click() override;
     void mnuSpeed_Click() override;

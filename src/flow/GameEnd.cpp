@@ -27,13 +27,19 @@ void EndGame(Context& ctx) {
     if (g.Winner == 0) g.Winner = g.Board.Off[Computer].Count == 15 ? Computer : Human;
 
     const GameResult result = ScoreGame(g.Board, g.Winner, g.Conceded, g.CubeValue);
-    const Scores totals = AddGamePoints(ctx.dataFolder, g.UserName, g.Winner, result.points);
+    const GamePoints points = AddGamePoints(ctx.dataFolder, g.UserName, g.Winner, result.points);
 
     PlaySoundFile(ctx, g.Winner == Human ? asset::HumanWinsSound : asset::ComputerWinsSound);
     ctx.main.txtStatus.SetText("");
-    const std::string text = std::string(ResultLine(g.Winner, result.kind)) +
-                             "\n\nMY SCORE: " + std::to_string(totals.computer) +
-                             "\nYOUR SCORE: " + std::to_string(totals.human) + "\n\nPlay again?";
+    // The totals shown are the totals kept: when the points could not be
+    // saved, the box says so, with what the file still holds.
+    std::string totals = "\n\n";
+    if (!points.saved)
+        totals += "The points of this game could not be saved in " + points.file.string() +
+                  (points.read ? ". The totals kept are:\n" : ", which cannot be read.");
+    if (points.saved || points.read) totals += TotalsText(points.totals);
+    const std::string text =
+        std::string(ResultLine(g.Winner, result.kind)) + totals + "\n\nPlay again?";
     if (ctx.platform.MessageBox(text, AppName, MsgIcon::Question, MsgButtons::YesNo) !=
         MsgAnswer::Yes)
         SaveThreeDAndEnd(ctx);

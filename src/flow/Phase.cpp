@@ -3,10 +3,12 @@
 #include <cassert>
 
 #include "flow/Enabling.h"
+#include "flow/Record.h"
 
 namespace lodrin {
 
 void SetPhase(Context& ctx, TurnPhase phase) {
+    RecordPhaseChange(ctx, ctx.turn.Now, phase);
     ctx.turn.Now = phase;
     RefreshEnabling(ctx);
 }

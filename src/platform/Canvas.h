@@ -3,6 +3,7 @@
 // stays until something is drawn over it. Colours are 24-bit RGB values with
 // red in the low byte.
 
+#include <functional>
 #include <string>
 
 #include "platform/Rgb.h"
@@ -29,6 +30,44 @@ public:
     // The mouse icon over this area: a file in the program folder, or empty
     // for the ordinary pointer.
     virtual void SetMouseIcon(const std::string& path) = 0;
+    // Draws what `draw` draws, in coordinates whose origin lies at x, y of
+    // this area. The same calls make the same picture wherever it stands, so
+    // an area may keep the picture and show it again in place of the calls;
+    // by default the calls are simply drawn, shifted.
+    virtual void DrawGroup(int x, int y, const std::function<void(Canvas&)>& draw);
 };
+
+// The calls made on it drawn on another canvas, shifted by x, y.
+class ShiftedCanvas : public Canvas {
+public:
+    ShiftedCanvas(Canvas& target, int x, int y) : target_(target), x_(x), y_(y) {}
+    void SetBackground(Rgb colour) override { target_.SetBackground(colour); }
+    void FillRect(int x, int y, int w, int h, Rgb colour) override {
+        target_.FillRect(x + x_, y + y_, w, h, colour);
+    }
+    void OutlineRect(int x, int y, int w, int h, Rgb outline, Rgb fill) override {
+        target_.OutlineRect(x + x_, y + y_, w, h, outline, fill);
+    }
+    void Circle(int cx, int cy, int radius, Rgb fill, Rgb outline) override {
+        target_.Circle(cx + x_, cy + y_, radius, fill, outline);
+    }
+    void Sector(int cx, int cy, int radius, double startRadians, double endRadians,
+                Rgb colour) override {
+        target_.Sector(cx + x_, cy + y_, radius, startRadians, endRadians, colour);
+    }
+    void SetMouseIcon(const std::string& path) override { target_.SetMouseIcon(path); }
+    void DrawGroup(int x, int y, const std::function<void(Canvas&)>& draw) override {
+        target_.DrawGroup(x + x_, y + y_, draw);
+    }
+
+private:
+    Canvas& target_;
+    int x_, y_;
+};
+
+inline void Canvas::DrawGroup(int x, int y, const std::function<void(Canvas&)>& draw) {
+    ShiftedCanvas shifted(*this, x, y);
+    draw(shifted);
+}
 
 }  // namespace lodrin

@@ -3,6 +3,7 @@
 // not drawing. The Qt adapter implements it for the real program; the tests
 // use a fake that records every call and answers boxes from a script.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -60,6 +61,13 @@ public:
         return InputBox(prompt, title, "");
     }
 
+    // Asks where to save a file, offering `suggested`; nullopt when the user
+    // cancelled. Without a file dialog, an input box for the path.
+    virtual std::optional<std::string> SaveFileName(const std::string& title,
+                                                    const std::string& suggested) {
+        return InputBox("Save as:", title, suggested);
+    }
+
     // Shows a small window modally and returns when it has been closed.
     virtual void ShowModal(WindowModel& window) = 0;
     // Shows a small window that stays open beside the main window and
@@ -74,6 +82,13 @@ public:
 
     // Waits `ms` milliseconds while window events keep running.
     virtual void Pause(int ms) = 0;
+    // Milliseconds on a clock that only runs forward, from any start; what
+    // must keep to a schedule (the frames of a glide) reads it.
+    virtual std::int64_t Milliseconds() {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
 
     // Plays a sound file asynchronously; a new sound replaces the one playing;
     // a missing file is silent.

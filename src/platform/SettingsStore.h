@@ -17,6 +17,9 @@ public:
                                const std::string& key) = 0;
     // Writes pending changes to disk; false when they could not be written.
     virtual bool Flush() = 0;
+    // Takes in what another run of the program wrote to the store since it
+    // was read (this run's pending changes are kept).
+    virtual void Reread() {}
 };
 
 }  // namespace lodrin

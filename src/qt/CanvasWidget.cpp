@@ -6,9 +6,12 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QPixmap>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <unordered_map>
 
 namespace lodrin::qt {
 
@@ -31,6 +34,10 @@ constexpr double kCoverSlack = kPenTwips / 2 + 1;
 // the scale changes.
 constexpr std::size_t kMaxCommands = 20000;
 
+// Calls waiting to be drawn onto the image; a canvas that is not shown
+// draws them when this many have come.
+constexpr std::size_t kMaxPending = 512;
+
 int MouseButtonCode(Qt::MouseButton b) {
     switch (b) {
         case Qt::LeftButton:
@@ -46,7 +53,71 @@ int MouseButtonCode(Qt::MouseButton b) {
 
 double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
+// The pictures of groups, for every area: by the group's calls, the colour
+// the button face stands for, the scale and where the origin falls inside
+// its pixel. A board needs a few dozen; past the bound they are all drawn
+// afresh, which only happens when looks or scales keep changing.
+constexpr std::size_t kMaxPictures = 512;
+constexpr qsizetype kMaxPictureBytes = 64 << 20;
+std::unordered_map<std::string, QImage>& Pictures() {
+    static std::unordered_map<std::string, QImage> pictures;
+    return pictures;
+}
+qsizetype& PictureBytes() {
+    static qsizetype bytes = 0;
+    return bytes;
+}
+
+template <typename T>
+void Append(std::string& bytes, const T& value) {
+    char raw[sizeof(T)];
+    std::memcpy(raw, &value, sizeof(T));
+    bytes.append(raw, sizeof(T));
+}
+
 }  // namespace
+
+// Collects the calls of a group instead of drawing them.
+class CanvasWidget::GroupRecorder : public Canvas {
+public:
+    explicit GroupRecorder(Group& group) : group_(group) {}
+    void SetBackground(Rgb) override {}
+    void FillRect(int x, int y, int w, int h, Rgb colour) override {
+        Add({Command::Fill, x, y, w, h, colour, colour, 0, 0, {}});
+    }
+    void OutlineRect(int x, int y, int w, int h, Rgb outline, Rgb fill) override {
+        Add({Command::Outline, x, y, w, h, outline, fill, 0, 0, {}});
+    }
+    void Circle(int cx, int cy, int radius, Rgb fill, Rgb outline) override {
+        Add({Command::Circle, cx, cy, radius, 0, fill, outline, 0, 0, {}});
+    }
+    void Sector(int cx, int cy, int radius, double startRadians, double endRadians,
+                Rgb colour) override {
+        Add({Command::Sector, cx, cy, radius, 0, colour, colour, startRadians, endRadians, {}});
+    }
+    void SetMouseIcon(const std::string&) override {}
+    // A group inside a group is drawn as part of it.
+    void DrawGroup(int x, int y, const std::function<void(Canvas&)>& draw) override {
+        ShiftedCanvas shifted(*this, x, y);
+        draw(shifted);
+    }
+
+private:
+    void Add(Command c) {
+        c.bounds = ShapeBounds(c);
+        group_.bounds = group_.bounds.isNull() ? c.bounds : group_.bounds.united(c.bounds);
+        if (c.kind == Command::Fill || c.kind == Command::Outline)
+            group_.fills.emplace_back(c.x, c.y, c.w, c.h);
+        Append(group_.key, c.kind);
+        for (int v : {c.x, c.y, c.w, c.h}) Append(group_.key, v);
+        Append(group_.key, c.colour);
+        Append(group_.key, c.colour2);
+        Append(group_.key, c.start);
+        Append(group_.key, c.end);
+        group_.commands.push_back(c);
+    }
+    Group& group_;
+};
 
 QCursor PieceCursor(const QString& path, double twipsPerPixel, double devicePixelRatio) {
     QPixmap picture(path);
@@ -93,6 +164,7 @@ void CanvasWidget::ApplyGeometry() {
     setGeometry(x, y, w, h);
     setFixedSize(w, h);
     // The image is rebuilt from the list when it is next needed.
+    dirty_ = rect();
     update();
 }
 
@@ -111,7 +183,10 @@ bool CanvasWidget::ImageCurrent() const {
 }
 
 void CanvasWidget::EnsureImage() {
-    if (!ImageCurrent()) Render();
+    if (!ImageCurrent())
+        Render();
+    else
+        DrawPending();
 }
 
 void CanvasWidget::Render() {
@@ -125,12 +200,20 @@ void CanvasWidget::Render() {
     }
     image_.setDevicePixelRatio(dpr);
     renderedTpp_ = tpp_;
+    pending_.clear();
 }
 
 QRectF CanvasWidget::Bounds(const Command& c) const {
+    return ShapeBounds(c).intersected(QRectF(0, 0, width_, height_));
+}
+
+QRectF CanvasWidget::ShapeBounds(const Command& c) {
     const double pen = kPenTwips / 2;
     QRectF r;
     switch (c.kind) {
+        case Command::Grouped:
+            r = c.group->bounds.translated(c.x, c.y);
+            break;
         case Command::Fill:
         case Command::Outline:
             r = QRectF(c.x, c.y, c.w, c.h);
@@ -156,35 +239,115 @@ QRectF CanvasWidget::Bounds(const Command& c) const {
             take(end);
             const double quarter = std::numbers::pi / 2;
             for (double a = std::ceil(start / quarter) * quarter; a < end; a += quarter) take(a);
-            r = QRectF(x0 - pen, y0 - pen, x1 - x0 + 2 * pen, y1 - y0 + 2 * pen);
+            // A narrow sector's mitred corners reach up to two line widths
+            // beyond them.
+            const double corner = 2 * kPenTwips;
+            r = QRectF(x0 - corner, y0 - corner, x1 - x0 + 2 * corner, y1 - y0 + 2 * corner);
             break;
         }
     }
-    return r.intersected(QRectF(0, 0, width_, height_));
+    return r;
 }
 
 void CanvasWidget::Record(Command c) {
     c.bounds = Bounds(c);
+    auto slack = [](const QRectF& r) {
+        return r.adjusted(-kCoverSlack, -kCoverSlack, kCoverSlack, kCoverSlack);
+    };
     if (c.kind == Command::Fill || c.kind == Command::Outline) {
-        const QRectF cover = QRectF(c.x, c.y, c.w, c.h)
-                                 .adjusted(-kCoverSlack, -kCoverSlack, kCoverSlack, kCoverSlack);
+        const QRectF cover = slack(QRectF(c.x, c.y, c.w, c.h));
         std::erase_if(commands_, [&](const Command& old) {
             return old.bounds.isEmpty() || cover.contains(old.bounds);
+        });
+    } else if (c.kind == Command::Grouped && !c.group->fills.empty()) {
+        // The group's fills together, such as the columns of a quadrant.
+        QRegion cover;
+        for (const QRectF& f : c.group->fills)
+            cover += slack(f.translated(c.x, c.y)).toAlignedRect();
+        std::erase_if(commands_, [&](const Command& old) {
+            if (old.bounds.isEmpty()) return true;
+            const QRectF b = old.bounds.adjusted(0.5, 0.5, -0.5, -0.5);
+            return QRegion(b.toAlignedRect()).subtracted(cover).isEmpty();
         });
     }
     if (commands_.size() >= kMaxCommands)
         commands_.erase(commands_.begin(), commands_.begin() + kMaxCommands / 2);
     commands_.push_back(c);
+    // Drawn onto the image, all together, when it is next shown or looked
+    // at; a canvas that is never shown draws now and then.
     if (ImageCurrent()) {
-        const double dpr = image_.devicePixelRatio();
-        image_.setDevicePixelRatio(1.0);
-        {
-            QPainter p(&image_);
-            Draw(p, c, dpr / tpp_);
-        }
-        image_.setDevicePixelRatio(dpr);
+        pending_.push_back(std::move(c));
+        if (pending_.size() >= kMaxPending) DrawPending();
     }
-    update();
+    MarkDirty(commands_.back().bounds);
+}
+
+void CanvasWidget::DrawPending() {
+    if (pending_.empty()) return;
+    const double dpr = image_.devicePixelRatio();
+    image_.setDevicePixelRatio(1.0);
+    {
+        QPainter p(&image_);
+        for (const Command& c : pending_) Draw(p, c, dpr / tpp_);
+    }
+    image_.setDevicePixelRatio(dpr);
+    pending_.clear();
+}
+
+void CanvasWidget::MarkDirty(const QRectF& twips) {
+    if (twips.isEmpty()) return;
+    const QRect r = QRectF(twips.topLeft() / tpp_, twips.size() / tpp_)
+                        .toAlignedRect()
+                        .adjusted(-1, -1, 1, 1)
+                        .intersected(rect());
+    if (r.isEmpty() || dirty_.contains(r)) return;
+    dirty_ = dirty_.united(r);
+    update(dirty_);
+}
+
+void CanvasWidget::DrawGroup(int x, int y, const std::function<void(Canvas&)>& draw) {
+    auto group = std::make_shared<Group>();
+    GroupRecorder recorder(*group);
+    draw(recorder);
+    if (group->commands.empty()) return;
+    Command c{Command::Grouped, x, y, 0, 0, 0, 0, 0, 0, {}};
+    c.group = std::move(group);
+    Record(std::move(c));
+}
+
+std::size_t CanvasWidget::KeptPictureCount() { return Pictures().size(); }
+
+const QImage& CanvasWidget::GroupPicture(const Group& group, double scale, QPointF phase,
+                                         QPoint& offset) const {
+    // The picture's pixels from the origin's pixel, one spare all round.
+    const QRectF b = group.bounds;
+    const int left = static_cast<int>(std::floor(b.left() * scale + phase.x())) - 1;
+    const int top = static_cast<int>(std::floor(b.top() * scale + phase.y())) - 1;
+    const int right = static_cast<int>(std::ceil(b.right() * scale + phase.x())) + 1;
+    const int bottom = static_cast<int>(std::ceil(b.bottom() * scale + phase.y())) + 1;
+    offset = QPoint(left, top);
+    std::string key = group.key;
+    Append(key, palette().color(QPalette::Button).rgb());
+    Append(key, scale);
+    Append(key, phase.x());
+    Append(key, phase.y());
+    auto& pictures = Pictures();
+    if (auto it = pictures.find(key); it != pictures.end()) return it->second;
+    if (pictures.size() >= kMaxPictures || PictureBytes() >= kMaxPictureBytes) {
+        pictures.clear();
+        PictureBytes() = 0;
+    }
+    QImage picture(std::max(1, right - left), std::max(1, bottom - top),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.translate(phase.x() - left, phase.y() - top);
+        p.scale(scale, scale);
+        for (const Command& c : group.commands) DrawShape(p, c);
+    }
+    PictureBytes() += picture.sizeInBytes();
+    return pictures.emplace(std::move(key), std::move(picture)).first->second;
 }
 
 void CanvasWidget::Draw(QPainter& p, const Command& c, double scale) const {
@@ -192,7 +355,28 @@ void CanvasWidget::Draw(QPainter& p, const Command& c, double scale) const {
     p.resetTransform();
     p.scale(scale, scale);
     p.setClipRect(QRectF(0, 0, width_, height_));
+    if (c.kind != Command::Grouped) {
+        DrawShape(p, c);
+        return;
+    }
+    // A group's picture lands on whole pixels, drawn for where its origin
+    // falls inside its pixel, so it looks as its calls would. That place is
+    // taken to a 1024th of a pixel, so places that differ only by rounding
+    // share a picture.
+    auto quantise = [](double v) { return std::round(v * 1024.0) / 1024.0; };
+    const QPointF origin(quantise(c.x * scale), quantise(c.y * scale));
+    const QPointF pixel(std::floor(origin.x()), std::floor(origin.y()));
+    QPoint offset;
+    const QImage& picture = GroupPicture(*c.group, scale, origin - pixel, offset);
+    p.resetTransform();
+    p.drawImage(pixel.toPoint() + offset, picture);
+}
+
+void CanvasWidget::DrawShape(QPainter& p, const Command& c) const {
     switch (c.kind) {
+        case Command::Grouped:
+            for (const Command& inner : c.group->commands) DrawShape(p, inner);
+            break;
         case Command::Fill:
             p.setRenderHint(QPainter::Antialiasing, false);
             p.fillRect(QRectF(c.x, c.y, c.w, c.h), ToColour(c.colour));
@@ -235,7 +419,9 @@ void CanvasWidget::Draw(QPainter& p, const Command& c, double scale) const {
 void CanvasWidget::SetBackground(Rgb colour) {
     background_ = colour;
     commands_.clear();
+    pending_.clear();
     if (ImageCurrent()) image_.fill(ToColour(colour));
+    dirty_ = rect();
     update();
 }
 
@@ -283,6 +469,7 @@ QColor CanvasWidget::ColourAt(double xTwips, double yTwips) {
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
+    dirty_ = QRect();
     EnsureImage();
     QPainter p(this);
     p.drawImage(event->rect(), image_,

@@ -4,13 +4,20 @@
 // image at the widget's device pixels; the image is shown on every expose and
 // rebuilt from the list when the scale or the screen's pixel ratio changes,
 // so what was drawn survives a rescale and stays crisp on high-DPI screens.
+// A group of calls (a quadrant's wedges, one piece) is drawn once per look,
+// scale and pixel position into a picture of its own, shared by all areas,
+// and shown again from there; the widget is marked for painting once for
+// each growth of what changed since it was last painted, not per call.
 
 #include <QColor>
 #include <QCursor>
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -61,6 +68,10 @@ public:
     void Sector(int cx, int cy, int radius, double startRadians, double endRadians,
                 lodrin::Rgb colour) override;
     void SetMouseIcon(const std::string& path) override;
+    void DrawGroup(int x, int y, const std::function<void(lodrin::Canvas&)>& draw) override;
+
+    // How many group pictures are kept for all areas, for tests.
+    static std::size_t KeptPictureCount();
 
 signals:
     // Mouse buttons as the game numbers them (1 left, 2 right, 4 middle) and
@@ -77,25 +88,49 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    struct Group;
     struct Command {
-        enum Kind { Fill, Outline, Circle, Sector } kind;
-        int x, y, w, h;  // Circle and Sector: x, y centre and w radius
+        enum Kind { Fill, Outline, Circle, Sector, Grouped } kind;
+        int x, y, w, h;  // Circle and Sector: x, y centre and w radius;
+                         // Grouped: x, y the group's origin
         lodrin::Rgb colour, colour2;
         double start, end;
         QRectF bounds;  // what it may touch, in twips, clipped to the area
+        std::shared_ptr<const Group> group = {};
     };
+    // The calls of one group, relative to its origin.
+    struct Group {
+        std::vector<Command> commands;
+        QRectF bounds;              // what they may touch
+        std::vector<QRectF> fills;  // the rectangles they fill whole
+        std::string key;            // the calls as bytes
+    };
+    class GroupRecorder;
 
     void Record(Command c);
+    // What a command may touch, unclipped and clipped to the area.
+    static QRectF ShapeBounds(const Command& c);
     QRectF Bounds(const Command& c) const;
     QColor ToColour(lodrin::Rgb rgb) const;
     // Draws one command; scale is device pixels per twip.
     void Draw(QPainter& p, const Command& c, double scale) const;
+    // Draws one shape on a painter that works in twips.
+    void DrawShape(QPainter& p, const Command& c) const;
+    // The kept picture of a group at a scale, its origin `phase` device
+    // pixels into the pixel it falls in, and where its top left pixel lies
+    // from that pixel.
+    const QImage& GroupPicture(const Group& group, double scale, QPointF phase,
+                               QPoint& offset) const;
+    // Marks a rectangle in twips for painting, unless it already is.
+    void MarkDirty(const QRectF& twips);
     // Rebuilds the image at the current size and pixel ratio from the list.
     void Render();
     // Whether the image matches the widget's size, scale and pixel ratio.
     bool ImageCurrent() const;
-    // Rebuilds the image when it does not.
+    // Rebuilds the image when it does not, else draws what is pending.
     void EnsureImage();
+    // Draws the calls made since the image was last brought up to date.
+    void DrawPending();
     void ApplyGeometry();
     void UpdateCursor();
     double DeviceRatio() const;
@@ -105,10 +140,12 @@ private:
     bool bordered_ = false;
     lodrin::Rgb background_ = 0;
     std::vector<Command> commands_;
+    std::vector<Command> pending_;  // kept but not yet drawn onto the image
     QImage image_;
     double renderedTpp_ = 0;  // the scale the image was drawn at
     QString iconPath_;
     bool pressInside_ = false;
+    QRect dirty_;  // logical pixels marked for painting since the last paint
 };
 
 }  // namespace lodrin::qt

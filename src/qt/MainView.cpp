@@ -98,6 +98,7 @@ const std::map<std::string, Click>& MenuHandlers() {
         {"mnuCopyPosition", &frmMainEvents::mnuCopyPosition_Click},
         {"mnuDisplay", &frmMainEvents::mnuDisplay_Click},
         {"mnuReset", &frmMainEvents::mnuReset_Click},
+        {"mnuHistory", &frmMainEvents::mnuHistory_Click},
         {"mnuDouble", &frmMainEvents::mnuDouble_Click},
         {"mnuColors", &frmMainEvents::mnuColors_Click},
         {"mnuSpeed", &frmMainEvents::mnuSpeed_Click},
@@ -148,7 +149,7 @@ const std::vector<MenuColumn>& MenuBar() {
     static const std::vector<MenuColumn> bar = {
         {"mnuGame",
          {"mnuSuspend", "mnuConcede", "mnuSep(1)", "mnuReplay", "mnuSep(2)", "mnuCopyPosition"}},
-        {"mnuScores", {"mnuDisplay", "mnuReset"}},
+        {"mnuScores", {"mnuDisplay", "mnuReset", "mnuHistory"}},
         {"mnuStakes", {"mnuDouble"}},
         {"mnuOptions",
          {"mnuColors", "mnuSpeed", "mnuThreeD", "mnuBoardSize", "mnuSep2", "mnuDelUser", "mnuSep1",

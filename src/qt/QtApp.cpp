@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 #include <iostream>
@@ -23,51 +23,80 @@
 #include "qt/QtSettingsStore.h"
 #include "qt/SmallViews.h"
 #include "qt/UNameView.h"
+#include "qt/XdgFolders.h"
 #include "ui/Assets.h"
 
 namespace lodrin::qt {
 
-namespace {
-
-// DIR of a "--folder DIR" or "--folder=DIR" argument, or an empty string.
-QString NamedFolder(const QStringList& arguments) {
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == QStringLiteral("--folder") && i + 1 < arguments.size())
-            return QDir(arguments[i + 1]).absolutePath();
-        if (a.startsWith(QStringLiteral("--folder="))) return QDir(a.mid(9)).absolutePath();
-    }
-    return {};
-}
-
-}  // namespace
-
-QString ProgramFolder(const QStringList& arguments, const QString& executableFolder) {
-    const QString named = NamedFolder(arguments);
-    return named.isEmpty() ? executableFolder : named;
-}
-
 QString InstalledProgramFolder(const QString& executableFolder) {
+    // A game installed as Debian puts games keeps its files in share/games.
+    if (QDir(executableFolder).dirName() == QStringLiteral("games"))
+        return QDir(executableFolder + QStringLiteral("/../share/games/lodrin")).absolutePath();
     return QDir(executableFolder + QStringLiteral("/../share/lodrin")).absolutePath();
 }
 
-Folders ResolveFolders(const QStringList& arguments, const QString& executableFolder,
+Folders ResolveFolders(const QString& namedFolder, const QString& executableFolder,
                        const QString& userDataFolder) {
-    if (const QString named = NamedFolder(arguments); !named.isEmpty()) return {named, named};
-    const QString installed = InstalledProgramFolder(executableFolder);
-    if (QDir(executableFolder).dirName() == QStringLiteral("bin") && QDir(installed).exists()) {
-        // A folder that cannot be made shows itself when the first player
-        // file cannot be written.
-        QDir().mkpath(userDataFolder);
-        return {installed, userDataFolder};
+    if (!namedFolder.isEmpty()) {
+        const QString named = QDir(namedFolder).absolutePath();
+        return {named, named};
     }
+    const QString installed = InstalledProgramFolder(executableFolder);
+    const QString where = QDir(executableFolder).dirName();
+    if ((where == QStringLiteral("bin") || where == QStringLiteral("games")) &&
+        QDir(installed).exists())
+        return {installed, userDataFolder};
     return {executableFolder, executableFolder};
+}
+
+QString UserDataFolder() { return DataHome() + QStringLiteral("/Lodrin"); }
+
+QString PlayerFolderProblem(const QString& folder) {
+    const QFileInfo info(folder);
+    if (info.exists()) {
+        if (!info.isDir()) return QStringLiteral("it is not a folder");
+        if (!info.isWritable()) return QStringLiteral("it cannot be written");
+        return {};
+    }
+    if (info.isSymLink()) return QStringLiteral("it is a link to nothing");
+    // Missing: it can be made when the nearest folder above it that exists
+    // can be written.
+    QString above = QDir::cleanPath(info.absoluteFilePath());
+    while (true) {
+        const QString parent = QFileInfo(above).absolutePath();
+        if (parent == above) return QStringLiteral("it cannot be made");
+        above = parent;
+        const QFileInfo up(above);
+        if (up.isSymLink() && !up.exists())
+            return QStringLiteral("it cannot be made: ") + above +
+                   QStringLiteral(" is a link to nothing");
+        if (!up.exists()) continue;
+        if (!up.isDir())
+            return QStringLiteral("it cannot be made: ") + above +
+                   QStringLiteral(" is not a folder");
+        if (!up.isWritable())
+            return QStringLiteral("it cannot be made: ") + above +
+                   QStringLiteral(" cannot be written");
+        return {};
+    }
 }
 
 int CheckFiles(const Folders& folders, FILE* out) {
     using namespace lodrin::asset;
     std::fprintf(out, "Program files: %s\nPlayer files: %s\n", qPrintable(folders.program),
                  qPrintable(folders.data));
+    int unusable = 0;
+    auto unusableFolder = [&](const QString& folder, const QString& why) {
+        std::fprintf(out, "unusable %s: %s\n", qPrintable(folder), qPrintable(why));
+        ++unusable;
+    };
+    const QFileInfo program(folders.program);
+    if (!program.exists())
+        unusableFolder(folders.program, QStringLiteral("it is missing"));
+    else if (!program.isDir())
+        unusableFolder(folders.program, QStringLiteral("it is not a folder"));
+    if (const QString why = PlayerFolderProblem(folders.data); !why.isEmpty())
+        unusableFolder(folders.data, why);
     const char* pictures[] = {SuspendPicture, ConcedePicture, ScoresPicture, ResetPicture,
                               DoublePicture,  ColoursPicture, SpeedPicture,  SuggestPicture,
                               ThreeDCursor,   FlatCursor,     SplashPicture};
@@ -85,7 +114,7 @@ int CheckFiles(const Folders& folders, FILE* out) {
         const QFileInfo file(dir.filePath(QString::fromLatin1(name)));
         report(name, file.isFile() && file.isReadable() && file.size() > 0);
     }
-    return missing == 0 ? 0 : 1;
+    return missing == 0 && unusable == 0 ? 0 : 1;
 }
 
 void RegisterFormViews() {
@@ -114,14 +143,25 @@ std::optional<std::string> ReadSecretLine(const std::string& prompt) {
 }
 
 int RunGame(int argc, char** argv) {
-    // The options that only change a setting run before any window exists,
-    // so they need no display.
+    // The command line is read before any window exists, so that the options
+    // that only change a setting, and a refused line, need no display. Qt
+    // takes its own options from the same line when it starts.
+    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     {
-        std::vector<std::string> args(argv + 1, argv + argc);
         QtSettingsStore settings;
         if (const auto status =
-                lodrin::RunCommandLine(args, settings, ReadSecretLine, std::cout, std::cerr))
+                lodrin::RunCommandLine(line, settings, ReadSecretLine, std::cout, std::cerr))
             return *status;
+    }
+    const QString named = QString::fromStdString(line.folder);
+
+    if (line.run == RunKind::CheckFiles) {
+        // No window, so no display either; nothing is made.
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Lodrin"));
+        return CheckFiles(
+            ResolveFolders(named, QCoreApplication::applicationDirPath(), UserDataFolder()),
+            stdout);
     }
 
     QApplication app(argc, argv);
@@ -130,11 +170,12 @@ int RunGame(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lodrin.Lodrin"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("lodrin")));
     QApplication::setQuitOnLastWindowClosed(false);
-    const Folders folders =
-        ResolveFolders(QApplication::arguments(), QApplication::applicationDirPath(),
-                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    if (QApplication::arguments().contains(QStringLiteral("--check-files")))
-        return CheckFiles(folders, stdout);
+    const QString userData = UserDataFolder();
+    const Folders folders = ResolveFolders(named, QApplication::applicationDirPath(), userData);
+    // The user's data folder is made at the first start; a folder named on
+    // the command line is taken as it is. A folder that cannot be made shows
+    // itself when the first player file cannot be written.
+    if (folders.data == userData) QDir().mkpath(userData);
 
     RegisterFormViews();
     QtSettingsStore settings;

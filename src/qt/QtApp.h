@@ -8,28 +8,34 @@
 
 namespace lodrin::qt {
 
-// The program folder: DIR of a "--folder DIR" (or "--folder=DIR") argument,
-// else the executable's folder.
-QString ProgramFolder(const QStringList& arguments, const QString& executableFolder);
-
 // Where the program's own files and the players' files lie.
 struct Folders {
     QString program;
     QString data;
 };
 // The folder of the program's files when it is installed: "share/lodrin"
-// beside the executable's "bin".
+// beside the executable's "bin", or "share/games/lodrin" beside "games" (as
+// Debian installs a game).
 QString InstalledProgramFolder(const QString& executableFolder);
-// The two folders: both DIR with "--folder DIR"; installed (the executable
-// in PREFIX/bin with PREFIX/share/lodrin beside it), the program's files
-// from PREFIX/share/lodrin and the players' from `userDataFolder` (the
-// user's own data folder, made when missing); else, run from the build
-// tree, both the executable's folder.
-Folders ResolveFolders(const QStringList& arguments, const QString& executableFolder,
+// The two folders: both `namedFolder` (made absolute) when one is named;
+// installed (the executable in PREFIX/bin or PREFIX/games with its
+// installed folder beside it), the program's files from there and the players' from
+// `userDataFolder`; else, run from the build tree, both the executable's
+// folder. Nothing is made on the disk.
+Folders ResolveFolders(const QString& namedFolder, const QString& executableFolder,
                        const QString& userDataFolder);
+// The user's own folder for the players' files: Lodrin in the user's data
+// folder.
+QString UserDataFolder();
 
-// "--check-files": writes the two folders and whether each of the program's
-// own files is there and readable to `out`; 0 when all are, else 1.
+// Why the players' files cannot be kept in `folder`, or an empty string
+// when they can: it is a folder that can be written, or one that can be
+// made.
+QString PlayerFolderProblem(const QString& folder);
+
+// "--check-files": writes the two folders, what makes either unusable and
+// whether each of the program's own files is there and readable to `out`;
+// 0 when all is well, else 1. Changes nothing on the disk.
 int CheckFiles(const Folders& folders, FILE* out);
 
 // Registers the views of the small windows with the platform.

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -164,6 +165,20 @@ std::optional<std::string> QtPlatform::AskText(const std::string& prompt, const 
     dialog.setTextValue(QString::fromStdString(defaultText));
     if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();
+}
+
+std::optional<std::string> QtPlatform::SaveFileName(const std::string& title,
+                                                    const std::string& suggested) {
+    QFileDialog dialog(Parent(), Title(title), QString::fromStdString(suggested),
+                       QStringLiteral("Match files (*.mat);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("mat"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.selectFile(QString::fromStdString(suggested));
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
 }
 
 void QtPlatform::ShowModal(lodrin::WindowModel& window) {

@@ -98,6 +98,8 @@ public:
     void HideFloatingPiece() override;
     int OpenDocument(const std::string& path) override;
     void SetClipboardText(const std::string& text) override;
+    std::optional<std::string> SaveFileName(const std::string& title,
+                                            const std::string& suggested) override;
     double Random() override;
     void Randomize() override;
     [[noreturn]] void EndProgram() override;

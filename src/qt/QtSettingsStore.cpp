@@ -1,8 +1,12 @@
 #include "qt/QtSettingsStore.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
+
+#include "qt/XdgFolders.h"
 
 namespace lodrin::qt {
 
@@ -36,20 +40,31 @@ QtSettingsStore::QtSettingsStore(QString directory) : directory_(std::move(direc
 
 QtSettingsStore::~QtSettingsStore() { Flush(); }
 
-QString QtSettingsStore::DefaultDirectory() {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/Lodrin");
-}
+QString QtSettingsStore::DefaultDirectory() { return ConfigHome() + QStringLiteral("/Lodrin"); }
 
 QString QtSettingsStore::FileOf(const std::string& app) const {
     return directory_ + u'/' + Escape(app) + QStringLiteral(".ini");
 }
 
+QtSettingsStore::FileIdentity QtSettingsStore::IdentityOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
 QSettings& QtSettingsStore::File(const std::string& app) {
-    auto& file = files_[app];
-    if (!file) file = std::make_unique<QSettings>(FileOf(app), QSettings::IniFormat);
-    return *file;
+    auto& entry = files_[app];
+    if (!entry.settings) {
+        entry.identity = IdentityOf(FileOf(app));
+        entry.settings = std::make_unique<QSettings>(FileOf(app), QSettings::IniFormat);
+    }
+    return *entry.settings;
+}
+
+QSettings& QtSettingsStore::Changed(const std::string& app) {
+    QSettings& file = File(app);
+    files_[app].changed = true;
+    return file;
 }
 
 std::string QtSettingsStore::GetSetting(const std::string& app, const std::string& section,
@@ -61,23 +76,50 @@ std::string QtSettingsStore::GetSetting(const std::string& app, const std::strin
 
 void QtSettingsStore::SaveSetting(const std::string& app, const std::string& section,
                                   const std::string& key, const std::string& value) {
-    File(app).setValue(KeyPath(section, key), QString::fromStdString(value));
+    const QString path = KeyPath(section, key);
+    const QString text = QString::fromStdString(value);
+    // Only a real change is owed to the file (see Flush).
+    const QVariant old = File(app).value(path);
+    QSettings& file = old.isValid() && old.toString() == text ? File(app) : Changed(app);
+    file.setValue(path, text);
 }
 
 void QtSettingsStore::DeleteSetting(const std::string& app, const std::string& section,
                                     const std::string& key) {
-    File(app).remove(KeyPath(section, key));
+    const QString path = KeyPath(section, key);
+    if (File(app).contains(path)) Changed(app).remove(path);
 }
 
 bool QtSettingsStore::Flush() {
     // QSettings writes through a temporary file and renames it, so a file is
     // never left half written.
     bool written = true;
-    for (auto& [app, file] : files_) {
-        file->sync();
-        written = written && file->status() == QSettings::NoError;
+    for (auto& [app, entry] : files_) {
+        QSettings& file = *entry.settings;
+        file.sync();
+        bool ok = file.status() == QSettings::NoError;
+        if (file.status() == QSettings::FormatError) {
+            // A line the reading could not parse leaves this status for
+            // good, whatever the writes since. Each write puts a new file in
+            // the old one's place: when one was due, a file other than the
+            // last one seen tells that it was done.
+            const FileIdentity now = IdentityOf(file.fileName());
+            ok = !entry.changed || now != entry.identity;
+            entry.identity = now;
+        }
+        if (ok) entry.changed = false;
+        written = ok && written;
+        // The file holds the development password's hash: its user's only.
+        // Each rewrite's new file takes the rights of the one it replaces.
+        QFile::setPermissions(file.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     return written;
+}
+
+void QtSettingsStore::Reread() {
+    // sync() writes what is pending and takes in what another program
+    // wrote since the file was read.
+    for (auto& [app, entry] : files_) entry.settings->sync();
 }
 
 }  // namespace lodrin::qt

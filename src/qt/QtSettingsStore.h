@@ -4,6 +4,7 @@
 // INI groups and keys INI keys; every value is a string.
 
 #include <QString>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,13 +32,30 @@ public:
                      const std::string& value) override;
     void DeleteSetting(const std::string& app, const std::string& section,
                        const std::string& key) override;
+    // Writes pending changes; the files are left readable and writable by
+    // their user only.
     bool Flush() override;
+    void Reread() override;
 
 private:
+    // Which file a path names (device and inode); all 0 when there is none.
+    struct FileIdentity {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    static FileIdentity IdentityOf(const QString& path);
+
+    struct Entry {
+        std::unique_ptr<QSettings> settings;
+        FileIdentity identity;  // the file as last read or written
+        bool changed = false;   // a value set or deleted since the last good Flush
+    };
     QSettings& File(const std::string& app);
+    QSettings& Changed(const std::string& app);
 
     QString directory_;
-    std::map<std::string, std::unique_ptr<QSettings>> files_;
+    std::map<std::string, Entry> files_;
 };
 
 }  // namespace lodrin::qt

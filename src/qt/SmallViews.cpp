@@ -15,6 +15,7 @@
 
 #include "qt/ColorsView.h"
 #include "qt/FormViews.h"
+#include "qt/HistoryView.h"
 #include "qt/UNameView.h"
 #include "ui/frmPipCount.h"
 #include "ui/frmSpeed.h"
@@ -267,6 +268,7 @@ void RegisterSmallViews() {
     RegisterFormView("frmSpeed", &MakeSpeedView);
     RegisterFormView("frmPipCount", &MakePipCountView);
     RegisterFormView("frmSplash", &MakeSplashView);
+    RegisterFormView("frmHistory", &MakeHistoryView);
 }
 
 }  // namespace lodrin::qt

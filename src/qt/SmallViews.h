@@ -96,7 +96,7 @@ std::unique_ptr<QDialog> MakeSpeedView(lodrin::Form& form, QWidget* parent);
 std::unique_ptr<QDialog> MakePipCountView(lodrin::Form& form, QWidget* parent);
 std::unique_ptr<QDialog> MakeSplashView(lodrin::Form& form, QWidget* parent);
 
-// Registers the colours, speed, pip-count and splash views.
+// Registers the colours, speed, pip-count, splash and history views.
 void RegisterSmallViews();
 
 }  // namespace lodrin::qt

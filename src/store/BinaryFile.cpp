@@ -152,6 +152,22 @@ std::error_code WriteFileStart(const fs::path& path, const Bytes& bytes) {
     return Write(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), true);
 }
 
+bool IsOutOfRoom(const std::error_code& ec) {
+    return ec == std::errc::no_space_on_device || ec == std::errc::file_too_large ||
+           (ec.category() == std::generic_category() && ec.value() == EDQUOT);
+}
+
+std::error_code OverwriteFileStart(const fs::path& path, const Bytes& bytes) {
+    if (std::error_code ec = CheckWritable(path)) return ec;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    const auto current = fs::file_size(path, ec);
+    if (ec) return ec;
+    if (current < bytes.size()) return std::make_error_code(std::errc::no_space_on_device);
+    return WriteInPlace(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
 std::error_code ReplaceFile(const fs::path& path, const std::string& content) {
     return Write(path, content.data(), content.size(), false);
 }

@@ -39,6 +39,16 @@ std::optional<Bytes> ReadFileStart(const std::filesystem::path& path, std::size_
 // and a link in place of the file, are refused. Returns the failure, or an empty code on success.
 std::error_code WriteFileStart(const std::filesystem::path& path, const Bytes& bytes);
 
+// Whether a write failed for lack of room: the disk full, the user's quota
+// used up, or the file larger than the process may write.
+bool IsOutOfRoom(const std::error_code& ec);
+
+// Writes `bytes` at offset 0 of an existing plain file where it stands,
+// without a temporary file: a write inside the file's present length needs
+// no new room on the disk. A missing or shorter file, a link and a
+// read-only file are refused. Returns the failure, or an empty code.
+std::error_code OverwriteFileStart(const std::filesystem::path& path, const Bytes& bytes);
+
 // Replaces the whole content of a text file, with the same guarantees.
 std::error_code ReplaceFile(const std::filesystem::path& path, const std::string& content);
 

@@ -24,7 +24,8 @@ bool DeleteFiles(const fs::path& folder, const std::string& name,
                  std::vector<std::error_code>& errors) {
     bool any = false;
     bool failed = false;
-    for (const char* ext : {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt, LogExt}) {
+    for (const char* ext :
+         {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt, LogExt, RecordExt, RecordArchiveExt}) {
         const fs::path path = UserFile(folder, name, ext);
         std::error_code ec;
         const fs::file_status st = fs::symlink_status(path, ec);
@@ -40,7 +41,7 @@ bool DeleteFiles(const fs::path& folder, const std::string& name,
         }
     }
     // A temporary file a crash left behind while writing goes too.
-    for (const char* ext : {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt}) {
+    for (const char* ext : {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt, RecordExt}) {
         const fs::path temp = TemporaryFileFor(UserFile(folder, name, ext));
         std::error_code ignored;
         if (fs::is_regular_file(temp, ignored)) fs::remove(temp, ignored);

@@ -62,15 +62,27 @@ std::int16_t AddToTotal(std::int16_t total, int points) {
     return static_cast<std::int16_t>(std::clamp<long long>(sum, lo, hi));
 }
 
-Scores AddGamePoints(const fs::path& folder, const std::string& user, int winner, int points) {
+GamePoints AddGamePoints(const fs::path& folder, const std::string& user, int winner, int points) {
+    GamePoints result;
+    result.file = UserFile(folder, user, ScoresExt);
     const std::optional<Scores> stored = TryReadScores(folder, user);
     Scores s = stored.value_or(Scores{});
     if (winner == Computer) s.computer = AddToTotal(s.computer, points);
     if (winner == Human) s.human = AddToTotal(s.human, points);
-    // Totals that could not be read are not overwritten with this game's
-    // points alone: the file keeps what the user has earned.
-    if (stored) WriteScores(folder, user, s);
-    return s;
+    if (!stored) {
+        // Totals that could not be read are not overwritten with this game's
+        // points alone: the file keeps what the user has earned.
+        result.totals = s;
+        return result;
+    }
+    result.read = true;
+    std::error_code ec = WriteScores(folder, user, s);
+    // A full disk has no room for the temporary file of the safe replace,
+    // but the file's own bytes need none.
+    if (ec && IsOutOfRoom(ec)) ec = OverwriteFileStart(result.file, EncodeScores(s));
+    result.saved = !ec;
+    result.totals = result.saved ? s : TryReadScores(folder, user).value_or(*stored);
+    return result;
 }
 
 }  // namespace lodrin

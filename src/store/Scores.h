@@ -38,12 +38,25 @@ std::string TotalsText(Scores s);
 // instead of wrapping round.
 std::int16_t AddToTotal(std::int16_t total, int points);
 
+// What became of a game's points.
+struct GamePoints {
+    // The totals the file holds now: the new ones when the points were
+    // saved, else those it still holds. When the file could not be read,
+    // this game's points alone, which no file holds.
+    Scores totals;
+    bool saved = false;  // the new totals reached the file
+    bool read = false;   // the old totals could be read
+    std::filesystem::path file;
+};
+
 // Adds a game's points to the winner's total (1 the computer, 2 the human)
-// and writes both back; returns the new totals. A file that is there but
-// cannot be read is left alone rather than overwritten with this game's
-// points alone; a file that cannot be written leaves the game going on.
-Scores AddGamePoints(const std::filesystem::path& folder, const std::string& user, int winner,
-                     int points);
+// and writes both back. A file that is there but cannot be read is left
+// alone rather than overwritten with this game's points alone. When the
+// safe replace finds no room on the disk, the file's own four bytes are
+// written where they stand, which needs none; a file that still cannot be
+// written keeps its totals, and the result says so.
+GamePoints AddGamePoints(const std::filesystem::path& folder, const std::string& user, int winner,
+                         int points);
 
 // The commands that show and reset the totals are flow/UserData's.
 

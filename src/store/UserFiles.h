@@ -18,6 +18,9 @@ inline constexpr const char* SuspendedExt = ".BGS";
 inline constexpr const char* DefaultsExt = ".DEF";
 inline constexpr const char* ColoursExt = ".BGC";
 inline constexpr const char* LogExt = ".LOG";
+// The record of every game, and the archive its oldest games move to.
+inline constexpr const char* RecordExt = ".REC";
+inline constexpr const char* RecordArchiveExt = ".ARC";
 
 inline constexpr const char* LastPlayerFile = "LastPlayer.TXT";
 

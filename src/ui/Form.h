@@ -38,6 +38,7 @@ enum class ControlKind {
     CheckBox,
     Slider,
     ComboBox,
+    ListBox,  // a list of rows the user chooses from
 };
 
 class Control {

@@ -46,6 +46,7 @@ public:
     virtual void mnuCopyPosition_Click() {}
     virtual void mnuDisplay_Click() {}
     virtual void mnuReset_Click() {}
+    virtual void mnuHistory_Click() {}
     virtual void mnuDouble_Click() {}
     virtual void mnuColors_Click() {}
     virtual void mnuSpeed_Click() {}

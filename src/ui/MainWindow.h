@@ -81,6 +81,8 @@ public:
     Control mnuScores{*this, "mnuScores", ControlKind::Menu, "&Scores"};
     Control mnuDisplay{*this, "mnuDisplay", ControlKind::Menu, "&Display scores"};
     Control mnuReset{*this, "mnuReset", ControlKind::Menu, "&Reset scores"};
+    // The history window of the user's recorded games.
+    Control mnuHistory{*this, "mnuHistory", ControlKind::Menu, "&History"};
     Control mnuStakes{*this, "mnuStakes", ControlKind::Menu, "S&takes"};
     Control mnuDouble{*this, "mnuDouble", ControlKind::Menu, "&Double stakes"};
     Control mnuOptions{*this, "mnuOptions", ControlKind::Menu, "&Options"};

@@ -141,25 +141,38 @@ TEST(EngineCommands, BadInputAndUsage) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, c.err);
     }
-    for (const std::vector<std::string>& args : {std::vector<std::string>{},
-                                                 {"frob"},
-                                                 {"best", Start, "31"},
-                                                 {"best", "--side", "both"},
-                                                 {"selfplay"},
-                                                 {"selfplay", "--games", "x"},
-                                                 {"bench", "extra"},
-                                                 // options of another command
-                                                 {"best", "--games", "5", "--side", "human"},
-                                                 {"best", "--seed", "5", "--side", "human"},
-                                                 {"moves", "--side", "human", "--games", "1"},
-                                                 {"selfplay", "--side", "human", "--games", "1"},
-                                                 {"selfplay", "--games", "1", "--doubles-defeated"},
-                                                 {"estimate", "--side", "human"},
-                                                 {"bench", "--seed", "1"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{},
+          {"frob"},
+          {"best", Start, "31"},
+          {"best", "--side", "both"},
+          {"selfplay"},
+          {"selfplay", "--games", "x"},
+          {"bench", "extra"},
+          // options of another command
+          {"best", "--games", "5", "--side", "human"},
+          {"best", "--seed", "5", "--side", "human"},
+          {"moves", "--side", "human", "--games", "1"},
+          {"selfplay", "--side", "human", "--games", "1"},
+          {"selfplay", "--games", "1", "--doubles-defeated"},
+          {"estimate", "--side", "human"},
+          {"bench", "--seed", "1"},
+          // an option given twice
+          {"best", "--side", "human", "--side", "computer"},
+          {"moves", "--side", "human", "--side", "human"},
+          {"best", "--side", "human", "--doubles-defeated", "--doubles-defeated"},
+          {"selfplay", "--games", "1", "--games", "2"},
+          {"selfplay", "--games", "1", "--seed", "1", "--seed", "2"},
+          {"--help", "bench"}}) {
         const Outcome r = Engine(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("usage:"), std::string::npos);
     }
+    // Asked for, the same list goes to standard output and is no mistake.
+    const Outcome help = Engine({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out, Engine({"frob"}).err);
 }
 
 TEST(EngineCommands, GnubgIdBothWays) {
@@ -188,11 +201,12 @@ TEST(EngineCommands, GnubgIdBothWays) {
         EXPECT_EQ(back.out, parts + "\n");
     }
 
-    const Outcome batch =
-        Engine({"gnubgid"}, Start + ":MAEAAAAAAAAA\n" + Start + " 71 1 centre human\n" + Start +
-                                " 17 1 centre human\n" + Start + " - 3 centre human\n" + Start +
-                                " - 1 nobody human\n" + Start + " - 1 centre both\n" + Start +
-                                ":QYkqASAAIAAA\n");
+    const Outcome batch = Engine(
+        {"gnubgid"},
+        Start + ":MAEAAAAAAAAA\n" + Start + " 71 1 centre human\n" + Start +
+            " 17 1 centre human\n" + Start + " - 3 centre human\n" + Start + " - 1 nobody human\n" +
+            Start + " - 1 centre both\n" + Start + ":QYkqASAAIAAA\n" + Start +
+            " - 1 computer human\nAAAAAAAAAAAAAA 31 1 centre human\n" + Start + ":cAkAAAAAAAAE\n");
     EXPECT_EQ(batch.status, 2);
     EXPECT_EQ(batch.out, Start +
                              " - 1 centre computer\n"
@@ -201,7 +215,10 @@ TEST(EngineCommands, GnubgIdBothWays) {
                              "ERROR cube value must be a power of two from 1 to 32768\n"
                              "ERROR cube owner must be centre, computer or human\n"
                              "ERROR side must be computer or human\n"
-                             "ERROR match ID is not a money game\n");
+                             "ERROR match ID is not a money game\n"
+                             "ERROR a cube of 1 cannot be owned\n"
+                             "ERROR the game is over\n"
+                             "ERROR match ID has bits set beyond its fields\n");
 }
 
 // A stream whose writes all fail, as standard output on a full disk.

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "ai/Base64.h"
 #include "ai/GnubgId.h"
 #include "ai/PositionId.h"
 #include "game/GameSetup.h"
@@ -92,6 +95,100 @@ TEST(GnubgId, RefusesWhatIsNoMoneyGameId) {
         EXPECT_FALSE(FromGnubgId(c.id, error)) << c.id;
         EXPECT_EQ(error, c.error) << c.id;
     }
+}
+
+// The fields of a Match ID in their order and widths, written out bit by bit;
+// the defaults are a money game in play, cube 1 centred, player 1 on roll.
+struct MatchFields {
+    unsigned cubeLog = 0, owner = 3, onRoll = 1, crawford = 0, state = 1, turn = 1, doubled = 0,
+             resignation = 0, die1 = 0, die2 = 0, length = 0, score0 = 0, score1 = 0, padding = 0;
+};
+
+std::string MatchIdOf(const MatchFields& f) {
+    std::vector<std::uint8_t> key(9, 0);
+    int bit = 0;
+    auto put = [&](unsigned value, int width) {
+        for (int i = 0; i < width; ++i, ++bit)
+            if ((value >> i) & 1u)
+                key[static_cast<std::size_t>(bit / 8)] |=
+                    static_cast<std::uint8_t>(1u << (bit % 8));
+    };
+    put(f.cubeLog, 4);
+    put(f.owner, 2);
+    put(f.onRoll, 1);
+    put(f.crawford, 1);
+    put(f.state, 3);
+    put(f.turn, 1);
+    put(f.doubled, 1);
+    put(f.resignation, 2);
+    put(f.die1, 3);
+    put(f.die2, 3);
+    put(f.length, 15);
+    put(f.score0, 15);
+    put(f.score1, 15);
+    put(f.padding, 6);
+    return engine::ToBase64(key);
+}
+
+// What a money game in play cannot hold is refused with the reason; the
+// scores of a money session are not the game's and go unread.
+TEST(GnubgId, RefusesWhatTheGameCannotHold) {
+    const std::string start = "4HPwATDgc/ABMA:";
+    ASSERT_EQ(MatchIdOf({}), "cAkAAAAAAAAA");  // the known starting ID
+    auto with = [](auto change) {
+        MatchFields f;
+        change(f);
+        return MatchIdOf(f);
+    };
+    const std::pair<std::string, const char*> refused[] = {
+        {with([](MatchFields& f) { f.state = 0; }), "match ID has no game in play"},
+        {with([](MatchFields& f) { f.state = 2; }), "match ID has no game in play"},
+        {with([](MatchFields& f) { f.state = 3; }), "match ID has no game in play"},
+        {with([](MatchFields& f) { f.crawford = 1; }), "match ID has a Crawford game"},
+        {with([](MatchFields& f) {
+             f.doubled = 1;
+             f.turn = 0;
+         }),
+         "match ID has a double offered"},
+        {with([](MatchFields& f) {
+             f.resignation = 1;
+             f.turn = 0;
+         }),
+         "match ID has a resignation offered"},
+        {with([](MatchFields& f) { f.resignation = 3; }), "match ID has a resignation offered"},
+        {with([](MatchFields& f) { f.turn = 0; }),
+         "match ID has the turn with the side not on roll"},
+        {with([](MatchFields& f) { f.padding = 1; }), "match ID has bits set beyond its fields"},
+        {with([](MatchFields& f) { f.padding = 32; }), "match ID has bits set beyond its fields"},
+        {with([](MatchFields& f) { f.owner = 0; }), "a cube of 1 cannot be owned"},
+        {with([](MatchFields& f) { f.owner = 1; }), "a cube of 1 cannot be owned"},
+        {with([](MatchFields& f) { f.length = 1; }), "match ID is not a money game"},
+    };
+    for (const auto& [matchId, reason] : refused) {
+        std::string error;
+        EXPECT_FALSE(FromGnubgId(start + matchId, error)) << matchId;
+        EXPECT_EQ(error, reason) << matchId;
+    }
+
+    // A finished game, and an empty board (every piece off), are no game.
+    for (const std::string& position :
+         {engine::PositionId(test::MakeBoard({{24, 15, Computer}}), Human),
+          engine::PositionId(test::MakeBoard({{1, 15, Human}}), Human),
+          std::string("AAAAAAAAAAAAAA")}) {
+        std::string error;
+        EXPECT_FALSE(FromGnubgId(position + ":" + MatchIdOf({}), error)) << position;
+        EXPECT_EQ(error, "the game is over") << position;
+    }
+
+    // A money session's scores.
+    std::string error;
+    const auto session = FromGnubgId(start + with([](MatchFields& f) {
+                                         f.score0 = 3;
+                                         f.score1 = 32767;
+                                     }),
+                                     error);
+    ASSERT_TRUE(session) << error;
+    EXPECT_EQ(GnubgId(*session), start + "cAkAAAAAAAAA");
 }
 
 // The running game: whose turn, which board and whether the dice go in.

@@ -124,6 +124,52 @@ TEST_F(AnimationTest, AFreshStepFetchesThePieceAndCarriesIt) {
     EXPECT_EQ(rig.platform.sounds, (std::vector<std::string>{"MoveSnd.wav"}));
 }
 
+TEST_F(AnimationTest, FramesKeepToTheScheduleFromTheGlidesStart) {
+    // How long drawing frames 2, 3, ... of the first glide takes (ms), and
+    // the pauses the glide then makes: each pause ends a whole number of
+    // 30 ms frames after the glide began, so the glide ends 540 ms after
+    // its start however long its frames took to draw, and a frame that ran
+    // late is followed by the next at once.
+    struct Case {
+        std::vector<int> work;
+        std::vector<int> pauses;
+    };
+    std::vector<int> steady(18, 23);
+    steady[0] = 30;
+    std::vector<int> late(18, 30);
+    late[5] = 0;
+    late[6] = 10;
+    const Case cases[] = {
+        {{}, std::vector<int>(18, 30)},
+        {std::vector<int>(17, 7), steady},
+        {{0, 0, 0, 0, 50}, late},
+    };
+    for (const Case& c : cases) {
+        rig.platform.pauses.clear();
+        rig.platform.cursor = {0, 0};
+        Put(1, Computer, 2);
+        Put(4, 0, 0);
+        std::size_t frame = 0;
+        std::int64_t start = -1, end = -1;
+        rig.platform.onPause = [&](int ms) {
+            if (start < 0) {
+                if (ms == 625) start = rig.platform.clock;  // the wait before the glide
+                return;
+            }
+            if (frame == 18) return;
+            if (++frame == 18) end = rig.platform.clock;
+            // The next frame is drawn after this pause.
+            if (frame <= c.work.size()) rig.platform.clock += c.work[frame - 1];
+        };
+        Play({{1, 4}});
+        ASSERT_GE(rig.platform.pauses.size(), 19u);
+        const std::vector<int> first(rig.platform.pauses.begin() + 1,
+                                     rig.platform.pauses.begin() + 19);
+        EXPECT_EQ(first, c.pauses);
+        EXPECT_EQ(end - start, 540);
+    }
+}
+
 TEST_F(AnimationTest, TheGlideFollowsTheEasingTable) {
     Put(1, Computer, 1);
     rig.platform.cursor = {1000, 900};

@@ -30,7 +30,7 @@ protected:
     Outcome Lodrin(const std::vector<std::string>& args) {
         std::ostringstream out, err;
         const auto status = RunCommandLine(
-            args, settings,
+            ParseCommandLine(args), settings,
             [this](const std::string& prompt) -> std::optional<std::string> {
                 prompts.push_back(prompt);
                 if (typed.empty()) return std::nullopt;
@@ -123,6 +123,106 @@ TEST_F(CommandLineTest, TheGameStartsUnlessAnOptionEndsTheRun) {
         EXPECT_NE(r.err.find("usage: lodrin"), std::string::npos);
     }
     EXPECT_TRUE(settings.values.empty());
+}
+
+TEST(ParseCommandLine, WhatALineAsksFor) {
+    const struct {
+        std::vector<std::string> args;
+        RunKind run;
+        std::string folder;
+    } cases[] = {
+        {{}, RunKind::Game, ""},
+        {{"--folder", "/tmp/games"}, RunKind::Game, "/tmp/games"},
+        {{"--folder=/tmp/games"}, RunKind::Game, "/tmp/games"},
+        {{"--folder=-odd"}, RunKind::Game, "-odd"},  // a folder starting with '-'
+        {{"--check-files", "--folder", "g"}, RunKind::CheckFiles, "g"},
+        {{"--folder", "g", "--help"}, RunKind::Help, "g"},
+        {{"--set-development-password"}, RunKind::SetPassword, ""},
+        {{"--clear-development-password"}, RunKind::ClearPassword, ""},
+        // Qt's own options, with their values, wherever they stand.
+        {{"-platform", "offscreen", "--folder", "g"}, RunKind::Game, "g"},
+        {{"-display", ":1", "-geometry", "800x600", "-reverse", "--check-files"},
+         RunKind::CheckFiles,
+         ""},
+        {{"-style", "fusion", "-style=fusion", "-stylesheet=a.qss", "-stylesheet", "a.qss"},
+         RunKind::Game,
+         ""},
+        {{"-platformpluginpath", "/p", "-platformtheme", "gtk3", "-plugin", "evdevmouse"},
+         RunKind::Game,
+         ""},
+        {{"-qwindowgeometry", "1x1", "-qwindowicon", "i.png", "-qwindowtitle", "T"},
+         RunKind::Game,
+         ""},
+        {{"-session", "s1", "-widgetcount", "-qmljsdebugger=port:1234"}, RunKind::Game, ""},
+        // A Qt option's value is Qt's, even when it looks like an option.
+        {{"-platform", "--help"}, RunKind::Game, ""},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        const CommandLine parsed = ParseCommandLine(c.args);
+        EXPECT_EQ(parsed.refusal, "") << line;
+        EXPECT_EQ(parsed.run, c.run) << line;
+        EXPECT_EQ(parsed.folder, c.folder) << line;
+    }
+}
+
+// Each of these is refused with its reason and the usage, exit status 2, and
+// changes nothing.
+TEST_F(CommandLineTest, RefusedLines) {
+    ASSERT_TRUE(SetDevelopmentPassword(settings, "plumex"));
+    const auto before = settings.values;
+    const struct {
+        std::vector<std::string> args;
+        std::string reason;
+    } cases[] = {
+        {{"--frob"}, "unknown option --frob"},
+        {{"-x"}, "unknown option -x"},
+        {{"-platformx"}, "unknown option -platformx"},
+        {{"--platform", "offscreen"}, "unknown option --platform"},
+        {{"foo"}, "unexpected word 'foo'"},
+        {{"--check-files", "foo"}, "unexpected word 'foo'"},
+        {{"-"}, "unexpected word '-'"},
+        {{""}, "unexpected word ''"},
+        {{"--folder"}, "--folder needs a folder"},
+        {{"--folder", ""}, "--folder needs a folder"},
+        {{"--folder="}, "--folder needs a folder"},
+        {{"--folder", "--help"}, "--folder needs a folder"},
+        {{"--folder", "-x"}, "--folder needs a folder"},
+        {{"--folder", "A", "--folder", "B"}, "--folder given twice"},
+        {{"--folder=A", "--folder", "A"}, "--folder given twice"},
+        {{"--folder", "x", "--clear"}, "unknown option --clear"},
+        {{"--set-development-password", "--clear-development-password"},
+         "--set-development-password and --clear-development-password cannot go together"},
+        {{"--help", "--check-files"}, "--help and --check-files cannot go together"},
+        {{"--check-files", "--check-files"}, "--check-files given twice"},
+        {{"--clear-development-password", "--clear-development-password"},
+         "--clear-development-password given twice"},
+        {{"-platform"}, "-platform needs a value"},
+        {{"--folder", "g", "-style"}, "-style needs a value"},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        typed = {"quorvanex"};
+        const Outcome r = Lodrin(c.args);
+        EXPECT_EQ(r.status, 2) << line;
+        EXPECT_EQ(r.out, "") << line;
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), "lodrin: " + c.reason + "\n") << line;
+        EXPECT_NE(r.err.find("usage: lodrin"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(prompts.empty());
+    EXPECT_EQ(settings.values, before);
+}
+
+TEST_F(CommandLineTest, HelpSaysWhichQtOptionsPassThrough) {
+    const std::string help = Lodrin({"--help"}).out;
+    for (const char* option :
+         {"-platform NAME", "-platformpluginpath DIR", "-platformtheme NAME", "-plugin NAME",
+          "-qwindowgeometry GEOMETRY", "-qwindowicon FILE", "-qwindowtitle TITLE", "-reverse",
+          "-session NAME", "-display DISPLAY", "-geometry GEOMETRY", "-style NAME", "-style=NAME",
+          "-stylesheet FILE", "-stylesheet=FILE", "-widgetcount", "-qmljsdebugger=VALUE"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,30 @@ TEST_F(ComputerTurnTest, ATakenDoubleOpensDoubleOnlyAtTheHumansTurn) {
     EXPECT_EQ(pausesWithDouble, 0);
     EXPECT_TRUE(r.main.mnuDouble.Enabled());
     EXPECT_TRUE(r.main.Button(7)->Enabled());
+}
+
+// A double that cannot be played: the box says so under the turn's own
+// status, not under the search's " Thinking...", as it does for two
+// different dice; the human's turn then says its own.
+TEST_F(ComputerTurnTest, NoLegalMoveOfADoubleIsSaidUnderMyTurn) {
+    for (const int die : {2, 5}) {
+        SCOPED_TRACE(die);
+        test::TestRig r;
+        SetUpNewGame(r.g);
+        // On the bar against closed points 2 and 5.
+        r.g.Board =
+            MakeBoard({{19, 14, Computer}, {2, 2, Human}, {5, 2, Human}, {13, 11, Human}}, 1);
+        r.platform.randomValues = OfferDrawThenRoll(0.0, die, die);
+        std::vector<std::string> statusUnderBox;
+        r.platform.answerFor = [&](const test::MessageRecord& m) -> std::optional<MsgAnswer> {
+            if (m.text == "I have no legal move.")
+                statusUnderBox.push_back(r.main.txtStatus.Text());
+            return std::nullopt;
+        };
+        ComputerTurn(r.ctx);
+        EXPECT_EQ(statusUnderBox, std::vector<std::string>{" My turn!"});
+        EXPECT_EQ(r.main.txtStatus.Text(), " Your turn!");
+    }
 }
 
 TEST_F(ComputerTurnTest, OfferedDoubleTakenOrDeclined) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "game/GameSetup.h"
 #include "store/DevelopmentPassword.h"
 #include "support/Fakes.h"
+#include "support/Rolls.h"
 #include "support/TestRig.h"
 
 namespace lodrin {
@@ -66,6 +68,21 @@ TEST_F(DevelopmentMenu, WithoutAPasswordTheBinAsksNothing) {
     EXPECT_FALSE(rig.game->Main().mnuDevelopment.Visible());
 }
 
+// A password set from the command line while the game runs counts at the
+// next mouse-up on the bin, without a restart.
+TEST_F(DevelopmentMenu, APasswordSetWhileTheGameRunsCountsAtOnce) {
+    rig.game->picUpperBin_MouseUp(LeftButton, 0, 0);
+    EXPECT_TRUE(rig.platform.inputs.empty());
+
+    test::FakeSettings otherRun;
+    ASSERT_TRUE(SetDevelopmentPassword(otherRun, "plumex"));
+    rig.settings.writtenElsewhere = otherRun.values;
+    rig.platform.inputAnswers = {"plumex"};
+    rig.game->picUpperBin_MouseUp(LeftButton, 0, 0);
+    EXPECT_EQ(rig.platform.inputs.size(), 1u);
+    EXPECT_TRUE(Revealed());
+}
+
 TEST_F(DevelopmentMenu, TheSwitchesAndTheirCaptions) {
     GameState& g = rig.game->State();
     frmMain& m = rig.game->Main();
@@ -90,9 +107,9 @@ TEST(TestMode, TypedDiceEndEveryRoll) {
     test::TestRig rig;
     rig.g.TestMode = true;
     rig.g.Turn = Human;
-    // Refused answers are asked again with the same prompt: nothing, Cancel,
-    // out of range, not a number, not whole.
-    rig.platform.inputAnswers = {"", std::nullopt, "0", "7", "x", "3.5", "6", "6"};
+    // Refused answers are asked again with the same prompt: nothing, out of
+    // range, not a number, not whole.
+    rig.platform.inputAnswers = {"", "0", "7", "x", "3.5", "6", "6"};
     RollDice(rig.ctx);
     EXPECT_EQ(rig.g.Dice(1), 6);
     EXPECT_EQ(rig.g.Dice(2), 6);
@@ -101,7 +118,7 @@ TEST(TestMode, TypedDiceEndEveryRoll) {
         prompts.push_back(r.prompt);
         EXPECT_EQ(r.title, "Lodrin");
     }
-    std::vector<std::string> expected(7, "Enter dice(1) amount");
+    std::vector<std::string> expected(6, "Enter dice(1) amount");
     expected.push_back("Enter dice(2) amount");
     EXPECT_EQ(prompts, expected);
     // 6 and 6 is a double: four steps, or two when doubles are defeated.
@@ -120,6 +137,42 @@ TEST(TestMode, TypedDiceEndEveryRoll) {
     EXPECT_EQ(rig.g.Dice(2), 2);
     EXPECT_EQ(rig.g.LastComputerDice[1], 5);
     EXPECT_EQ(rig.g.LastComputerDice[2], 2);
+}
+
+// Cancel in either box is the way out of test mode: the roll keeps its
+// random dice, one message says so, and the next roll asks nothing.
+TEST(TestMode, CancelSwitchesItOff) {
+    for (const std::deque<std::optional<std::string>>& answers :
+         {std::deque<std::optional<std::string>>{std::nullopt},
+          std::deque<std::optional<std::string>>{"x", std::nullopt},
+          std::deque<std::optional<std::string>>{"5", std::nullopt},
+          std::deque<std::optional<std::string>>{"5", "9", std::nullopt}}) {
+        test::TestRig rig;
+        rig.g.Turn = Human;
+        ToggleTestMode(rig.ctx);
+        ASSERT_EQ(rig.main.mnuTest.Text(), "No &Test");
+        rig.platform.inputAnswers = answers;
+        // Dice typed after the Cancel, should the box ask again.
+        rig.platform.inputAnswers.insert(rig.platform.inputAnswers.end(), {"6", "6"});
+        rig.platform.randomValues = test::Rolls({test::Roll(2, 4), test::Roll(3, 1)});
+        RollDice(rig.ctx);
+        EXPECT_EQ(rig.platform.inputs.size(), answers.size());
+        EXPECT_FALSE(rig.g.TestMode);
+        EXPECT_EQ(rig.main.mnuTest.Text(), "&Test");
+        EXPECT_EQ(rig.g.Dice(1), 2);
+        EXPECT_EQ(rig.g.Dice(2), 4);
+        ASSERT_EQ(rig.platform.messages.size(), 1u);
+        EXPECT_EQ(rig.platform.messages[0].text,
+                  "Test mode is off. This roll keeps the dice as rolled.");
+        EXPECT_EQ(rig.platform.messages[0].title, "Lodrin");
+        EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Information);
+
+        RollDice(rig.ctx);
+        EXPECT_EQ(rig.platform.inputs.size(), answers.size());
+        EXPECT_EQ(rig.g.Dice(1), 1);  // the human's dice are sorted
+        EXPECT_EQ(rig.g.Dice(2), 3);
+        EXPECT_EQ(rig.platform.messages.size(), 1u);
+    }
 }
 
 TEST(TestMode, OffRollsWithoutAsking) {

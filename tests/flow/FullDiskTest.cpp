@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "flow/GameEnd.h"
 #include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "store/Players.h"
@@ -112,6 +113,70 @@ TEST(FullDisk, GamePointsThatCannotBeWrittenLeaveTheTotals) {
     }
     EXPECT_EQ(ReadRaw(rig.folder / "Ann.SCR"), Int16s({40, 50}));
     EXPECT_EQ(FilesIn(rig.folder), std::vector<std::string>{"Ann.SCR"});
+}
+
+// The result box shows the totals the file keeps. On a full disk the safe
+// replace finds no room for its temporary file, but the file's own four
+// bytes need none and are written where they stand; when even that fails,
+// the box says the points could not be saved, naming the file, with the
+// totals it still holds. Simulated as in the cases above: a file may grow
+// to `room` bytes, so a copy of a file with a tail past it fails while its
+// first four bytes can still be written. (A limit inside the four bytes
+// would tear the write in place, which a full disk cannot: that needs no
+// new room. The box would then still show what the file holds.)
+TEST(FullDisk, TheResultBoxShowsTheTotalsKept) {
+    const Bytes tail = {7, 7, 7, 7, 7, 7};
+    auto withTail = [&tail](Bytes b) {
+        b.insert(b.end(), tail.begin(), tail.end());
+        return b;
+    };
+    const struct {
+        const char* what;
+        std::optional<Bytes> old;  // Ann.SCR before the game's end; none: a folder in its place
+        rlim_t room;
+        std::optional<Bytes> after;  // Ann.SCR afterwards, when it is a file
+        std::string shown;           // what the box shows after the result line
+    } cases[] = {
+        {"room for the replace", Int16s({10, 20}), 1000, Int16s({13, 20}),
+         "\n\nMY SCORE: 13\nYOUR SCORE: 20\n\nPlay again?"},
+        {"no room for the replace, the bytes written in place", withTail(Int16s({10, 20})), 6,
+         withTail(Int16s({13, 20})), "\n\nMY SCORE: 13\nYOUR SCORE: 20\n\nPlay again?"},
+        {"no room at all", Int16s({10, 20}), 0, Int16s({10, 20}),
+         "\n\nThe points of this game could not be saved in {}Ann.SCR. The totals kept "
+         "are:\nMY SCORE: 10\nYOUR SCORE: 20\n\nPlay again?"},
+        {"a file too short to take the bytes in place", Bytes{10, 0}, 2, Bytes{10, 0},
+         "\n\nThe points of this game could not be saved in {}Ann.SCR. The totals kept "
+         "are:\nMY SCORE: 10\nYOUR SCORE: 0\n\nPlay again?"},
+        {"totals that cannot be read", std::nullopt, 1000, std::nullopt,
+         "\n\nThe points of this game could not be saved in {}Ann.SCR, which cannot be "
+         "read.\n\nPlay again?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestRig rig;
+        rig.g.UserName = "Ann";
+        SetUpNewGame(rig.g);
+        const fs::path path = rig.folder / "Ann.SCR";
+        if (c.old)
+            WriteRaw(path, *c.old);
+        else
+            fs::create_directory(path);
+        rig.platform.messageAnswers = {MsgAnswer::No};  // "Play again?"
+        {
+            FileSizeLimit limit(c.room);
+            ASSERT_TRUE(limit.Applied());
+            EXPECT_THROW(HumanConcedes(rig.ctx), ProgramEnded);
+        }
+        ASSERT_EQ(rig.platform.messages.size(), 1u);
+        const std::string& text = rig.platform.messages[0].text;
+        const std::string shown = WithFolder(c.shown, rig.folder);
+        ASSERT_GE(text.size(), shown.size());
+        EXPECT_EQ(text.substr(text.size() - shown.size()), shown);
+        if (c.after) {
+            EXPECT_EQ(ReadRaw(path), *c.after);
+        }
+        EXPECT_EQ(FilesIn(rig.folder), std::vector<std::string>{"Ann.SCR"});
+    }
 }
 
 }  // namespace

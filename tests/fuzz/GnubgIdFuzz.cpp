@@ -1,8 +1,8 @@
 // GNUbg IDs: whatever text comes in, a decoded state is one the game can
-// hold (a whole position, a power-of-two cube with a valid owner, both dice
-// or neither), and encoding it reads back as the same state. The text
-// itself may come back otherwise spelt: the match ID's fields this program
-// does not keep (Crawford, game state, a pending double) are written anew.
+// hold (a whole position of a game not over, a power-of-two cube with a
+// valid owner and owned only from 2, both dice or neither), and encoding it
+// reads back as the same state. The text itself may come back otherwise
+// spelt only in a money session's scores, which are not read.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(
         s->cubeValue >= 1 && s->cubeValue <= 32768 && (s->cubeValue & (s->cubeValue - 1)) == 0,
         "a cube that is no power of two");
+    fuzz::Check(s->cubeValue > 1 || s->cubeOwner == Nobody, "a cube of 1 owned");
+    fuzz::Check(s->board.Off[Computer].Count < 15 && s->board.Off[Human].Count < 15,
+                "a finished game");
     fuzz::Check((s->die1 == 0) == (s->die2 == 0) && s->die1 <= 6 && s->die2 <= 6,
                 "dice outside 1 to 6, or only one of them");
 

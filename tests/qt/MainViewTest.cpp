@@ -162,7 +162,7 @@ TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
     const std::vector<std::pair<QString, QStringList>> expected = {
         {"&Game",
          {"&Suspend game", "&Concede game", "-", "&Replay last move", "-", "Copy &position ID"}},
-        {"&Scores", {"&Display scores", "&Reset scores"}},
+        {"&Scores", {"&Display scores", "&Reset scores", "&History"}},
         {"S&takes", {"&Double stakes"}},
         {"&Options",
          {"&Colors...", "&Speed...", "&3-D pieces", "Board si&ze", "-", "&Delete user", "-",

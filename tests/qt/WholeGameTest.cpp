@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -38,6 +39,8 @@
 #include "qt/QtSettingsStore.h"
 #include "qt/SmallViews.h"
 #include "qt/UNameView.h"
+#include "store/GameRecord.h"
+#include "store/MatExport.h"
 #include "ui/MainWindow.h"
 
 namespace lodrin::qt {
@@ -234,6 +237,10 @@ protected:
     std::string Status() { return static_cast<QLineEdit&>(W("txtStatus")).text().toStdString(); }
 
     int drags = 0, fromBar = 0, intoBin = 0;
+    // The human's steps of each committed turn, from its side (25 the bar,
+    // 0 off), as dragged.
+    std::vector<std::vector<PlayedStep>> humanMoves;
+    std::vector<PlayedStep> dragged;
 
     // Plays until the program ends or the cap of actions; true when it ended.
     bool Play(int cap, int& actions) {
@@ -246,6 +253,8 @@ protected:
                     if (const auto step = ChooseStep()) {
                         const int moved = g.MoveList.Count;
                         Drag(step->first, step->second);
+                        dragged.push_back({step->first == 0 ? 25 : step->first,
+                                           step->second < 1 ? 0 : step->second});
                         ++drags;
                         fromBar += step->first == 0;
                         intoBin += step->second < 1;
@@ -261,6 +270,8 @@ protected:
                     }
                 }
                 if (Enabled("cmdCommit")) {
+                    humanMoves.push_back(dragged);
+                    dragged.clear();
                     const std::size_t boxesBefore = boxes->texts.size();
                     Click(W("cmdCommit"));
                     // The human's turn again; or a new game the human
@@ -347,6 +358,41 @@ TEST_P(WholeGameTest, ThreeGamesPlayedWithTheMouseEndAndAreScored) {
     EXPECT_NE(results.back().find(shown), std::string::npos) << results.back();
     // "Play again?" No saved the 3-D setting on its way out.
     EXPECT_EQ(settings->GetSetting("Lodrin", "ThreeD", "Ann", "unset"), "True");
+    // Every game is in the user's record: the points the scores counted,
+    // the human's moves as dragged and committed, and the last game's
+    // moves lead to the board as it ended.
+    const auto record = ReadRecordFile(dir.filePath("Ann.REC").toStdString());
+    ASSERT_TRUE(record);
+    EXPECT_FALSE(record->damaged);
+    ASSERT_EQ(record->games.size(), 3u);
+    int won[3] = {0, 0, 0};
+    std::vector<std::vector<PlayedStep>> recorded;
+    for (const GameRecord& played : record->games) {
+        ASSERT_TRUE(played.result);
+        won[played.result->winner] += played.result->points;
+        EXPECT_EQ(played.player, "Ann");
+        EXPECT_EQ(played.clockwise, boxes->direction == "&Clockwise");
+        ASSERT_TRUE(ReplayRecord(played));
+        EXPECT_TRUE(ExportableAsMatch(played));
+        for (const RecordEvent& e : played.events)
+            if (e.player == Human && e.kind == RecordEventKind::Move) recorded.push_back(e.steps);
+    }
+    EXPECT_EQ(won[Computer], totals[0]);
+    EXPECT_EQ(won[Human], totals[1]);
+    EXPECT_TRUE(SameBoard(*ReplayRecord(record->games.back()), G().Board));
+    auto sorted = [](std::vector<PlayedStep> s) {
+        for (PlayedStep& p : s) p.hit = false;
+        std::sort(s.begin(), s.end(), [](const PlayedStep& a, const PlayedStep& b) {
+            return a.from != b.from ? a.from > b.from : a.to > b.to;
+        });
+        return s;
+    };
+    // A commit with no step (nothing left to play) is recorded as "cannot move".
+    std::vector<std::vector<PlayedStep>> committed;
+    for (const auto& m : humanMoves)
+        if (!m.empty()) committed.push_back(sorted(m));
+    for (auto& m : recorded) m = sorted(m);
+    EXPECT_EQ(recorded, committed);
     RecordProperty("drags", drags);
     RecordProperty("fromBar", fromBar);
     RecordProperty("intoBin", intoBin);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 
 #include "store/BinaryFile.h"
@@ -21,6 +22,43 @@ TEST(BinaryFile, WriteCreatesMissingFileAndKeepsTailOfLongerOne) {
     EXPECT_FALSE(WriteFileStart(path, {1, 2, 3}));
     EXPECT_EQ(ReadRaw(path), (Bytes{1, 2, 3, 9, 9, 9}));
     EXPECT_EQ(FilesIn(rig.folder), std::vector<std::string>{"Ann.SCR"});
+}
+
+// Where the disk has no room for a temporary file, an existing file can
+// still be written where it stands, inside its length.
+TEST(BinaryFile, OverwriteInPlaceNeedsNoNewRoom) {
+    StoreRig rig;
+    const fs::path path = rig.folder / "Ann.SCR";
+    WriteRaw(path, {9, 9, 9, 9, 8, 8, 8, 8, 8, 8});
+    {
+        // Room for 6 bytes a file: the copy of the whole file does not fit.
+        FileSizeLimit limit(6);
+        ASSERT_TRUE(limit.Applied());
+        const std::error_code replaced = WriteFileStart(path, {1, 2, 3, 4});
+        EXPECT_TRUE(IsOutOfRoom(replaced)) << replaced.message();
+        EXPECT_EQ(ReadRaw(path), (Bytes{9, 9, 9, 9, 8, 8, 8, 8, 8, 8}));
+        EXPECT_FALSE(OverwriteFileStart(path, {1, 2, 3, 4}));
+    }
+    EXPECT_EQ(ReadRaw(path), (Bytes{1, 2, 3, 4, 8, 8, 8, 8, 8, 8}));
+    EXPECT_EQ(FilesIn(rig.folder), std::vector<std::string>{"Ann.SCR"});
+
+    // Refused: a file too short, a missing file, a link, something else.
+    WriteRaw(rig.folder / "Bo.SCR", {7, 7});
+    EXPECT_TRUE(OverwriteFileStart(rig.folder / "Bo.SCR", {1, 2, 3, 4}));
+    EXPECT_EQ(ReadRaw(rig.folder / "Bo.SCR"), (Bytes{7, 7}));
+    EXPECT_TRUE(OverwriteFileStart(rig.folder / "Cy.SCR", {1, 2, 3, 4}));
+    fs::create_symlink(path, rig.folder / "Di.SCR");
+    EXPECT_TRUE(OverwriteFileStart(rig.folder / "Di.SCR", {5, 5, 5, 5}));
+    fs::create_directory(rig.folder / "Ed.SCR");
+    EXPECT_TRUE(OverwriteFileStart(rig.folder / "Ed.SCR", {5, 5, 5, 5}));
+    EXPECT_EQ(ReadRaw(path), (Bytes{1, 2, 3, 4, 8, 8, 8, 8, 8, 8}));
+    EXPECT_EQ(FilesIn(rig.folder),
+              (std::vector<std::string>{"Ann.SCR", "Bo.SCR", "Di.SCR", "Ed.SCR"}));
+
+    EXPECT_TRUE(IsOutOfRoom(std::make_error_code(std::errc::no_space_on_device)));
+    EXPECT_TRUE(IsOutOfRoom(std::error_code(EDQUOT, std::generic_category())));
+    EXPECT_FALSE(IsOutOfRoom(std::make_error_code(std::errc::permission_denied)));
+    EXPECT_FALSE(IsOutOfRoom({}));
 }
 
 TEST(BinaryFile, ReplaceDropsOldContent) {

@@ -81,19 +81,26 @@ TEST(Scores, TotalsStopAtTheEndsOfTheSixteenBitRange) {
 TEST(Scores, GamePointsGoToTheWinnersTotal) {
     ScoresRig rig;
     WriteRaw(rig.File(), Int16s({32760, 4}));
-    EXPECT_EQ(AddGamePoints(rig.folder, rig.user, 1, 12), (Scores{32767, 4}));
-    EXPECT_EQ(AddGamePoints(rig.folder, rig.user, 2, 3), (Scores{32767, 7}));
+    const GamePoints first = AddGamePoints(rig.folder, rig.user, 1, 12);
+    EXPECT_EQ(first.totals, (Scores{32767, 4}));
+    EXPECT_TRUE(first.saved);
+    EXPECT_TRUE(first.read);
+    EXPECT_EQ(first.file, rig.File());
+    EXPECT_EQ(AddGamePoints(rig.folder, rig.user, 2, 3).totals, (Scores{32767, 7}));
     EXPECT_EQ(ReadRaw(rig.File()), Int16s({32767, 7}));
 
     ScoresRig fresh;  // a first game creates the file
-    EXPECT_EQ(AddGamePoints(fresh.folder, fresh.user, 2, 2), (Scores{0, 2}));
+    EXPECT_EQ(AddGamePoints(fresh.folder, fresh.user, 2, 2).totals, (Scores{0, 2}));
     EXPECT_EQ(ReadRaw(fresh.File()), Int16s({0, 2}));
 }
 
 TEST(Scores, GamePointsNeverOverwriteTotalsThatCouldNotBeRead) {
     ScoresRig rig;
     fs::create_directory(rig.File());  // there, but no file that can be read
-    EXPECT_EQ(AddGamePoints(rig.folder, rig.user, 2, 3), (Scores{0, 3}));
+    const GamePoints points = AddGamePoints(rig.folder, rig.user, 2, 3);
+    EXPECT_EQ(points.totals, (Scores{0, 3}));  // this game's alone, kept nowhere
+    EXPECT_FALSE(points.read);
+    EXPECT_FALSE(points.saved);
     EXPECT_TRUE(fs::is_directory(rig.File()));
 }
 

@@ -62,6 +62,7 @@ void FakePlatform::ShowModeless(WindowModel& window) {
 void FakePlatform::Pause(int ms) {
     pauses.push_back(ms);
     log.push_back("Pause(" + std::to_string(ms) + ")");
+    if (ms > 0) clock += ms;
     if (onPause) onPause(ms);
 }
 
@@ -154,6 +155,11 @@ void FakeSettings::SaveSetting(const std::string& app, const std::string& sectio
 void FakeSettings::DeleteSetting(const std::string& app, const std::string& section,
                                  const std::string& key) {
     values.erase({app, section, key});
+}
+
+void FakeSettings::Reread() {
+    for (const auto& [key, value] : writtenElsewhere) values[key] = value;
+    writtenElsewhere.clear();
 }
 
 bool FakeSettings::Has(const std::string& section, const std::string& key,

@@ -81,6 +81,10 @@ public:
     // Called during every Pause, e.g. to let a test click in the middle of
     // an animation.
     std::function<void(int)> onPause;
+    // The clock: it runs only through pauses (and whatever a test adds to
+    // it, e.g. the time a frame takes to draw).
+    std::int64_t clock = 0;
+    std::int64_t Milliseconds() override { return clock; }
 
     MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
                          MsgButtons buttons) override;
@@ -133,6 +137,9 @@ public:
         ++flushes;
         return !flushFails;
     }
+    // Values another run of the program has written, taken in by Reread.
+    std::map<std::tuple<std::string, std::string, std::string>, std::string> writtenElsewhere;
+    void Reread() override;
 
     bool Has(const std::string& section, const std::string& key,
              const std::string& app = "Lodrin") const;

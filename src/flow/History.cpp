@@ -1,0 +1,49 @@
+#include "flow/History.h"
+
+#include <string>
+#include <vector>
+
+#include "flow/Context.h"
+#include "game/GameState.h"
+#include "platform/Platform.h"
+#include "store/GameRecord.h"
+#include "store/GameRecorder.h"
+#include "store/History.h"
+#include "ui/Form.h"
+#include "ui/frmHistory.h"
+
+namespace lodrin {
+
+void ShowHistory(Context& ctx) {
+    const std::string user = ctx.g.UserName;
+    HistoryGames read = ReadHistory(ctx.dataFolder, user);
+    if (read.damaged)
+        ctx.platform.MessageBox(UnreadableRecordMessage(RecordFile(ctx.dataFolder, user)), AppName,
+                                MsgIcon::Warning, MsgButtons::OK);
+    const std::vector<GameRecord>& games = read.games;
+    frmHistory form;
+    form.Form_Load(HistoryRows(games, user));
+    form.OnCopy = [&](const std::string& text) { ctx.platform.SetClipboardText(text); };
+    form.OnExport = [&](const std::vector<int>& rows) {
+        // The rows are newest first; the match is written oldest first.
+        std::vector<GameRecord> chosen;
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+            chosen.push_back(games[games.size() - 1 - static_cast<std::size_t>(*it)]);
+        if (chosen.empty()) return;
+        const auto name = ctx.platform.SaveFileName(
+            "Export games", SuggestedMatchFile(ctx.dataFolder, user).string());
+        if (!name || name->empty()) return;
+        if (std::error_code ec = ExportGames(*name, chosen, user)) {
+            ctx.platform.MessageBox("Could not write to " + *name + " (" + ec.message() + ").",
+                                    AppName, MsgIcon::Error, MsgButtons::OK);
+            return;
+        }
+        const std::size_t n = chosen.size();
+        ctx.platform.MessageBox(
+            "Exported " + std::to_string(n) + (n == 1 ? " game" : " games") + " to " + *name + ".",
+            AppName, MsgIcon::Information, MsgButtons::OK);
+    };
+    ctx.platform.ShowModal(form);
+}
+
+}  // namespace lodrin

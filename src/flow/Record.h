@@ -1,0 +1,16 @@
+#pragma once
+// The game record written from the turn cycle: SetPhase (flow/Phase.h), the
+// one place the turn's phase changes, tells it each change, and what the
+// change means (a game begun or resumed, the opening roll, a side's turn
+// over, the game over) is written to the user's record file at once. What
+// the recorder has to say is shown here; it never stops the game.
+
+#include "flow/Context.h"
+#include "game/TurnPhase.h"
+
+namespace lodrin {
+
+// Called by SetPhase before the phase changes from `from` to `to`.
+void RecordPhaseChange(Context& ctx, TurnPhase from, TurnPhase to);
+
+}  // namespace lodrin

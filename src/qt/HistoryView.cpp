@@ -1,0 +1,140 @@
+#include "qt/HistoryView.h"
+
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "qt/UNameView.h"
+#include "ui/frmHistory.h"
+
+namespace lodrin::qt {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+int Px(int twips, double tpp) { return static_cast<int>(std::lround(twips / tpp)); }
+
+}  // namespace
+
+HistoryView::HistoryView(lodrin::frmHistory& model, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      model_(model) {
+    using lodrin::frmHistory;
+    const double tpp = DialogTwipsPerPixel(parent);
+    setWindowTitle(Q(model_.Caption()));
+    setFont(DialogFont(8.25, false, tpp));
+    setFixedSize(Px(frmHistory::FormWidth, tpp), Px(frmHistory::FormHeight, tpp));
+
+    list_ = new QTreeWidget(this);
+    list_->setAccessibleName(QStringLiteral("Games"));
+    list_->setRootIsDecorated(false);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setAllColumnsShowFocus(true);
+    QStringList headings;
+    for (const std::string& h : frmHistory::Headings()) headings << Q(h);
+    list_->setHeaderLabels(headings);
+    for (const lodrin::HistoryRow& row : model_.Rows) {
+        QStringList cells;
+        for (const std::string& c : frmHistory::Cells(row)) cells << Q(c);
+        auto* item = new QTreeWidgetItem(list_, cells);
+        for (int col = 2; col < 5; ++col) item->setTextAlignment(col, Qt::AlignRight);
+    }
+    for (int col = 0; col < list_->columnCount(); ++col) list_->resizeColumnToContents(col);
+    PlaceAt(*list_, model_.lstGames, tpp);
+
+    moves_ = new QPlainTextEdit(this);
+    moves_->setAccessibleName(QStringLiteral("Moves of the chosen game"));
+    moves_->setReadOnly(true);
+    moves_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont fixed = DialogFont(8.25, false, tpp);
+    fixed.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    fixed.setStyleHint(QFont::Monospace);
+    moves_->setFont(fixed);
+    PlaceAt(*moves_, model_.txtMoves, tpp);
+
+    export_ = new QPushButton(this);
+    exportAll_ = new QPushButton(this);
+    copy_ = new QPushButton(this);
+    close_ = new QPushButton(this);
+    PlaceAt(*export_, model_.cmdExport, tpp);
+    PlaceAt(*exportAll_, model_.cmdExportAll, tpp);
+    PlaceAt(*copy_, model_.cmdCopy, tpp);
+    PlaceAt(*close_, model_.cmdClose, tpp);
+    // Enter closes the window like Esc; the other buttons are pressed by
+    // their letters or with the focus on them.
+    for (QPushButton* b : {export_, exportAll_, copy_}) b->setAutoDefault(false);
+    close_->setDefault(true);
+    for (const lodrin::Control* c : model_.Controls()) Sync(c);
+
+    if (!model_.Chosen().empty())
+        list_->setCurrentItem(list_->topLevelItem(model_.Chosen().front()));
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, &HistoryView::SelectionChanged);
+    connect(export_, &QPushButton::clicked, this, [this] { model_.cmdExport_Click(); });
+    connect(exportAll_, &QPushButton::clicked, this, [this] { model_.cmdExportAll_Click(); });
+    connect(copy_, &QPushButton::clicked, this, [this] { model_.cmdCopy_Click(); });
+    connect(close_, &QPushButton::clicked, this, [this] { model_.cmdClose_Click(); });
+    model_.SetListener([this](const lodrin::Control* c) { Sync(c); });
+    model_.OnUnload = [this] { done(Accepted); };
+    list_->setFocus(Qt::OtherFocusReason);
+}
+
+HistoryView::~HistoryView() {
+    model_.SetListener({});
+    model_.OnUnload = {};
+}
+
+QPushButton* HistoryView::Button(const lodrin::Control& c) const {
+    if (&c == &model_.cmdExport) return export_;
+    if (&c == &model_.cmdExportAll) return exportAll_;
+    if (&c == &model_.cmdCopy) return copy_;
+    if (&c == &model_.cmdClose) return close_;
+    return nullptr;
+}
+
+void HistoryView::reject() { model_.cmdClose_Click(); }
+
+void HistoryView::SelectionChanged() {
+    std::vector<int> rows;
+    for (QTreeWidgetItem* item : list_->selectedItems())
+        rows.push_back(list_->indexOfTopLevelItem(item));
+    // The current row shows its moves even when several are chosen.
+    if (QTreeWidgetItem* current = list_->currentItem(); current && current->isSelected()) {
+        const int at = list_->indexOfTopLevelItem(current);
+        rows.erase(std::remove(rows.begin(), rows.end(), at), rows.end());
+        rows.insert(rows.begin(), at);
+    }
+    model_.lstGames_Select(rows);
+    // The model keeps the rows in order; the text follows the current row.
+    if (!rows.empty())
+        moves_->setPlainText(Q(model_.Rows[static_cast<std::size_t>(rows.front())].text));
+}
+
+void HistoryView::Sync(const lodrin::Control* c) {
+    if (c == nullptr) {
+        setWindowTitle(Q(model_.Caption()));
+        return;
+    }
+    if (c == &model_.txtMoves) {
+        moves_->setPlainText(Q(c->Text()));
+        return;
+    }
+    if (QPushButton* b = Button(*c)) {
+        b->setText(Q(c->Text()));
+        b->setEnabled(c->Enabled());
+        b->setVisible(c->Visible());
+    }
+}
+
+std::unique_ptr<QDialog> MakeHistoryView(lodrin::Form& form, QWidget* parent) {
+    auto* model = dynamic_cast<lodrin::frmHistory*>(&form);
+    if (!model) return nullptr;
+    return std::make_unique<HistoryView>(*model, parent);
+}
+
+}  // namespace lodrin::qt

@@ -1,0 +1,473 @@
+#include "store/GameRecord.h"
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+
+#include "game/GameSetup.h"
+#include "store/BinaryFile.h"
+#include "store/UserFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace lodrin {
+
+namespace {
+
+const char* Side(int player) {
+    return player == Computer ? "computer" : player == Human ? "human" : "nobody";
+}
+
+std::optional<int> SideNamed(const std::string& s) {
+    if (s == "computer") return Computer;
+    if (s == "human") return Human;
+    if (s == "nobody") return Nobody;
+    return std::nullopt;
+}
+
+const char* OnOff(bool on) { return on ? "on" : "off"; }
+
+const char* KindName(ResultKind k) {
+    switch (k) {
+        case ResultKind::Gammon:
+            return "gammon";
+        case ResultKind::Backgammon:
+            return "backgammon";
+        case ResultKind::Single:
+            break;
+    }
+    return "single";
+}
+
+std::string CubeText(int value, int owner) {
+    std::string t = "cube " + std::to_string(value);
+    if (owner != Nobody) t += std::string(" owned by ") + Side(owner);
+    return t;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+std::optional<int> Number(const std::string& s, int low, int high) {
+    if (s.empty() || s.size() > 3) return std::nullopt;
+    std::size_t i = 0;
+    const bool negative = s[0] == '-';
+    if (negative) i = 1;
+    if (i == s.size()) return std::nullopt;
+    int n = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return std::nullopt;
+        n = n * 10 + (s[i] - '0');
+    }
+    if (negative) n = -n;
+    if (n < low || n > high) return std::nullopt;
+    return n;
+}
+
+bool IsCubeValue(int v) {
+    return v == 1 || v == 2 || v == 4 || v == 8 || v == 16 || v == 32 || v == 64;
+}
+
+// "cube 2" or "cube 2 owned by human".
+bool ParseCube(const std::vector<std::string>& w, std::size_t at, int& value, int& owner) {
+    if (w.size() != at + 2 && w.size() != at + 5) return false;
+    if (w[at] != "cube") return false;
+    const auto v = Number(w[at + 1], 1, 64);
+    if (!v || !IsCubeValue(*v)) return false;
+    value = *v;
+    owner = Nobody;
+    if (w.size() == at + 5) {
+        if (w[at + 2] != "owned" || w[at + 3] != "by") return false;
+        const auto o = SideNamed(w[at + 4]);
+        if (!o || *o == Nobody) return false;
+        owner = *o;
+    }
+    return true;
+}
+
+std::string BoardText(const Position& p) {
+    std::string t;
+    for (int i = 1; i <= 24; ++i) {
+        const PointSlot& s = p.Pt(i);
+        const int n = s.Count == 0 ? 0 : s.Owner == Computer ? -s.Count : s.Count;
+        t += std::to_string(n) + ' ';
+    }
+    t += std::to_string(p.Bar[Human].Count) + ' ' + std::to_string(p.Bar[Computer].Count) + ' ' +
+         std::to_string(p.Off[Human].Count) + ' ' + std::to_string(p.Off[Computer].Count);
+    return t;
+}
+
+std::optional<Position> ParseBoard(const std::vector<std::string>& w) {
+    if (w.size() != 28) return std::nullopt;
+    Position p = StartingPosition();
+    int human = 0;
+    int computer = 0;
+    for (int i = 1; i <= 24; ++i) {
+        const auto n = Number(w[static_cast<std::size_t>(i - 1)], -15, 15);
+        if (!n) return std::nullopt;
+        p.Pt(i).Count = static_cast<std::int16_t>(*n < 0 ? -*n : *n);
+        p.Pt(i).Owner = *n > 0 ? Human : *n < 0 ? Computer : Nobody;
+        (*n > 0 ? human : computer) += *n > 0 ? *n : -*n;
+    }
+    int extra[4];
+    for (int k = 0; k < 4; ++k) {
+        const auto n = Number(w[static_cast<std::size_t>(24 + k)], 0, 15);
+        if (!n) return std::nullopt;
+        extra[k] = *n;
+    }
+    p.Bar[Human].Count = static_cast<std::int16_t>(extra[0]);
+    p.Bar[Computer].Count = static_cast<std::int16_t>(extra[1]);
+    p.Off[Human].Count = static_cast<std::int16_t>(extra[2]);
+    p.Off[Computer].Count = static_cast<std::int16_t>(extra[3]);
+    if (human + extra[0] + extra[2] != 15 || computer + extra[1] + extra[3] != 15)
+        return std::nullopt;
+    return p;
+}
+
+// Reads one line into the game; false when it cannot be read.
+bool ParseLine(const std::string& key, const std::string& value, GameRecord& g) {
+    const std::vector<std::string> w = Words(value);
+    if (key == "player") {
+        g.player = value;
+        return true;
+    }
+    if (key == "direction") {
+        if (value != "clockwise" && value != "counterclockwise") return false;
+        g.clockwise = value == "clockwise";
+        return true;
+    }
+    if (key == "doubling" || key == "doubles defeated") {
+        if (value != "on" && value != "off") return false;
+        (key == "doubling" ? g.doubling : g.doublesDefeated) = value == "on";
+        return true;
+    }
+    if (key == "level") {
+        if (value.empty()) return false;
+        g.level = value;
+        return true;
+    }
+    if (key == "resumed at") {
+        if (!g.events.empty() || g.resumedAt) return false;
+        g.resumedAt = ParseBoard(w);
+        return g.resumedAt.has_value();
+    }
+    if (key == "cube") {
+        if (!g.resumedAt || !g.events.empty()) return false;
+        std::vector<std::string> all{"cube"};
+        all.insert(all.end(), w.begin(), w.end());
+        return ParseCube(all, 0, g.resumedCubeValue, g.resumedCubeOwner);
+    }
+    if (key == "opening") {
+        // "computer 5, human 3"
+        if (w.size() != 4 || w[0] != "computer" || w[2] != "human" || w[1].size() != 2 ||
+            w[1][1] != ',')
+            return false;
+        const auto c = Number(w[1].substr(0, 1), 1, 6);
+        const auto h = Number(w[3], 1, 6);
+        if (!c || !h || *c == *h) return false;
+        RecordEvent e;
+        e.kind = RecordEventKind::Opening;
+        e.die1 = *c;
+        e.die2 = *h;
+        g.events.push_back(e);
+        return true;
+    }
+    if (key == "result") {
+        // "human wins single, 2 points"
+        if (w.size() != 5 || w[1] != "wins" || (w[4] != "points" && w[4] != "point")) return false;
+        const auto who = SideNamed(w[0]);
+        if (!who || *who == Nobody) return false;
+        RecordResult r;
+        r.winner = *who;
+        if (w[2] == "single,")
+            r.kind = ResultKind::Single;
+        else if (w[2] == "gammon,")
+            r.kind = ResultKind::Gammon;
+        else if (w[2] == "backgammon,")
+            r.kind = ResultKind::Backgammon;
+        else
+            return false;
+        const auto pts = Number(w[3], 1, 192);
+        if (!pts) return false;
+        r.points = *pts;
+        g.result = r;
+        return true;
+    }
+
+    // "computer 5-3" (a roll) or "human" (a cube action and the like).
+    const std::vector<std::string> k = Words(key);
+    if (k.empty() || k.size() > 2) return false;
+    const auto who = SideNamed(k[0]);
+    if (!who || *who == Nobody) return false;
+    RecordEvent e;
+    e.player = *who;
+    if (k.size() == 2) {
+        const std::string& d = k[1];
+        if (d.size() != 3 || d[1] != '-') return false;
+        const auto d1 = Number(d.substr(0, 1), 1, 6);
+        const auto d2 = Number(d.substr(2, 1), 1, 6);
+        if (!d1 || !d2) return false;
+        e.die1 = *d1;
+        e.die2 = *d2;
+        if (value == "cannot move") {
+            e.kind = RecordEventKind::CannotMove;
+        } else {
+            const auto steps = ParseMove(value);
+            if (!steps) return false;
+            e.kind = RecordEventKind::Move;
+            e.steps = *steps;
+        }
+        g.events.push_back(e);
+        return true;
+    }
+    if (value == "doubles") {
+        e.kind = RecordEventKind::Double;
+    } else if (value == "drops") {
+        e.kind = RecordEventKind::Drop;
+    } else if (value == "concedes") {
+        e.kind = RecordEventKind::Concede;
+    } else if (value == "closed out") {
+        e.kind = RecordEventKind::ClosedOut;
+    } else if (value == "suspends") {
+        e.kind = RecordEventKind::Suspend;
+    } else if (value == "resumes") {
+        e.kind = RecordEventKind::Resume;
+    } else if (w.size() >= 3 && w[0] == "takes,") {
+        e.kind = RecordEventKind::Take;
+        if (!ParseCube(w, 1, e.cubeValue, e.cubeOwner)) return false;
+    } else {
+        return false;
+    }
+    g.events.push_back(e);
+    return true;
+}
+
+}  // namespace
+
+int GameRecord::FinalCube() const {
+    int cube = resumedAt ? resumedCubeValue : 1;
+    for (const RecordEvent& e : events)
+        if (e.kind == RecordEventKind::Take) cube = e.cubeValue;
+    return cube;
+}
+
+int GameRecord::MoveCount() const {
+    int n = 0;
+    for (const RecordEvent& e : events)
+        if (e.kind == RecordEventKind::Move || e.kind == RecordEventKind::CannotMove) ++n;
+    return n;
+}
+
+bool GameRecord::Suspended() const {
+    return !result && !events.empty() && events.back().kind == RecordEventKind::Suspend;
+}
+
+std::string GameHeaderLines(const GameRecord& game) {
+    std::string t = "game: " + game.started + "\n";
+    t += "player: " + game.player + "\n";
+    t += std::string("direction: ") + (game.clockwise ? "clockwise" : "counterclockwise") + "\n";
+    t += std::string("doubling: ") + OnOff(game.doubling) + "\n";
+    t += std::string("doubles defeated: ") + OnOff(game.doublesDefeated) + "\n";
+    t += "level: " + game.level + "\n";
+    if (game.resumedAt) {
+        t += "resumed at: " + BoardText(*game.resumedAt) + "\n";
+        t += "cube: " + CubeText(game.resumedCubeValue, game.resumedCubeOwner).substr(5) + "\n";
+    }
+    return t;
+}
+
+std::string EventLine(const RecordEvent& e) {
+    const std::string who = Side(e.player);
+    const std::string dice = std::to_string(e.die1) + "-" + std::to_string(e.die2);
+    switch (e.kind) {
+        case RecordEventKind::Opening:
+            return "opening: computer " + std::to_string(e.die1) + ", human " +
+                   std::to_string(e.die2) + "\n";
+        case RecordEventKind::Move:
+            return who + " " + dice + ": " + FormatMove(e.steps) + "\n";
+        case RecordEventKind::CannotMove:
+            return who + " " + dice + ": cannot move\n";
+        case RecordEventKind::ClosedOut:
+            return who + ": closed out\n";
+        case RecordEventKind::Double:
+            return who + ": doubles\n";
+        case RecordEventKind::Take:
+            return who + ": takes, " + CubeText(e.cubeValue, e.cubeOwner) + "\n";
+        case RecordEventKind::Drop:
+            return who + ": drops\n";
+        case RecordEventKind::Concede:
+            return who + ": concedes\n";
+        case RecordEventKind::Suspend:
+            return who + ": suspends\n";
+        case RecordEventKind::Resume:
+            return who + ": resumes\n";
+    }
+    return {};
+}
+
+std::string ResultLines(const RecordResult& r) {
+    return std::string("result: ") + Side(r.winner) + " wins " + KindName(r.kind) + ", " +
+           std::to_string(r.points) + (r.points == 1 ? " point" : " points") + "\nend\n";
+}
+
+std::string FormatGame(const GameRecord& game) {
+    std::string t = GameHeaderLines(game);
+    for (const RecordEvent& e : game.events) t += EventLine(e);
+    if (game.result) t += ResultLines(*game.result);
+    return t;
+}
+
+RecordFileContent ParseRecords(const std::string& text) {
+    RecordFileContent out;
+    out.cutShort = !text.empty() && text.back() != '\n';
+    GameRecord* game = nullptr;
+    bool skipping = false;  // the rest of a game after a line that cannot be read
+    bool ended = false;     // "end" seen: only a new game may follow
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto stop = text.find('\n', start);
+        const bool complete = stop != std::string::npos;
+        if (!complete) stop = text.size();
+        std::string line = text.substr(start, stop - start);
+        start = stop + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+
+        const auto colon = line.find(": ");
+        const std::string key = line.substr(0, colon);
+        const std::string value = colon == std::string::npos ? "" : line.substr(colon + 2);
+        if (complete && colon != std::string::npos && key == "game") {
+            out.games.emplace_back();
+            game = &out.games.back();
+            game->started = value;
+            skipping = false;
+            ended = false;
+            continue;
+        }
+        if (skipping) continue;
+        bool ok = complete && game != nullptr && !ended;
+        if (ok && line == "end") {
+            ok = game->result.has_value();
+            ended = ok;
+        } else if (ok) {
+            ok = colon != std::string::npos && !game->result && ParseLine(key, value, *game);
+        }
+        if (!ok) {
+            out.damaged = true;
+            if (game != nullptr && !ended) game->damaged = true;
+            skipping = true;
+        }
+    }
+    return out;
+}
+
+std::optional<Position> ReplayRecord(const GameRecord& game) {
+    Position p = game.resumedAt ? *game.resumedAt : StartingPosition();
+    for (const RecordEvent& e : game.events)
+        if (e.kind == RecordEventKind::Move && !PlaySteps(p, e.player, e.steps))
+            return std::nullopt;
+    return p;
+}
+
+bool SameBoard(const Position& a, const Position& b) {
+    for (int i = 1; i <= 24; ++i) {
+        const PointSlot& x = a.Pt(i);
+        const PointSlot& y = b.Pt(i);
+        if (x.Count != y.Count || (x.Count > 0 && x.Owner != y.Owner)) return false;
+    }
+    for (int p : {Computer, Human})
+        if (a.Bar[p].Count != b.Bar[p].Count || a.Off[p].Count != b.Off[p].Count) return false;
+    return true;
+}
+
+fs::path RecordFile(const fs::path& folder, const std::string& user) {
+    return folder / (user + RecordExt);
+}
+
+fs::path RecordArchiveFile(const fs::path& folder, const std::string& user) {
+    return folder / (user + RecordArchiveExt);
+}
+
+namespace {
+
+std::optional<std::string> ReadWhole(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(path, ec))) return std::nullopt;
+    std::ifstream f(path, std::ios::in | std::ios::binary);
+    if (!f.is_open()) return std::nullopt;
+    std::ostringstream s;
+    s << f.rdbuf();
+    if (f.bad()) return std::nullopt;
+    return s.str();
+}
+
+std::error_code Refusal(const fs::path& path) {
+    if (IsLink(path)) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    std::error_code ec;
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec))
+        return std::make_error_code(std::errc::is_a_directory);
+    return {};
+}
+
+std::error_code StreamError() {
+    const int e = errno;
+    return e != 0 ? std::error_code(e, std::generic_category())
+                  : std::make_error_code(std::errc::io_error);
+}
+
+}  // namespace
+
+std::optional<RecordFileContent> ReadRecordFile(const fs::path& path) {
+    const auto text = ReadWhole(path);
+    if (!text) return std::nullopt;
+    return ParseRecords(*text);
+}
+
+std::error_code AppendToFile(const fs::path& path, const std::string& text) {
+    if (std::error_code ec = Refusal(path)) return ec;
+    errno = 0;
+    std::ofstream f(path, std::ios::out | std::ios::app | std::ios::binary);
+    if (!f.is_open()) return StreamError();
+    f.write(text.data(), static_cast<std::streamsize>(text.size()));
+    f.flush();
+    if (!f) return StreamError();
+    f.close();
+    if (f.fail()) return StreamError();
+    return {};
+}
+
+std::error_code CutUnfinishedLine(const fs::path& path) {
+    if (std::error_code ec = Refusal(path)) return ec;
+    const auto text = ReadWhole(path);
+    if (!text) return std::make_error_code(std::errc::no_such_file_or_directory);
+    if (text->empty() || text->back() == '\n') return {};
+    const auto last = text->rfind('\n');
+    std::error_code ec;
+    fs::resize_file(path, last == std::string::npos ? 0 : last + 1, ec);
+    return ec;
+}
+
+std::error_code ArchiveOldGames(const fs::path& path, const fs::path& archive, std::size_t cap) {
+    if (std::error_code ec = Refusal(path)) return ec;
+    const auto text = ReadWhole(path);
+    if (!text) return {};
+    // Where each game's first line starts.
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < text->size();) {
+        if (text->compare(at, 6, "game: ") == 0) starts.push_back(at);
+        const auto nl = text->find('\n', at);
+        if (nl == std::string::npos) break;
+        at = nl + 1;
+    }
+    if (starts.size() <= cap) return {};
+    const std::size_t cut = cap == 0 ? text->size() : starts[starts.size() - cap];
+    if (std::error_code ec = AppendToFile(archive, text->substr(0, cut))) return ec;
+    return ReplaceFile(path, text->substr(cut));
+}
+
+}  // namespace lodrin

@@ -1,0 +1,160 @@
+#pragma once
+// The record of every game a user plays, kept as a text file beside the
+// user's other files ("NAME.REC"), one block of lines per game, a line
+// written and flushed as each thing happens:
+//
+//   game: 2026-12-20 16:21:05
+//   player: Alice
+//   direction: clockwise
+//   doubling: on
+//   doubles defeated: off
+//   level: Standard
+//   opening: computer 5, human 3
+//   computer 5-3: 8/3 6/3
+//   human 6-4: 24/18 13/9
+//   computer: doubles
+//   human: takes, cube 2 owned by human
+//   human 6-6: cannot move
+//   computer: closed out
+//   human: suspends
+//   human: resumes
+//   result: human wins single, 2 points
+//   end
+//
+// Every move is written from the mover's own side. A game resumed from a
+// suspension that was made before it had a record starts at "resumed at:"
+// with the board (points 1 to 24 from the human's side, the human's pieces
+// positive and the computer's negative, then both bars and both sides' pieces
+// off, the human's first) and the cube, in place of the opening.
+//
+// A line cut short by a crash or a full disk, and anything that cannot be
+// read, ends what is read of its game; the rest of the file is read on.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "game/GameResult.h"
+#include "game/MoveNotation.h"
+#include "game/Position.h"
+
+namespace lodrin {
+
+// The most games the record file keeps; older ones move to the archive file
+// beside it (RecordArchiveExt in store/UserFiles.h).
+inline constexpr std::size_t RecordCap = 1000;
+
+// The opponent's level as the record names it.
+inline constexpr const char* StandardLevel = "Standard";
+
+enum class RecordEventKind {
+    Opening,     // dice: the computer's die, the human's
+    Move,        // player, dice, steps
+    CannotMove,  // player, dice
+    ClosedOut,   // player on the bar against a closed board: no roll
+    Double,      // player offers
+    Take,        // player takes; cubeValue, cubeOwner after it
+    Drop,        // player drops
+    Concede,     // player concedes
+    Suspend,
+    Resume,
+};
+
+struct RecordEvent {
+    RecordEventKind kind = RecordEventKind::Move;
+    int player = Nobody;
+    int die1 = 0;
+    int die2 = 0;
+    std::vector<PlayedStep> steps;
+    int cubeValue = 1;
+    int cubeOwner = Nobody;
+    bool operator==(const RecordEvent&) const = default;
+};
+
+struct RecordResult {
+    int winner = Nobody;
+    ResultKind kind = ResultKind::Single;
+    int points = 0;
+    bool operator==(const RecordResult&) const = default;
+};
+
+struct GameRecord {
+    std::string started;  // "2026-12-20 16:21:05"
+    std::string player;
+    bool clockwise = true;  // the human's pieces go round clockwise (the preferences' choice)
+    bool doubling = true;
+    bool doublesDefeated = false;
+    std::string level = StandardLevel;
+    // A game taken up from a suspension made before it had a record: the
+    // position and cube it resumed at. Such a game cannot be exported as a
+    // match.
+    std::optional<Position> resumedAt;
+    int resumedCubeValue = 1;
+    int resumedCubeOwner = Nobody;
+    std::vector<RecordEvent> events;
+    std::optional<RecordResult> result;
+    // Part of the game's lines could not be read: what is here is the game
+    // up to them.
+    bool damaged = false;
+    bool operator==(const GameRecord&) const = default;
+
+    // The cube's value at the end (1 when it was never turned).
+    int FinalCube() const;
+    // The moves played (a roll that could not be played counts too).
+    int MoveCount() const;
+    // The last thing recorded is a suspension: the game goes on when resumed.
+    bool Suspended() const;
+};
+
+// The lines of one thing happening, each ending in '\n'.
+std::string GameHeaderLines(const GameRecord& game);
+std::string EventLine(const RecordEvent& e);
+std::string ResultLines(const RecordResult& r);
+// A whole game as the file holds it.
+std::string FormatGame(const GameRecord& game);
+
+struct RecordFileContent {
+    std::vector<GameRecord> games;  // in the order played
+    // Something could not be read: the games it belonged to are marked
+    // damaged (or, before any game, left out).
+    bool damaged = false;
+    // The file ends inside a line: a write cut short.
+    bool cutShort = false;
+};
+RecordFileContent ParseRecords(const std::string& text);
+
+// The position a game's record has reached, replaying its moves; nullopt when
+// a move does not play on the board the record describes.
+std::optional<Position> ReplayRecord(const GameRecord& game);
+
+// Two boards hold the same pieces: the same count and side on each point,
+// the same on the bars and off (an empty point's side does not count).
+bool SameBoard(const Position& a, const Position& b);
+
+// The user's record file and its archive.
+std::filesystem::path RecordFile(const std::filesystem::path& folder, const std::string& user);
+std::filesystem::path RecordArchiveFile(const std::filesystem::path& folder,
+                                        const std::string& user);
+
+// Reads a record file; nullopt when it is missing or cannot be opened (a
+// link in its place is such a file).
+std::optional<RecordFileContent> ReadRecordFile(const std::filesystem::path& path);
+
+// Adds text at the end of the file, creating it when missing, and flushes
+// it. A link in place of the file is refused, as is a read-only file.
+std::error_code AppendToFile(const std::filesystem::path& path, const std::string& text);
+
+// Cuts off a line left unfinished at the end of the file by a write cut
+// short; nothing else is touched.
+std::error_code CutUnfinishedLine(const std::filesystem::path& path);
+
+// When the file holds more than `cap` games, moves the oldest to the end of
+// the archive file so that `cap` stay, the archive first written and flushed
+// so that a failure half way leaves a game twice and never loses one.
+std::error_code ArchiveOldGames(const std::filesystem::path& path,
+                                const std::filesystem::path& archive, std::size_t cap);
+
+}  // namespace lodrin

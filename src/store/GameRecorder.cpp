@@ -1,0 +1,206 @@
+#include "store/GameRecorder.h"
+
+#include <chrono>
+#include <ctime>
+#include <utility>
+
+#include "game/GameSetup.h"
+#include "store/UserFiles.h"
+
+namespace lodrin {
+
+std::string NowText() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+std::string UnreadableRecordMessage(const std::filesystem::path& path) {
+    return "Part of the game record " + path.string() +
+           " could not be read. The games it belongs to are shown as far as they could be "
+           "read.";
+}
+
+GameRecorder::GameRecorder(std::filesystem::path folder, std::string user)
+    : user_(user), path_(RecordFile(folder, user)), archive_(RecordArchiveFile(folder, user)) {}
+
+std::optional<RecordFileContent> GameRecorder::Prepare(Message& message) {
+    std::optional<RecordFileContent> content = ReadRecordFile(path_);
+    if (!content) return content;
+    if (content->cutShort) {
+        // The tail a write cut short holds nothing that can be read back;
+        // cut it off so the next line starts afresh. It is reported once.
+        CutUnfinishedLine(path_);
+        content = ReadRecordFile(path_);
+        if (!unreadableReported_) {
+            message = UnreadableRecordMessage(path_);
+            unreadableReported_ = true;
+        }
+    }
+    if (content && content->damaged && !unreadableReported_) {
+        message = UnreadableRecordMessage(path_);
+        unreadableReported_ = true;
+    }
+    if (content && content->games.size() > RecordCap) {
+        if (std::error_code ec = ArchiveOldGames(path_, archive_, RecordCap); ec && message.empty())
+            message = "Could not move the oldest games of " + path_.string() + " to " +
+                      archive_.string() + " (" + ec.message() + ").";
+    }
+    return content;
+}
+
+GameRecorder::Message GameRecorder::Append(const std::string& text) {
+    if (writeFailed_) return {};
+    if (std::error_code ec = AppendToFile(path_, text)) {
+        writeFailed_ = true;
+        return "Could not write to " + path_.string() + " (" + ec.message() +
+               "). This game is not recorded.";
+    }
+    return {};
+}
+
+GameRecorder::Message GameRecorder::BeginGame(const GameRecord& header) {
+    Message message;
+    Prepare(message);
+    game_ = header;
+    game_.events.clear();
+    game_.result.reset();
+    game_.resumedAt.reset();
+    board_ = StartingPosition();
+    cube_ = 1;
+    recording_ = true;
+    writeFailed_ = false;
+    Message m = Append("\n" + GameHeaderLines(game_));
+    return message.empty() ? m : message;
+}
+
+GameRecorder::Message GameRecorder::ResumeGame(const GameRecord& header, const Position& board,
+                                               int cubeValue, int cubeOwner) {
+    Message message;
+    const std::optional<RecordFileContent> content = Prepare(message);
+    writeFailed_ = false;
+    recording_ = true;
+    if (content && !content->games.empty()) {
+        const GameRecord& last = content->games.back();
+        const std::optional<Position> reached = ReplayRecord(last);
+        // The suspension's own line may be missing (written by a program
+        // cut off before it): an unfinished game that reaches the board will do.
+        // A double taken just before the suspension is recorded with the
+        // next turn, as a cube turned since.
+        if (!last.result && !last.damaged && reached && SameBoard(*reached, board) &&
+            last.FinalCube() <= cubeValue) {
+            game_ = last;
+            board_ = *reached;
+            cube_ = last.FinalCube();
+            RecordEvent e;
+            e.kind = RecordEventKind::Resume;
+            e.player = Human;
+            game_.events.push_back(e);
+            Message m = Append(EventLine(e));
+            return message.empty() ? m : message;
+        }
+    }
+    game_ = header;
+    game_.events.clear();
+    game_.result.reset();
+    game_.resumedAt = board;
+    game_.resumedCubeValue = cubeValue;
+    game_.resumedCubeOwner = cubeValue > 1 ? cubeOwner : Nobody;
+    board_ = board;
+    cube_ = cubeValue;
+    Message m = Append("\n" + GameHeaderLines(game_));
+    return message.empty() ? m : message;
+}
+
+GameRecorder::Message GameRecorder::Record(const RecordEvent& e) {
+    if (!recording_) return {};
+    RecordEvent event = e;
+    if (event.kind == RecordEventKind::Move) {
+        NormaliseSteps(board_, event.player, event.steps);
+        PlaySteps(board_, event.player, event.steps);
+    }
+    game_.events.push_back(event);
+    return Append(EventLine(event));
+}
+
+GameRecorder::Message GameRecorder::Finish(const RecordResult& r) {
+    if (!recording_) return {};
+    recording_ = false;
+    game_.result = r;
+    return Append(ResultLines(r));
+}
+
+void GameRecorder::Keep(Message& first, Message next) {
+    if (first.empty()) first = std::move(next);
+}
+
+namespace {
+
+RecordEvent EventOf(RecordEventKind kind, int player) {
+    RecordEvent e;
+    e.kind = kind;
+    e.player = player;
+    return e;
+}
+
+int OtherSide(int player) { return player == Computer ? Human : Computer; }
+
+}  // namespace
+
+GameRecorder::Message GameRecorder::CubeTurned(int cubeValue, int cubeOwner) {
+    if (cubeValue == cube_ || cubeOwner == Nobody) return {};
+    cube_ = cubeValue;
+    Message m = Record(EventOf(RecordEventKind::Double, OtherSide(cubeOwner)));
+    RecordEvent take = EventOf(RecordEventKind::Take, cubeOwner);
+    take.cubeValue = cubeValue;
+    take.cubeOwner = cubeOwner;
+    Keep(m, Record(take));
+    return m;
+}
+
+GameRecorder::Message GameRecorder::Opening(int computerDie, int humanDie) {
+    RecordEvent e = EventOf(RecordEventKind::Opening, Nobody);
+    e.die1 = computerDie;
+    e.die2 = humanDie;
+    return Record(e);
+}
+
+GameRecorder::Message GameRecorder::TurnEnded(int player, bool rolled, int die1, int die2,
+                                              const MoveList& steps, int cubeValue, int cubeOwner) {
+    if (!recording_) return {};
+    Message m = CubeTurned(cubeValue, cubeOwner);
+    RecordEvent e = EventOf(RecordEventKind::ClosedOut, player);
+    if (rolled) {
+        e.die1 = die1;
+        e.die2 = die2;
+        e.steps = StepsOfMove(board_, player, steps);
+        e.kind = e.steps.empty() ? RecordEventKind::CannotMove : RecordEventKind::Move;
+    }
+    Keep(m, Record(e));
+    return m;
+}
+
+GameRecorder::Message GameRecorder::GameEnded(int winner, bool conceded, const Position& board,
+                                              int cubeValue, int cubeOwner,
+                                              const RecordResult& result) {
+    if (!recording_) return {};
+    Message m = CubeTurned(cubeValue, cubeOwner);
+    const int loser = OtherSide(winner);
+    if (conceded) {
+        Keep(m, Record(EventOf(RecordEventKind::Concede, loser)));
+    } else if (board.Off[winner].Count != 15) {
+        Keep(m, Record(EventOf(RecordEventKind::Double, winner)));
+        Keep(m, Record(EventOf(RecordEventKind::Drop, loser)));
+    }
+    Keep(m, Finish(result));
+    return m;
+}
+
+GameRecorder::Message GameRecorder::Suspended() {
+    return Record(EventOf(RecordEventKind::Suspend, Human));
+}
+
+}  // namespace lodrin

@@ -1,0 +1,41 @@
+#pragma once
+// What the history window shows of a user's game record and how it exports:
+// rows and texts from the games, and the match file written for the games
+// chosen. The window itself and its messages are the flow's (flow/History).
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "store/GameRecord.h"
+#include "ui/frmHistory.h"
+
+namespace lodrin {
+
+// A game as the history window shows and copies it: a heading, the moves
+// one a line with the players' names, and the result.
+std::string GameAsText(const GameRecord& game, const std::string& human);
+// "You won", "I gammoned you", "Suspended", "Not finished".
+std::string ResultText(const GameRecord& game);
+// The rows of the games, newest first.
+std::vector<HistoryRow> HistoryRows(const std::vector<GameRecord>& games, const std::string& human);
+
+// The games the history lists, as far as the record could be read; `damaged`
+// when part of it could not be.
+struct HistoryGames {
+    std::vector<GameRecord> games;
+    bool damaged = false;
+};
+HistoryGames ReadHistory(const std::filesystem::path& folder, const std::string& user);
+
+// The match file the history suggests for a user.
+std::filesystem::path SuggestedMatchFile(const std::filesystem::path& folder,
+                                         const std::string& user);
+
+// Writes the games (oldest first) as a match file in place of whatever the
+// file held, refusing a link; the failure, or nothing.
+std::error_code ExportGames(const std::filesystem::path& path, const std::vector<GameRecord>& games,
+                            const std::string& user);
+
+}  // namespace lodrin

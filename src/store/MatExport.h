@@ -1,0 +1,66 @@
+#pragma once
+// Games of the record as a .mat match file, the plain text that analysis
+// programs import: a money session (" 0 point match"), one "Game N" block per
+// game with both players' running scores, one numbered line per pair of
+// turns, the computer ("Lodrin") in the left column and the user in the
+// right. Moves are written step by step from the mover's side (25 the bar,
+// 0 off): "25/22* 13/8 13/8".
+//
+// Where the game followed a rule standard backgammon does not (a roll played
+// in a way the standard rules forbid, a double played as two steps, a side
+// closed out on the bar that does not roll) a comment line before the move
+// says so, and the move is written as it was played; a side that did not
+// roll is written as rolling 66, which cannot enter against a closed board.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/GameRecord.h"
+
+namespace lodrin {
+
+// The name the computer plays under.
+inline constexpr const char* ComputerMatName = "Lodrin";
+
+// A game's record can be written as a match game: it starts from the
+// starting position and its moves play on the board.
+bool ExportableAsMatch(const GameRecord& game);
+
+// The .mat text of the games that can be exported, in the order given;
+// `date` is the session's date as "2026.12.20" (empty leaves it out).
+std::string ExportMat(const std::vector<GameRecord>& games, const std::string& humanName,
+                      const std::string& date);
+
+// A .mat file read back.
+enum class MatActionKind { Move, Double, Take, Drop, Wins };
+struct MatAction {
+    MatActionKind kind = MatActionKind::Move;
+    int column = 0;  // 0 the left player, 1 the right
+    int die1 = 0;
+    int die2 = 0;
+    std::vector<PlayedStep> steps;
+    int value = 0;  // the cube offered, or the points won
+    bool operator==(const MatAction&) const = default;
+};
+struct MatGame {
+    std::string names[2];
+    int scores[2] = {0, 0};
+    std::vector<MatAction> actions;
+    std::vector<std::string> comments;  // comment lines inside the game
+};
+struct MatMatch {
+    int length = -1;
+    std::vector<std::string> header;  // comment lines before the first game
+    std::vector<MatGame> games;
+};
+// nullopt when the text is not a .mat match.
+std::optional<MatMatch> ParseMat(const std::string& text);
+
+// `lodrin-engine export-mat FILE`: the .mat of a record file on `out`,
+// messages on `err`. Returns the exit status: 0, or 2 when the file cannot
+// be read.
+int RunExportMat(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace lodrin

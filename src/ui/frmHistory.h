@@ -1,0 +1,77 @@
+#pragma once
+// The history window: the player's recorded games, newest first, with the
+// date, the result, the points, the cube's final value and the number of
+// moves of each. A game chosen in the list shows its moves as text; the
+// chosen games, or all of them, can be exported as a match file, and the
+// game's text copied. What the buttons do beyond the window is given by
+// its owner through the hooks.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Form.h"
+
+namespace lodrin {
+
+struct HistoryRow {
+    std::string date;
+    std::string result;  // "You won", "I gammoned you", "Not finished", ...
+    int points = 0;
+    int cube = 1;
+    int moves = 0;
+    // The moves as text, shown when the game is chosen and copied.
+    std::string text;
+    // The game can be written as a match game (it was played from the start).
+    bool exportable = true;
+};
+
+class frmHistory : public Form {
+public:
+    frmHistory();
+
+    static constexpr int FormWidth = 9600;
+    static constexpr int FormHeight = 5400;
+
+    Control lstGames{*this, "lstGames", ControlKind::ListBox, {}, 120, 120, 5880, 4560};
+    Control txtMoves{*this, "txtMoves", ControlKind::TextBox, {}, 6120, 120, 3360, 4560};
+    Control cmdExport{*this, "cmdExport", ControlKind::Button, "&Export chosen...", 120, 4800,
+                      1800,  375};
+    Control cmdExportAll{
+        *this, "cmdExportAll", ControlKind::Button, "Export &all...", 2040, 4800, 1500, 375};
+    Control cmdCopy{*this, "cmdCopy", ControlKind::Button, "&Copy game", 3660, 4800, 1500, 375};
+    Control cmdClose{*this, "cmdClose", ControlKind::Button, "Close", 7980, 4800, 1500, 375};
+
+    // Esc and Enter close the window.
+    Control& CancelButton() { return cmdClose; }
+
+    // The list, newest first; the column headings the view shows.
+    std::vector<HistoryRow> Rows;
+    static std::vector<std::string> Headings();
+    // One row's cells, in the headings' order.
+    static std::vector<std::string> Cells(const HistoryRow& row);
+
+    // Fills the list; the newest game is chosen.
+    void Form_Load(std::vector<HistoryRow> rows);
+    // The rows chosen in the list, in list order; the first shows its
+    // moves.
+    void lstGames_Select(std::vector<int> rows);
+    const std::vector<int>& Chosen() const { return chosen_; }
+
+    void cmdExport_Click();
+    void cmdExportAll_Click();
+    void cmdCopy_Click();
+    void cmdClose_Click();
+
+    // Export the rows given (indices into Rows); copy one row's text.
+    std::function<void(const std::vector<int>&)> OnExport;
+    std::function<void(const std::string&)> OnCopy;
+    // The window closes; the view closes its window.
+    std::function<void()> OnUnload;
+
+private:
+    void EnableButtons();
+    std::vector<int> chosen_;
+};
+
+}  // namespace lodrin

@@ -1,0 +1,180 @@
+// The history window over the user's record file, through the fakes.
+#include <gtest/gtest.h>
+
+#include "flow/History.h"
+#include "game/GameSetup.h"
+#include "store/GameRecorder.h"
+#include "store/History.h"
+#include "store/MatExport.h"
+#include "support/FileHelpers.h"
+#include "support/RandomGames.h"
+#include "support/TestRig.h"
+
+namespace lodrin::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HistoryRig {
+    TestRig rig;
+    fs::path file;
+    HistoryRig() {
+        rig.g.UserName = "Ann Lee";
+        file = rig.folder / "Ann Lee.REC";
+    }
+    // Opens the window and does `act` in it.
+    void Open(std::function<void(frmHistory&)> act) {
+        rig.platform.formActions.push_back([act](Form& f) { act(dynamic_cast<frmHistory&>(f)); });
+        ShowHistory(rig.ctx);
+    }
+};
+
+GameRecord Unfinished(std::uint32_t seed, bool suspended) {
+    GameRecord g = RandomGame(seed);
+    g.result.reset();
+    g.events.resize(6);
+    if (suspended) {
+        RecordEvent s;
+        s.kind = RecordEventKind::Suspend;
+        s.player = Human;
+        g.events.push_back(s);
+    }
+    return g;
+}
+
+TEST(History, ListsTheGamesNewestFirstWithTheirResults) {
+    HistoryRig h;
+    GameRecord won = RandomGame(1);
+    won.result = RecordResult{Human, ResultKind::Single, 1};
+    GameRecord gammon = RandomGame(2);
+    gammon.result = RecordResult{Computer, ResultKind::Gammon, 4};
+    GameRecord resumed = RandomGame(3);
+    resumed.resumedAt = StartingPosition();
+    WriteText(h.file, FormatGame(won) + FormatGame(gammon) + FormatGame(resumed) +
+                          FormatGame(Unfinished(4, true)) + FormatGame(Unfinished(5, false)));
+    std::vector<HistoryRow> rows;
+    h.Open([&](frmHistory& f) { rows = f.Rows; });
+    EXPECT_TRUE(h.rig.platform.messages.empty());
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0].result, "Not finished");
+    EXPECT_EQ(rows[1].result, "Suspended");
+    EXPECT_EQ(rows[3].result, "I gammoned you");
+    EXPECT_EQ(rows[3].points, 4);
+    EXPECT_EQ(rows[3].cube, gammon.FinalCube());
+    EXPECT_EQ(rows[3].moves, gammon.MoveCount());
+    EXPECT_EQ(rows[3].date, gammon.started);
+    EXPECT_EQ(rows[4].result, "You won");
+    // The game taken up from an old suspension says it cannot be exported.
+    EXPECT_FALSE(rows[2].exportable);
+    EXPECT_NE(rows[2].text.find("cannot be exported as a match"), std::string::npos);
+    EXPECT_TRUE(rows[3].exportable);
+}
+
+TEST(History, AGamesMovesShowAndCopyAsText) {
+    HistoryRig h;
+    WriteText(h.file, FormatGame(RandomGame(6)));
+    std::string shown;
+    h.Open([&](frmHistory& f) {
+        shown = f.txtMoves.Text();
+        f.cmdCopy_Click();
+    });
+    EXPECT_EQ(h.rig.platform.clipboard, shown);
+    EXPECT_EQ(shown.rfind("Ann Lee against Lodrin, " + RandomGame(6).started + "\n", 0), 0u)
+        << shown;
+    // Every move is there, numbered, with the mover's name.
+    const GameRecord g = RandomGame(6);
+    for (const RecordEvent& e : g.events)
+        if (e.kind == RecordEventKind::Move) {
+            EXPECT_NE(shown.find(FormatMove(e.steps)), std::string::npos) << FormatMove(e.steps);
+        }
+    EXPECT_NE(shown.find("1. "), std::string::npos);
+}
+
+TEST(History, ExportsTheChosenGamesOrAllOfThemOldestFirst) {
+    HistoryRig h;
+    GameRecord resumed = RandomGame(9);
+    resumed.resumedAt = StartingPosition();
+    WriteText(h.file, FormatGame(RandomGame(7)) + FormatGame(RandomGame(8)) + FormatGame(resumed));
+    const fs::path chosen = h.rig.folder / "chosen.mat";
+    const fs::path all = h.rig.folder / "all.mat";
+    h.rig.platform.inputAnswers = {chosen.string(), all.string()};
+    h.Open([&](frmHistory& f) {
+        f.lstGames_Select({2, 0});  // the oldest and the resumed one
+        f.cmdExport_Click();
+        f.cmdExportAll_Click();
+    });
+    ASSERT_EQ(h.rig.platform.inputs.size(), 2u);
+    EXPECT_EQ(h.rig.platform.inputs[0].defaultText, (h.rig.folder / "Ann Lee games.mat").string());
+    EXPECT_EQ(h.rig.platform.MessageTexts(),
+              (std::vector<std::string>{"Exported 1 game to " + chosen.string() + ".",
+                                        "Exported 2 games to " + all.string() + "."}));
+    const auto one = ParseMat(ReadText(chosen));
+    const auto two = ParseMat(ReadText(all));
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(ReadText(chosen), ExportMat({RandomGame(7)}, "Ann Lee", "2026.12.20"));
+    EXPECT_EQ(two->games.size(), 2u);
+    EXPECT_EQ(ReadText(all), ExportMat({RandomGame(7), RandomGame(8)}, "Ann Lee", "2026.12.20"));
+}
+
+TEST(History, ExportRefusesALinkAndCancelWritesNothing) {
+    HistoryRig h;
+    WriteText(h.file, FormatGame(RandomGame(7)));
+    const fs::path outside = h.rig.folder / "outside.mat";
+    WriteText(outside, "keep");
+    fs::create_symlink(outside, h.rig.folder / "link.mat");
+    h.rig.platform.inputAnswers = {(h.rig.folder / "link.mat").string(), std::nullopt};
+    h.Open([&](frmHistory& f) {
+        f.cmdExportAll_Click();
+        f.cmdExportAll_Click();
+    });
+    EXPECT_EQ(ReadText(outside), "keep");
+    ASSERT_EQ(h.rig.platform.messages.size(), 1u);
+    EXPECT_EQ(h.rig.platform.messages[0].text.rfind("Could not write to ", 0), 0u);
+}
+
+TEST(History, ADamagedRecordIsReportedOnceAndShownAsFarAsItReads) {
+    HistoryRig h;
+    const std::string good = FormatGame(RandomGame(10));
+    WriteText(h.file, good + "game: 2026-12-20 18:00:00\nhuman 6-4: 24/1");
+    std::vector<HistoryRow> rows;
+    h.Open([&](frmHistory& f) { rows = f.Rows; });
+    ASSERT_EQ(h.rig.platform.messages.size(), 1u);
+    EXPECT_NE(h.rig.platform.messages[0].text.find(h.file.string()), std::string::npos);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].moves, RandomGame(10).MoveCount());
+    // A record behind a link is not read at all: an empty list, no message.
+    fs::remove(h.file);
+    fs::create_symlink(h.rig.folder / "elsewhere", h.file);
+    WriteText(h.rig.folder / "elsewhere", good);
+    h.Open([&](frmHistory& f) { rows = f.Rows; });
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(h.rig.platform.messages.size(), 1u);
+}
+
+TEST(HistoryForm, ButtonsFollowTheChoice) {
+    frmHistory f;
+    std::vector<int> exported;
+    f.OnExport = [&](const std::vector<int>& rows) { exported = rows; };
+    HistoryRow a, b;
+    b.exportable = false;
+    f.Form_Load({a, b, a});
+    EXPECT_EQ(f.Chosen(), std::vector<int>{0});
+    EXPECT_TRUE(f.cmdExport.Enabled());
+    f.lstGames_Select({1});
+    EXPECT_FALSE(f.cmdExport.Enabled());
+    EXPECT_TRUE(f.cmdCopy.Enabled());
+    f.lstGames_Select({2, 1, 7, -1, 2});
+    EXPECT_EQ(f.Chosen(), (std::vector<int>{1, 2}));
+    f.cmdExport_Click();
+    EXPECT_EQ(exported, std::vector<int>{2});
+    f.cmdExportAll_Click();
+    EXPECT_EQ(exported, (std::vector<int>{0, 2}));
+    f.lstGames_Select({});
+    EXPECT_FALSE(f.cmdCopy.Enabled());
+    f.Form_Load({});
+    EXPECT_FALSE(f.cmdExportAll.Enabled());
+    EXPECT_EQ(f.txtMoves.Text(), "No games recorded yet.");
+}
+
+}  // namespace
+}  // namespace lodrin::test

@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/GameSetup.h"
+#include "store/GameRecord.h"
+#include "store/GameRecorder.h"
+#include "support/FileHelpers.h"
+#include "support/RandomGames.h"
+#include "support/StoreRig.h"
+
+namespace lodrin::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+RecordEvent Event(RecordEventKind kind, int player, int d1 = 0, int d2 = 0,
+                  std::vector<PlayedStep> steps = {}) {
+    RecordEvent e;
+    e.kind = kind;
+    e.player = player;
+    e.die1 = d1;
+    e.die2 = d2;
+    e.steps = std::move(steps);
+    return e;
+}
+
+RecordEvent Take(int player, int cube) {
+    RecordEvent e = Event(RecordEventKind::Take, player);
+    e.cubeValue = cube;
+    e.cubeOwner = player;
+    return e;
+}
+
+// A short game as the file holds it, every kind of line in it.
+const char* const SampleText =
+    "game: 2026-12-20 16:21:05\n"
+    "player: Ann Lee\n"
+    "direction: counterclockwise\n"
+    "doubling: on\n"
+    "doubles defeated: off\n"
+    "level: Standard\n"
+    "opening: computer 3, human 1\n"
+    "computer 3-1: 8/5 6/5\n"
+    "human: doubles\n"
+    "computer: takes, cube 2 owned by computer\n"
+    "human 6-6: 24/18(2) 13/7(2)\n"
+    "computer 5-2: 13/8 13/11\n"
+    "human: suspends\n"
+    "human: resumes\n"
+    "human 4-4: cannot move\n"
+    "computer: closed out\n"
+    "computer: concedes\n"
+    "result: human wins gammon, 4 points\n"
+    "end\n";
+
+GameRecord Sample() {
+    GameRecord g;
+    g.started = "2026-12-20 16:21:05";
+    g.player = "Ann Lee";
+    g.clockwise = false;
+    RecordEvent opening = Event(RecordEventKind::Opening, Nobody, 3, 1);
+    g.events = {opening,
+                Event(RecordEventKind::Move, Computer, 3, 1, {{8, 5}, {6, 5}}),
+                Event(RecordEventKind::Double, Human),
+                Take(Computer, 2),
+                Event(RecordEventKind::Move, Human, 6, 6, {{24, 18}, {24, 18}, {13, 7}, {13, 7}}),
+                Event(RecordEventKind::Move, Computer, 5, 2, {{13, 8}, {13, 11}}),
+                Event(RecordEventKind::Suspend, Human),
+                Event(RecordEventKind::Resume, Human),
+                Event(RecordEventKind::CannotMove, Human, 4, 4),
+                Event(RecordEventKind::ClosedOut, Computer),
+                Event(RecordEventKind::Concede, Computer)};
+    g.result = RecordResult{Human, ResultKind::Gammon, 4};
+    return g;
+}
+
+TEST(GameRecord, TheFileReadsAsAPersonWouldWriteIt) {
+    const GameRecord g = Sample();
+    EXPECT_EQ(FormatGame(g), SampleText);
+    const RecordFileContent read = ParseRecords(SampleText);
+    EXPECT_FALSE(read.damaged);
+    ASSERT_EQ(read.games.size(), 1u);
+    EXPECT_EQ(read.games[0], g);
+    EXPECT_EQ(read.games[0].FinalCube(), 2);
+    EXPECT_EQ(read.games[0].MoveCount(), 4);
+}
+
+TEST(GameRecord, RandomWholeGamesReadBackEntryByEntry) {
+    std::string file;
+    std::vector<GameRecord> games;
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        games.push_back(RandomGame(seed));
+        file += "\n" + FormatGame(games.back());
+    }
+    const RecordFileContent read = ParseRecords(file);
+    EXPECT_FALSE(read.damaged);
+    ASSERT_EQ(read.games.size(), games.size());
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        EXPECT_EQ(read.games[i], games[i]) << "game " << i;
+        // The moves play on the board from the start to the end.
+        const auto end = ReplayRecord(read.games[i]);
+        ASSERT_TRUE(end.has_value());
+        if (read.games[i].result && read.games[i].events.back().kind == RecordEventKind::Move) {
+            EXPECT_EQ(end->Off[read.games[i].result->winner].Count, 15);
+        }
+    }
+}
+
+TEST(GameRecord, WhatCannotBeReadEndsItsGameAndTheRestIsRead) {
+    const std::string good = FormatGame(RandomGame(3));
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t games;
+        bool firstDamaged;
+        bool cutShort;
+    } cases[] = {
+        {"a line cut short at the end", good + "game: 2026-12-20 17:00:00\nhuman 6-4: 24/1", 2,
+         false, true},
+        {"a move that is no move",
+         good.substr(0, good.find("\nhuman ") + 1) + "human 6-4: 24/x\n" +
+             good.substr(good.find("\nhuman ") + 1) + "\n" + good,
+         2, true, false},
+        {"a roll that is no roll", "game: x\ncomputer 7-1: 8/1\nend\n" + good, 2, true, false},
+        {"a line before any game", "hello\n" + good, 1, false, false},
+        {"lines after the end", good + "computer 3-1: 8/5 6/5\n" + good, 2, false, false},
+        {"a board that is not 15 pieces each",
+         "game: x\nresumed at: 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n\n" + good,
+         2, true, false},
+    };
+    for (const Case& c : cases) {
+        const RecordFileContent read = ParseRecords(c.text);
+        EXPECT_TRUE(read.damaged) << c.what;
+        EXPECT_EQ(read.cutShort, c.cutShort) << c.what;
+        ASSERT_EQ(read.games.size(), c.games) << c.what;
+        EXPECT_EQ(read.games[0].damaged, c.firstDamaged) << c.what;
+        // The good game is read whole.
+        const GameRecord& last = read.games.back();
+        if (!c.cutShort) {
+            EXPECT_FALSE(last.damaged) << c.what;
+            EXPECT_EQ(last, RandomGame(3)) << c.what;
+        }
+    }
+    // The damaged game keeps what came before the bad line.
+    const RecordFileContent cut = ParseRecords(cases[1].text);
+    EXPECT_GT(cut.games[0].events.size(), 1u);
+    EXPECT_FALSE(cut.games[0].result);
+}
+
+struct RecorderRig {
+    StoreRig rig;
+    fs::path file = rig.folder / "Ann Lee.REC";
+    GameRecord Header() const {
+        GameRecord h;
+        h.started = "2026-12-20 17:01:02";
+        h.player = "Ann Lee";
+        return h;
+    }
+};
+
+TEST(GameRecorder, WritesEachLineAsItHappensAndReadsBackTheGame) {
+    RecorderRig r;
+    GameRecorder rec(r.rig.folder, "Ann Lee");
+    const GameRecord game = RandomGame(11);
+    EXPECT_EQ(rec.BeginGame(r.Header()), "");
+    for (const RecordEvent& e : game.events) {
+        EXPECT_EQ(rec.Record(e), "");
+        // Each line is in the file as soon as it is recorded.
+        const auto now = ReadRecordFile(r.file);
+        ASSERT_TRUE(now);
+        EXPECT_EQ(now->games.back().events.back(), e);
+    }
+    EXPECT_EQ(rec.Finish(*game.result), "");
+    const auto read = ReadRecordFile(r.file);
+    ASSERT_TRUE(read && read->games.size() == 1);
+    GameRecord expected = game;
+    expected.started = "2026-12-20 17:01:02";
+    expected.clockwise = true;
+    EXPECT_EQ(read->games[0], expected);
+    EXPECT_EQ(rec.Board(), *ReplayRecord(expected));
+
+    // A second game follows the first; both stay.
+    EXPECT_EQ(rec.BeginGame(r.Header()), "");
+    EXPECT_EQ(ReadRecordFile(r.file)->games.size(), 2u);
+}
+
+TEST(GameRecorder, ASuspendedGameCarriesOnWhenResumed) {
+    RecorderRig r;
+    const GameRecord game = RandomGame(5);
+    Position board;
+    {
+        GameRecorder rec(r.rig.folder, "Ann Lee");
+        rec.BeginGame(r.Header());
+        for (std::size_t i = 0; i < 8; ++i) rec.Record(game.events[i]);
+        rec.Record(Event(RecordEventKind::Suspend, Human));
+        board = rec.Board();
+    }
+    // The next session takes it up where it stood.
+    GameRecorder rec(r.rig.folder, "Ann Lee");
+    EXPECT_EQ(rec.ResumeGame(r.Header(), board, 1, Nobody), "");
+    for (std::size_t i = 8; i < game.events.size(); ++i) rec.Record(game.events[i]);
+    rec.Finish(*game.result);
+    const auto read = ReadRecordFile(r.file);
+    ASSERT_TRUE(read && read->games.size() == 1);
+    const GameRecord& g = read->games[0];
+    EXPECT_FALSE(g.resumedAt);
+    EXPECT_EQ(g.events[8].kind, RecordEventKind::Suspend);
+    EXPECT_EQ(g.events[9].kind, RecordEventKind::Resume);
+    EXPECT_EQ(g.result, game.result);
+    EXPECT_EQ(g.MoveCount(), game.MoveCount());
+}
+
+TEST(GameRecorder, AGameSuspendedWithoutARecordStartsAtItsPosition) {
+    RecorderRig r;
+    // The file's last game is finished: the suspension is older than it.
+    WriteText(r.file, FormatGame(RandomGame(2)));
+    Position board = StartingPosition();
+    PlaySteps(board, Human, {{24, 18}, {13, 10}});
+    GameRecorder rec(r.rig.folder, "Ann Lee");
+    EXPECT_EQ(rec.ResumeGame(r.Header(), board, 2, Computer), "");
+    rec.Record(Event(RecordEventKind::Move, Computer, 2, 1, {{13, 11}, {6, 5}}));
+    const auto read = ReadRecordFile(r.file);
+    ASSERT_TRUE(read && read->games.size() == 2);
+    const GameRecord& g = read->games[1];
+    ASSERT_TRUE(g.resumedAt);
+    EXPECT_EQ(g.resumedCubeValue, 2);
+    EXPECT_EQ(g.resumedCubeOwner, Computer);
+    EXPECT_EQ(g.FinalCube(), 2);
+    Position after = board;
+    PlaySteps(after, Computer, {{13, 11}, {6, 5}});
+    EXPECT_EQ(*ReplayRecord(g), after);
+}
+
+TEST(GameRecorder, ALineCutShortIsCutOffAndReportedOnce) {
+    RecorderRig r;
+    const std::string good = FormatGame(RandomGame(4));
+    WriteText(r.file, good + "game: 2026-12-20 17:00:00\nhuman 6-4: 24/1");
+    GameRecorder rec(r.rig.folder, "Ann Lee");
+    const std::string said = rec.BeginGame(r.Header());
+    EXPECT_NE(said.find(r.file.string()), std::string::npos) << said;
+    rec.Record(Event(RecordEventKind::Opening, Nobody, 5, 2));
+    // The next game says nothing more, and every good line is there.
+    EXPECT_EQ(rec.BeginGame(r.Header()), "");
+    const auto read = ReadRecordFile(r.file);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->cutShort);
+    ASSERT_EQ(read->games.size(), 4u);
+    EXPECT_EQ(read->games[0], RandomGame(4));
+    EXPECT_EQ(read->games[2].events.size(), 1u);
+    EXPECT_EQ(ReadText(r.file).rfind(good, 0), 0u);
+}
+
+TEST(GameRecorder, ARecordThatCannotBeReadNeverStopsTheGame) {
+    RecorderRig r;
+    // Not text at all, then a folder in the file's place.
+    WriteRaw(r.file, {0, 1, 2, 3, 0xff, '\n'});
+    GameRecorder rec(r.rig.folder, "Ann Lee");
+    EXPECT_NE(rec.BeginGame(r.Header()).find(r.file.string()), std::string::npos);
+    EXPECT_EQ(rec.Record(Event(RecordEventKind::Opening, Nobody, 5, 2)), "");
+    EXPECT_EQ(ReadRecordFile(r.file)->games.size(), 1u);
+
+    fs::remove(r.file);
+    fs::create_directory(r.file);
+    GameRecorder blocked(r.rig.folder, "Ann Lee");
+    const std::string said = blocked.BeginGame(r.Header());
+    EXPECT_EQ(said.rfind("Could not write to " + r.file.string(), 0), 0u) << said;
+    // Once a game: the rest of the game goes on without a word.
+    EXPECT_EQ(blocked.Record(Event(RecordEventKind::Opening, Nobody, 5, 2)), "");
+    EXPECT_EQ(blocked.Finish({Human, ResultKind::Single, 1}), "");
+}
+
+TEST(GameRecorder, ALinkInPlaceOfTheRecordIsNeitherWrittenNorRead) {
+    RecorderRig r;
+    const fs::path outside = r.rig.folder / "outside";
+    fs::create_directory(outside);
+    WriteText(outside / "target", FormatGame(RandomGame(1)));
+    fs::create_symlink(outside / "target", r.file);
+    EXPECT_FALSE(ReadRecordFile(r.file));
+    EXPECT_TRUE(AppendToFile(r.file, "x\n"));
+    EXPECT_TRUE(CutUnfinishedLine(r.file));
+    GameRecorder rec(r.rig.folder, "Ann Lee");
+    EXPECT_EQ(rec.BeginGame(r.Header()).rfind("Could not write to", 0), 0u);
+    EXPECT_EQ(ReadText(outside / "target"), FormatGame(RandomGame(1)));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(r.file)));
+}
+
+TEST(GameRecorder, OldestGamesMoveToTheArchiveAndNoneIsLost) {
+    RecorderRig r;
+    const fs::path archive = r.rig.folder / "Ann Lee.ARC";
+    std::string all;
+    for (std::uint32_t seed = 1; seed <= 7; ++seed) all += "\n" + FormatGame(RandomGame(seed));
+    WriteText(r.file, all);
+    EXPECT_FALSE(ArchiveOldGames(r.file, archive, 3));
+    const auto kept = ReadRecordFile(r.file);
+    const auto old = ReadRecordFile(archive);
+    ASSERT_TRUE(kept && old);
+    ASSERT_EQ(kept->games.size(), 3u);
+    ASSERT_EQ(old->games.size(), 4u);
+    EXPECT_EQ(kept->games[0], RandomGame(5));
+    EXPECT_EQ(old->games[3], RandomGame(4));
+    // The two files together hold every byte of the old one.
+    EXPECT_EQ(ReadText(archive) + ReadText(r.file), all);
+    // Under the cap nothing moves; the archive only grows.
+    EXPECT_FALSE(ArchiveOldGames(r.file, archive, 3));
+    EXPECT_EQ(ReadRecordFile(archive)->games.size(), 4u);
+    EXPECT_FALSE(ArchiveOldGames(r.file, archive, 1));
+    EXPECT_EQ(ReadRecordFile(archive)->games.size(), 6u);
+}
+
+}  // namespace
+}  // namespace lodrin::test
+
+namespace lodrin::test {
+namespace {
+
+MoveList Steps(std::initializer_list<MoveEntry> entries) {
+    MoveList l;
+    for (const MoveEntry& e : entries) AppendStep(l, e.From, e.To);
+    return l;
+}
+
+TEST(GameRecorder, TurnsReportedAsTheTurnCycleSeesThemBecomeTheRecord) {
+    RecorderRig r;
+    GameRecorder rec(r.rig.folder, "Ann Lee");
+    rec.BeginGame(r.Header());
+    rec.Opening(5, 2);
+    // The computer opens with 5-2 in the game's numbering (it moves up).
+    rec.TurnEnded(Computer, true, 2, 5, Steps({{12, 17}, {12, 14}}), 1, Nobody);
+    // The human doubled before rolling and the computer took; the human
+    // plays 6-4 in one piece, hitting on 14 (noted for Undo as {14, 0}).
+    Position b = rec.Board();
+    ASSERT_EQ(b.Pt(14).Count, 1);
+    rec.TurnEnded(Human, true, 6, 4, Steps({{24, 18}, {14, 0}, {18, 14}}), 2, Computer);
+    // The computer is on the bar; it cannot enter with 6-6 and says so.
+    rec.TurnEnded(Computer, true, 6, 6, {}, 2, Computer);
+    // A turn of the human's without a roll: closed out on the bar.
+    rec.TurnEnded(Human, false, 0, 0, {}, 2, Computer);
+    // The computer doubles and the human drops.
+    Position end = rec.Board();
+    rec.GameEnded(Computer, false, end, 2, Computer, {Computer, ResultKind::Single, 2});
+    const auto read = ReadRecordFile(r.file);
+    ASSERT_TRUE(read && read->games.size() == 1);
+    const std::string text = FormatGame(read->games[0]);
+    const std::string moves = text.substr(text.find("opening:"));
+    EXPECT_EQ(moves,
+              "opening: computer 5, human 2\n"
+              "computer 2-5: 13/11 13/8\n"
+              "human: doubles\n"
+              "computer: takes, cube 2 owned by computer\n"
+              "human 6-4: 24/18 18/14*\n"
+              "computer 6-6: cannot move\n"
+              "human: closed out\n"
+              "computer: doubles\n"
+              "human: drops\n"
+              "result: computer wins single, 2 points\n"
+              "end\n");
+}
+
+TEST(GameRecorder, AConcessionAndABearOffEndTheGame) {
+    RecorderRig r;
+    GameRecorder rec(r.rig.folder, "Ann Lee");
+    rec.BeginGame(r.Header());
+    rec.Opening(1, 3);
+    rec.TurnEnded(Human, true, 1, 3, Steps({{8, 5}, {6, 5}}), 1, Nobody);
+    rec.GameEnded(Human, true, rec.Board(), 1, Nobody, {Human, ResultKind::Gammon, 2});
+    EXPECT_FALSE(rec.Recording());
+    // Nothing more is written once the game is over.
+    rec.TurnEnded(Computer, true, 3, 1, Steps({{1, 4}}), 1, Nobody);
+    const auto read = ReadRecordFile(r.file);
+    ASSERT_TRUE(read && read->games.size() == 1);
+    const GameRecord& g = read->games[0];
+    ASSERT_EQ(g.events.size(), 3u);
+    EXPECT_EQ(g.events[2].kind, RecordEventKind::Concede);
+    EXPECT_EQ(g.events[2].player, Computer);
+    EXPECT_EQ(g.result, (RecordResult{Human, ResultKind::Gammon, 2}));
+
+    // A bear-off that ends the game needs no concession or drop.
+    Position home = StartingPosition();
+    for (int i = 1; i <= 24; ++i) home.Pt(i) = {};
+    home.Off[Human].Count = 15;
+    home.Off[Computer].Count = 3;
+    home.Pt(20) = {12, Computer};
+    rec.BeginGame(r.Header());
+    rec.GameEnded(Human, false, home, 1, Nobody, {Human, ResultKind::Single, 1});
+    const auto again = ReadRecordFile(r.file);
+    ASSERT_TRUE(again && again->games.size() == 2);
+    EXPECT_TRUE(again->games[1].events.empty());
+    EXPECT_TRUE(again->games[1].result);
+}
+
+}  // namespace
+}  // namespace lodrin::test
+
+namespace lodrin::test {
+namespace {
+
+TEST(GameRecorder, AReadOnlyRecordIsReportedAndLeftAsItWas) {
+    if (!PermissionsApply()) GTEST_SKIP() << "permissions do not apply to the superuser";
+    RecorderRig r;
+    const std::string old = FormatGame(RandomGame(12));
+    WriteText(r.file, old);
+    fs::permissions(r.file, fs::perms::owner_write, fs::perm_options::remove);
+    GameRecorder rec(r.rig.folder, "Ann Lee");
+    EXPECT_EQ(rec.BeginGame(r.Header()).rfind("Could not write to " + r.file.string(), 0), 0u);
+    EXPECT_EQ(rec.Opening(3, 1), "");
+    fs::permissions(r.file, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(ReadText(r.file), old);
+}
+
+}  // namespace
+}  // namespace lodrin::test

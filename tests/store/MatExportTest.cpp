@@ -1,0 +1,240 @@
+// The match file of recorded games, read back by our own reader and, when
+// GNU Backgammon is installed, imported into it and exported again.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "game/GameSetup.h"
+#include "game/StandardPlays.h"
+#include "store/MatExport.h"
+#include "support/FileHelpers.h"
+#include "support/Gnubg.h"
+#include "support/RandomGames.h"
+#include "support/StoreRig.h"
+
+namespace lodrin::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+int PlayerOf(int column) { return column == 0 ? Computer : Human; }
+
+// What the match file should say of a game: its moves, cube actions and
+// the winner's points, in order.
+std::vector<MatAction> Expected(const GameRecord& g) {
+    std::vector<MatAction> out;
+    for (const RecordEvent& e : g.events) {
+        MatAction a;
+        a.column = e.player == Computer ? 0 : 1;
+        switch (e.kind) {
+            case RecordEventKind::Move:
+            case RecordEventKind::CannotMove:
+                a.kind = MatActionKind::Move;
+                a.die1 = e.die1;
+                a.die2 = e.die2;
+                a.steps = e.steps;
+                break;
+            case RecordEventKind::ClosedOut:
+                a.kind = MatActionKind::Move;
+                a.die1 = a.die2 = 6;
+                break;
+            case RecordEventKind::Double:
+                a.kind = MatActionKind::Double;
+                break;
+            case RecordEventKind::Take:
+                a.kind = MatActionKind::Take;
+                break;
+            case RecordEventKind::Drop:
+                a.kind = MatActionKind::Drop;
+                break;
+            default:
+                continue;
+        }
+        out.push_back(a);
+    }
+    if (g.result) {
+        MatAction w;
+        w.kind = MatActionKind::Wins;
+        w.column = g.result->winner == Computer ? 0 : 1;
+        w.value = g.result->points;
+        out.push_back(w);
+    }
+    return out;
+}
+
+// The actions compared the way another program may write them: the dice in
+// either order, the steps in its own order, the cube's value left aside.
+std::vector<MatAction> Comparable(std::vector<MatAction> actions) {
+    Position board = StartingPosition();
+    for (MatAction& a : actions) {
+        if (a.kind == MatActionKind::Double) a.value = 0;
+        if (a.kind != MatActionKind::Move) continue;
+        if (a.die1 < a.die2) std::swap(a.die1, a.die2);
+        NormaliseSteps(board, PlayerOf(a.column), a.steps);
+        PlaySteps(board, PlayerOf(a.column), a.steps);
+    }
+    return actions;
+}
+
+// The position a game's match lines lead to.
+Position EndOf(const MatGame& g) {
+    Position board = StartingPosition();
+    for (const MatAction& a : g.actions)
+        if (a.kind == MatActionKind::Move) {
+            EXPECT_TRUE(PlaySteps(board, PlayerOf(a.column), a.steps));
+        }
+    return board;
+}
+
+// A seed whose game shows a double taken, a hit, an entry from the bar, a
+// bear-off and a gammon.
+std::uint32_t RichSeed() {
+    for (std::uint32_t seed = 1;; ++seed) {
+        const GameTraits t = TraitsOf(RandomGame(seed, {true, false}));
+        if (t.take && t.hit && t.entry && t.bearOff && t.gammon) return seed;
+    }
+}
+
+std::vector<GameRecord> Session() {
+    std::vector<GameRecord> games{RandomGame(RichSeed(), {true, false})};
+    for (std::uint32_t seed = 100; seed < 140; ++seed) games.push_back(RandomGame(seed));
+    return games;
+}
+
+void ExpectSameGames(const MatMatch& match, const std::vector<GameRecord>& games,
+                     const std::string& human) {
+    ASSERT_EQ(match.games.size(), games.size());
+    int scores[2] = {0, 0};
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const MatGame& m = match.games[i];
+        EXPECT_EQ(m.names[0], "Lodrin");
+        EXPECT_EQ(m.names[1], human);
+        EXPECT_EQ(m.scores[0], scores[0]) << "game " << i + 1;
+        EXPECT_EQ(m.scores[1], scores[1]) << "game " << i + 1;
+        EXPECT_EQ(Comparable(m.actions), Comparable(Expected(games[i]))) << "game " << i + 1;
+        EXPECT_EQ(EndOf(m), *ReplayRecord(games[i])) << "game " << i + 1;
+        scores[games[i].result->winner == Computer ? 0 : 1] += games[i].result->points;
+    }
+}
+
+TEST(MatExport, AGameWithTheCubeHitsTheBarABearOffAndAGammonReadsBack) {
+    const GameRecord game = RandomGame(RichSeed(), {true, false});
+    const std::string text = ExportMat({game}, "Ann Lee", "2026.12.20");
+    // A money session with the rules stated, and no comment inside a
+    // standard game.
+    EXPECT_EQ(text.rfind("; [Site \"Lodrin\"]\n", 0), 0u);
+    EXPECT_NE(text.find("; [Jacoby \"Off\"]\n"), std::string::npos);
+    EXPECT_NE(text.find("\n 0 point match\n"), std::string::npos);
+    EXPECT_NE(text.find("\n Game 1\n Lodrin : 0                     Ann Lee : 0\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" Doubles => 2"), std::string::npos);
+    EXPECT_NE(text.find(" Takes"), std::string::npos);
+    EXPECT_NE(text.find("25/"), std::string::npos);
+    EXPECT_NE(text.find("/0"), std::string::npos);
+    EXPECT_NE(text.find("*"), std::string::npos);
+    EXPECT_NE(text.find("Wins " + std::to_string(game.result->points) + " points"),
+              std::string::npos);
+    const auto inGame = text.substr(text.find(" Game 1"));
+    EXPECT_EQ(inGame.find(';'), std::string::npos) << inGame;
+
+    const auto match = ParseMat(text);
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->length, 0);
+    ExpectSameGames(*match, {game}, "Ann Lee");
+}
+
+TEST(MatExport, ASessionReadsBackWithRunningScores) {
+    const std::vector<GameRecord> games = Session();
+    const auto match = ParseMat(ExportMat(games, "Ann Lee", ""));
+    ASSERT_TRUE(match);
+    ExpectSameGames(*match, games, "Ann Lee");
+}
+
+TEST(MatExport, RulesStandardBackgammonLacksAreNamedBeforeTheirMove) {
+    // The computer plays the 1 of 6-1 alone from 7 where the 6 could be played
+    // from 13; a double played twice with doubles defeated; closed out.
+    GameRecord g;
+    g.doublesDefeated = true;
+    RecordEvent open;
+    open.kind = RecordEventKind::Opening;
+    open.die1 = 6;
+    open.die2 = 1;
+    RecordEvent m1;
+    m1.kind = RecordEventKind::Move;
+    m1.player = Computer;
+    m1.die1 = 6;
+    m1.die2 = 1;
+    m1.steps = {{6, 5}};
+    RecordEvent m2 = m1;
+    m2.player = Human;
+    m2.die1 = m2.die2 = 3;
+    m2.steps = {{24, 21}, {24, 21}};
+    RecordEvent m3;
+    m3.kind = RecordEventKind::ClosedOut;
+    m3.player = Computer;
+    g.events = {open, m1, m2, m3};
+    const std::string text = ExportMat({g}, "Ann", "");
+    // The comments of both moves of a line come before it.
+    EXPECT_NE(text.find("; move 1, Lodrin 6-1: the smaller die is played alone where the larger "
+                        "could be played\n; move 2, Ann 3-3: the double 3-3 is played as two "
+                        "steps (doubles defeated), not four\n  1) 61: 6/5"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("; move 3, Lodrin: closed out on the bar, does not roll (written as 66, "
+                        "which cannot enter)\n  2) 66:"),
+              std::string::npos)
+        << text;
+    const auto match = ParseMat(text);
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->games[0].comments.size(), 3u);
+}
+
+TEST(MatExport, AGameResumedFromAPositionIsLeftOut) {
+    GameRecord resumed = RandomGame(7);
+    resumed.resumedAt = StartingPosition();
+    const auto match = ParseMat(ExportMat({resumed, RandomGame(8)}, "Ann", ""));
+    ASSERT_TRUE(match);
+    ASSERT_EQ(match->games.size(), 1u);
+    EXPECT_FALSE(ExportableAsMatch(resumed));
+}
+
+TEST(MatExport, TheEngineCommandExportsARecordFile) {
+    StoreRig rig;
+    const fs::path file = rig.folder / "Ann Lee.REC";
+    GameRecord resumed = RandomGame(7);
+    resumed.resumedAt = StartingPosition();
+    WriteText(file, FormatGame(RandomGame(1)) + "\n" + FormatGame(resumed) + "\n" +
+                        FormatGame(RandomGame(2)));
+    std::ostringstream out, err;
+    EXPECT_EQ(RunExportMat({file.string()}, out, err), 0);
+    EXPECT_EQ(err.str(),
+              "lodrin-engine: 1 game is left out: resumed from a position, not played from the "
+              "start\n");
+    const auto match = ParseMat(out.str());
+    ASSERT_TRUE(match);
+    ExpectSameGames(*match, {RandomGame(1), RandomGame(2)}, "Ann Lee");
+
+    std::ostringstream none, why;
+    EXPECT_EQ(RunExportMat({(rig.folder / "Nobody.REC").string()}, none, why), 2);
+    EXPECT_NE(why.str().find("cannot read"), std::string::npos);
+    EXPECT_EQ(RunExportMat({}, none, why), 2);
+}
+
+TEST(MatExport, GnuBackgammonImportsTheSameMovesAndFinalPositions) {
+    const std::string gnubg = FindGnubg();
+    if (gnubg.empty()) GTEST_SKIP() << NoGnubg;
+    StoreRig rig;
+    const std::vector<GameRecord> games = Session();
+    const GnubgImport back =
+        GnubgRoundTrip(gnubg, rig.folder, ExportMat(games, "Ann Lee", "2026.12.20"));
+    ASSERT_TRUE(back.ran) << back.log;
+    EXPECT_EQ(back.log.find("nvalid"), std::string::npos) << back.log;
+    EXPECT_EQ(back.log.find("nrecognised"), std::string::npos) << back.log;
+    const auto match = ParseMat(back.exported);
+    ASSERT_TRUE(match) << back.exported;
+    ExpectSameGames(*match, games, "Ann Lee");
+}
+
+}  // namespace
+}  // namespace lodrin::test
