@@ -55,12 +55,17 @@ while IFS=: read -r file line text; do
     fi
 done < <(grep -rn --include='*.h' --include='*.cpp' -E '^[[:space:]]*(class|struct)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*[[:space:]]*;' src)
 
-# The store's tests build without the game's flow: they take a StoreRig
-# (tests/support/StoreRig.h), not the whole TestRig.
-while IFS=: read -r file line text; do
-    echo "$file:$line: the store's tests may not include the flow: $text"
-    status=1
-done < <(grep -rn --include='*.h' --include='*.cpp' -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(flow/|support/TestRig\.h)' tests/store || true)
+# The tests of the folders under the flow build without it: the store's take
+# a StoreRig (tests/support/StoreRig.h), the game's nothing, the window
+# models' and the board display's a WindowRig (tests/support/WindowRig.h);
+# none the whole TestRig.
+for area in game ai ui display store; do
+    while IFS=: read -r file line text; do
+        echo "$file:$line: the $area tests may not include the flow: $text"
+        status=1
+    done < <(grep -rn --include='*.h' --include='*.cpp' -E \
+        '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(flow/|support/TestRig\.h)' "tests/$area" || true)
+done
 
 if [ "$status" -ne 0 ]; then
     echo "Allowed: platform -> none; game -> platform; ui, ai -> game, platform;" \

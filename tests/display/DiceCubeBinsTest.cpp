@@ -170,12 +170,12 @@ TEST_F(DisplayTest, PieceCursorOnTheFiveCarryingAreas) {
 TEST_F(DisplayTest, ThreeDSwitchTwiceRestoresTheStartAndRedrawsEachTime) {
     SetPieceStyle(look, true);
     m.mnuThreeD.SetChecked(true);
-    ToggleThreeDPieces(rig.ctx, look, rig.display);
+    ToggleThreeDPieces(rig.env, look, rig.display);
     EXPECT_FALSE(look.ThreeDPieces);
     EXPECT_EQ(look.PieceRadius, 130);
     EXPECT_EQ(look.PieceDepth, 0);
     EXPECT_FALSE(m.mnuThreeD.Checked());
-    ToggleThreeDPieces(rig.ctx, look, rig.display);
+    ToggleThreeDPieces(rig.env, look, rig.display);
     EXPECT_TRUE(look.ThreeDPieces);
     EXPECT_EQ(look.PieceRadius, 144);
     EXPECT_EQ(look.PieceDepth, 24);

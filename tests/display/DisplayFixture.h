@@ -1,29 +1,23 @@
 #pragma once
-// A board display drawing onto the fake canvases of a fresh test rig, with
-// the built-in colours.
+// A board display drawing onto the fake canvases of a fresh window rig,
+// with the built-in colours.
 
 #include <gtest/gtest.h>
 
 #include "display/BoardDisplay.h"
 #include "display/BoardGeometry.h"
+#include "display/BoardLook.h"
 #include "display/Colours.h"
-#include "flow/Steps.h"
-#include "support/TestRig.h"
+#include "support/WindowRig.h"
 
 namespace lodrin::test {
 
 class DisplayTest : public ::testing::Test {
 protected:
-    TestRig rig;
-    BoardDisplay display{rig.ctx, rig.look};
-    // The flow over this display, for the animated moves it plays.
-    Context playing{{rig.g, rig.platform, rig.settings, rig.main, rig.folder, rig.folder},
-                    display,
-                    rig.look,
-                    rig.development,
-                    rig.preferences};
+    WindowRig rig;
+    BoardLook look;
+    BoardDisplay display{rig.env, look};
     GameState& g = rig.g;
-    BoardLook& look = rig.look;
     frmMain& m = rig.main;
 
     DisplayTest() { SetDefaultColours(g, look); }

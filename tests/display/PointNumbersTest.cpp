@@ -31,7 +31,7 @@ TEST_F(PointNumbersTest, EachNumberStandsOverItsPointInBothDirections) {
         g.ComputerClockwise = direction;
         ApplyDirectionLayout(m, direction);
         m.mnuPointNumbers.SetChecked(true);
-        PlacePointNumbers(rig.ctx);
+        PlacePointNumbers(rig.env);
         for (int p = 1; p <= 24; ++p) {
             const Control& label = m.lblPointNumber(p);
             EXPECT_EQ(label.Text(), std::to_string(p));
@@ -52,40 +52,40 @@ TEST_F(PointNumbersTest, EachNumberStandsOverItsPointInBothDirections) {
     // 24 at the far right of the upper right one; mirrored, at the far left.
     g.ComputerClockwise = 1;
     ApplyDirectionLayout(m, 1);
-    PlacePointNumbers(rig.ctx);
+    PlacePointNumbers(rig.env);
     EXPECT_GT(m.lblPointNumber(1).Left(), m.lblPointNumber(6).Left());
     EXPECT_GT(m.lblPointNumber(24).Left(), m.lblPointNumber(19).Left());
     g.ComputerClockwise = 0;
     ApplyDirectionLayout(m, 0);
-    PlacePointNumbers(rig.ctx);
+    PlacePointNumbers(rig.env);
     EXPECT_LT(m.lblPointNumber(1).Left(), m.lblPointNumber(6).Left());
     EXPECT_LT(m.lblPointNumber(24).Left(), m.lblPointNumber(13).Left());
 }
 
 TEST_F(PointNumbersTest, OffUntilChosenAndKeptForTheUser) {
     g.UserName = "Ann";
-    LoadPointNumbers(rig.ctx);
+    LoadPointNumbers(rig.env);
     EXPECT_FALSE(m.mnuPointNumbers.Checked());
     for (int p = 1; p <= 24; ++p) EXPECT_FALSE(m.lblPointNumber(p).Visible()) << p;
 
-    TogglePointNumbers(rig.ctx);
+    TogglePointNumbers(rig.env);
     EXPECT_TRUE(m.mnuPointNumbers.Checked());
     EXPECT_TRUE(m.lblPointNumber(7).Visible());
     EXPECT_EQ(rig.settings.GetSetting(AppName, "Ann", PointNumbersKey, ""), "True");
 
     // The next start shows them again; a redraw keeps them.
     m.mnuPointNumbers.SetChecked(false);
-    LoadPointNumbers(rig.ctx);
+    LoadPointNumbers(rig.env);
     EXPECT_TRUE(m.mnuPointNumbers.Checked());
     display.RedrawBoard();
     EXPECT_TRUE(m.lblPointNumber(20).Visible());
 
-    TogglePointNumbers(rig.ctx);
+    TogglePointNumbers(rig.env);
     EXPECT_EQ(rig.settings.GetSetting(AppName, "Ann", PointNumbersKey, ""), "False");
     EXPECT_FALSE(m.lblPointNumber(7).Visible());
     // Another user's choice is their own.
     g.UserName = "Bob";
-    LoadPointNumbers(rig.ctx);
+    LoadPointNumbers(rig.env);
     EXPECT_FALSE(m.mnuPointNumbers.Checked());
 }
 

@@ -172,6 +172,24 @@ TEST_F(ComputerTurnTest, ClosedOutOnTheBarDoesNotRollOrMove) {
     // No roll and no move: only the human's turn being set up is drawn.
     EXPECT_EQ(rig.display.log, (std::vector<std::string>{"RedrawBoard", "ClearDice"}));
     EXPECT_EQ(g.Turn, Human);
+
+    // Off the bar, the same closed board lets the computer roll and move.
+    test::TestRig r;
+    SetUpNewGame(r.g);
+    r.g.Board = MakeBoard({{19, 15, Computer},
+                           {1, 2, Human},
+                           {2, 2, Human},
+                           {3, 2, Human},
+                           {4, 2, Human},
+                           {5, 2, Human},
+                           {6, 5, Human}});
+    r.platform.randomValues = OfferDrawThenRoll(0.0, 1, 3);
+    ComputerTurn(r.ctx);
+    EXPECT_TRUE(r.platform.MessageTexts().empty());
+    EXPECT_EQ(r.g.LastComputerDice[1], 1);
+    EXPECT_EQ(r.g.LastComputerDice[2], 3);
+    EXPECT_EQ(r.g.Board.Pt(19).Count, 13);
+    EXPECT_TRUE(r.g.ReplayAvailable);
 }
 
 TEST_F(ComputerTurnTest, NoLegalMoveIsSaidUnlessAllPiecesAreOff) {

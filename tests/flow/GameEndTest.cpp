@@ -175,6 +175,28 @@ TEST_F(GameEndTest, PlayAgainInsideTheComputersTurnLeavesCommitAlone) {
     EXPECT_FALSE(rig.main.mnuReplay.Enabled());
 }
 
+TEST_F(GameEndTest, NothingIsOfferedWhileTheResultShows) {
+    // The winning move is complete and Commit ends the game: while "Play
+    // again?" waits, Undo and Commit are closed with every other command.
+    g.Board = MakeBoard({{20, 2, Computer}});
+    SetPhase(rig.ctx, TurnPhase::MoveComplete);
+    std::string during;
+    rig.platform.answerFor = [&](const test::MessageRecord& box) -> std::optional<MsgAnswer> {
+        if (box.buttons == MsgButtons::YesNo) {
+            for (const Control* c :
+                 {&rig.main.cmdRollDice, &rig.main.cmdAbort, &rig.main.cmdCommit,
+                  &rig.main.mnuSuspend, &rig.main.mnuConcede, &rig.main.mnuDouble,
+                  &rig.main.mnuColors, &rig.main.mnuSuggest, &rig.main.mnuReplay})
+                during += c->Enabled() ? '+' : '-';
+            return MsgAnswer::No;
+        }
+        return std::nullopt;
+    };
+    EXPECT_THROW(EndGame(rig.ctx), ProgramEnded);
+    EXPECT_EQ(during, "---------");
+    EXPECT_EQ(Phase(rig.ctx), TurnPhase::GameOver);
+}
+
 TEST_F(GameEndTest, HumanConcedesAtTheStart) {
     rig.platform.messageAnswers = {MsgAnswer::No};
     EXPECT_THROW(HumanConcedes(rig.ctx), ProgramEnded);

@@ -10,9 +10,11 @@
 #include "flow/Game.h"
 #include "flow/HumanInput.h"
 #include "flow/Phase.h"
+#include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
 #include "support/Boards.h"
+#include "support/Rolls.h"
 #include "support/TestRig.h"
 #include "ui/MainEvents.h"
 #include "ui/MainWindow.h"
@@ -250,6 +252,42 @@ TEST_F(HumanInput, SelectionClickCountsThePieces) {
     }
 }
 
+TEST_F(HumanInput, SelectionClickOnTheBarShowsTheSelectedPieces) {
+    Roll(MakeBoard({{8, 2, Human}, {12, 2, Computer}}, 0, 3), 2, 2);
+    std::vector<std::string> status;
+    for (int selected = 1; selected <= 2; ++selected) {
+        LowerBarMouseDown(rig.ctx);
+        LowerBarMouseUp(rig.ctx, LeftButton, 100, 100);
+        status.push_back(m.txtStatus.Text());
+        EXPECT_EQ(rig.display.log.back(), "DrawBarPieces(2," + std::to_string(selected) + ")");
+    }
+    EXPECT_EQ(status, (std::vector<std::string>{" 1 pieces selected", " 2 pieces selected"}));
+    EXPECT_EQ(g.Board.Bar[Human].Count, 3);
+}
+
+// A drag over several dice of a double plays one step per die, as many as
+// the distance takes, and no more.
+TEST_F(HumanInput, ACombinedDoubleTakesAsManyStepsAsTheDistance) {
+    struct Case {
+        int die, from, to;
+        Steps steps;
+    } cases[] = {
+        {4, 24, 16, {{24, 20}, {20, 16}}},
+        {3, 24, 15, {{24, 21}, {21, 18}, {18, 15}}},
+        {2, 13, 7, {{13, 11}, {11, 9}, {9, 7}}},
+        {2, 13, 5, {{13, 11}, {11, 9}, {9, 7}, {7, 5}}},
+    };
+    for (const Case& c : cases) {
+        g.ComputerClockwise = 1;
+        Roll(StartingPosition(), c.die, c.die);
+        rig.platform.messages.clear();
+        Drag(c.from, c.to);
+        EXPECT_EQ(Moves(), c.steps) << c.from << "->" << c.to;
+        EXPECT_EQ(UnplayedDice(), 4 - static_cast<int>(c.steps.size())) << c.from << "->" << c.to;
+        EXPECT_TRUE(rig.platform.messages.empty()) << c.from << "->" << c.to;
+    }
+}
+
 TEST_F(HumanInput, SelectedPiecesMoveEachAsItsOwnStep) {
     Roll(MakeBoard({{8, 5, Human}, {12, 2, Computer}}), 3, 3);
     for (int button : {LeftButton, LeftButton, LeftButton, RightButton}) Click(8, button);
@@ -322,6 +360,28 @@ TEST_F(HumanInput, BinGestureLeftOfQuadrantTwo) {
     EXPECT_EQ(g.Board.Off[Human].Count, 14);
 }
 
+// Counter-clockwise the human's home is quadrant 2 and the bins stand to
+// its left: a release over the columns beyond its left edge that read 22
+// to 25 bears off; farther out it is an ordinary release and is refused.
+TEST_F(HumanInput, ReleasesBeyondTheLeftOfQuadrantTwoReachTheBins) {
+    const std::pair<int, bool> cases[] = {{-1600, true}, {-1100, true},  {-700, true},
+                                          {-300, true},  {-1900, false}, {-2200, false}};
+    g.ComputerClockwise = 0;
+    const Position start = MakeBoard({{3, 2, Human}, {20, 2, Computer}});
+    for (auto [x, bins] : cases) {
+        Roll(start, 3, 1);
+        QuadrantMouseDown(rig.ctx, 2, Centre(0, 3, kQuadrantOrigin[2]).x);
+        QuadrantMouseUp(rig.ctx, 2, LeftButton, x, 800);
+        if (bins) {
+            EXPECT_EQ(Moves(), (Steps{{3, -1}})) << x;
+            EXPECT_EQ(g.Board.Off[Human].Count, 14) << x;
+        } else {
+            EXPECT_EQ(g.Board, start) << x;
+            EXPECT_EQ(g.MoveList.Count, 0) << x;
+        }
+    }
+}
+
 TEST_F(HumanInput, HitFromTheBarAndUndo) {
     const Position start =
         MakeBoard({{20, 1, Computer}, {1, 2, Computer}, {13, 5, Human}, {6, 5, Human}}, 0, 1);
@@ -360,8 +420,33 @@ TEST_F(HumanInput, UndoGivesBackABorneOffPiece) {
     QuadrantMouseDown(rig.ctx, 1, Centre(1, 4, kQuadrantOrigin[1]).x);
     QuadrantMouseUp(rig.ctx, 1, LeftButton, 2600, 800);
     ASSERT_EQ(Moves(), (Steps{{4, -1}}));
+    rig.display.log.clear();
     UndoClick(rig.ctx);
     EXPECT_EQ(g.Board, start);
+    EXPECT_EQ(UnplayedDice(), 2);
+    // The bin it left is drawn again with the point.
+    EXPECT_EQ(rig.display.log, std::vector<std::string>{"RedrawParts(0,2,-1,4,0)"});
+}
+
+TEST_F(HumanInput, UndoGivesBackOnlyThisTurnsSteps) {
+    // The last turn's steps were committed: Undo in the next turn takes back
+    // the new step alone.
+    g.ComputerClockwise = 1;
+    Roll(StartingPosition(), 3, 1);
+    Drag(8, 5);
+    Drag(6, 5);
+    ASSERT_EQ(Moves(), (Steps{{8, 5}, {6, 5}}));
+    rig.platform.randomValues = test::OfferDrawThenRoll(0.0, 1, 2);
+    Commit(rig.ctx);
+    ASSERT_EQ(g.Turn, Human);
+    rig.platform.randomValues = test::Roll(6, 5);
+    RollDiceCommand(rig.ctx);
+    ASSERT_TRUE(DiceRolled(rig.ctx));
+    const Position before = g.Board;
+    Drag(24, 18);
+    ASSERT_EQ(Moves(), (Steps{{24, 18}}));
+    UndoClick(rig.ctx);
+    EXPECT_EQ(g.Board, before);
     EXPECT_EQ(UnplayedDice(), 2);
 }
 
@@ -480,6 +565,18 @@ TEST_F(HumanInput, APressOnTheFarEdgeOfTheBoardIsNotTheBar) {
         DragFromBar(20);
         EXPECT_EQ(Moves(), (std::vector<MoveEntry>{{0, 20}}));
     }
+
+    // With a double, a release one step from it (over point 1's column,
+    // above the board, reading 24) is no selection click either.
+    Roll(start, 2, 2);
+    rig.platform.messages.clear();
+    const Origin one = Centre(g.ComputerClockwise, 1, kQuadrantOrigin[1]);
+    ASSERT_EQ(PointFromXY(g, 1, one.x, -100), 24);
+    QuadrantMouseDown(rig.ctx, 1, 2345);
+    QuadrantMouseUp(rig.ctx, 1, LeftButton, one.x, -100);
+    EXPECT_EQ(g.Board, start);
+    EXPECT_EQ(rig.platform.MessageTexts(), std::vector<std::string>{"No piece there to move!"});
+    EXPECT_EQ(m.txtStatus.Text(), " Move piece(s)");
 }
 
 TEST_F(HumanInput, NotYourBarAtAnyTime) {

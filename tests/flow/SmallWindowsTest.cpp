@@ -6,7 +6,10 @@
 #include <fstream>
 
 #include "flow/SmallWindows.h"
+#include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
+#include "support/Boards.h"
+#include "support/Rolls.h"
 #include "support/TestRig.h"
 #include "ui/frmColors.h"
 #include "ui/frmPipCount.h"
@@ -115,6 +118,30 @@ TEST(PipCountCommandTest, OpensWithBothCountsAndFollowsTheBoardUntilClosed) {
     rig.g.Board = StartingPosition();
     UpdatePipCounts(rig.ctx);
     EXPECT_EQ(window.lblOppPip.Text(), "164");  // closed: left alone
+}
+
+TEST(PipCountCommandTest, TheCountsFollowEachSideOfATurn) {
+    // The human's 24 -> 21 is committed: while the computer thinks the
+    // window shows it, and after the computer's 1-3 its move as well.
+    TestRig rig;
+    rig.g.UserName = "Ann";
+    SetUpNewGame(rig.g);
+    frmPipCount window(rig.platform);
+    OpenPipCounts(rig.ctx, window);
+    test::SetRoll(rig.g, StartingPosition(), 3, 1);
+    rig.g.Board.Pt(24).Count -= 1;
+    rig.g.Board.Pt(21) = {1, Human};
+    for (int i = 1; i <= 2; ++i) rig.g.DiceToPlay.Slot(i).Used = true;
+    rig.g.Turn = Human;
+    std::vector<std::string> during;
+    rig.platform.onPause = [&](int) {
+        if (during.empty()) during.push_back(window.lblOppPip.Text());
+    };
+    rig.platform.randomValues = test::OfferDrawThenRoll(0.0, 1, 3);
+    Commit(rig.ctx);
+    EXPECT_EQ(during, std::vector<std::string>{"164"});
+    EXPECT_EQ(window.lblOppPip.Text(), "164");
+    EXPECT_EQ(window.lblCompPip.Text(), "163");
 }
 
 TEST(SplashCommandTest, TheAboutBoxWaitsForTheUser) {

@@ -165,6 +165,23 @@ TEST(SuspendedGame, ResumeLoadsTheGameAndDeletesTheFile) {
     EXPECT_EQ(rig.g.Board.Bar[Computer].Count, 1);
 }
 
+TEST(SuspendedGame, ResumeOfAFileThatCannotBeRemovedSaysSo) {
+    if (!test::PermissionsApply()) GTEST_SKIP() << "permissions do not apply to the superuser";
+    SuspendRig rig;
+    WriteRaw(rig.File(), SampleGameFile());
+    fs::permissions(rig.folder, fs::perms::owner_read | fs::perms::owner_exec);
+    ResumeSuspendedGame(rig.ctx);
+    fs::permissions(rig.folder, fs::perms::owner_all);
+    // The game is played as read, but the file that would resume it again
+    // is still there, and the user is told.
+    EXPECT_EQ(rig.platform.MessageTexts(),
+              (std::vector<std::string>{"Let's resume the game you suspended.",
+                                        "Unable to read suspended game!"}));
+    EXPECT_EQ(rig.platform.messages[1].icon, MsgIcon::Error);
+    EXPECT_TRUE(fs::exists(rig.File()));
+    EXPECT_EQ(rig.g.CubeValue, 4);
+}
+
 TEST(SuspendedGame, SuspendAndResumeAcrossTwoRuns) {
     TestRig first;
     first.g.UserName = "Ann";

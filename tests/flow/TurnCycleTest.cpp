@@ -184,7 +184,14 @@ TEST_F(TurnCycleTest, RollIsSortedAndReadyToMove) {
         if (c == &m.txtStatus) changes.push_back(c->Text());
     });
     rig.platform.randomValues = Roll(6, 3);
+    // While the dice roll, nothing is offered.
+    std::vector<std::string> during;
+    rig.platform.onPause = [&](int) {
+        during.push_back(Controls(m) + (Phase(rig.ctx) == TurnPhase::Rolling ? "" : " phase"));
+    };
     RollDiceCommand(rig.ctx);
+    EXPECT_EQ(during, std::vector<std::string>(12, "---------"));
+    rig.platform.onPause = nullptr;
     EXPECT_EQ(g.Dice(1), 3);
     EXPECT_EQ(g.Dice(2), 6);
     EXPECT_EQ(rig.display.log[rig.display.log.size() - 1], "DrawDie(2,12,6)");
@@ -254,6 +261,10 @@ TEST_F(TurnCycleTest, ClosedOutOnTheBarPassesEveryTurnWithoutARoll) {
               shutOut);
     EXPECT_EQ(g.Turn, Human);
     EXPECT_FALSE(ClosedBoard(g.Board, Computer) && g.Board.Bar[Human].Count > 0);
+    // The human's turn that could be played was set up once, by the last
+    // computer's turn; the turns that passed touched nothing after theirs.
+    EXPECT_EQ(Count("ClearDice"), 1);
+    EXPECT_EQ(rig.display.log.back(), "ClearDice");
 }
 
 TEST_F(TurnCycleTest, CommitRefusesAnIncompleteMoveAndAcceptsADeadDie) {
@@ -278,6 +289,22 @@ TEST_F(TurnCycleTest, CommitRefusesAnIncompleteMoveAndAcceptsADeadDie) {
     EXPECT_EQ(r.g.LastComputerDice[2], 2);  // the computer has had its turn
     EXPECT_EQ(r.g.Turn, Human);
     EXPECT_EQ(Controls(r.main), "+--++-+-+");  // doubling was never switched on here
+}
+
+TEST_F(TurnCycleTest, CommitOfTheLastPieceEndsTheGameBeforeTheComputersTurn) {
+    // The human's 6 took its last piece off: the game is scored at once.
+    g.UserName = "Ann";
+    g.Turn = Human;
+    SetRoll(g, MakeBoard({{20, 2, Computer}}), 6, 1);
+    for (int i = 1; i <= 2; ++i) g.DiceToPlay.Slot(i).Used = true;
+    rig.platform.messageAnswers = {MsgAnswer::No};  // "Play again?"
+    EXPECT_THROW(Commit(rig.ctx), ProgramEnded);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "You won.\n\nMY SCORE: 0\nYOUR SCORE: 1\n\nPlay again?");
+    EXPECT_EQ(g.Winner, Human);
+    EXPECT_EQ(rig.platform.randomValues.size(), 0u);
+    EXPECT_EQ(rig.platform.sounds, std::vector<std::string>{"YouWon.wav"});
+    EXPECT_NE(m.txtStatus.Text(), " My turn!");
 }
 
 TEST_F(TurnCycleTest, CommitLeavesTheControlsTheHumansNextTurnSet) {

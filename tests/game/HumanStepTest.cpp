@@ -96,6 +96,9 @@ TEST(BinTarget, ExactDieElseTheSmallestLarger) {
     EXPECT_EQ(BinTarget(d, 6), 0);   // no die is large enough
     d.Slot(1).Used = true;
     EXPECT_EQ(BinTarget(d, 1), -4);  // only the 5 is left
+    EXPECT_EQ(BinTarget(d, 2), -3);  // the 2 played: the 5 bears off from 2
+    d.Slot(2).Used = true;
+    EXPECT_EQ(BinTarget(d, 1), 0);  // nothing left to bear off with
 }
 
 // Whatever a step did (a plain step, a hit, an entry, an entry that hits,

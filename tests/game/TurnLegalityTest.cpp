@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "flow/Phase.h"
-#include "flow/Steps.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
 #include "support/Positions.h"
-#include "support/TestRig.h"
 
 namespace lodrin {
 namespace {
@@ -99,95 +96,6 @@ TEST(CombinedStepPossible, Doubles) {
 TEST(CombinedStepPossible, CannotBringTheLastPieceHomeAndBearOffInOneGo) {
     GameState g = WithBoardAndDice(MakePosition({{8, 1, 2}, {3, 2, 2}, {20, 2, 1}}), 2, 6);
     EXPECT_FALSE(CombinedStepPossible(g, 8, 0));
-}
-
-class CheckAfterStepTest : public ::testing::Test {
-protected:
-    test::TestRig rig;
-    void Prepare(const Position& board, int d1, int d2) {
-        rig.g = WithBoardAndDice(board, d1, d2);
-        rig.g.Turn = 2;
-        SetPhase(rig.ctx, TurnPhase::Moving);
-        ComputeLargerDiePlayable(rig.g);
-        rig.main.cmdCommit.SetEnabled(false);
-        rig.main.cmdAbort.SetEnabled(false);
-    }
-};
-
-// One human piece on 9 with the computer holding 1 and 5: the 6 (9 -> 3) and
-// the 2 (9 -> 7) are both playable at the roll, but after 9 -> 7 no 6 is left.
-TEST_F(CheckAfterStepTest, SmallerDieBlockingTheLargerIsRefused) {
-    Prepare(MakePosition({{9, 1, 2}, {1, 2, 1}, {5, 2, 1}}), 2, 6);
-    ASSERT_TRUE(rig.g.LargerDiePlayable);
-    rig.g.Board.Pt(9) = {0, 0};
-    rig.g.Board.Pt(7) = {1, 2};
-    MarkDiceUsed(rig.g.DiceToPlay, 2);
-    CheckAfterStep(rig.ctx);
-
-    ASSERT_EQ(rig.platform.messages.size(), 1u);
-    EXPECT_EQ(rig.platform.messages[0].text,
-              "You cannot use the smaller roll when the larger roll (6) can be used instead. "
-              "Click 'Undo' then use the 6.");
-    EXPECT_EQ(rig.platform.messages[0].title, "Illegal Move");
-    EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Warning);
-    EXPECT_EQ(Phase(rig.ctx), TurnPhase::LargerDieRefused);
-    EXPECT_FALSE(DiceRolled(rig.ctx));
-    EXPECT_TRUE(rig.main.cmdAbort.Enabled());
-    EXPECT_FALSE(rig.main.cmdCommit.Enabled());
-    EXPECT_TRUE(DiceAvailable(6, rig.g.DiceToPlay));
-}
-
-TEST_F(CheckAfterStepTest, LargerDiePlayedAndTheSmallerGivenUp) {
-    Prepare(MakePosition({{9, 1, 2}, {1, 2, 1}, {5, 2, 1}}), 2, 6);
-    rig.g.Board.Pt(9) = {0, 0};
-    rig.g.Board.Pt(3) = {1, 2};  // from 3 the 2 would hit 1: blocked
-    MarkDiceUsed(rig.g.DiceToPlay, 6);
-    CheckAfterStep(rig.ctx);
-    EXPECT_TRUE(rig.platform.messages.empty());
-    EXPECT_TRUE(AllDiceUsed(rig.g));
-    EXPECT_TRUE(rig.main.cmdCommit.Enabled());
-    EXPECT_EQ(rig.main.txtStatus.Text(), " Click 'Commit' or 'Undo'");
-    EXPECT_EQ(Phase(rig.ctx), TurnPhase::MoveComplete);
-    EXPECT_FALSE(DiceRolled(rig.ctx));
-}
-
-TEST_F(CheckAfterStepTest, OnlyTheSmallerWasPlayableAtTheRoll) {
-    // From 9 the 6 would land on 3, blocked; only the 2 can be played.
-    Prepare(MakePosition({{9, 1, 2}, {3, 2, 1}, {1, 2, 1}, {5, 2, 1}}), 2, 6);
-    ASSERT_FALSE(rig.g.LargerDiePlayable);
-    rig.g.Board.Pt(9) = {0, 0};
-    rig.g.Board.Pt(7) = {1, 2};
-    MarkDiceUsed(rig.g.DiceToPlay, 2);
-    CheckAfterStep(rig.ctx);
-    EXPECT_TRUE(rig.platform.messages.empty());
-    EXPECT_TRUE(rig.main.cmdCommit.Enabled());
-}
-
-TEST_F(CheckAfterStepTest, FifteenthPieceOffWithTheSmallerDie) {
-    Prepare(MakePosition({{2, 1, 2}, {20, 2, 1}}), 2, 6);
-    ASSERT_TRUE(rig.g.LargerDiePlayable);
-    rig.g.Board.Pt(2) = {0, 2};
-    rig.g.Board.Off[2].Count = 15;
-    MarkDiceUsed(rig.g.DiceToPlay, 2);
-    CheckAfterStep(rig.ctx);
-    EXPECT_TRUE(rig.platform.messages.empty());
-    EXPECT_TRUE(rig.main.cmdCommit.Enabled());
-}
-
-TEST_F(CheckAfterStepTest, MoveGoesOnWhileDiceRemain) {
-    Prepare(StartingPosition(), 3, 5);
-    rig.g.Board.Pt(13) = {4, 2};
-    rig.g.Board.Pt(10) = {1, 2};
-    MarkDiceUsed(rig.g.DiceToPlay, 3);
-    CheckAfterStep(rig.ctx);
-    EXPECT_TRUE(DiceRolled(rig.ctx));
-    EXPECT_FALSE(rig.main.cmdCommit.Enabled());
-    EXPECT_EQ(rig.main.txtStatus.Text(), "");
-}
-
-TEST_F(CheckAfterStepTest, DoublesNeverRefuse) {
-    Prepare(MakePosition({{9, 1, 2}, {1, 2, 1}, {5, 2, 1}}), 4, 4);
-    EXPECT_FALSE(rig.g.LargerDiePlayable);
 }
 
 TEST(ClosedBoardAndGameOver, Table) {

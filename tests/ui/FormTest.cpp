@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/TestRig.h"
+#include "support/WindowRig.h"
 #include "ui/MainWindow.h"
 #include "ui/Sounds.h"
 
@@ -73,8 +73,8 @@ TEST(frmMain, DesignStateOfMenusAndToolbar) {
 }
 
 TEST(PlaySoundFile, PlaysFromTheProgramFolder) {
-    test::TestRig rig;
-    PlaySoundFile(rig.ctx, "RollSnd.wav");
+    test::WindowRig rig;
+    PlaySoundFile(rig.env, "RollSnd.wav");
     ASSERT_EQ(rig.platform.soundPaths.size(), 1u);
     EXPECT_EQ(rig.platform.soundPaths[0], (rig.folder / "RollSnd.wav").string());
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/TestRig.h"
+#include "support/WindowRig.h"
 #include "ui/MainWindow.h"
 #include "ui/ToolbarLayout.h"
 
@@ -40,20 +40,20 @@ TEST(ToolbarLayout, AHugeOrDamagedSettingIsIgnoredWhole) {
     for (int i = 0; i < 100000; ++i) huge += (i ? "," : "") + std::to_string(i % 13 + 1);
     for (const std::string& saved : {huge, longest + ",1", std::string(100000, ','),
                                      std::string("1,2,3,4,5,6,7,8,9,10,11,12,99999")}) {
-        test::TestRig rig;
+        test::WindowRig rig;
         rig.g.UserName = "Ann";
         BuildToolbar(rig.main);
         rig.settings.SaveSetting("Lodrin", "Ann", "Toolbar1", saved);
-        RestoreToolbarLayout(rig.ctx);
+        RestoreToolbarLayout(rig.env);
         EXPECT_EQ(rig.main.Toolbar1.Text(), FormatToolbarLayout(DefaultToolbarLayout()));
     }
 }
 
 TEST(ToolbarLayout, SavesUnderTheUsersNameAndTheToolbarsValueName) {
-    test::TestRig rig;
+    test::WindowRig rig;
     rig.g.UserName = "Ann";
     rig.main.Toolbar1.SetText("-1,2,3,4,5,6,7,8,9,10,11,12,13");
-    SaveToolbarLayout(rig.ctx);
+    SaveToolbarLayout(rig.env);
     EXPECT_EQ(rig.settings.Get("Ann", "Toolbar1"), "-1,2,3,4,5,6,7,8,9,10,11,12,13");
 }
 
