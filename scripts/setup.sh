@@ -3,9 +3,9 @@
 # some are missing: apt-get as root, sudo otherwise, one `apt-get update`.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev
+packages=(cmake ninja-build g++ qt6-base-dev libopenal-dev
           libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
-          xvfb xauth xdotool imagemagick
+          xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils
           desktop-file-utils appstream dpkg-dev file
           clang-14 libclang-rt-14-dev clang-format-14)
 

@@ -11,7 +11,9 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "qt/FormViews.h"
 #include "qt/MainView.h"
@@ -259,18 +261,25 @@ TEST_F(QtPlatformTest, TheClipboardTakesTheText) {
 }
 
 TEST_F(QtPlatformTest, AMissingSoundIsSilentAndNothingWaitsForASound) {
+    // The tests play through the sound library's silent device (see
+    // tests/CMakeLists.txt), so the whole path runs and no speaker sounds.
     QTemporaryDir dir;
+    const std::string folder = QStringLiteral(LODRIN_PROGRAM_FOLDER).toStdString();
     QElapsedTimer clock;
     clock.start();
     platform.PlaySound(dir.filePath("nothing.wav").toStdString());
-    platform.PlaySound(QStringLiteral(LODRIN_PROGRAM_FOLDER).toStdString() + "/RollSnd.wav");
-    platform.PlaySound(QStringLiteral(LODRIN_PROGRAM_FOLDER).toStdString() + "/MoveSnd.wav");
-    EXPECT_LT(clock.elapsed(), 1000);
-    // Let the files finish loading before the process ends (see SoundsLoading).
+    // The first sound has waited for the device; the rest take no time.
+    const bool ready = platform.Sound().Current() == SoundOutput::State::Ready;
     clock.restart();
-    while (platform.SoundsLoading() && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_FALSE(platform.SoundsLoading());
+    platform.PlaySound(folder + "/RollSnd.wav");
+    platform.PlaySound(folder + "/MoveSnd.wav");
+    platform.PlaySound(dir.filePath("nothing.wav").toStdString());
+    platform.PlaySound(folder + "/MoveSnd.wav");
+    EXPECT_LT(clock.elapsed(), 100);
+    const char* drivers = std::getenv("ALSOFT_DRIVERS");
+    if (drivers && drivers == std::string("null")) {
+        EXPECT_TRUE(ready);
+    }
 }
 
 TEST_F(QtPlatformTest, EndProgramFlushesTheSettingsFirst) {
