@@ -31,6 +31,7 @@ constexpr std::array<std::int16_t, 101> kEasing = {
     96, 97, 97, 97, 97, 98, 98, 98, 98, 99, 99, 99, 99, 100, 100, 100, 100};
 
 constexpr const char* kBoardSizeKey = "BoardSize";
+constexpr const char* kSoundKey = "Sound";
 
 }  // namespace
 
@@ -51,6 +52,20 @@ void SaveBoardSize(Context& ctx, int percent) {
     ctx.main.mnuBoardSize.SetValue(percent);
     if (!ctx.g.UserName.empty())
         ctx.settings.SaveSetting("Lodrin", ctx.g.UserName, kBoardSizeKey, std::to_string(percent));
+}
+
+void LoadSound(Context& ctx) {
+    // Only "False" turns the sounds off; anything unexpected keeps them.
+    const std::string text = ctx.settings.GetSetting("Lodrin", ctx.g.UserName, kSoundKey, "True");
+    ctx.main.mnuSound.SetChecked(text != "False");
+}
+
+void ToggleSound(Context& ctx) {
+    const bool on = !ctx.main.mnuSound.Checked();
+    ctx.main.mnuSound.SetChecked(on);
+    if (!on) ctx.platform.StopSound();
+    if (!ctx.g.UserName.empty())
+        ctx.settings.SaveSetting("Lodrin", ctx.g.UserName, kSoundKey, on ? "True" : "False");
 }
 
 void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
@@ -80,6 +95,7 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
     SaveLastPlayer(ctx);
     LoadSpeeds(ctx);
     LoadBoardSize(ctx);
+    LoadSound(ctx);
 
     BuildToolbar(ctx.main);
     RestoreToolbarLayout(ctx);

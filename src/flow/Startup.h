@@ -23,6 +23,11 @@ void BuildEasingTable(GameState& g);
 void LoadBoardSize(Context& ctx);
 // Stores a chosen board size (percent) for UserName.
 void SaveBoardSize(Context& ctx, int percent);
+// The tick of mnuSound ("&Sound") as UserName left it: on unless stored off.
+void LoadSound(Context& ctx);
+// The Click of mnuSound: turns the sounds off (stopping the one playing) or
+// on, and stores the choice for UserName.
+void ToggleSound(Context& ctx);
 
 // The board sizes offered, in percent.
 inline constexpr int kMinBoardSize = 100;

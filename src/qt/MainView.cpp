@@ -102,6 +102,7 @@ const std::map<std::string, Click>& MenuHandlers() {
         {"mnuColors", &frmMainEvents::mnuColors_Click},
         {"mnuSpeed", &frmMainEvents::mnuSpeed_Click},
         {"mnuThreeD", &frmMainEvents::mnuThreeD_Click},
+        {"mnuSound", &frmMainEvents::mnuSound_Click},
         {"mnuDelUser", &frmMainEvents::mnuDelUser_Click},
         {"mnuPip", &frmMainEvents::mnuPip_Click},
         {"mnuAbout", &frmMainEvents::mnuAbout_Click},
@@ -151,8 +152,8 @@ const std::vector<MenuColumn>& MenuBar() {
         {"mnuScores", {"mnuDisplay", "mnuReset"}},
         {"mnuStakes", {"mnuDouble"}},
         {"mnuOptions",
-         {"mnuColors", "mnuSpeed", "mnuThreeD", "mnuBoardSize", "mnuSep2", "mnuDelUser", "mnuSep1",
-          "mnuPip"}},
+         {"mnuColors", "mnuSpeed", "mnuThreeD", "mnuSound", "mnuBoardSize", "mnuSep2", "mnuDelUser",
+          "mnuSep1", "mnuPip"}},
         {"mnuHelp", {"mnuAbout", "mnuSuggest", "mnuManual", "mnuDevelopment"}},
     };
     return bar;
@@ -349,7 +350,7 @@ void MainView::BuildMenus() {
                 continue;
             }
             QAction* a = menu->addAction(Text(*item));
-            a->setCheckable(item == &model_.mnuThreeD);
+            a->setCheckable(item == &model_.mnuThreeD || item == &model_.mnuSound);
             if (!item->Shortcut.empty())
                 a->setShortcut(QKeySequence(QString::fromStdString(item->Shortcut)));
             bindings_[item].action = a;

@@ -42,6 +42,16 @@ QString NamedFolder(const QStringList& arguments) {
 
 }  // namespace
 
+QIcon ProgramIcon(const QString& programFolder) {
+    QIcon icon;
+    const QDir sizes(programFolder + QStringLiteral("/icons"));
+    for (const QString& size : sizes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString file = sizes.filePath(size + QStringLiteral("/apps/lodrin.png"));
+        if (QFileInfo(file).isFile()) icon.addFile(file);
+    }
+    return icon.isNull() ? QIcon::fromTheme(QStringLiteral("lodrin")) : icon;
+}
+
 QString ProgramFolder(const QStringList& arguments, const QString& executableFolder) {
     const QString named = NamedFolder(arguments);
     return named.isEmpty() ? executableFolder : named;
@@ -128,13 +138,13 @@ int RunGame(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Lodrin"));
     // The desktop finds the program's entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lodrin.Lodrin"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("lodrin")));
     QApplication::setQuitOnLastWindowClosed(false);
     const Folders folders =
         ResolveFolders(QApplication::arguments(), QApplication::applicationDirPath(),
                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     if (QApplication::arguments().contains(QStringLiteral("--check-files")))
         return CheckFiles(folders, stdout);
+    QApplication::setWindowIcon(ProgramIcon(folders.program));
 
     RegisterFormViews();
     QtSettingsStore settings;
@@ -143,10 +153,13 @@ int RunGame(int argc, char** argv) {
                       folders.data.toStdString());
     MainView view(game.Main(), game, platform, folders.program);
     platform.SetMainWindow(&view);
-    game.ShowMainWindow = [&view] {
+    game.ShowMainWindow = [&view, &platform] {
         view.CentreOnScreen();
         view.show();
         view.CentreOnScreen();
+        // No sound plays before the first roll: the sound library loads
+        // while the splash and the first boxes are up.
+        platform.PrepareSound();
     };
 
     // The load event: start-up runs once the event loop turns.

@@ -87,6 +87,7 @@ public:
     int TextWidth(const std::string& text, double points, bool bold) override;
     void Pause(int ms) override;
     void PlaySound(const std::string& path) override;
+    void StopSound() override { sound_.Stop(); }
     lodrin::ScreenPoint GetCursorPos() override;
     void SetCursorPos(lodrin::ScreenPoint p) override;
     double TwipsPerPixel() override;

@@ -37,6 +37,7 @@ frmMain::frmMain() : Form("frmMain", "Lodrin") {
         Buttons[i]->ToolTip = kToolbar[i].tooltip;
     }
     mnuThreeD.SetChecked(true);
+    mnuSound.SetChecked(true);
     mnuCopyPosition.Shortcut = "Ctrl+C";
     mnuDevelopment.SetVisible(false);
     mnuDevelopment.SetEnabled(false);

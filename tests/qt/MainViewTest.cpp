@@ -50,6 +50,7 @@ public:
     void mnuDisplay_Click() override { log.push_back("mnuDisplay_Click"); }
     void mnuCopyPosition_Click() override { log.push_back("mnuCopyPosition_Click"); }
     void mnuThreeD_Click() override { log.push_back("mnuThreeD_Click"); }
+    void mnuSound_Click() override { log.push_back("mnuSound_Click"); }
     void mnuBoardSize_Click(int percent) override {
         log.push_back("mnuBoardSize_Click(" + std::to_string(percent) + ")");
     }
@@ -165,8 +166,8 @@ TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
         {"&Scores", {"&Display scores", "&Reset scores"}},
         {"S&takes", {"&Double stakes"}},
         {"&Options",
-         {"&Colors...", "&Speed...", "&3-D pieces", "Board si&ze", "-", "&Delete user", "-",
-          "&Pip counts"}},
+         {"&Colors...", "&Speed...", "&3-D pieces", "&Sound", "Board si&ze", "-", "&Delete user",
+          "-", "&Pip counts"}},
         {"&Help", {"&About", "&Suggest move", "User &Manual", "&Development"}},
     };
     const QList<QAction*> menus = view->menuBar()->actions();
@@ -181,6 +182,8 @@ TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
     }
     EXPECT_TRUE(A("mnuThreeD").isCheckable());
     EXPECT_TRUE(A("mnuThreeD").isChecked());
+    EXPECT_TRUE(A("mnuSound").isCheckable());
+    EXPECT_TRUE(A("mnuSound").isChecked());
     EXPECT_EQ(A("mnuCopyPosition").shortcut(), QKeySequence(QKeySequence::Copy));
     EXPECT_TRUE(A("mnuCopyPosition").isEnabled());
     EXPECT_FALSE(A("mnuDevelopment").isVisible());
@@ -202,6 +205,9 @@ TEST_F(MainViewTest, ControlsCallTheirHandlers) {
     A("mnuThreeD").trigger();
     EXPECT_TRUE(events.Has("mnuThreeD_Click"));
     EXPECT_TRUE(A("mnuThreeD").isChecked());
+    A("mnuSound").trigger();
+    EXPECT_TRUE(events.Has("mnuSound_Click"));
+    EXPECT_TRUE(A("mnuSound").isChecked());
 
     // A press on a quadrant reaches the game in twips of that area.
     QWidget& quadrant = W("picLowerRightBoard");

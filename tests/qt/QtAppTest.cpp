@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -60,6 +62,21 @@ TEST(ResolveFolders, BuildTreeInstalledAndNamed) {
     const QString loose = root + "/loose/bin";
     ASSERT_TRUE(QDir().mkpath(loose));
     EXPECT_EQ(ResolveFolders({"lodrin"}, loose, data).program, loose);
+}
+
+// The build tree's icon is the program's own, at every size drawn; a folder
+// without one leaves the icon to the desktop's theme.
+TEST(ProgramIcon, TheProgramsOwnPicturesFirst) {
+    const QIcon own = ProgramIcon(QStringLiteral(LODRIN_PROGRAM_FOLDER));
+    ASSERT_FALSE(own.isNull());
+    EXPECT_GE(own.availableSizes().size(), 4);
+    EXPECT_TRUE(own.availableSizes().contains(QSize(48, 48)));
+
+    QTemporaryDir empty;
+    const QStringList themes = QIcon::themeSearchPaths();
+    QIcon::setThemeSearchPaths({empty.path()});
+    EXPECT_TRUE(ProgramIcon(empty.path()).isNull());
+    QIcon::setThemeSearchPaths(themes);
 }
 
 }  // namespace

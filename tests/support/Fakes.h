@@ -91,6 +91,7 @@ public:
     void ShowModeless(Form& form) override;
     void Pause(int ms) override;
     void PlaySound(const std::string& path) override;
+    void StopSound() override { log.push_back("StopSound"); }
     ScreenPoint GetCursorPos() override { return cursor; }
     void SetCursorPos(ScreenPoint p) override;
     double TwipsPerPixel() override { return twipsPerPixel; }
