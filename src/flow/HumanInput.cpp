@@ -54,7 +54,8 @@ bool TakeRelease(GameState& g) {
 }
 
 void SelectionStatus(Context& ctx, int point) {
-    ctx.main.txtStatus.SetText(" " + std::to_string(Selected(ctx.g, point)) + " pieces selected");
+    ctx.main.txtStatus.SetText(
+        std::string(" ").append(std::to_string(Selected(ctx.g, point))).append(" pieces selected"));
 }
 
 // The pieces selected on FromPoint (one when none are) each play
