@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libopenal-dev
           libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
           xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils
+          weston qt6-wayland
           desktop-file-utils appstream dpkg-dev file
           clang-14 libclang-rt-14-dev clang-format-14)
 

@@ -224,7 +224,12 @@ lodrin::ScreenPoint QtPlatform::GetCursorPos() {
     return {p.x(), p.y()};
 }
 
-void QtPlatform::SetCursorPos(lodrin::ScreenPoint p) { QCursor::setPos(p.x, p.y); }
+void QtPlatform::SetCursorPos(lodrin::ScreenPoint p) {
+    // Where the pointer cannot be moved (Wayland) Qt would only complain at
+    // every frame of a glide; the overlay's floating piece shows the move.
+    if (!CursorMovable()) return;
+    QCursor::setPos(p.x, p.y);
+}
 
 double QtPlatform::TwipsPerPixel() { return host_ ? host_->TwipsPerPixel() : 15.0; }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -400,7 +401,9 @@ TEST_F(MainViewTest, PlatformPositionsComeFromTheWindow) {
 TEST_F(MainViewTest, TheAnimationsPointerAndFloatingPieceGoToTheOverlay) {
     view->show();
     ASSERT_NE(view->Overlay(), nullptr);
-    EXPECT_TRUE(platform.CursorMovable());  // not a Wayland session here
+    // Only a Wayland desktop keeps the pointer where the user put it.
+    EXPECT_EQ(platform.CursorMovable(),
+              !QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
     FloatingPiece piece;
     piece.x = 3000;
     piece.y = 2000;

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -18,10 +19,12 @@
 #include "qt/FormViews.h"
 #include "qt/MainView.h"
 #include "qt/QtPlatform.h"
+#include "qt/SmallViews.h"
 #include "support/Fakes.h"
 #include "ui/Form.h"
 #include "ui/MainEvents.h"
 #include "ui/MainWindow.h"
+#include "ui/frmPipCount.h"
 
 namespace lodrin::qt {
 namespace {
@@ -355,6 +358,33 @@ TEST_F(ClosingTest, BoxesTextsGrowWithTheBoard) {
         EXPECT_EQ(messagePixels, pixels) << percent;
         EXPECT_EQ(inputPixels, pixels) << percent;
     }
+}
+
+// Every window the game opens over the main window is a transient window
+// of it, so that desktops that place windows themselves (Wayland) open it
+// over the game: the boxes and the pip-count window alike.
+TEST_F(ClosingTest, BoxesAndThePipWindowAreTransientWindowsOfTheMainWindow) {
+    RegisterSmallViews();
+    frmPipCount pips(platform);
+    pips.Form_Load("Ann");
+    platform.ShowModeless(pips);
+    QPointer<PipCountView> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<PipCountView*>(w); v && v->isVisible()) shown = v;
+    ASSERT_TRUE(shown);
+    ASSERT_NE(shown->windowHandle(), nullptr);
+    EXPECT_EQ(shown->windowHandle()->transientParent(), view.windowHandle());
+    shown->close();  // deleted before the model it shows
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shown);
+
+    QWindow* boxParent = nullptr;
+    WhenDialogShows(platform, [&](QDialog& d) {
+        boxParent = d.windowHandle() ? d.windowHandle()->transientParent() : nullptr;
+        d.done(QMessageBox::Ok);
+    });
+    platform.MessageBox("Thank you.", "", MsgIcon::None, MsgButtons::OK);
+    EXPECT_EQ(boxParent, view.windowHandle());
 }
 
 }  // namespace
