@@ -21,8 +21,8 @@ namespace lodrin::qt {
 namespace {
 
 // The library's mixing period and the periods it keeps queued: 10 ms each,
-// so a sound is heard within about 30 ms of its start and the server still
-// has two periods in hand when the machine is busy. The library's own
+// four of them, so a sound is heard within about 30 ms of its start and the
+// server has periods in hand when the machine is busy. The library's own
 // default (three periods of 23 ms) puts most sounds 40 to 65 ms late. The
 // files' 22 kHz become the device's rate through a band-limited resampler
 // rather than straight lines between samples, which would dull the clicks
@@ -30,7 +30,7 @@ namespace {
 constexpr const char* kLatencyConfig =
     "[general]\n"
     "period_size = 441\n"
-    "periods = 3\n"
+    "periods = 4\n"
     "resampler = bsinc12\n";
 
 // How long the first sound waits for a device still being opened.

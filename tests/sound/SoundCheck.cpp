@@ -121,6 +121,20 @@ private:
     double start_ = 1e300;
 };
 
+// The band below about 5 kHz (a four-sample average at 22 kHz): both the
+// files and the recording are compared there, since the resamplers on the
+// way to the server's rate and back (44.1 or 48 kHz) each treat the top of
+// the band, the clicks' noise, in their own way.
+std::vector<double> LowBand(const std::vector<double>& x) {
+    std::vector<double> y(x.size());
+    double sum = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        sum += x[i] - (i >= 4 ? x[i - 4] : 0.0);
+        y[i] = sum / 4;
+    }
+    return y;
+}
+
 struct Event {
     const Sound* sound;
     double startMs;  // when PlaySound was called
@@ -182,11 +196,21 @@ Found Find(const std::vector<double>& rec, double recStartMs, const Event& e, do
         }
     }
     if (best.correlation < -1) return best;
-    // Heard whole: every 10 ms of the file that carries sound is there.
+    // Heard whole: every 10 ms of the file that carries sound is there,
+    // each found within a millisecond of its place (a server that matches
+    // its clock to the stream's plays a long sound a little faster or
+    // slower).
     best.worstWindow = 1;
+    const long slack = static_cast<long>(perMs);
     for (std::size_t w = 0; w <= lastWindow; ++w) {
         if (!sounding(w)) continue;
-        const double c = Correlation(rec, best.at, s.samples, w * window, (w + 1) * window);
+        double c = -1;
+        for (long d = -slack; d <= slack; ++d) {
+            const long at = static_cast<long>(best.at) + d;
+            if (at < 0 || static_cast<std::size_t>(at) + span > rec.size()) continue;
+            c = std::max(c, Correlation(rec, static_cast<std::size_t>(at), s.samples, w * window,
+                                        (w + 1) * window));
+        }
         if (c < best.worstWindow) {
             best.worstWindow = c;
             best.worstAtMs = static_cast<double>(w) * 10.0;
@@ -225,7 +249,27 @@ int main(int argc, char** argv) {
         }
 
     Recorder recorder(rate, origin);
-    // A quarter of a second of recording before the first sound.
+    lodrin::test::FakeSettings settings;
+    lodrin::qt::QtPlatform platform(settings);
+    const auto prepared = Clock::now();
+    platform.PrepareSound();
+    // The device opening, which the game's first sound waits for a moment
+    // at most; a silent file asks whether it is there yet.
+    platform.PlaySound(folder + "/none.wav");
+    for (int i = 0;
+         i < 500 && platform.Sound().Current() == lodrin::qt::SoundOutput::State::Opening; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        platform.PlaySound(folder + "/none.wav");
+    }
+    std::printf("device: %s, ready after %.1f ms\n", platform.Sound().Describe().c_str(),
+                Ms(Clock::now(), prepared));
+    if (platform.Sound().Current() != lodrin::qt::SoundOutput::State::Ready) {
+        std::fprintf(stderr, "the sound device did not open\n");
+        std::_Exit(1);
+    }
+    // A quarter of a second of recording before the first sound. (A
+    // PipeWire server records a sink only while something plays into it:
+    // the sound device's stream, open by now.)
     for (int i = 0; i < 500 && recorder.Size() < static_cast<std::size_t>(rate / 4); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (recorder.Size() == 0) {
@@ -233,18 +277,6 @@ int main(int argc, char** argv) {
         std::_Exit(1);
     }
 
-    lodrin::test::FakeSettings settings;
-    lodrin::qt::QtPlatform platform(settings);
-    const auto prepared = Clock::now();
-    platform.PrepareSound();
-    // What the game's first sound waits for at most: the device opening.
-    platform.PlaySound(folder + "/none.wav");
-    std::printf("device: %s, ready after %.1f ms\n", platform.Sound().Describe().c_str(),
-                Ms(Clock::now(), prepared));
-    if (platform.Sound().Current() != lodrin::qt::SoundOutput::State::Ready) {
-        std::fprintf(stderr, "the sound device did not open\n");
-        std::_Exit(1);
-    }
     platform.Pause(300);
 
     std::vector<Event> events;
@@ -260,7 +292,8 @@ int main(int argc, char** argv) {
     const Sound& stack = sounds[2];
     for (int i = 0; i < 50; ++i) play((i * 7) % 3 == 0 ? stack : click, 0);
     platform.Pause(500);
-    const std::vector<double> rec = recorder.Finish();
+    const std::vector<double> rec = LowBand(recorder.Finish());
+    for (Sound& s : sounds) s.samples = LowBand(s.samples);
     const double recStart = recorder.StartMs();
 
     int failures = 0;
@@ -275,12 +308,11 @@ int main(int argc, char** argv) {
         const Found f = Find(rec, recStart, e, -10, latest);
         const bool inOrder = k == 0 || f.at > previous;
         previous = f.at;
-        // The server's rate is twice the files'; the way there and back
-        // through two resamplers takes the top of the band, so the clicks and
-        // the dice match at 0.89 and their noisiest 10 ms at 0.83 when heard
-        // whole. A cut or a gap leaves a window of silence, which matches at
-        // about 0.
-        const bool whole = f.correlation >= 0.8 && f.worstWindow >= 0.6 && inOrder;
+        // Heard whole, a sound matches at 0.9 or more (the dice under
+        // PipeWire, whose clock matching stretches it a little; 0.99 under
+        // PulseAudio) and its worst 10 ms at 0.92 or more; a cut or a gap
+        // leaves a window of silence, which matches at about 0.
+        const bool whole = f.correlation >= 0.85 && f.worstWindow >= 0.75 && inOrder;
         if (!whole) ++failures;
         delays.push_back(f.delayMs);
         if (k < sounds.size() || !whole)
