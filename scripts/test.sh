@@ -8,7 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/check_includes.sh"
 "$root/scripts/check_format.sh"
-jobs=$(nproc)
+# LODRIN_JOBS caps the parallel jobs on a shared machine.
+jobs=${LODRIN_JOBS:-$(nproc)}
 
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
