@@ -21,16 +21,17 @@ namespace lodrin::qt {
 namespace {
 
 // The library's mixing period and the periods it keeps queued: 10 ms each,
-// four of them, so a sound is heard within about 30 ms of its start and the
-// server has periods in hand when the machine is busy. The library's own
-// default (three periods of 23 ms) puts most sounds 40 to 65 ms late. The
+// five of them, so a sound is heard 15 to 35 ms after its start and the
+// server has 50 ms in hand when the machine is busy (with four, a loaded
+// machine now and then left a gap in a sound). The library's own default
+// (three periods of 23 ms) puts most sounds 40 to 65 ms late. The
 // files' 22 kHz become the device's rate through a band-limited resampler
 // rather than straight lines between samples, which would dull the clicks
 // and add harsh images above them.
 constexpr const char* kLatencyConfig =
     "[general]\n"
     "period_size = 441\n"
-    "periods = 4\n"
+    "periods = 5\n"
     "resampler = bsinc12\n";
 
 // How long the first sound waits for a device still being opened.

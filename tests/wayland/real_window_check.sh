@@ -42,6 +42,10 @@ for _ in $(seq 100); do
 done
 [ -S "$scratch/runtime/$socket" ] || { cat "$scratch/weston.log"; echo "weston has no socket"; exit 1; }
 
+# Under the sanitizers, Qt's Wayland platform leaves allocations of
+# libwayland-client and of a plugin it has unloaded at the end; the same
+# tests look for leaks of the game's own in the offscreen run.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 env XDG_RUNTIME_DIR="$scratch/runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
     QT_WAYLAND_TEXT_INPUT_PROTOCOL=zwp_text_input_v2 ALSOFT_DRIVERS=null \
     "$tests" --gtest_brief=1 \
