@@ -542,7 +542,7 @@ int main(int argc, char** argv) {
     ok = Splash().save(File(asset::SplashPicture), "BMP") && ok;
     ok = SaveWav(Roll(), File(asset::RollSound)) && ok;
     ok = SaveWav(Move(), File(asset::MoveSound)) && ok;
-    ok = SaveWav(Off(), File(asset::StackSound)) && ok;
+    ok = SaveWav(Off(), File(asset::OffSound)) && ok;
     ok = SaveWav(Bar(), File(asset::BarSound)) && ok;
     ok = SaveWav(Jingle({523.25, 659.25, 783.99, 1046.5}), File(asset::HumanWinsSound)) && ok;
     ok = SaveWav(Jingle({1046.5, 783.99, 659.25, 523.25}), File(asset::ComputerWinsSound)) && ok;

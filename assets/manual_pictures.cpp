@@ -102,11 +102,12 @@ struct Scene {
           view(game.Main(), game, platform, folder) {
         platform.SetMainWindow(&view);
         GameState& g = game.State();
-        SetDefaultColours(g);
+        BoardLook& look = game.Ctx().look;
+        SetDefaultColours(g, look);
         g.UserName = "Ann";
         g.HumanLight = 0;
-        g.HumanColour = g.Colours[DarkPieceColour];
-        g.ComputerColour = g.Colours[LightPieceColour];
+        g.HumanColour = look.Colours[DarkPieceColour];
+        g.ComputerColour = look.Colours[LightPieceColour];
         g.DoublingEnabled = true;
         game.Main().mnuBoardSize.SetValue(150);
         BuildToolbar(game.Main());
@@ -252,9 +253,10 @@ bool SaveBoardPictures(const QString& folder) {
 bool SaveWindowPictures(const QString& folder) {
     bool ok = true;
     GameState g;
+    BoardLook look;
     {
-        frmColors model(g);
-        CanvasColorsPreview preview(model.Picture1, g);
+        frmColors model(look.Colours);
+        CanvasColorsPreview preview(model.Picture1, look);
         model.SetPreview(&preview);
         model.Form_Load();
         qt::ColorsView view(model, nullptr);

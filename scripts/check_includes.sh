@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Keeps the core's folders one stack: each folder may include only the
-# folders below it. Prints every include that breaks the table as
-# FILE:LINE and fails when there is one.
+# folders below it, and may name by a forward declaration only the types of
+# those folders. Prints every include or declaration that breaks the table
+# as FILE:LINE and fails when there is one.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -29,6 +30,37 @@ while IFS=: read -r file line text; do
         status=1
     fi
 done < <(grep -rn --include='*.h' --include='*.cpp' -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' src)
+
+# Where each class or struct is defined: the folder of its definition.
+declare -A home=()
+while IFS=: read -r file _ text; do
+    folder=${file#src/}; folder=${folder%%/*}
+    name=$(sed -n 's/^[[:space:]]*\(class\|struct\)[[:space:]]\+\([A-Za-z_][A-Za-z0-9_]*\)\([[:space:]]\+final\)\?[[:space:]]*\([:{].*\)\?$/\2/p' <<<"$text")
+    [ -n "$name" ] && home[$name]=$folder
+done < <(grep -rn --include='*.h' --include='*.cpp' -E '^[[:space:]]*(class|struct)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*([[:space:]]+final)?[[:space:]]*([:{].*)?$' src)
+
+# A forward declaration of a type that lives in a folder above is a use of
+# that folder as much as an include would be.
+while IFS=: read -r file line text; do
+    from=${file#src/}; from=${from%%/*}
+    name=$(sed -n 's/^[[:space:]]*\(class\|struct\)[[:space:]]\+\([A-Za-z_][A-Za-z0-9_]*\)[[:space:]]*;.*/\2/p' <<<"$text")
+    [ -n "$name" ] || continue
+    target=${home[$name]:-}
+    [ -n "$target" ] || continue
+    [ "$target" = "$from" ] && continue
+    [ -n "${allowed[$from]+set}" ] || continue
+    if [[ " ${allowed[$from]} " != *" $target "* ]]; then
+        echo "$file:$line: $from/ may not declare $target/'s $name: $text"
+        status=1
+    fi
+done < <(grep -rn --include='*.h' --include='*.cpp' -E '^[[:space:]]*(class|struct)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*[[:space:]]*;' src)
+
+# The store's tests build without the game's flow: they take a StoreRig
+# (tests/support/StoreRig.h), not the whole TestRig.
+while IFS=: read -r file line text; do
+    echo "$file:$line: the store's tests may not include the flow: $text"
+    status=1
+done < <(grep -rn --include='*.h' --include='*.cpp' -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(flow/|support/TestRig\.h)' tests/store || true)
 
 if [ "$status" -ne 0 ]; then
     echo "Allowed: platform -> none; game -> platform; ui, ai -> game, platform;" \

@@ -31,12 +31,17 @@ as_unprivileged_user() {
     [ "$(id -u)" -eq 0 ] || return 0
     local scratch
     scratch=$(mktemp -d)
-    cp "$root/build/$1/tests/lodrin_store_tests" "$root/tests/lsan.supp" "$scratch/"
+    cp "$root/build/$1/tests/lodrin_store_tests" "$root/build/$1/tests/lodrin_flow_tests" \
+        "$root/tests/lsan.supp" "$scratch/"
     chown -R nobody "$scratch"
     echo "== file tests as nobody ($1) =="
-    runuser -u nobody -- env TMPDIR="$scratch" \
-        LSAN_OPTIONS="suppressions=$scratch/lsan.supp:print_suppressions=0" \
-        "$scratch/lodrin_store_tests" --gtest_brief=1
+    # The store's own tests, and the flow's tests of the players' files
+    # (the messages about files that cannot be read or written).
+    for tests in lodrin_store_tests lodrin_flow_tests; do
+        runuser -u nobody -- env TMPDIR="$scratch" \
+            LSAN_OPTIONS="suppressions=$scratch/lsan.supp:print_suppressions=0" \
+            "$scratch/$tests" --gtest_brief=1
+    done
     rm -rf "$scratch"
 }
 

@@ -5,8 +5,6 @@
 
 namespace lodrin {
 
-bool PlaysFourSteps(const GameState& g) { return g.Dice(1) == g.Dice(2) && !g.DoublesDefeated; }
-
 namespace {
 
 engine::SearchTask TaskFor(const GameState& g, const Position& board, bool forHuman) {

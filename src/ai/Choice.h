@@ -10,8 +10,8 @@
 
 namespace lodrin {
 
-// A double is played as up to four steps unless doubles are defeated.
-bool PlaysFourSteps(const GameState& g);
+// PlaysFourSteps, whether a double is played as four steps, is
+// game/GameSetup's.
 
 // What the search of each side works on: Board, Dice and DiceToPlay of the
 // state; the human's in mirrored numbering.

@@ -154,13 +154,19 @@ std::optional<GnubgState> FromGnubgId(const std::string& id, std::string& error)
     return s;
 }
 
-std::string GnubgIdOfGame(const GameState& g) {
+std::string GnubgIdOfGame(const GameState& g, TurnPhase phase) {
     GnubgState s;
     s.onRoll = g.Turn == Computer ? Computer : Human;
     s.cubeValue = g.CubeValue;
     s.cubeOwner = g.CubeOwner == Computer || g.CubeOwner == Human ? g.CubeOwner : Nobody;
     s.board = g.Board;
-    if (g.Replaying) {
+    // The human's dice are there to play from the roll until the move is
+    // complete, also while the larger-die rule waits for Undo and while a
+    // suggestion is shown.
+    const bool humanMoving = phase == TurnPhase::Moving || phase == TurnPhase::Stepping ||
+                             phase == TurnPhase::LargerDieRefused ||
+                             phase == TurnPhase::SuggestionShown;
+    if (phase == TurnPhase::Replay) {
         // The board on the screen is the replay's; the game stands after
         // the computer's last move, with the human to roll.
         s.onRoll = Human;
@@ -168,15 +174,15 @@ std::string GnubgIdOfGame(const GameState& g) {
         for (int i = 1; i <= g.LastMoveList.Count; ++i)
             ApplyStepOn(s.board, Computer, g.LastMoveList.Entry(i).From,
                         g.LastMoveList.Entry(i).To);
-    } else if (g.OpeningRoll) {
+    } else if (phase == TurnPhase::OpeningRoll) {
         // Nobody is on roll yet: the board as it stands, without dice.
     } else if (s.onRoll == Computer) {
         s.board = g.SavedBoard;
-    } else if (!g.DiceRolled && g.MoveList.Count > 0 && AllDiceUsed(g.DiceToPlay)) {
+    } else if (phase == TurnPhase::MoveComplete) {
         // The human's move is complete and waits for Commit: the computer
         // rolls next.
         s.onRoll = Computer;
-    } else if ((g.DiceRolled && !g.DiceRolling) || g.MoveList.Count > 0) {
+    } else if (humanMoving || g.MoveList.Count > 0) {
         // Rolled and moving, or stopped by the larger-die rule until Undo.
         if (const auto before = BeforeHumanSteps(g.Board, g.MoveList)) s.board = *before;
         s.die1 = g.Dice(1);

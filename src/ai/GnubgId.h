@@ -22,6 +22,7 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "game/TurnPhase.h"
 
 namespace lodrin::engine {
 
@@ -56,7 +57,8 @@ std::optional<GnubgState> FromGnubgId(const std::string& id, std::string& error)
 // is the board with the computer to roll. During the computer's turn it is
 // the position its turn began from, with the computer to roll; during a
 // replay the position after the computer's last move, with the human to
-// roll; during the opening roll the board, without dice.
-std::string GnubgIdOfGame(const GameState& g);
+// roll; during the opening roll the board, without dice. `phase` is where
+// the turn is, as the flow keeps it.
+std::string GnubgIdOfGame(const GameState& g, TurnPhase phase);
 
 }  // namespace lodrin::engine

@@ -1,7 +1,7 @@
 // The glide of the computer's pieces (and of replays and suggestions) across
-// the board: the pointer fetches the piece, carries it along an eased path
-// with a piece-shaped pointer, and only then is the step applied, redrawn
-// and heard. Positions are worked out in twips on the main window from its
+// the board: the pointer fetches the piece and carries it along an eased path
+// with a piece-shaped pointer; only then does the flow apply the step, redraw
+// it and play its sound. Positions are worked out in twips on the main window from its
 // controls and the drawing geometry, so the pointer meets the piece where
 // the user sees it, and turned into screen pixels from the window's origin.
 // Where the desktop does not let the program move the pointer, a piece drawn
@@ -13,24 +13,10 @@
 #include "display/BoardGeometry.h"
 #include "display/Colours.h"
 #include "game/GameState.h"
-#include "game/Rules.h"
-#include "ui/Assets.h"
 #include "ui/Env.h"
 #include "ui/MainWindow.h"
-#include "ui/Sounds.h"
 
 namespace lodrin {
-
-namespace {
-
-// The first piece's lower disc on a bar: the computer's stack grows down from
-// the top of the upper bar, the human's up from the bottom of the lower bar.
-int BarFirstY(const GameState& g, int player) {
-    if (player == Computer) return g.ThreeDPieces ? 170 : 136;
-    return g.ThreeDPieces ? 1418 : 1432;
-}
-
-}  // namespace
 
 ScreenPoint BoardDisplay::ToScreen(double xTwips, double yTwips) const {
     const ScreenPoint origin = ctx_.platform.WindowOrigin();
@@ -53,10 +39,10 @@ ScreenPoint BoardDisplay::PointPlace(int point, int stackIndex) const {
                           : quadrant == 3 ? m.picUpperLeftBoard
                                           : m.picUpperRightBoard;
     const int x = frame.Left() + area.Left() + PieceX(ColumnOfPoint(g.ComputerClockwise, point));
-    const int y0 = StackFirstY(g, lower);
+    const int y0 = StackFirstY(look_, lower);
     const int d = lower ? -1 : 1;
     const double y =
-        frame.Top() + area.Top() + y0 + d * stackIndex * StackStep(g) - g.PieceDepth / 2.0;
+        frame.Top() + area.Top() + y0 + d * stackIndex * StackStep(look_) - look_.PieceDepth / 2.0;
     return ToScreen(x, y);
 }
 
@@ -70,8 +56,8 @@ ScreenPoint BoardDisplay::SourcePlace(int from) const {
         const int n = g.Board.Bar[static_cast<std::size_t>(player)].Count;
         const int k = (n >= 1 && n <= 4) ? n - 1 : 0;
         const int d = player == Computer ? 1 : -1;
-        const double y =
-            bar.Top() + BarFirstY(g, player) + d * k * StackStep(g) - g.PieceDepth / 2.0;
+        const double y = bar.Top() + BarFirstY(look_, player) + d * k * StackStep(look_) -
+                         look_.PieceDepth / 2.0;
         return ToScreen(bar.Left() + BarPieceX, y);
     }
     const int n = g.Board.Pt(from).Count;
@@ -124,9 +110,9 @@ void BoardDisplay::ShowCarriedPiece() {
     const Rgb colour = g.Turn == Human ? g.HumanColour : g.ComputerColour;
     FloatingPiece piece;
     piece.x = static_cast<int>(std::lround((cursor_.x - origin.x) * tpp));
-    piece.y = static_cast<int>(std::lround((cursor_.y - origin.y) * tpp + g.PieceDepth / 2.0));
-    piece.radius = g.PieceRadius;
-    piece.depth = g.PieceDepth;
+    piece.y = static_cast<int>(std::lround((cursor_.y - origin.y) * tpp + look_.PieceDepth / 2.0));
+    piece.radius = look_.PieceRadius;
+    piece.depth = look_.PieceDepth;
     piece.face = colour;
     piece.shade = Shade(colour);
     piece.outline = OutlineFor(colour);
@@ -138,7 +124,7 @@ void BoardDisplay::Glide(ScreenPoint target) {
     const int frames = GlideFrames(from, target);
     const int pause = ctx_.g.SpeedPieces * 6;
     for (int i = 1; i <= frames; ++i) {
-        const double p = ctx_.g.EasingTable[static_cast<std::size_t>((i * 100) / frames)];
+        const double p = look_.EasingTable[static_cast<std::size_t>((i * 100) / frames)];
         const double x = from.x + (target.x - from.x) / 100.0 * p;
         const double y = from.y + p * (target.y - from.y) / 100.0;
         MoveCursor({static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))});
@@ -146,82 +132,41 @@ void BoardDisplay::Glide(ScreenPoint target) {
     }
 }
 
-void BoardDisplay::AnimateMove() { AnimateMove(ctx_.g.MoveList); }
+void BoardDisplay::BeginGlides() { cursor_ = ctx_.platform.GetCursorPos(); }
 
-void BoardDisplay::AnimateMove(const MoveList& moves) {
-    // A copy: the human's steps (a suggestion) append to MoveList as they go.
-    const MoveList list = moves;
-    GameState& g = ctx_.g;
+void BoardDisplay::CarryPiece(int from, int to, bool continuation) {
     Platform& platform = ctx_.platform;
-    const bool human = g.Turn == Human;
-    const int mover = human ? Human : Computer;
-    const int opponent = human ? Computer : Human;
-    const int longPause = g.SpeedPieces * 125;
-    cursor_ = platform.GetCursorPos();
-    int prev = 100;  // no step continues the first
-    const int count = std::min<int>(list.Count, 8);
-    for (int k = 1; k <= count; ++k) {
-        const int from = list.Entry(k).From;
-        const int to = list.Entry(k).To;
-        // Callers pass legal steps; anything else is not played rather than
-        // read outside the board.
-        if (from < 0 || from > 24 || !Position::InRange(to)) continue;
-        const bool continuation = from == prev;
+    const int longPause = ctx_.g.SpeedPieces * 125;
+    if (!continuation) {
+        platform.Pause(longPause);
+        Glide(SourcePlace(from));
+    } else {
+        CursorNow();
+    }
 
-        if (!continuation) {
-            platform.Pause(longPause);
-            Glide(SourcePlace(from));
-        } else {
-            CursorNow();
-        }
+    // Lift: the piece turns grey and the pointer takes its shape; where the
+    // pointer stays put, a drawn piece travels instead of it.
+    const bool movable = platform.CursorMovable();
+    if (movable) platform.SetWindowMouseIcon(CursorFile());
+    if (from == 0)
+        DrawBarPieces(ctx_.g.Turn == Human ? Human : Computer, 1);
+    else
+        DrawPointPieces(from, 1);
+    if (!movable) {
+        carrying_ = true;
+        ShowCarriedPiece();
+    }
+    if (!continuation) platform.Pause(longPause);
 
-        // Lift: the piece turns grey and the pointer takes its shape; where
-        // the pointer stays put, a drawn piece travels instead of it.
-        const bool movable = platform.CursorMovable();
-        if (movable) platform.SetWindowMouseIcon(CursorFile());
-        if (from == 0)
-            DrawBarPieces(mover, 1);
-        else
-            DrawPointPieces(from, 1);
-        if (!movable) {
-            carrying_ = true;
-            ShowCarriedPiece();
-        }
-        if (!continuation) platform.Pause(longPause);
+    Glide(TargetPlace(to));
+}
 
-        Glide(TargetPlace(to));
-
-        bool hit = false;
-        if (to >= 1 && to <= 24 && g.Board.Pt(to).Count == 1 && g.Board.Pt(to).Owner == opponent) {
-            if (PlayHit)
-                PlayHit(g.Turn, opponent, to, g.Board);
-            else
-                HitBlotOn(g.Board, opponent, to);
-            RedrawParts(opponent, 0, 0, 0, false);
-            PlaySoundFile(ctx_, asset::BarSound);
-            hit = true;
-        }
-        if (PlayStep)
-            PlayStep(from, to, g.Board);
-        else
-            ApplyStepOn(g.Board, g.Turn, from, to);
-        const int bar = from == 0 ? mover : 0;
-        const int bin = (human ? to < 1 : to > 24) ? mover : 0;
-        RedrawParts(bar, bin, to, from, false);
-
-        if (carrying_) {
-            carrying_ = false;
-            platform.HideFloatingPiece();
-        } else {
-            platform.SetWindowMouseIcon("");
-        }
-        if (!hit) {
-            const bool off = human ? to < 1 : to > 24;
-            const PointSlot& slot =
-                off ? g.Board.Off[static_cast<std::size_t>(mover)] : g.Board.Pt(to);
-            PlayLandingSound(ctx_, to, slot);
-        }
-        prev = to;
+void BoardDisplay::SetPieceDown() {
+    if (carrying_) {
+        carrying_ = false;
+        ctx_.platform.HideFloatingPiece();
+    } else {
+        ctx_.platform.SetWindowMouseIcon("");
     }
 }
 

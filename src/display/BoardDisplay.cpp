@@ -26,7 +26,7 @@ Canvas* BoardDisplay::QuadrantCanvas(int quadrant) const {
 }
 
 void BoardDisplay::RedrawBoard() {
-    const Rgb background = ctx_.g.Colours[BackgroundColour];
+    const Rgb background = look_.Colours[BackgroundColour];
     // Lower right, lower left, upper right, upper left.
     for (int q : {1, 2, 4, 3})
         if (Canvas* c = QuadrantCanvas(q)) c->SetBackground(background);
@@ -47,7 +47,7 @@ void BoardDisplay::RedrawParts(int barPlayer, int binPlayer, int pointA, int poi
 void BoardDisplay::DrawQuadrant(int quadrant) {
     if (quadrant < 1 || quadrant > 4) {
         ctx_.platform.MessageBox("Bad iQuad (" + std::to_string(quadrant) + ") to DrawQuad",
-                                 "Lodrin", MsgIcon::None, MsgButtons::OK);
+                                 AppName, MsgIcon::None, MsgButtons::OK);
         return;
     }
     const int first = FirstPointOfQuadrant(ctx_.g.ComputerClockwise, quadrant);
@@ -58,7 +58,6 @@ void BoardDisplay::DrawQuadrant(int quadrant) {
 void BoardDisplay::DrawQuadrantBase(int quadrant) {
     Canvas* area = QuadrantCanvas(quadrant);
     if (!area) return;
-    const GameState& g = ctx_.g;
     const bool lower = IsLowerQuadrant(quadrant);
     // The wedges are sectors of a circle centred on their apex whose arc lies
     // just beyond the far edge: lower quadrants open downwards from the top
@@ -69,11 +68,12 @@ void BoardDisplay::DrawQuadrantBase(int quadrant) {
     for (int i = 1; i <= 6; ++i) {
         const int left = ColumnWidth * (i - 1) + 1;
         area->FillRect(left, 1, ColumnWidth * i - left, QuadrantHeight - 1,
-                       g.Colours[BackgroundColour]);
+                       look_.Colours[BackgroundColour]);
         // Lower quadrants start with a dark point, upper ones with a light
         // one, so opposite points differ.
         const bool odd = i % 2 == 1;
-        const Rgb wedge = (odd == lower) ? g.Colours[DarkPointColour] : g.Colours[LightPointColour];
+        const Rgb wedge =
+            (odd == lower) ? look_.Colours[DarkPointColour] : look_.Colours[LightPointColour];
         area->Sector(ColumnWidth * (i - 1) + 196, apexY, 1602, start, end, wedge);
     }
 }
@@ -90,9 +90,9 @@ Rgb PieceColour(const GameState& g, int owner) {
 
 }  // namespace
 
-void DrawPiece(Canvas& area, const GameState& g, int x, int y, Rgb face, Rgb outline) {
-    area.Circle(x, y, g.PieceRadius, Shade(face), outline);
-    area.Circle(x, y - g.PieceDepth, g.PieceRadius, face, outline);
+void DrawPiece(Canvas& area, const BoardLook& look, int x, int y, Rgb face, Rgb outline) {
+    area.Circle(x, y, look.PieceRadius, Shade(face), outline);
+    area.Circle(x, y - look.PieceDepth, look.PieceRadius, face, outline);
 }
 
 void BoardDisplay::DrawPointPieces(int point, int selectedCount) {
@@ -107,7 +107,7 @@ void BoardDisplay::DrawPointPieces(int point, int selectedCount) {
     const Rgb outline = OutlineFor(colour);
     for (int i = 0; i < slot.Count; ++i) {
         const Rgb face = i >= slot.Count - selectedCount ? Grey : colour;
-        DrawPiece(*area, g, x, StackPieceY(g, IsLowerQuadrant(quadrant), i), face, outline);
+        DrawPiece(*area, look_, x, StackPieceY(look_, IsLowerQuadrant(quadrant), i), face, outline);
     }
 }
 
@@ -117,15 +117,14 @@ void BoardDisplay::DrawBarPieces(int player, int selectedCount) {
     Canvas* area = player == Computer ? ctx_.main.picUpperBar.canvas : ctx_.main.picLowerBar.canvas;
     if (!area) return;
     const Rgb colour = player == Computer ? g.ComputerColour : g.HumanColour;
-    const int y0 =
-        player == Computer ? (g.ThreeDPieces ? 170 : 136) : (g.ThreeDPieces ? 1418 : 1432);
+    const int y0 = BarFirstY(look_, player);
     const int d = player == Computer ? 1 : -1;
     area->FillRect(1, 1, BarWidth - 1, BarHeight - 1, ButtonFace);
     const Rgb outline = OutlineFor(colour);
     const int count = g.Board.Bar[static_cast<std::size_t>(player)].Count;
     for (int i = 0; i < count; ++i) {
         const Rgb face = i >= count - selectedCount ? Grey : colour;
-        DrawPiece(*area, g, BarPieceX, y0 + d * i * StackStep(g), face, outline);
+        DrawPiece(*area, look_, BarPieceX, y0 + d * i * StackStep(look_), face, outline);
     }
 }
 

@@ -4,9 +4,9 @@
 // strips, the bins, the cube, the piece cursor and the animation of moves.
 // An area without a canvas (no window yet) is skipped.
 
-#include <functional>
 #include <string>
 
+#include "display/BoardLook.h"
 #include "display/Display.h"
 #include "game/Position.h"
 #include "platform/Canvas.h"
@@ -19,13 +19,7 @@ struct GameState;
 
 class BoardDisplay : public Display {
 public:
-    explicit BoardDisplay(Env& ctx) : ctx_(ctx) {}
-
-    // How the animation plays its hits and steps on the board. The game binds
-    // its own steps (checked, heard and, for the human, recorded for Undo);
-    // while none is bound a step is applied plainly.
-    std::function<void(int player, int victim, int point, Position& position)> PlayHit;
-    std::function<void(int from, int to, Position& position)> PlayStep;
+    BoardDisplay(Env& ctx, const BoardLook& look) : ctx_(ctx), look_(look) {}
 
     // Board (BoardDisplay.cpp).
     void RedrawBoard() override;
@@ -45,9 +39,10 @@ public:
     void SetPieceCursor() override;
     void RestorePointer() override;
 
-    // The animation (Animation.cpp): the computer's MoveList, or a given list.
-    void AnimateMove() override;
-    void AnimateMove(const MoveList& moves) override;
+    // The glides of the animation (Animation.cpp); the flow plays the steps.
+    void BeginGlides() override;
+    void CarryPiece(int from, int to, bool continuation) override;
+    void SetPieceDown() override;
     void ParkCursor() override;
 
     // The animation's choice of frames for one glide: 3 x SpeedPieces + 3,
@@ -72,6 +67,7 @@ private:
     void ShowCarriedPiece();
 
     Env& ctx_;
+    const BoardLook& look_;
     // Where the pointer is as far as the animation knows: the real pointer
     // when it can be moved, else the glide's own position.
     ScreenPoint cursor_{};
@@ -80,7 +76,7 @@ private:
 
 // One piece whose lower disc is centred at x, y: the shaded lower disc and,
 // PieceDepth higher, the upper disc, both outlined; also the preview's.
-void DrawPiece(Canvas& area, const GameState& g, int x, int y, Rgb face, Rgb outline);
+void DrawPiece(Canvas& area, const BoardLook& look, int x, int y, Rgb face, Rgb outline);
 
 // The pips of one die face whose left edge is at faceLeft, in the pip
 // colour; also the colours dialog's preview.

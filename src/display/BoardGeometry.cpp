@@ -42,25 +42,25 @@ int FirstPointOfQuadrant(int computerClockwise, int quadrant) {
     return 6 * base + 1;
 }
 
-int StackFirstY(const GameState& g, bool lowerQuadrant) {
-    return lowerQuadrant ? 1566 - g.PieceRadius : g.PieceDepth + g.PieceRadius + 6;
+int StackFirstY(const BoardLook& look, bool lowerQuadrant) {
+    return lowerQuadrant ? 1566 - look.PieceRadius : look.PieceDepth + look.PieceRadius + 6;
 }
 
-int StackPieceY(const GameState& g, bool lowerQuadrant, int i) {
+int StackPieceY(const BoardLook& look, bool lowerQuadrant, int i) {
     const int d = lowerQuadrant ? -1 : 1;
-    const int y0 = StackFirstY(g, lowerQuadrant);
+    const int y0 = StackFirstY(look, lowerQuadrant);
     // Pieces per layer and how far each layer stands further in.
-    const int perLayer[3] = {g.ThreeDPieces ? 5 : 6, g.ThreeDPieces ? 4 : 5,
-                             g.ThreeDPieces ? 4 : 5};
-    const int layerStep = g.ThreeDPieces ? 75 : 60;
-    const int layers = g.ThreeDPieces ? 4 : 3;
+    const int perLayer[3] = {look.ThreeDPieces ? 5 : 6, look.ThreeDPieces ? 4 : 5,
+                             look.ThreeDPieces ? 4 : 5};
+    const int layerStep = look.ThreeDPieces ? 75 : 60;
+    const int layers = look.ThreeDPieces ? 4 : 3;
     int layer = 0;
     int first = 0;  // the first piece of the layer
     while (layer < layers - 1 && i >= first + perLayer[layer]) {
         first += perLayer[layer];
         ++layer;
     }
-    return y0 + d * (layer * layerStep + (i - first) * StackStep(g));
+    return y0 + d * (layer * layerStep + (i - first) * StackStep(look));
 }
 
 double DegreesToRadians(double degrees) { return degrees * 3.1416 / 180.0; }

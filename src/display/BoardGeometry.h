@@ -3,13 +3,13 @@
 // quadrant and column show a point under either board direction, where the
 // wedges and the pieces of a column are drawn, and the two piece styles.
 
+#include "display/BoardLook.h"
 #include "game/GameState.h"
+#include "ui/AreaSizes.h"
 
 namespace lodrin {
 
-// A quadrant area is 2356 x 1600 twips and holds six columns of 392 twips.
-constexpr int QuadrantWidth = 2356;
-constexpr int QuadrantHeight = 1600;
+// A quadrant area (ui/AreaSizes.h) holds six columns of 392 twips.
 constexpr int ColumnWidth = 392;
 // Pieces stand at 188 + 390 * (column - 1); the mouse mapping uses the same
 // numbers, so the pieces sit up to 18 twips left of the wedge apexes.
@@ -19,9 +19,7 @@ constexpr int PieceSpacing = 390;
 // 272-twip square from y = 80, drawn one twip short at the bottom.
 constexpr int DieFaceTop = 80;
 constexpr int DieFaceSize = 272;
-// The bar areas are 372 x 1575 twips, their pieces centred at x = 186.
-constexpr int BarWidth = 372;
-constexpr int BarHeight = 1575;
+// The pieces of a bar area are centred at x = 186.
 constexpr int BarPieceX = 186;
 
 // Quadrants: 1 lower right, 2 lower left, 3 upper left, 4 upper right.
@@ -48,12 +46,20 @@ constexpr int PieceX(int column) { return FirstPieceX + PieceSpacing * (column -
 // top edge of an upper one, five pieces to a first layer with 3-D pieces
 // (then 4, 4 and 3, each layer 75 twips further in) and six flat (then 5
 // and 5, 60 twips further in).
-int StackPieceY(const GameState& g, bool lowerQuadrant, int i);
+int StackPieceY(const BoardLook& look, bool lowerQuadrant, int i);
 // The centre of the lower disc of a stack's first piece.
-int StackFirstY(const GameState& g, bool lowerQuadrant);
+int StackFirstY(const BoardLook& look, bool lowerQuadrant);
 
 // Vertical distance between neighbouring pieces of a stack.
-constexpr int StackStep(const GameState& g) { return 2 * g.PieceRadius + g.PieceDepth; }
+constexpr int StackStep(const BoardLook& look) { return 2 * look.PieceRadius + look.PieceDepth; }
+
+// The centre of the lower disc of a bar's first piece: the computer's stack
+// grows down from the top of the upper bar, the human's up from the bottom
+// of the lower bar.
+constexpr int BarFirstY(const BoardLook& look, int player) {
+    if (player == Computer) return look.ThreeDPieces ? 170 : 136;
+    return look.ThreeDPieces ? 1418 : 1432;
+}
 
 // Degrees to radians with pi taken as 3.1416.
 double DegreesToRadians(double degrees);

@@ -29,7 +29,8 @@ void CanvasColorsPreview::DrawPreviewPoints() {
     const double start = DegreesToRadians(263);
     const double end = DegreesToRadians(277);
     for (int i = 1; i <= 6; ++i) {
-        const Rgb wedge = i % 2 == 1 ? g_.Colours[DarkPointColour] : g_.Colours[LightPointColour];
+        const Rgb wedge =
+            i % 2 == 1 ? look_.Colours[DarkPointColour] : look_.Colours[LightPointColour];
         area->Sector(ColumnWidth * i - 196, ApexY, WedgeRadius, start, end, wedge);
     }
 }
@@ -38,17 +39,17 @@ void CanvasColorsPreview::DrawPreviewPieces(int column, int count, Rgb colour) {
     Canvas* area = picture_.canvas;
     if (!area) return;
     const int x = FirstPieceX + PieceSpacing * (6 - column);
-    int y = g_.ThreeDPieces ? 1712 : 1726;
+    int y = look_.ThreeDPieces ? 1712 : 1726;
     for (int i = 0; i < count; ++i) {
-        DrawPiece(*area, g_, x, y, colour, OutlineFor(colour));
-        y -= StackStep(g_);
+        DrawPiece(*area, look_, x, y, colour, OutlineFor(colour));
+        y -= StackStep(look_);
     }
 }
 
 void CanvasColorsPreview::DrawPreviewDice() {
     Canvas* area = picture_.canvas;
     if (!area) return;
-    const auto& c = g_.Colours;
+    const auto& c = look_.Colours;
     area->FillRect(1, 1, PreviewWidth - 1, DiceStripHeight, c[BackgroundColour]);
     area->FillRect(DarkFaceLeft, DieFaceTop, DieFaceSize, DieFaceSize - 1, c[DarkDiceColour]);
     DrawDiePips(*area, DarkFaceLeft, 3, c[LightDiceColour]);

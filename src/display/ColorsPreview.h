@@ -3,6 +3,7 @@
 // lower quadrant's, two pieces on each of four columns and a dark and a light
 // die, all in the colour table as it is being edited.
 
+#include "display/BoardLook.h"
 #include "ui/frmColors.h"
 
 namespace lodrin {
@@ -11,7 +12,7 @@ class Control;
 
 class CanvasColorsPreview : public ColorsPreview {
 public:
-    CanvasColorsPreview(Control& picture, const GameState& g) : picture_(picture), g_(g) {}
+    CanvasColorsPreview(Control& picture, const BoardLook& look) : picture_(picture), look_(look) {}
 
     void Clear(Rgb background) override;
     void DrawPreviewPoints() override;
@@ -20,7 +21,7 @@ public:
 
 private:
     Control& picture_;
-    const GameState& g_;
+    const BoardLook& look_;
 };
 
 }  // namespace lodrin

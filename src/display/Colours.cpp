@@ -4,18 +4,18 @@
 
 namespace lodrin {
 
-void SetDefaultColours(GameState& g) {
+void SetDefaultColours(GameState& g, BoardLook& look) {
     g.ComputerClockwise = 1;
     g.HumanColour = RGB(255, 255, 255);
     g.ComputerColour = RGB(0, 0, 0);
     g.DoublingEnabled = false;
-    g.Colours[BackgroundColour] = RGB(200, 178, 161);
-    g.Colours[DarkPieceColour] = RGB(210, 114, 40);
-    g.Colours[DarkPointColour] = RGB(139, 45, 12);
-    g.Colours[LightPieceColour] = RGB(249, 246, 239);
-    g.Colours[LightPointColour] = RGB(0, 129, 126);
-    g.Colours[LightDiceColour] = g.Colours[LightPieceColour];
-    g.Colours[DarkDiceColour] = g.Colours[DarkPieceColour];
+    look.Colours = DefaultColours;
+}
+
+void SetPieceColours(GameState& g, const ColourTable& colours) {
+    const bool light = g.HumanLight == 1;
+    g.HumanColour = colours[light ? LightPieceColour : DarkPieceColour];
+    g.ComputerColour = colours[light ? DarkPieceColour : LightPieceColour];
 }
 
 Rgb Shade(Rgb colour) {

@@ -1,6 +1,7 @@
 #pragma once
 // The board's built-in colours and the fixed shades every drawing uses.
 
+#include "display/BoardLook.h"
 #include "game/GameState.h"
 #include "platform/Canvas.h"
 
@@ -16,7 +17,11 @@ constexpr Rgb CubeWhite = RGB(250, 250, 250);
 
 // The built-in colour table, piece colours, direction and doubling choice,
 // set once at start-up before anything is drawn.
-void SetDefaultColours(GameState& g);
+void SetDefaultColours(GameState& g, BoardLook& look);
+
+// Each side's piece colour from the colour table: the lighter pieces for the
+// human when HumanLight is 1, else the darker.
+void SetPieceColours(GameState& g, const ColourTable& colours);
 
 // The lower disc of a 3-D piece: each of red, green and blue times 0.8,
 // rounded to the nearest integer.

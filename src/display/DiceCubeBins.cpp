@@ -15,8 +15,8 @@ namespace lodrin {
 
 namespace {
 
-// A dice strip is 2356 x 498 twips.
-constexpr int StripWidth = 2356;
+// A dice strip is as wide as a quadrant and 498 twips high.
+constexpr int StripWidth = QuadrantWidth;
 constexpr int StripHeight = 498;
 constexpr int PipRadius = 20;
 
@@ -79,17 +79,17 @@ void BoardDisplay::DrawDie(int die, int position, int value) {
     Rgb pips = Black;
     if (g.Turn == Computer || g.Turn == Human) {
         const Rgb mover = g.Turn == Computer ? g.ComputerColour : g.HumanColour;
-        const bool dark = mover == g.Colours[DarkPieceColour];
-        face = dark ? g.Colours[DarkDiceColour] : g.Colours[LightDiceColour];
-        pips = dark ? g.Colours[LightDiceColour] : g.Colours[DarkDiceColour];
+        const bool dark = mover == look_.Colours[DarkPieceColour];
+        face = dark ? look_.Colours[DarkDiceColour] : look_.Colours[LightDiceColour];
+        pips = dark ? look_.Colours[LightDiceColour] : look_.Colours[DarkDiceColour];
     }
-    area->FillRect(1, 1, StripWidth - 1, StripHeight - 1, g.Colours[BackgroundColour]);
+    area->FillRect(1, 1, StripWidth - 1, StripHeight - 1, look_.Colours[BackgroundColour]);
     area->FillRect(faceLeft, DieFaceTop, DieFaceSize, DieFaceSize - 1, face);
     DrawDiePips(*area, faceLeft, value, pips);
 }
 
 void BoardDisplay::ClearDice() {
-    const Rgb background = ctx_.g.Colours[BackgroundColour];
+    const Rgb background = look_.Colours[BackgroundColour];
     for (Control* strip : {&ctx_.main.picDice1, &ctx_.main.picDice2})
         if (strip->canvas)
             strip->canvas->FillRect(1, 1, StripWidth - 1, StripHeight - 1, background);
@@ -130,7 +130,7 @@ void BoardDisplay::DrawBin(int player) {
 }
 
 std::string BoardDisplay::CursorFile() const {
-    return ctx_.File(ctx_.g.ThreeDPieces ? asset::ThreeDCursor : asset::FlatCursor).string();
+    return ctx_.File(look_.ThreeDPieces ? asset::ThreeDCursor : asset::FlatCursor).string();
 }
 
 namespace {

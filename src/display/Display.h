@@ -4,8 +4,6 @@
 
 namespace lodrin {
 
-struct MoveList;
-
 class Display {
 public:
     virtual ~Display() = default;
@@ -25,12 +23,15 @@ public:
     virtual void ClearDice() {}
     virtual void SetPieceCursor() {}
     virtual void RestorePointer() {}
-    // Glides the pieces of the move list across the board (the computer's
-    // move, a replay or a suggestion).
-    virtual void AnimateMove() {}
-    // The same for an explicit list (a replay or a suggestion); a display
-    // that does not animate just notes the call.
-    virtual void AnimateMove(const MoveList& /*moves*/) { AnimateMove(); }
+    // The glide of one piece of a move the flow plays (the computer's move,
+    // a replay or a suggestion): BeginGlides once before the list, then for
+    // each step CarryPiece fetches the piece from `from` (at once when the
+    // step continues the one before) and carries it over `to`; the flow then
+    // plays the step and SetPieceDown ends the carry. A display that does not
+    // animate just notes the start.
+    virtual void BeginGlides() {}
+    virtual void CarryPiece(int /*from*/, int /*to*/, bool /*continuation*/) {}
+    virtual void SetPieceDown() {}
     // The cube in the owner's area, or both areas empty while it is centred.
     virtual void DrawCube() {}
     virtual void ParkCursor() {}

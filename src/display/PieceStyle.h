@@ -4,12 +4,13 @@
 namespace lodrin {
 
 struct Env;
+struct BoardLook;
 class Display;
 
 // The Click of mnuThreeD ("&3-D pieces"): swaps the piece style with its
 // radius and depth, ticks the menu item to match and redraws the board. The
 // setting is stored only when the program ends through the game end or a
 // suspension.
-void ToggleThreeDPieces(Env& env, Display& display);
+void ToggleThreeDPieces(Env& env, BoardLook& look, Display& display);
 
 }  // namespace lodrin

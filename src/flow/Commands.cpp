@@ -6,6 +6,8 @@
 #include "flow/ComputerTurn.h"
 #include "flow/Context.h"
 #include "flow/GameEnd.h"
+#include "flow/Phase.h"
+#include "flow/Steps.h"
 #include "flow/TurnCycle.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
@@ -28,27 +30,15 @@ void CubeLabelCommand(Context& ctx) {
 void ReplayCommand(Context& ctx) {
     GameState& g = ctx.g;
     frmMain& m = ctx.main;
-    m.mnuReplay.SetEnabled(false);
-    m.cmdRollDice.SetEnabled(false);
-    // Raised for the whole replay, so that whatever reads the game meanwhile
-    // (the copied position) knows the board on the screen is the replay's.
-    g.Replaying = true;
-    // The board shows the old position until the replay ends: a concession,
-    // a suspension or a double taken now would act on it, and a new game
-    // started by a concession would have the old move played onto it.
-    m.EnableConcede(false);
-    m.EnableSuspend(false);
-    m.EnableDouble(false);
-    m.EnableColours(false);
+    // The replay's phase lasts for the whole replay, so that whatever reads
+    // the game meanwhile (the copied position) knows the board on the screen
+    // is the replay's. The board shows the old position until the replay
+    // ends: a concession, a suspension or a double taken now would act on
+    // it, and a new game started by a concession would have the old move
+    // played onto it, so the phase offers no command.
+    BeginExcursion(ctx, TurnPhase::Replay);
 
-    const std::string text = " Replaying program's last move...";
-    m.txtStatus.SetText(text);
-    for (int i = 0; i < 4; ++i) {
-        m.txtStatus.SetText(std::string(33, ' '));
-        Pause(ctx, g.SpeedOther * 30);
-        m.txtStatus.SetText(text);
-        Pause(ctx, g.SpeedOther * 30);
-    }
+    BlinkStatus(ctx, " Replaying program's last move...", 33);
 
     g.Board = g.SavedBoard;
     Pause(ctx, g.SpeedOther * 200);
@@ -56,20 +46,13 @@ void ReplayCommand(Context& ctx) {
 
     g.Turn = Computer;
     RollDice(ctx);
-    ctx.display.AnimateMove(g.LastMoveList);
+    AnimateMove(ctx, g.LastMoveList);
 
     g.Turn = Human;
-    m.mnuReplay.SetEnabled(true);
-    m.cmdRollDice.SetEnabled(true);
-    g.Replaying = false;
-    g.DiceRolled = false;
+    EndExcursion(ctx);
 
     m.txtStatus.SetText(" Your turn!");
     ctx.display.ClearDice();
-    m.EnableConcede(true);
-    m.EnableSuspend(true);
-    m.EnableColours(true);
-    m.EnableDouble(g.DoublingEnabled && g.CubeOwner != Computer);
     ctx.display.ParkCursor();
 }
 

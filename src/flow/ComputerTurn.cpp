@@ -9,8 +9,11 @@
 #include "ai/Evaluation.h"
 #include "display/Display.h"
 #include "flow/Context.h"
+#include "flow/Development.h"
 #include "flow/GameEnd.h"
+#include "flow/Phase.h"
 #include "flow/SmallWindows.h"
+#include "flow/Steps.h"
 #include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
@@ -21,12 +24,12 @@ namespace lodrin {
 
 namespace {
 
-constexpr const char* Title = "Lodrin";
+constexpr const char* Title = AppName;
 
 // After the search: play the move found, or say there is none.
 void CarryOut(Context& ctx) {
     GameState& g = ctx.g;
-    if (std::ostream* log = EvaluationLog(g)) log->flush();
+    if (std::ostream* log = EvaluationLog(ctx)) log->flush();
     if (g.MoveList.Count > 0) {
         ctx.main.txtStatus.SetText(" Moving...");
         Pause(ctx, g.SpeedOther * 100);
@@ -44,7 +47,7 @@ void CarryOut(Context& ctx) {
 void StoreChoice(Context& ctx) {
     GameState& g = ctx.g;
     ClearMoveList(g);
-    g.MoveList = ChooseComputerMove(g, EvaluationLog(g)).moves;
+    g.MoveList = ChooseComputerMove(g, EvaluationLog(ctx)).moves;
 }
 
 }  // namespace
@@ -57,7 +60,7 @@ bool WantDouble(Context& ctx) {
 
 void AnswerDouble(Context& ctx) {
     GameState& g = ctx.g;
-    if (!g.DoublingEnabled || g.CubeOwner == Computer) return;
+    if (!HumanMayDouble(g)) return;
     if (DropsDouble(EstimatePosition(g))) {
         g.Winner = Human;
         ctx.platform.MessageBox("Double declined.", Title, MsgIcon::Information, MsgButtons::OK);
@@ -66,7 +69,7 @@ void AnswerDouble(Context& ctx) {
     }
     g.CubeValue = static_cast<std::int16_t>(g.CubeValue * 2);
     g.CubeOwner = Computer;
-    ctx.main.EnableDouble(false);
+    RefreshEnabling(ctx);
     ctx.display.RedrawParts(0, 0, 0, 0, true);
     ctx.platform.MessageBox("Double accepted.", Title, MsgIcon::Information, MsgButtons::OK);
 }
@@ -84,7 +87,7 @@ void SearchDoubles(Context& ctx) {
 }
 
 void PlayMove(Context& ctx) {
-    ctx.display.AnimateMove();
+    AnimateMove(ctx, ctx.g.MoveList);
     ctx.display.ParkCursor();
 }
 
@@ -92,15 +95,9 @@ void ComputerTurn(Context& ctx) {
     GameState& g = ctx.g;
     frmMain& m = ctx.main;
 
-    // 1. Lock the human's commands.
-    m.cmdRollDice.SetEnabled(false);
-    m.cmdAbort.SetEnabled(false);
-    m.cmdCommit.SetEnabled(false);
-    m.EnableSuspend(false);
-    m.EnableDouble(false);
-    m.EnableConcede(false);
-    m.EnableColours(false);
-    m.EnableSuggest(false);
+    // 1. Lock the human's commands. The computer's opening turn stays in
+    // the opening roll until it takes the opening dice.
+    SetPhase(ctx, OpeningRoll(ctx) ? TurnPhase::OpeningRoll : TurnPhase::ComputersTurn);
 
     // 2, 3. The computer's turn, from a position the replay can start from.
     g.Turn = Computer;
@@ -108,13 +105,7 @@ void ComputerTurn(Context& ctx) {
     g.SavedBoard = g.Board;
 
     // 4. Blink the status four times.
-    m.txtStatus.SetText(" My turn!");
-    for (int i = 0; i < 4; ++i) {
-        m.txtStatus.SetText(std::string(12, ' '));
-        Pause(ctx, g.SpeedOther * 30);
-        m.txtStatus.SetText(" My turn!");
-        Pause(ctx, g.SpeedOther * 30);
-    }
+    BlinkStatus(ctx, " My turn!", 12);
 
     // 5. Offer a double.
     if (WantDouble(ctx) && g.DoublingEnabled && g.CubeOwner != Human && g.CubeValue < 32) {
@@ -123,7 +114,8 @@ void ComputerTurn(Context& ctx) {
         if (answer == MsgAnswer::Yes) {
             g.CubeValue = static_cast<std::int16_t>(g.CubeValue * 2);
             g.CubeOwner = Human;
-            m.EnableDouble(true);
+            // The human may double back at the start of its own turn, not
+            // while the computer's turn is still under way.
             ctx.display.RedrawParts(0, 0, 0, 0, true);
             ctx.platform.MessageBox("Thank you.", Title, MsgIcon::None, MsgButtons::OK);
         } else {
@@ -150,9 +142,9 @@ void ComputerTurn(Context& ctx) {
             ctx.platform.MessageBox("I cannot move.", Title, MsgIcon::Information, MsgButtons::OK);
             g.ReplayAvailable = false;
         } else {
-            if (g.OpeningRoll) {
+            if (OpeningRoll(ctx)) {
                 if (g.Dice(1) > g.Dice(2)) std::swap(g.Dice(1), g.Dice(2));
-                g.OpeningRoll = false;
+                SetPhase(ctx, TurnPhase::ComputersTurn);
             } else {
                 RollDice(ctx);
             }
@@ -174,9 +166,7 @@ void ComputerTurn(Context& ctx) {
     // 9, 10. Hand the turn back.
     UpdatePipCounts(ctx);
     g.Turn = Human;
-    m.cmdRollDice.SetEnabled(true);
-    m.EnableSuspend(true);
-    m.EnableColours(true);
+    SetPhase(ctx, TurnPhase::ToRoll);
     m.cmdRollDice.SetFocus();
     BeginHumanTurn(ctx);
 }

@@ -1,18 +1,33 @@
 #pragma once
 // Everything the game's flow reaches: the state, the ports, the main
 // window's model and the two folders (the Env every lower layer takes),
-// and the board display. The application object owns them all and hands
-// this bundle to every module of the flow, so nothing hides in globals and
-// a test can build a fresh set.
+// the board display, and the state only the flow keeps: where the turn is
+// and the human's move in progress. The application object owns them all
+// and hands this bundle to every module of the flow, so nothing hides in
+// globals and a test can build a fresh set.
 
+#include "flow/MoveInProgress.h"
+#include "game/TurnPhase.h"
 #include "ui/Env.h"
 
 namespace lodrin {
 
 class Display;
+struct BoardLook;
+struct DevelopmentState;
+struct PreferencesState;
 
 struct Context : Env {
     Display& display;
+    // How the board looks: colours, piece style, easing (display/BoardLook.h).
+    BoardLook& look;
+    // The development switches' own state (flow/Development.h).
+    DevelopmentState& development;
+    // The preferences dialog loaded but not shown (flow/Preferences.h).
+    PreferencesState& preferences;
+    // Changed only through flow/Phase.h.
+    TurnState turn{};
+    MoveInProgress input{};
 };
 
 }  // namespace lodrin

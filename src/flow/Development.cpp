@@ -8,6 +8,7 @@
 #include "flow/Context.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
+#include "store/BinaryFile.h"
 #include "store/DevelopmentPassword.h"
 #include "ui/MainWindow.h"
 
@@ -28,7 +29,7 @@ std::optional<std::int16_t> ParseDie(const std::string& text) {
 
 std::int16_t AskDie(Context& ctx, const std::string& prompt) {
     while (true) {
-        const std::optional<std::string> answer = ctx.platform.InputBox(prompt, "Lodrin", "");
+        const std::optional<std::string> answer = ctx.platform.InputBox(prompt, AppName, "");
         if (!answer) continue;
         if (const auto die = ParseDie(*answer)) return *die;
     }
@@ -44,7 +45,7 @@ void TypeTestDice(Context& ctx) {
 void AskDevelopmentPassword(Context& ctx) {
     if (!DevelopmentPasswordSet(ctx.settings)) return;
     const std::optional<std::string> typed =
-        ctx.platform.PasswordBox("Enter the development password", "Lodrin");
+        ctx.platform.PasswordBox("Enter the development password", AppName);
     if (!typed || !DevelopmentPasswordMatches(ctx.settings, *typed)) return;
     for (Control* item : {&ctx.main.mnuDevelopment, &ctx.main.mnuLog, &ctx.main.mnuTest}) {
         item->SetVisible(true);
@@ -57,18 +58,25 @@ void ToggleTestMode(Context& ctx) {
     ctx.main.mnuTest.SetText(ctx.g.TestMode ? "No &Test" : "&Test");
 }
 
+std::ostream* EvaluationLog(Context& ctx) { return ctx.development.log.get(); }
+
 void CloseEvaluationLog(Context& ctx) {
-    if (CloseEvaluationLogFile(ctx.g)) ctx.main.mnuLog.SetText("&Log");
+    auto& log = ctx.development.log;
+    if (!log) return;
+    log->flush();
+    log.reset();
+    ctx.main.mnuLog.SetText("&Log");
 }
 
 void ToggleEvaluationLog(Context& ctx) {
-    if (ctx.g.LogOpen) {
+    if (ctx.development.log) {
         CloseEvaluationLog(ctx);
         return;
     }
     const std::filesystem::path path = ctx.PlayerFile(ctx.g.UserName + ".LOG");
-    if (!OpenEvaluationLog(ctx.g, path)) {
-        ctx.platform.MessageBox("Could not write to " + path.string() + ".", "Lodrin",
+    ctx.development.log = CreateLogFile(path);
+    if (!ctx.development.log) {
+        ctx.platform.MessageBox("Could not write to " + path.string() + ".", AppName,
                                 MsgIcon::Error, MsgButtons::OK);
         return;
     }

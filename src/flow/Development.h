@@ -1,9 +1,20 @@
 #pragma once
 // The development menu's switches.
 
+#include <iosfwd>
+#include <memory>
+
 namespace lodrin {
 
 struct Context;
+
+// The development switches' own state: the evaluation log while it is open.
+struct DevelopmentState {
+    std::unique_ptr<std::ostream> log;
+};
+
+// The open evaluation log, or null while logging is off.
+std::ostream* EvaluationLog(Context& ctx);
 
 // A mouse-up on the computer's bin: asks for the development password (in an
 // input box that hides the typing) and,

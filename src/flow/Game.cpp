@@ -8,9 +8,9 @@
 #include "flow/HumanInput.h"
 #include "flow/SmallWindows.h"
 #include "flow/Startup.h"
-#include "flow/Steps.h"
 #include "flow/Suggest.h"
 #include "flow/TurnCycle.h"
+#include "flow/UserData.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "store/Players.h"
@@ -22,15 +22,12 @@ namespace lodrin {
 
 Game::Game(Platform& platform, SettingsStore& settings, std::filesystem::path folder,
            std::filesystem::path dataFolder)
-    : ctx_{{g_, platform, settings, main_, std::move(folder), std::move(dataFolder)}, display_},
-      pipCount_(platform) {
-    display_.PlayHit = [this](int player, int victim, int point, Position& position) {
-        HitBlot(ctx_, player, victim, point, position);
-    };
-    display_.PlayStep = [this](int from, int to, Position& position) {
-        ApplyStep(ctx_, from, to, position);
-    };
-}
+    : ctx_{{g_, platform, settings, main_, std::move(folder), std::move(dataFolder)},
+           display_,
+           look_,
+           development_,
+           preferences_},
+      pipCount_(platform) {}
 
 Game::~Game() = default;
 
@@ -76,7 +73,9 @@ void Game::mnuSuspend_Click() {
 
 void Game::mnuSuggest_Click() { SuggestMove(ctx_); }
 
-void Game::mnuCopyPosition_Click() { ctx_.platform.SetClipboardText(engine::GnubgIdOfGame(g_)); }
+void Game::mnuCopyPosition_Click() {
+    ctx_.platform.SetClipboardText(engine::GnubgIdOfGame(g_, ctx_.turn.Now));
+}
 
 void Game::mnuDisplay_Click() { DisplayScores(ctx_); }
 
@@ -88,7 +87,7 @@ void Game::mnuColors_Click() { ShowColors(ctx_); }
 
 void Game::mnuSpeed_Click() { ShowSpeed(ctx_); }
 
-void Game::mnuThreeD_Click() { ToggleThreeDPieces(ctx_, ctx_.display); }
+void Game::mnuThreeD_Click() { ToggleThreeDPieces(ctx_, look_, ctx_.display); }
 void Game::mnuSound_Click() { ToggleSound(ctx_); }
 
 void Game::mnuPip_Click() {
@@ -129,39 +128,39 @@ void Game::Toolbar1_ButtonClick(const std::string& key) {
     // others run their menu item's command.
     struct Guard {
         const char* key;
-        Control frmMain::*menu;
         void (Game::*command)();
         const char* refusal;
-        const char* title;
+        const char* title;  // the note after the program's name
     };
     static const Guard kGuarded[] = {
-        {"suspend", &frmMain::mnuSuspend, &Game::mnuSuspend_Click,
+        {"suspend", &Game::mnuSuspend_Click,
          "Games can be suspended only at the beginning of a turn, before the dice have been "
          "rolled.",
-         "Lodrin [Suspend Game]"},
-        {"concede", &frmMain::mnuConcede, &Game::mnuConcede_Click,
+         "Suspend Game"},
+        {"concede", &Game::mnuConcede_Click,
          "You may not concede a game during your opponent's turn, or while the dice are in "
          "motion.",
-         "Lodrin [Concede Game]"},
-        {"colors", &frmMain::mnuColors, &Game::mnuColors_Click,
+         "Concede Game"},
+        {"colors", &Game::mnuColors_Click,
          "Colors can be adjusted only at the beginning of a turn, before the dice have been "
          "rolled.",
-         "Lodrin [Adjust Colors]"},
-        {"suggest", &frmMain::mnuSuggest, &Game::mnuSuggest_Click,
+         "Adjust Colors"},
+        {"suggest", &Game::mnuSuggest_Click,
          "Suggestions can be offered only after the dice have been rolled, and before any piece "
          "has been moved.",
-         "Lodrin [Suggest Move]"},
+         "Suggest Move"},
     };
     for (const Guard& guard : kGuarded) {
         if (key != guard.key) continue;
-        if ((main_.*guard.menu).Enabled())
+        if (main_.MenuTwin(key)->Enabled())
             (this->*guard.command)();
         else
-            ctx_.platform.MessageBox(guard.refusal, guard.title, MsgIcon::Warning, MsgButtons::OK);
+            ctx_.platform.MessageBox(guard.refusal, AppTitle(guard.title), MsgIcon::Warning,
+                                     MsgButtons::OK);
         return;
     }
     if (key == "double") {
-        if (main_.mnuDouble.Enabled()) {
+        if (main_.MenuTwin(key)->Enabled()) {
             mnuDouble_Click();
             return;
         }
@@ -170,7 +169,7 @@ void Game::Toolbar1_ButtonClick(const std::string& key) {
             : g_.CubeOwner == 1 ? "You may not propose a double; I own the doubling cube."
                                 : "You may propose a double only at the beginning of a turn, "
                                   "before the dice have been rolled.";
-        ctx_.platform.MessageBox(refusal, "Lodrin [Double Stakes]", MsgIcon::Warning,
+        ctx_.platform.MessageBox(refusal, AppTitle("Double Stakes"), MsgIcon::Warning,
                                  MsgButtons::OK);
     } else if (key == "shoscore") {
         mnuDisplay_Click();

@@ -8,7 +8,10 @@
 #include <string>
 
 #include "display/BoardDisplay.h"
+#include "display/BoardLook.h"
 #include "flow/Context.h"
+#include "flow/Development.h"
+#include "flow/Preferences.h"
 #include "game/GameState.h"
 #include "ui/MainEvents.h"
 #include "ui/MainWindow.h"
@@ -92,9 +95,12 @@ public:
 private:
     GameState g_;
     frmMain main_;
+    BoardLook look_;
+    DevelopmentState development_;
+    PreferencesState preferences_;
     // The display keeps a reference to the Context it draws for; it only
     // stores it when built, so it can come first.
-    lodrin::BoardDisplay display_{ctx_};
+    lodrin::BoardDisplay display_{ctx_, look_};
     Context ctx_;
     // The pip-count window's model, shown while PipCountWindow points to it.
     frmPipCount pipCount_;

@@ -5,14 +5,15 @@
 #include "display/Display.h"
 #include "flow/Context.h"
 #include "flow/Development.h"
+#include "flow/Phase.h"
 #include "flow/Preferences.h"
 #include "flow/TurnCycle.h"
+#include "flow/UserData.h"
 #include "game/GameResult.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "store/Scores.h"
-#include "store/Startup.h"
 #include "ui/Assets.h"
 #include "ui/MainWindow.h"
 #include "ui/Sounds.h"
@@ -21,18 +22,19 @@ namespace lodrin {
 
 void EndGame(Context& ctx) {
     GameState& g = ctx.g;
+    SetPhase(ctx, TurnPhase::GameOver);
     CloseEvaluationLog(ctx);
     if (g.Winner == 0) g.Winner = g.Board.Off[Computer].Count == 15 ? Computer : Human;
 
     const GameResult result = ScoreGame(g.Board, g.Winner, g.Conceded, g.CubeValue);
-    const Scores totals = AddGamePoints(ctx, g.Winner, result.points);
+    const Scores totals = AddGamePoints(ctx.dataFolder, g.UserName, g.Winner, result.points);
 
     PlaySoundFile(ctx, g.Winner == Human ? asset::HumanWinsSound : asset::ComputerWinsSound);
     ctx.main.txtStatus.SetText("");
     const std::string text = std::string(ResultLine(g.Winner, result.kind)) +
                              "\n\nMY SCORE: " + std::to_string(totals.computer) +
                              "\nYOUR SCORE: " + std::to_string(totals.human) + "\n\nPlay again?";
-    if (ctx.platform.MessageBox(text, "Lodrin", MsgIcon::Question, MsgButtons::YesNo) !=
+    if (ctx.platform.MessageBox(text, AppName, MsgIcon::Question, MsgButtons::YesNo) !=
         MsgAnswer::Yes)
         SaveThreeDAndEnd(ctx);
 

@@ -9,8 +9,10 @@
 #include "display/BoardGeometry.h"
 #include "display/Display.h"
 #include "flow/Context.h"
+#include "flow/Phase.h"
 #include "flow/Steps.h"
 #include "game/GameSetup.h"
+#include "game/HumanStep.h"
 #include "game/Round.h"
 #include "game/Rules.h"
 #include "game/TurnLegality.h"
@@ -29,62 +31,61 @@ namespace {
 constexpr int AcrossTheBar = 260;
 constexpr int BarShift = 390;
 
-std::int16_t& Selected(GameState& g, int point) {
-    return g.SelectedCount[static_cast<std::size_t>(point)];
+std::int16_t& Selected(Context& ctx, int point) {
+    return ctx.input.SelectedCount[static_cast<std::size_t>(point)];
 }
 
-void ClearSelection(GameState& g) { g.SelectedCount.fill(0); }
-
-void Warn(Context& ctx, const char* text) {
-    ctx.platform.MessageBox(text, "Lodrin", MsgIcon::Warning, MsgButtons::OK);
-}
+void ClearSelection(Context& ctx) { ctx.input.SelectedCount.fill(0); }
 
 // After any step attempt that reached an apply operation: Undo is offered
 // and the suggestion is no longer.
-void AfterApplyAttempt(Context& ctx) {
-    ctx.main.cmdAbort.SetEnabled(true);
-    ctx.main.EnableSuggest(false);
-}
+void AfterApplyAttempt(Context& ctx) { SetPhase(ctx, TurnPhase::Stepping); }
 
 // A release plays only the gesture whose press the board took: a press
 // made while the dice rolled or a suggestion showed leaves FromPoint at the
 // source of an earlier gesture.
-bool TakeRelease(GameState& g) {
-    return std::exchange(g.GestureOpen, false) && BoardTakesGestures(g);
+bool TakeRelease(Context& ctx) {
+    return std::exchange(ctx.input.GestureOpen, false) && BoardTakesGestures(ctx);
 }
 
 void SelectionStatus(Context& ctx, int point) {
     ctx.main.txtStatus.SetText(
-        std::string(" ").append(std::to_string(Selected(ctx.g, point))).append(" pieces selected"));
+        std::string(" ").append(std::to_string(Selected(ctx, point))).append(" pieces selected"));
 }
 
-// The pieces selected on FromPoint (one when none are) each play
-// FromPoint -> ToPoint, one after another: as one step when a single die
-// allows it, else as a combined step over several dice. A target off the
-// board's index range is refused like any distance the dice do not give.
-// `refuse` shows the refusal when neither works; `beforeRedraw` runs before
-// each repetition's redraw.
-template <typename Refuse, typename BeforeRedraw>
-void PlaySelectedPieces(Context& ctx, int recordTo, int distance, Refuse&& refuse,
-                        BeforeRedraw&& beforeRedraw) {
+// Keeps what a step took, for Undo.
+void KeepTaken(Context& ctx, const StepTaken& taken) {
+    MoveInProgress& in = ctx.input;
+    if (in.TakenCount < static_cast<int>(in.Taken.size()))
+        in.Taken[static_cast<std::size_t>(in.TakenCount++)] = taken;
+}
+
+// The pieces selected on FromPoint (one when none are) each play the step,
+// one after another, as the rule's verdict says: as one step when a single
+// die allows it, else as a combined step over several dice, else refused
+// with the verdict's message. `beforeRedraw` runs before each repetition's
+// redraw.
+template <typename BeforeRedraw>
+void PlaySelectedPieces(Context& ctx, const HumanStep& step, BeforeRedraw&& beforeRedraw) {
     GameState& g = ctx.g;
-    DiceToPlay d = g.DiceToPlay;  // dice marked here stay marked for the later pieces
-    if (Selected(g, g.FromPoint) == 0) Selected(g, g.FromPoint) = 1;
-    const int n = Selected(g, g.FromPoint);
-    int out = 0;
-    const bool onBoard = Position::InRange(g.ToPoint);
+    DiceToPlay marking = g.DiceToPlay;  // dice marked here stay marked for the later pieces
+    if (Selected(ctx, step.from) == 0) Selected(ctx, step.from) = 1;
+    const int n = Selected(ctx, step.from);
+    bool applied = false;  // the last step that reached the board was played
     for (int i = 0; i < n; ++i) {
-        if (onBoard && IsLegalStep(g, g.Board, Human, g.FromPoint, g.ToPoint, g.DiceToPlay))
-            out = ApplySingleStep(ctx, recordTo, distance);
-        else if (onBoard && MarkDiceUsed(d, distance) == 1 &&
-                 CombinedStepPossible(g, g.FromPoint, g.ToPoint))
-            out = ApplyCombinedStep(ctx, distance);
-        else
-            refuse();
+        const StepVerdict verdict = CheckHumanStep(g, marking, step);
+        if (verdict == StepVerdict::Allowed || verdict == StepVerdict::AsBinGesture) {
+            const int recordTo = verdict == StepVerdict::AsBinGesture ? -1 : step.to;
+            applied = ApplySingleStep(ctx, recordTo, step.distance) == StepVerdict::Allowed;
+        } else if (verdict == StepVerdict::AsCombinedStep) {
+            applied = ApplyCombinedStep(ctx, step.distance) == StepVerdict::Allowed;
+        } else {
+            ShowRefusal(ctx, verdict);
+        }
         beforeRedraw();
         ctx.display.RedrawBoard();
         ctx.main.txtStatus.SetText(" Move piece(s)");
-        if (out == 1) CheckAfterStep(ctx);
+        if (applied) CheckAfterStep(ctx);
     }
 }
 
@@ -144,23 +145,21 @@ int PointFromXY(const GameState& g, int quadrant, int x, int y) {
 // The board takes gestures while the human has dice to play: not while
 // they are still rolling, nor while a suggestion is shown (the board is put
 // back afterwards), both of which let window events run in their pauses.
-bool BoardTakesGestures(const GameState& g) {
-    return g.Turn == Human && g.DiceRolled && !g.DiceRolling && !g.SuggestShowing;
-}
+bool BoardTakesGestures(const Context& ctx) { return ctx.g.Turn == Human && DiceRolled(ctx); }
 
 void PickUpPieces(Context& ctx, int quadrant, int x) {
     GameState& g = ctx.g;
-    g.FromPoint = static_cast<std::int16_t>(PointFromX(g, quadrant, x));
-    if (g.Board.Pt(g.FromPoint).Count > 0) ctx.display.SetPieceCursor();
-    const int n = Selected(g, g.FromPoint) != 0 ? Selected(g, g.FromPoint) : 1;
-    ctx.display.DrawPointPieces(g.FromPoint, n);
+    ctx.input.FromPoint = static_cast<std::int16_t>(PointFromX(g, quadrant, x));
+    if (g.Board.Pt(ctx.input.FromPoint).Count > 0) ctx.display.SetPieceCursor();
+    const int n = Selected(ctx, ctx.input.FromPoint) != 0 ? Selected(ctx, ctx.input.FromPoint) : 1;
+    ctx.display.DrawPointPieces(ctx.input.FromPoint, n);
 }
 
 void PickUpBarPieces(Context& ctx) {
     GameState& g = ctx.g;
     if (g.Board.Bar[Human].Count > 0) ctx.display.SetPieceCursor();
-    g.FromPoint = 0;
-    const int n = Selected(g, 0) != 0 ? Selected(g, 0) : 1;
+    ctx.input.FromPoint = 0;
+    const int n = Selected(ctx, 0) != 0 ? Selected(ctx, 0) : 1;
     ctx.display.DrawBarPieces(Human, n);
 }
 
@@ -170,8 +169,7 @@ void ReleaseOnQuadrant(Context& ctx, int quadrant, int button, double xTwips, do
     const int x = MouseTwips(xTwips);
     const int y = MouseTwips(yTwips);
     int to = PointFromXY(g, quadrant, x, y);
-    int recordTo = to;
-    const int from = g.FromPoint;
+    const int from = ctx.input.FromPoint;
 
     // From the human's home board in quadrant 2, a release beyond its left
     // edge means the bins: they stand there when the computer plays
@@ -181,31 +179,10 @@ void ReleaseOnQuadrant(Context& ctx, int quadrant, int button, double xTwips, do
         if (to >= 22 && to <= 25 && y > 0 && g.ComputerClockwise == 0) to = 0;
     }
 
-    // Below point 1: bearing off, with the exact die when one is unplayed,
-    // else with the smallest unplayed die larger than the point.
-    if ((quadrant == 1 || quadrant == 2) && to < 1) {
-        const DiceToPlay& dice = g.DiceToPlay;
-        bool exact = false;
-        for (int i = 1; i <= dice.Count; ++i) {
-            if (!dice.Slot(i).Used && dice.Slot(i).Pips == from) {
-                exact = true;
-                to = 0;
-            }
-        }
-        if (!exact) {
-            int smallest = 99;
-            for (int i = 1; i <= dice.Count; ++i) {
-                const int pips = dice.Slot(i).Pips;
-                if (!dice.Slot(i).Used && pips >= from && pips < smallest) {
-                    smallest = pips;
-                    to = from - pips;
-                }
-            }
-            if (smallest == 99) to = 0;
-        }
-        recordTo = -1;
-    }
-    g.ToPoint = static_cast<std::int16_t>(to);
+    // Below point 1: bearing off, with the die the dice choose.
+    const bool toBins = (quadrant == 1 || quadrant == 2) && to < 1;
+    if (toBins) to = BinTarget(g.DiceToPlay, from);
+    ctx.input.ToPoint = static_cast<std::int16_t>(to);
 
     const int distance = from == 0 ? 25 - to : std::abs(to - from);
 
@@ -215,19 +192,8 @@ void ReleaseOnQuadrant(Context& ctx, int quadrant, int button, double xTwips, do
         return;
     }
 
-    PlaySelectedPieces(
-        ctx, recordTo, distance,
-        [&] {
-            const PointSlot& source = g.Board.Pt(from);
-            if (source.Count == 0)
-                Warn(ctx, "No piece there to move!");
-            else if (source.Owner != g.Turn)
-                Warn(ctx, "Not your piece to move!");
-            else if (distance != 0)
-                Warn(ctx, "Piece cannot be moved that distance!");
-        },
-        [] {});
-    ClearSelection(g);
+    PlaySelectedPieces(ctx, HumanStep{from, to, distance, false, toBins}, [] {});
+    ClearSelection(ctx);
 }
 
 void ReleaseOnBar(Context& ctx, int button, double xTwips, double yTwips) {
@@ -236,55 +202,51 @@ void ReleaseOnBar(Context& ctx, int button, double xTwips, double yTwips) {
     const int x = MouseTwips(xTwips);
     const int y = MouseTwips(yTwips);
     const int to = PointFromXY(g, 1, x - BarShift, y);
-    g.ToPoint = static_cast<std::int16_t>(to);
+    ctx.input.ToPoint = static_cast<std::int16_t>(to);
     const int distance = 25 - to;
 
     if (g.Dice(1) == g.Dice(2) && x > 0 && x < BarWidth && y > 0) {
         AdjustSelection(ctx, button, 0, g.Board.Bar[Human].Count);
-        ctx.display.DrawBarPieces(Human, Selected(g, 0));
+        ctx.display.DrawBarPieces(Human, Selected(ctx, 0));
         SelectionStatus(ctx, 0);
         return;
     }
 
-    PlaySelectedPieces(
-        ctx, to, distance,
-        [&] {
-            Warn(ctx, g.Board.Bar[Human].Count == 0 ? "No piece there to move!"
-                                                    : "Piece cannot be moved that distance!");
-        },
-        [&] { ctx.display.DrawBarPieces(Human, 0); });
-    ClearSelection(g);
+    PlaySelectedPieces(ctx, HumanStep{0, to, distance, true, false},
+                       [&] { ctx.display.DrawBarPieces(Human, 0); });
+    ClearSelection(ctx);
 }
 
 void AdjustSelection(Context& ctx, int button, int point, int count) {
-    GameState& g = ctx.g;
-    std::int16_t& selected = Selected(g, point);
+    std::int16_t& selected = Selected(ctx, point);
     if (button == LeftButton) {
         if (selected < count && selected < 4) ++selected;
     } else if (selected > 0) {
         --selected;
     }
     const std::int16_t kept = selected;
-    ClearSelection(g);
+    ClearSelection(ctx);
     selected = kept;
     ctx.display.RedrawBoard();
     if (point != 0) ctx.display.DrawPointPieces(point, selected);
 }
 
-int ApplySingleStep(Context& ctx, int recordTo, int distance) {
+StepVerdict ApplySingleStep(Context& ctx, int recordTo, int distance) {
     GameState& g = ctx.g;
-    const int out = ApplyStep(ctx, g.FromPoint, g.ToPoint, g.Board);
-    if (out == 1) {
-        AppendStep(g, g.FromPoint, recordTo);
+    StepTaken taken;
+    const StepVerdict out = ApplyStep(ctx, ctx.input.FromPoint, ctx.input.ToPoint, g.Board, &taken);
+    if (out == StepVerdict::Allowed) {
+        KeepTaken(ctx, taken);
+        AppendStep(g, ctx.input.FromPoint, recordTo);
         MarkDiceUsed(g.DiceToPlay, distance);
     }
     AfterApplyAttempt(ctx);
     return out;
 }
 
-int ApplyCombinedStep(Context& ctx, int distance) {
+StepVerdict ApplyCombinedStep(Context& ctx, int distance) {
     GameState& g = ctx.g;
-    const int from = g.FromPoint;
+    const int from = ctx.input.FromPoint;
     const int base = from == 0 ? 25 : from;
     // The dice in the order they are played (index 0 unused; nothing is
     // subtracted after the last).
@@ -298,12 +260,14 @@ int ApplyCombinedStep(Context& ctx, int distance) {
         n = RoundHalfEven(static_cast<double>(distance) / g.Dice(1));
         s[3] = s[4] = s[2];
     }
-    int out = 0;
+    StepVerdict out = StepVerdict::SamePoint;  // nothing played yet
     int cur = from;
     int next = base - s[1];
     for (int i = 1; i <= n && i <= 4; ++i) {
-        out = ApplyStep(ctx, cur, next, g.Board);
-        if (out != 1) continue;  // the next repetition tries the same step again
+        StepTaken taken;
+        out = ApplyStep(ctx, cur, next, g.Board, &taken);
+        if (out != StepVerdict::Allowed) continue;  // the next repetition tries the same step again
+        KeepTaken(ctx, taken);
         if (next == 0) next = -1;
         AppendStep(g, cur, next);
         MarkDiceUsed(g.DiceToPlay, s[i]);
@@ -316,63 +280,46 @@ int ApplyCombinedStep(Context& ctx, int distance) {
 
 void UndoMove(Context& ctx) {
     GameState& g = ctx.g;
-    Position& b = g.Board;
-    g.DiceRolled = true;
+    MoveInProgress& in = ctx.input;
+    // Each step gives back what it took, the last first.
+    for (int k = in.TakenCount - 1; k >= 0; --k)
+        UndoStep(g.Board, in.Taken[static_cast<std::size_t>(k)]);
+    in.TakenCount = 0;
+    // The places the steps touched are drawn again, the last step first.
     for (int k = g.MoveList.Count; k >= 1; --k) {
         const int f = g.MoveList.Entry(k).From;
         const int t = g.MoveList.Entry(k).To;
-        int bar = 0;
-        int bin = 0;
-        if (f == 0) {  // an entry from the bar
-            ++b.Bar[Human].Count;
-            --b.Pt(t).Count;
-            bar = Human;
-        } else if (t == 0) {  // the computer's piece hit there
-            ++b.Pt(f).Count;
-            b.Pt(f).Owner = Computer;
-            --b.Bar[Computer].Count;
-            bar = Computer;
-        } else if (t < 0) {  // borne off
-            ++b.Pt(f).Count;
-            b.Pt(f).Owner = Human;
-            --b.Off[Human].Count;
-            bin = Human;
-        } else {
-            ++b.Pt(f).Count;
-            b.Pt(f).Owner = Human;
-            --b.Pt(t).Count;
-        }
+        const int bar = f == 0 ? Human : t == 0 ? Computer : 0;  // an entry, or a hit
+        const int bin = f != 0 && t < 0 ? Human : 0;             // borne off
         ctx.display.RedrawParts(bar, bin, t, f, false);
     }
     if (g.MoveList.Count > 0) {
         ClearMoveList(g);
         FillDiceToPlay(g);
     }
-    ctx.main.cmdAbort.SetEnabled(false);
-    ctx.main.cmdCommit.SetEnabled(false);
+    SetPhase(ctx, TurnPhase::Moving);
     ctx.main.txtStatus.SetText(" Move piece(s)");
-    ctx.main.EnableSuggest(true);
 }
 
 void QuadrantMouseDown(Context& ctx, int quadrant, double x) {
-    ctx.g.GestureOpen = BoardTakesGestures(ctx.g);
-    if (ctx.g.GestureOpen) PickUpPieces(ctx, quadrant, MouseTwips(x));
+    ctx.input.GestureOpen = BoardTakesGestures(ctx);
+    if (ctx.input.GestureOpen) PickUpPieces(ctx, quadrant, MouseTwips(x));
 }
 
 void QuadrantMouseUp(Context& ctx, int quadrant, int button, double x, double y) {
-    if (TakeRelease(ctx.g)) ReleaseOnQuadrant(ctx, quadrant, button, x, y);
+    if (TakeRelease(ctx)) ReleaseOnQuadrant(ctx, quadrant, button, x, y);
 }
 
 void LowerBarMouseDown(Context& ctx) {
-    ctx.g.GestureOpen = BoardTakesGestures(ctx.g);
-    if (ctx.g.GestureOpen) PickUpBarPieces(ctx);
+    ctx.input.GestureOpen = BoardTakesGestures(ctx);
+    if (ctx.input.GestureOpen) PickUpBarPieces(ctx);
 }
 
 void LowerBarMouseUp(Context& ctx, int button, double x, double y) {
-    if (TakeRelease(ctx.g)) ReleaseOnBar(ctx, button, x, y);
+    if (TakeRelease(ctx)) ReleaseOnBar(ctx, button, x, y);
 }
 
-void UpperBarMouseUp(Context& ctx) { Warn(ctx, "Not your bar!"); }
+void UpperBarMouseUp(Context& ctx) { ShowRefusal(ctx, StepVerdict::NotYourBar); }
 
 void UndoClick(Context& ctx) {
     // A keyboard mnemonic can reach the button while it is disabled.

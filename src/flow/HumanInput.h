@@ -5,6 +5,7 @@
 // steps, and Undo takes the whole move back.
 
 #include "game/GameState.h"
+#include "game/HumanStep.h"
 
 namespace lodrin {
 
@@ -28,7 +29,7 @@ int PointFromXY(const GameState& g, int quadrant, int x, int y);
 
 // The board takes gestures: the human's turn, after the roll and before the
 // move is complete or refused.
-bool BoardTakesGestures(const GameState& g);
+bool BoardTakesGestures(const Context& ctx);
 
 // A press on a quadrant: the point becomes FromPoint and its pieces are shown
 // picked up.
@@ -46,14 +47,14 @@ void ReleaseOnBar(Context& ctx, int button, double x, double y);
 void AdjustSelection(Context& ctx, int button, int point, int count);
 
 // Plays FromPoint -> ToPoint with one die and records it as {FromPoint,
-// recordTo}; returns ApplyStep's result.
-int ApplySingleStep(Context& ctx, int recordTo, int distance);
+// recordTo}; returns ApplyStep's verdict.
+StepVerdict ApplySingleStep(Context& ctx, int recordTo, int distance);
 // Plays a gesture covering several dice as successive steps; returns the
-// result of the last ApplyStep.
-int ApplyCombinedStep(Context& ctx, int distance);
+// verdict of the last ApplyStep.
+StepVerdict ApplyCombinedStep(Context& ctx, int distance);
 
-// Takes back every step of the move (hit pieces return to their points) and
-// gives back all dice.
+// Takes back every step of the move, each giving back what it took (hit
+// pieces return to their points), and gives back all dice.
 void UndoMove(Context& ctx);
 
 // The main window's handlers for the board, the bars and Undo. The board's

@@ -1,6 +1,9 @@
 #include "flow/Preferences.h"
 
+#include "display/BoardLook.h"
+#include "display/Colours.h"
 #include "flow/Context.h"
+#include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "platform/Platform.h"
 #include "store/UserSettings.h"
@@ -17,7 +20,7 @@ void BindPreferences(Context& ctx, frmPreferences& dialog) {
 void ApplyPreferences(Context& ctx, const frmPreferences& dialog) {
     GameState& g = ctx.g;
     g.HumanLight = dialog.optBlack.Checked() ? 0 : 1;
-    SetPieceColours(g);
+    SetPieceColours(g, ctx.look.Colours);
 
     g.ComputerClockwise = dialog.optClock.Checked() ? 0 : 1;
     ApplyDirectionLayout(ctx.main, g.ComputerClockwise);
@@ -30,11 +33,11 @@ void ApplyPreferences(Context& ctx, const frmPreferences& dialog) {
 void ShowPreferences(Context& ctx) {
     frmPreferences dialog;
     BindPreferences(ctx, dialog);
-    dialog.SetChoices(ctx.g.LoadedPreferences.value_or(PreferenceChoices{}));
+    dialog.SetChoices(ctx.preferences.loaded.value_or(PreferenceChoices{}));
     dialog.chkDoubling.SetEnabled(!ctx.g.SuspendedGameExists);
     ctx.platform.ShowModal(dialog);
     // Closing the dialog unloads it: the next showing starts afresh.
-    ctx.g.LoadedPreferences.reset();
+    ctx.preferences.loaded.reset();
 }
 
 }  // namespace lodrin

@@ -2,12 +2,20 @@
 // The preferences asked before every game, applied to the game or stored as
 // the user's defaults.
 
+#include <optional>
+
 #include "game/GameState.h"
 #include "ui/frmPreferences.h"
 
 namespace lodrin {
 
 struct Context;
+
+// The preferences dialog loaded but not yet shown: the user's defaults read
+// into it before the next showing; empty when it is unloaded.
+struct PreferencesState {
+    std::optional<PreferenceChoices> loaded;
+};
 
 // Sets what the dialog's OK and Make Default do in this game.
 void BindPreferences(Context& ctx, frmPreferences& dialog);

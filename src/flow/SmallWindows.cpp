@@ -1,8 +1,10 @@
 #include "flow/SmallWindows.h"
 
 #include "display/ColorsPreview.h"
+#include "display/Colours.h"
 #include "display/Display.h"
 #include "flow/Context.h"
+#include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
@@ -18,13 +20,13 @@ namespace lodrin {
 
 void ShowColors(Context& ctx) {
     GameState& g = ctx.g;
-    frmColors dialog(g);
-    CanvasColorsPreview preview(dialog.Picture1, g);
+    frmColors dialog(ctx.look.Colours);
+    CanvasColorsPreview preview(dialog.Picture1, ctx.look);
     dialog.SetPreview(&preview);
     dialog.Form_Load();
     ctx.platform.ShowModal(dialog);
     // OK and Cancel alike: Cancel has put the colours back already.
-    SetPieceColours(g);
+    SetPieceColours(g, ctx.look.Colours);
     ctx.display.RedrawBoard();
     ctx.display.ClearDice();
     SaveConfig(ctx);
@@ -94,7 +96,7 @@ std::string ManualError(int result, const std::filesystem::path& folder) {
 void OpenManual(Context& ctx) {
     const int result = ctx.platform.OpenDocument(ctx.File(asset::Manual).string());
     if (result >= 32) return;
-    ctx.platform.MessageBox(ManualError(result, ctx.folder), "Lodrin", MsgIcon::Error,
+    ctx.platform.MessageBox(ManualError(result, ctx.folder), AppName, MsgIcon::Error,
                             MsgButtons::OK);
 }
 

@@ -5,58 +5,50 @@
 #include <charconv>
 #include <string>
 
+#include "display/BoardLook.h"
 #include "display/Colours.h"
 #include "display/Display.h"
 #include "flow/Context.h"
+#include "flow/Development.h"
 #include "flow/Preferences.h"
 #include "flow/SmallWindows.h"
 #include "flow/TurnCycle.h"
+#include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
-#include "store/Startup.h"
+#include "ui/AreaSizes.h"
 #include "ui/MainWindow.h"
+#include "ui/SettingsKeys.h"
 #include "ui/ToolbarLayout.h"
 
 namespace lodrin {
 
-namespace {
+namespace {}  // namespace
 
-constexpr std::array<std::int16_t, 101> kEasing = {
-    0,  0,  1,  1,  1,  1,  2,  2,  2,  2,  3,  3,  3,  3,   4,   4,   4,  5,  5,  6,  6,
-    7,  8,  9,  10, 12, 13, 15, 16, 18, 20, 21, 23, 24, 26,  28,  29,  31, 32, 34, 36, 37,
-    39, 40, 42, 44, 45, 47, 48, 50, 52, 53, 55, 56, 58, 60,  61,  63,  64, 66, 68, 69, 71,
-    72, 74, 76, 77, 79, 80, 82, 84, 85, 87, 88, 90, 91, 92,  93,  94,  94, 95, 95, 96, 96,
-    96, 97, 97, 97, 97, 98, 98, 98, 98, 99, 99, 99, 99, 100, 100, 100, 100};
-
-constexpr const char* kBoardSizeKey = "BoardSize";
-constexpr const char* kSoundKey = "Sound";
-
-}  // namespace
-
-void BuildEasingTable(GameState& g) { g.EasingTable = kEasing; }
+void BuildEasingTable(BoardLook& look) { look.EasingTable = Easing; }
 
 void LoadBoardSize(Context& ctx) {
-    const std::string text = ctx.settings.GetSetting("Lodrin", ctx.g.UserName, kBoardSizeKey, "");
+    const std::string text = ctx.settings.GetSetting(AppName, ctx.g.UserName, BoardSizeKey, "");
     int percent = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), percent);
     // Anything but a size on offer leaves the size that suits the screen.
     if (ec != std::errc() || end != text.data() + text.size()) return;
-    if (percent < kMinBoardSize || percent > kMaxBoardSize) return;
+    if (percent < MinBoardSize || percent > MaxBoardSize) return;
     ctx.main.mnuBoardSize.SetValue(percent);
 }
 
 void SaveBoardSize(Context& ctx, int percent) {
-    percent = std::clamp(percent, kMinBoardSize, kMaxBoardSize);
+    percent = std::clamp(percent, MinBoardSize, MaxBoardSize);
     ctx.main.mnuBoardSize.SetValue(percent);
     if (!ctx.g.UserName.empty())
-        ctx.settings.SaveSetting("Lodrin", ctx.g.UserName, kBoardSizeKey, std::to_string(percent));
+        ctx.settings.SaveSetting(AppName, ctx.g.UserName, BoardSizeKey, std::to_string(percent));
 }
 
 void LoadSound(Context& ctx) {
     // Only "False" turns the sounds off; anything unexpected keeps them.
-    const std::string text = ctx.settings.GetSetting("Lodrin", ctx.g.UserName, kSoundKey, "True");
+    const std::string text = ctx.settings.GetSetting(AppName, ctx.g.UserName, SoundKey, "True");
     ctx.main.mnuSound.SetChecked(text != "False");
 }
 
@@ -65,19 +57,18 @@ void ToggleSound(Context& ctx) {
     ctx.main.mnuSound.SetChecked(on);
     if (!on) ctx.platform.StopSound();
     if (!ctx.g.UserName.empty())
-        ctx.settings.SaveSetting("Lodrin", ctx.g.UserName, kSoundKey, on ? "True" : "False");
+        ctx.settings.SaveSetting(AppName, ctx.g.UserName, SoundKey, on ? "True" : "False");
 }
 
 void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
     GameState& g = ctx.g;
 
     ctx.platform.Randomize();
-    g.LogOpen = false;
-    g.LogFile.reset();
+    ctx.development.log.reset();
     g.TestMode = false;
-    g.SuggestShowing = false;
+    ctx.turn = {};
 
-    SetDefaultColours(g);
+    SetDefaultColours(g, ctx.look);
 
     // The user sees the empty window, the toolbar still without buttons.
     if (showMainWindow) showMainWindow();
@@ -87,7 +78,7 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
     g.Turn = 2;
     AskUserName(ctx);
     if (g.UserName.empty()) {
-        ctx.platform.MessageBox("Maybe another time, then.\nGoodbye!", "Lodrin", MsgIcon::None,
+        ctx.platform.MessageBox("Maybe another time, then.\nGoodbye!", AppName, MsgIcon::None,
                                 MsgButtons::OK);
         ctx.platform.EndProgram();
     }
@@ -105,7 +96,7 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
         ctx.display.ClearDice();
     }
     LoadDefaults(ctx);
-    ctx.main.SetCaption("Lodrin [" + g.UserName + "]");
+    ctx.main.SetCaption(AppTitle(g.UserName));
     LoadThreeD(ctx);
 
     ShowScoresAtStart(ctx);
@@ -117,8 +108,8 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
         SetUpNewGame(g);
 
     ctx.display.RedrawBoard();
-    g.SelectedCount.fill(0);
-    BuildEasingTable(g);
+    ctx.input.SelectedCount.fill(0);
+    BuildEasingTable(ctx.look);
     if (g.DoublesDefeated) ctx.main.txtDD.SetText(" Doubles defeated");
 
     StartGame(ctx);

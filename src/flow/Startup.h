@@ -5,8 +5,8 @@
 
 namespace lodrin {
 
+struct BoardLook;
 struct Context;
-struct GameState;
 
 // Runs start-up in its order: defaults, the window, the user, the user's
 // settings, the toolbar, scores, the suspended game, the preferences, the
@@ -17,7 +17,7 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow);
 
 // The animation's progress table: the share of the path covered (percent)
 // after each share of its frames (percent, 0 to 100).
-void BuildEasingTable(GameState& g);
+void BuildEasingTable(BoardLook& look);
 
 // The board size the user chose, when one is stored.
 void LoadBoardSize(Context& ctx);
@@ -28,9 +28,5 @@ void LoadSound(Context& ctx);
 // The Click of mnuSound: turns the sounds off (stopping the one playing) or
 // on, and stores the choice for UserName.
 void ToggleSound(Context& ctx);
-
-// The board sizes offered, in percent.
-inline constexpr int kMinBoardSize = 100;
-inline constexpr int kMaxBoardSize = 300;
 
 }  // namespace lodrin

@@ -1,9 +1,11 @@
 #include "flow/Steps.h"
 
+#include <algorithm>
 #include <string>
 
 #include "display/Display.h"
 #include "flow/Context.h"
+#include "flow/Phase.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "game/Rules.h"
@@ -24,51 +26,116 @@ void HitBlot(Context& ctx, int player, int victim, int point, Position& position
     }
 }
 
-int ApplyStep(Context& ctx, int from, int to, Position& position) {
+StepVerdict ApplyStep(Context& ctx, int from, int to, Position& position, StepTaken* taken) {
     const int p = ctx.g.Turn;
     if (p != Human) {
         ApplyStepOn(position, p, from, to);
-        return 0;
+        return StepVerdict::Allowed;
     }
 
-    auto refuse = [&](const char* text) {
-        ctx.platform.MessageBox(text, "Lodrin", MsgIcon::Warning, MsgButtons::OK);
-        return 0;
-    };
-    if (!(from == 0 && position.Bar[Human].Count > 0)) {
-        if (!Position::InRange(from) || position.Pt(from).Count == 0)
-            return refuse("No piece there to move!");
-        if (position.Pt(from).Owner != Human) return refuse("Not your piece to move!");
+    const StepVerdict verdict = CheckStepOn(position, from, to);
+    if (verdict != StepVerdict::Allowed) {
+        ShowRefusal(ctx, verdict);
+        return verdict;
     }
-    if (!Position::InRange(to)) return refuse("Cannot move there!");
-    if (position.Pt(to).Owner != Human && position.Pt(to).Owner != 0 && position.Pt(to).Count >= 2)
-        return refuse("Cannot move there!");
 
-    const StepResult r = ApplyStepWith(position, p, from, to, [&](int victim, int point) {
-        HitBlot(ctx, p, victim, point, position);
-    });
+    StepResult r;
+    const StepTaken t = TakeStep(
+        position, p, from, to,
+        [&](int victim, int point) { HitBlot(ctx, p, victim, point, position); }, r);
+    if (taken) *taken = t;
 
     ctx.display.RedrawParts(r.bar, r.bin, to, from, false);
-    if (!ctx.g.SuggestShowing && !(r.hit && r.fromPoint)) {
+    if (!SuggestShowing(ctx) && !(r.hit && r.fromPoint)) {
         if (r.bin != 0)
             PlayLandingSound(ctx, to, position.Off[Human]);
         else
             PlayLandingSound(ctx, to, position.Pt(to));
     }
-    return 1;
+    return StepVerdict::Allowed;
+}
+
+void ShowRefusal(Context& ctx, StepVerdict verdict, int largerDie) {
+    const char* text = nullptr;
+    switch (verdict) {
+        case StepVerdict::NoPieceThere:
+            text = "No piece there to move!";
+            break;
+        case StepVerdict::NotYourPiece:
+            text = "Not your piece to move!";
+            break;
+        case StepVerdict::NotYourBar:
+            text = "Not your bar!";
+            break;
+        case StepVerdict::Blocked:
+            text = "Cannot move there!";
+            break;
+        case StepVerdict::WrongDistance:
+            text = "Piece cannot be moved that distance!";
+            break;
+        case StepVerdict::LargerDieFirst: {
+            const std::string n = std::to_string(largerDie);
+            ctx.platform.MessageBox("You cannot use the smaller roll when the larger roll (" + n +
+                                        ") can be used instead. Click 'Undo' then use the " + n +
+                                        ".",
+                                    "Illegal Move", MsgIcon::Warning, MsgButtons::OK);
+            return;
+        }
+        case StepVerdict::Allowed:
+        case StepVerdict::AsBinGesture:
+        case StepVerdict::AsCombinedStep:
+        case StepVerdict::SamePoint:
+            return;
+    }
+    ctx.platform.MessageBox(text, AppName, MsgIcon::Warning, MsgButtons::OK);
+}
+
+void AnimateMove(Context& ctx, const MoveList& moves) {
+    // A copy: the human's steps (a suggestion) append to MoveList as they go.
+    const MoveList list = moves;
+    GameState& g = ctx.g;
+    const bool human = g.Turn == Human;
+    const int mover = human ? Human : Computer;
+    const int opponent = human ? Computer : Human;
+    ctx.display.BeginGlides();
+    int prev = 100;  // no step continues the first
+    const int count = std::min<int>(list.Count, 8);
+    for (int k = 1; k <= count; ++k) {
+        const int from = list.Entry(k).From;
+        const int to = list.Entry(k).To;
+        // Callers pass legal steps; anything else is not played rather than
+        // read outside the board.
+        if (from < 0 || from > 24 || !Position::InRange(to)) continue;
+        ctx.display.CarryPiece(from, to, from == prev);
+
+        bool hit = false;
+        if (to >= 1 && to <= 24 && g.Board.Pt(to).Count == 1 && g.Board.Pt(to).Owner == opponent) {
+            HitBlot(ctx, g.Turn, opponent, to, g.Board);
+            ctx.display.RedrawParts(opponent, 0, 0, 0, false);
+            PlaySoundFile(ctx, asset::BarSound);
+            hit = true;
+        }
+        ApplyStep(ctx, from, to, g.Board);
+        const bool off = human ? to < 1 : to > 24;
+        ctx.display.RedrawParts(from == 0 ? mover : 0, off ? mover : 0, to, from, false);
+        ctx.display.SetPieceDown();
+        if (!hit) {
+            const PointSlot& slot =
+                off ? g.Board.Off[static_cast<std::size_t>(mover)] : g.Board.Pt(to);
+            PlayLandingSound(ctx, to, slot);
+        }
+        prev = to;
+    }
 }
 
 void CheckAfterStep(Context& ctx) {
     const AfterStep r = DecideAfterStep(ctx.g);
     if (r.LargerDieRefused) {
-        ctx.main.cmdAbort.SetEnabled(true);
-        const std::string n = std::to_string(r.LargerDie);
-        ctx.platform.MessageBox("You cannot use the smaller roll when the larger roll (" + n +
-                                    ") can be used instead. Click 'Undo' then use the " + n + ".",
-                                "Illegal Move", MsgIcon::Warning, MsgButtons::OK);
+        SetPhase(ctx, TurnPhase::LargerDieRefused);
+        ShowRefusal(ctx, StepVerdict::LargerDieFirst, r.LargerDie);
     }
     if (r.Complete) {
-        ctx.main.cmdCommit.SetEnabled(true);
+        SetPhase(ctx, TurnPhase::MoveComplete);
         ctx.main.txtStatus.SetText(" Click 'Commit' or 'Undo'");
     }
 }

@@ -3,6 +3,7 @@
 // the human's steps are checked with a message for each refusal, redrawn and
 // heard; a hit of the human's is recorded for Undo.
 
+#include "game/HumanStep.h"
 #include "game/Position.h"
 
 namespace lodrin {
@@ -15,11 +16,23 @@ struct Context;
 void HitBlot(Context& ctx, int player, int victim, int point, Position& position);
 
 // Moves one piece of the player in Turn. For the human it first checks the
-// step, refusing with a message box ("No piece there to move!", "Not your
-// piece to move!", "Cannot move there!") and returning 0; an applied human
-// step redraws and plays its sound and returns 1. For the computer the step
-// is applied unchecked and 0 is returned.
-int ApplyStep(Context& ctx, int from, int to, Position& position);
+// step (CheckStepOn), showing the refusal and returning its verdict; an
+// applied human step redraws and plays its sound, fills `taken` (when given)
+// for its undo and returns Allowed. The computer's step is applied unchecked
+// and returns Allowed.
+StepVerdict ApplyStep(Context& ctx, int from, int to, Position& position,
+                      StepTaken* taken = nullptr);
+
+// Shows the message of a refusal: one table for every verdict the human's
+// steps can end in (SamePoint and the allowed ones say nothing).
+// `largerDie` names the die the larger-die rule asks for.
+void ShowRefusal(Context& ctx, StepVerdict verdict, int largerDie = 0);
+
+// Plays the steps of a list on the game's board as the user sees them (the
+// computer's move, a replay, a suggestion): the display glides each piece,
+// then the step is played here (its hit, its redraw, its sound). At most the
+// first eight entries; an entry outside the board is skipped.
+void AnimateMove(Context& ctx, const MoveList& moves);
 
 // After each applied human step: the larger-die rule ("Illegal Move", with
 // Undo enabled), giving up dice that cannot be played, and Commit enabled

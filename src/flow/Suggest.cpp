@@ -3,20 +3,13 @@
 #include "ai/Choice.h"
 #include "display/Display.h"
 #include "flow/Context.h"
+#include "flow/Phase.h"
+#include "flow/Steps.h"
 #include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
 #include "ui/MainWindow.h"
 
 namespace lodrin {
-
-namespace {
-
-void EnableSuggestAndConcede(frmMain& m, bool on) {
-    m.EnableSuggest(on);
-    m.EnableConcede(on);
-}
-
-}  // namespace
 
 void SuggestSearch(Context& ctx) { ctx.g.SuggestList = ChooseHumanMove(ctx.g).moves; }
 
@@ -28,9 +21,8 @@ void SuggestDoubles(Context& ctx) {
 void SuggestMove(Context& ctx) {
     GameState& g = ctx.g;
     frmMain& m = ctx.main;
-    g.SuggestShowing = true;
+    BeginExcursion(ctx, TurnPhase::SuggestionShown);
     g.SuggestList.Count = 0;
-    EnableSuggestAndConcede(m, false);
 
     if (PlaysFourSteps(g))
         SuggestDoubles(ctx);
@@ -41,7 +33,7 @@ void SuggestMove(Context& ctx) {
     m.txtStatus.SetText(" Showing suggested move...");
     // A hit shown on the way records its entry in MoveList; the list is
     // cleared below.
-    ctx.display.AnimateMove(g.SuggestList);
+    AnimateMove(ctx, g.SuggestList);
     Pause(ctx, g.SpeedOther * 200);
 
     m.txtStatus.SetText(" Restoring board...");
@@ -53,8 +45,7 @@ void SuggestMove(Context& ctx) {
 
     m.txtStatus.SetText(" Move piece(s)");
     ClearMoveList(g);
-    EnableSuggestAndConcede(m, true);
-    g.SuggestShowing = false;
+    EndExcursion(ctx);
 }
 
 }  // namespace lodrin

@@ -9,6 +9,7 @@
 #include "flow/Context.h"
 #include "flow/Development.h"
 #include "flow/GameEnd.h"
+#include "flow/Phase.h"
 #include "flow/SmallWindows.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
@@ -29,18 +30,6 @@ std::int16_t RandomDie(Platform& platform) {
     return static_cast<std::int16_t>(std::clamp(d, 1, 6));
 }
 
-// The human's turn goes on after a computer's turn that ran inside a human
-// handler, unless that turn ended the game and a new one has been set up.
-void HandBackToHuman(Context& ctx) {
-    GameState& g = ctx.g;
-    frmMain& m = ctx.main;
-    g.Turn = Human;
-    m.cmdRollDice.SetEnabled(true);
-    m.EnableSuspend(true);
-    m.EnableColours(true);
-    g.DiceRolled = false;
-}
-
 }  // namespace
 
 void Pause(Context& ctx, int ms) {
@@ -48,29 +37,34 @@ void Pause(Context& ctx, int ms) {
     ctx.platform.Pause(ms);
 }
 
+void BlinkStatus(Context& ctx, const std::string& text, int blankWidth) {
+    frmMain& m = ctx.main;
+    m.txtStatus.SetText(text);
+    for (int i = 0; i < 4; ++i) {
+        m.txtStatus.SetText(std::string(static_cast<std::size_t>(blankWidth), ' '));
+        Pause(ctx, ctx.g.SpeedOther * 30);
+        m.txtStatus.SetText(text);
+        Pause(ctx, ctx.g.SpeedOther * 30);
+    }
+}
+
 void RollDice(Context& ctx) {
     GameState& g = ctx.g;
-    frmMain& m = ctx.main;
-    m.cmdRollDice.SetEnabled(false);
-    m.EnableSuspend(false);
-    m.EnableDouble(false);
-    m.EnableColours(false);
-    g.DiceRolled = true;
-    g.DiceRolling = true;
-
+    // The callers' phases offer no command while the dice roll.
+    const bool opening = OpeningRoll(ctx);
     PlaySoundFile(ctx, asset::RollSound);
     for (int frame = 1; frame <= 12; ++frame) {
         g.Dice(1) = RandomDie(ctx.platform);
         g.Dice(2) = RandomDie(ctx.platform);
-        if (!g.OpeningRoll && g.Dice(1) > g.Dice(2)) std::swap(g.Dice(1), g.Dice(2));
+        if (!opening && g.Dice(1) > g.Dice(2)) std::swap(g.Dice(1), g.Dice(2));
         // The opening roll draws each side's die in that side's colours.
-        if (g.OpeningRoll) g.Turn = Computer;
+        if (opening) g.Turn = Computer;
         ctx.display.DrawDie(1, frame, g.Dice(1));
-        if (g.OpeningRoll) g.Turn = Human;
+        if (opening) g.Turn = Human;
         ctx.display.DrawDie(2, frame, g.Dice(2));
         Pause(ctx, g.SpeedDice * 30);
     }
-    if (g.Replaying) {
+    if (Replaying(ctx)) {
         g.Dice(1) = g.LastComputerDice[1];
         g.Dice(2) = g.LastComputerDice[2];
         ctx.display.DrawDie(1, 12, g.Dice(1));
@@ -85,7 +79,6 @@ void RollDice(Context& ctx) {
         g.LastComputerDice[1] = g.Dice(1);
         g.LastComputerDice[2] = g.Dice(2);
     }
-    g.DiceRolling = false;
 }
 
 void StartGame(Context& ctx) {
@@ -101,17 +94,7 @@ void StartGame(Context& ctx) {
         // fresh, with every control enabled, or from a game that ended with
         // Commit, and a click on any of them would start a turn inside the
         // roll or act on the old game.
-        frmMain& m = ctx.main;
-        m.cmdRollDice.SetEnabled(false);
-        m.cmdAbort.SetEnabled(false);
-        m.cmdCommit.SetEnabled(false);
-        m.EnableSuspend(false);
-        m.EnableConcede(false);
-        m.EnableDouble(false);
-        m.EnableColours(false);
-        m.EnableSuggest(false);
-        m.mnuReplay.SetEnabled(false);
-        g.OpeningRoll = true;
+        SetPhase(ctx, TurnPhase::OpeningRoll);
         do {
             RollDice(ctx);
             if (g.Dice(1) == g.Dice(2)) Pause(ctx, TieRepeatMs);
@@ -121,7 +104,7 @@ void StartGame(Context& ctx) {
         ctx.platform.MessageBox("My roll: " + std::to_string(g.Dice(1)) +
                                     "\nYour roll: " + std::to_string(g.Dice(2)) + "\n" +
                                     (computerStarts ? "I" : "You") + " will start!",
-                                "Lodrin", MsgIcon::Information, MsgButtons::OK);
+                                AppName, MsgIcon::Information, MsgButtons::OK);
         g.Turn = computerStarts ? Computer : Human;
         if (computerStarts)
             ComputerTurn(ctx);
@@ -132,81 +115,62 @@ void StartGame(Context& ctx) {
     // The computer's opening move is never offered for replay.
     g.SuspendedGameExists = false;
     g.ReplayAvailable = false;
-    ctx.main.mnuReplay.SetEnabled(false);
+    RefreshEnabling(ctx);
 }
 
 void BeginHumanTurn(Context& ctx) {
     GameState& g = ctx.g;
     frmMain& m = ctx.main;
-    m.cmdRollDice.SetEnabled(true);
-    m.cmdAbort.SetEnabled(false);
-    m.cmdCommit.SetEnabled(false);
-    m.EnableColours(true);
-    m.EnableConcede(true);
-    m.EnableSuspend(true);
-    m.EnableSuggest(false);
-    m.mnuReplay.SetEnabled(g.ReplayAvailable);
+    // The human won the opening roll and plays its dice as they fell.
+    const bool opening = OpeningRoll(ctx);
+    if (!opening) SetPhase(ctx, TurnPhase::ToRoll);
 
     g.Turn = Human;
     ClearMoveList(g);
-    g.DiceRolled = false;
+    ctx.input.TakenCount = 0;
 
     if (g.Board.Bar[Human].Count > 0 && ClosedBoard(g.Board, Computer)) {
-        ctx.platform.MessageBox("You cannot bring your piece in from the bar.", "Lodrin",
+        ctx.platform.MessageBox("You cannot bring your piece in from the bar.", AppName,
                                 MsgIcon::Warning, MsgButtons::OK);
+        // The computer's turn ends by setting up the human's next one (in a
+        // new game, when the turn ended the game): nothing is left to do.
         g.Turn = Computer;
         ComputerTurn(ctx);
-        if (g.NewGameStarted) return;
-        HandBackToHuman(ctx);
+        return;
     }
 
-    m.EnableDouble(g.DoublingEnabled && g.CubeOwner != Computer);
     m.txtStatus.SetText(" Your turn!");
     ctx.display.RedrawBoard();
 
-    if (g.OpeningRoll) {
-        // The human won the opening roll and plays its dice as they fell.
-        m.EnableConcede(true);
+    if (opening) {
         FillDiceToPlay(g);
         ComputeLargerDiePlayable(g);
         m.txtStatus.SetText(" Move piece(s)");
-        m.EnableSuggest(true);
-        g.DiceRolled = true;
-        m.cmdRollDice.SetEnabled(false);
-        m.EnableSuspend(false);
-        m.EnableDouble(false);
-        m.EnableColours(false);
+        SetPhase(ctx, TurnPhase::Moving);
     } else {
         ctx.display.ClearDice();
-        m.cmdRollDice.SetEnabled(true);
-        m.EnableColours(true);
     }
-    g.OpeningRoll = false;
 }
 
 void RollDiceCommand(Context& ctx) {
     GameState& g = ctx.g;
-    frmMain& m = ctx.main;
-    m.txtStatus.SetText("");
-    m.mnuReplay.SetEnabled(false);
-    m.EnableConcede(false);
+    ctx.main.txtStatus.SetText("");
+    SetPhase(ctx, TurnPhase::Rolling);
     RollDice(ctx);
-    m.EnableConcede(true);
     FillDiceToPlay(g);
 
     ComputeLargerDiePlayable(g);
     if (HumanHasLegalStep(g, g.DiceToPlay)) {
-        m.txtStatus.SetText(" Move piece(s)");
-        m.EnableSuggest(true);
+        ctx.main.txtStatus.SetText(" Move piece(s)");
+        SetPhase(ctx, TurnPhase::Moving);
         return;
     }
 
-    ctx.platform.MessageBox("You have no legal move.", "Lodrin", MsgIcon::Information,
+    ctx.platform.MessageBox("You have no legal move.", AppName, MsgIcon::Information,
                             MsgButtons::OK);
+    // The computer's turn ends by setting up the human's next one.
     g.Turn = Computer;
     ComputerTurn(ctx);
-    if (g.NewGameStarted) return;
-    HandBackToHuman(ctx);
 }
 
 void Commit(Context& ctx) {
@@ -215,7 +179,7 @@ void Commit(Context& ctx) {
         for (int i = 1; i <= g.DiceToPlay.Count; ++i) g.DiceToPlay.Slot(i).Used = true;
 
     if (!AllDiceUsed(g)) {
-        ctx.platform.MessageBox("Move not complete.", "Lodrin", MsgIcon::Warning, MsgButtons::OK);
+        ctx.platform.MessageBox("Move not complete.", AppName, MsgIcon::Warning, MsgButtons::OK);
         return;
     }
     if (GameOver(g)) {
@@ -223,13 +187,9 @@ void Commit(Context& ctx) {
         return;
     }
     UpdatePipCounts(ctx);
+    // The computer's turn ends by setting up the human's next one.
     g.Turn = Computer;
     ComputerTurn(ctx);
-    if (g.NewGameStarted) {
-        g.NewGameStarted = false;
-        return;
-    }
-    HandBackToHuman(ctx);
 }
 
 }  // namespace lodrin

@@ -4,6 +4,8 @@
 // primitive. No loop alternates the turns: Commit runs the computer's turn,
 // which ends by starting the human's, which sets up the controls and returns.
 
+#include <string>
+
 namespace lodrin {
 
 struct Context;
@@ -11,6 +13,9 @@ struct Context;
 // Waits `ms` milliseconds while window events keep running; a length of
 // zero or less returns at once.
 void Pause(Context& ctx, int ms);
+// Blinks the status line four times: `text`, then `blankWidth` spaces and
+// `text` again, each shown for SpeedOther x 30 ms.
+void BlinkStatus(Context& ctx, const std::string& text, int blankWidth);
 // The animated roll of both dice into Dice for the side in Turn (both sides
 // during the opening roll), ending on the recorded dice of a replay or the
 // typed dice of test mode.

@@ -31,7 +31,6 @@ void SetUpNewGame(GameState& g) {
     g.CubeOwner = 0;
     g.Winner = 0;
     g.Conceded = false;
-    g.NewGameStarted = true;
 }
 
 int PipCount(const Position& position, int player) {
@@ -55,9 +54,11 @@ void AppendStep(MoveList& list, int from, int to) {
 
 void AppendStep(GameState& g, int from, int to) { AppendStep(g.MoveList, from, to); }
 
+bool PlaysFourSteps(const GameState& g) { return g.Dice(1) == g.Dice(2) && !g.DoublesDefeated; }
+
 void FillDiceToPlay(GameState& g) {
     DiceToPlay& d = g.DiceToPlay;
-    if (g.Dice(1) == g.Dice(2) && !g.DoublesDefeated) {
+    if (PlaysFourSteps(g)) {
         d.Count = 4;
         for (int i = 1; i <= 4; ++i) d.Slot(i) = {g.Dice(1), false};
     } else {
@@ -111,18 +112,6 @@ int MarkDiceUsed(DiceToPlay& dice, int distance) {
         }
     }
     return remaining == 0 ? 1 : -1;
-}
-
-void SetPieceColours(GameState& g) {
-    const bool light = g.HumanLight == 1;
-    g.HumanColour = g.Colours[light ? LightPieceColour : DarkPieceColour];
-    g.ComputerColour = g.Colours[light ? DarkPieceColour : LightPieceColour];
-}
-
-void SetPieceStyle(GameState& g, bool threeD) {
-    g.ThreeDPieces = threeD;
-    g.PieceRadius = threeD ? ThreeDPieceRadius : FlatPieceRadius;
-    g.PieceDepth = threeD ? ThreeDPieceDepth : FlatPieceDepth;
 }
 
 }  // namespace lodrin

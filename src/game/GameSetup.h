@@ -9,12 +9,6 @@ namespace lodrin {
 // The starting position into Board, and the per-game state reset.
 void SetUpNewGame(GameState& g);
 
-// Each side's piece colour from the colour table: the lighter pieces for the
-// human when HumanLight is 1, else the darker.
-void SetPieceColours(GameState& g);
-
-// Sets ThreeDPieces with the piece radius and depth that go with it.
-void SetPieceStyle(GameState& g, bool threeD);
 // The starting position alone, for tools and tests.
 Position StartingPosition();
 
@@ -25,6 +19,9 @@ inline int PipCount(const GameState& g, int player) { return PipCount(g.Board, p
 void ClearMoveList(GameState& g);
 void AppendStep(GameState& g, int from, int to);
 void AppendStep(MoveList& list, int from, int to);
+
+// A double is played as up to four steps unless doubles are defeated.
+bool PlaysFourSteps(const GameState& g);
 
 // Fills DiceToPlay from Dice: four slots for a double unless doubles are
 // defeated, else two.

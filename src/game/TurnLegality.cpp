@@ -70,17 +70,13 @@ AfterStep DecideAfterStep(GameState& g) {
         const int larger = g.Dice(1) > g.Dice(2) ? g.Dice(1) : g.Dice(2);
         if (DiceAvailable(larger, g.DiceToPlay) && g.LargerDiePlayable &&
             g.Board.Off[Human].Count != 15) {
-            g.DiceRolled = false;
             r.LargerDieRefused = true;
             r.LargerDie = larger;
         } else {
             for (int i = 1; i <= g.DiceToPlay.Count; ++i) g.DiceToPlay.Slot(i).Used = true;
         }
     }
-    if (AllDiceUsed(g)) {
-        g.DiceRolled = false;
-        r.Complete = true;
-    }
+    if (AllDiceUsed(g)) r.Complete = true;
     return r;
 }
 
@@ -93,6 +89,8 @@ bool ClosedBoard(const Position& position, int player) {
     }
     return true;
 }
+
+bool HumanMayDouble(const GameState& g) { return g.DoublingEnabled && g.CubeOwner != Computer; }
 
 bool GameOver(const GameState& g) {
     return g.Board.Off[Computer].Count == 15 || g.Board.Off[Human].Count == 15;

@@ -24,12 +24,16 @@ struct AfterStep {
 };
 
 // After each applied human step: the larger-die rule and giving up dice that
-// cannot be played. Marks the dice and clears DiceRolled as it decides; the
-// flow shows the decision.
+// cannot be played. Marks the dice as it decides; the flow shows the
+// decision and moves the turn on.
 AfterStep DecideAfterStep(GameState& g);
 
 // All six home points of the player hold two or more of its pieces.
 bool ClosedBoard(const Position& position, int player);
+
+// The human may offer a double: doubling is on and the cube is not the
+// computer's.
+bool HumanMayDouble(const GameState& g);
 
 // Either side has borne off all fifteen pieces.
 bool GameOver(const GameState& g);

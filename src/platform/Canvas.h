@@ -3,16 +3,11 @@
 // stays until something is drawn over it. Colours are 24-bit RGB values with
 // red in the low byte.
 
-#include <cstdint>
 #include <string>
 
+#include "platform/Rgb.h"
+
 namespace lodrin {
-
-using Rgb = std::uint32_t;
-
-constexpr Rgb RGB(int r, int g, int b) {
-    return static_cast<Rgb>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
 
 // Not a colour of its own: a canvas shows it in the window system's
 // button-face colour (the empty bars, bins and cube areas).

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Canvas.h"
+#include "platform/WindowModel.h"
 
 namespace lodrin {
 
@@ -40,8 +41,6 @@ struct FloatingPiece {
 // end without ending itself.
 struct ProgramEnded {};
 
-class Form;  // a modal window's model (frmUName, frmPreferences, ...)
-
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -62,10 +61,10 @@ public:
     }
 
     // Shows a small window modally and returns when it has been closed.
-    virtual void ShowModal(Form& form) = 0;
+    virtual void ShowModal(WindowModel& window) = 0;
     // Shows a small window that stays open beside the main window and
     // returns at once; the form must outlive the window.
-    virtual void ShowModeless(Form& /*form*/) {}
+    virtual void ShowModeless(WindowModel& /*window*/) {}
 
     // The width in twips of a text in the dialogs' face at a size in points.
     // Without a window system, an estimate of half a point per character.

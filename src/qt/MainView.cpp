@@ -372,7 +372,7 @@ void MainView::BuildBoardSizeMenu(QMenu* options) {
     bindings_[&model_.mnuBoardSize].action = sizes->menuAction();
     sizeGroup_ = new QActionGroup(this);
     sizeGroup_->setExclusive(true);
-    for (int percent : kBoardSizes) {
+    for (int percent : lodrin::BoardSizes) {
         QAction* a = sizes->addAction(QStringLiteral("%1 %").arg(percent));
         a->setCheckable(true);
         a->setData(percent);
@@ -470,7 +470,7 @@ void MainView::Mirror(const Control* c) {
             // Sizes the screen cannot hold are not offered.
             a->setEnabled(fitLimit_ == 0 || a->data().toInt() <= fitLimit_);
         }
-        const double tpp = 1500.0 / percent;
+        const double tpp = kDesignTwipsPerPixel * 100.0 / percent;
         if (std::abs(tpp - tpp_) > 1e-9 || !client_->minimumWidth()) {
             ApplyScale(tpp);
             if (isVisible()) CentreOnScreen();
@@ -538,7 +538,7 @@ void MainView::ApplyScale(double twipsPerPixel) {
 
 void MainView::ApplyFonts() {
     // The window's own texts grow with the board: 8.25 points at 100 %.
-    const double zoom = 15.0 / tpp_;
+    const double zoom = kDesignTwipsPerPixel / tpp_;
     QFont base = QApplication::font();
     base.setPixelSize(std::max(6, static_cast<int>(std::lround(11 * zoom))));
     client_->setFont(base);
@@ -557,22 +557,24 @@ void MainView::ApplyFonts() {
 int MainView::DefaultBoardSize(QSize available) {
     // The largest size whose window takes at most about seven tenths of the
     // screen's height and five sixths of its width: 200 % on 1920 x 1080.
-    int best = kBoardSizes.front();
-    for (int percent : kBoardSizes) {
+    int best = lodrin::BoardSizes.front();
+    for (int percent : lodrin::BoardSizes) {
         const double zoom = percent / 100.0;
-        const double h = lodrin::frmMain::FormHeight / 15.0 * zoom + 30;  // with the menu bar
-        const double w = lodrin::frmMain::FormWidth / 15.0 * zoom;
+        const double h =
+            lodrin::frmMain::FormHeight / kDesignTwipsPerPixel * zoom + 30;  // with the menu bar
+        const double w = lodrin::frmMain::FormWidth / kDesignTwipsPerPixel * zoom;
         if (h <= available.height() * 0.72 && w <= available.width() * 0.85) best = percent;
     }
     return best;
 }
 
 int MainView::LargestFittingBoardSize(QSize available, QSize chrome) {
-    int best = kBoardSizes.front();
-    for (int percent : kBoardSizes) {
+    int best = lodrin::BoardSizes.front();
+    for (int percent : lodrin::BoardSizes) {
         const double zoom = percent / 100.0;
-        const double w = lodrin::frmMain::FormWidth / 15.0 * zoom + chrome.width();
-        const double h = lodrin::frmMain::FormHeight / 15.0 * zoom + chrome.height();
+        const double w = lodrin::frmMain::FormWidth / kDesignTwipsPerPixel * zoom + chrome.width();
+        const double h =
+            lodrin::frmMain::FormHeight / kDesignTwipsPerPixel * zoom + chrome.height();
         if (w <= available.width() && h <= available.height()) best = percent;
     }
     return best;
@@ -580,7 +582,7 @@ int MainView::LargestFittingBoardSize(QSize available, QSize chrome) {
 
 int MainView::BoardSize() const {
     int percent = model_.mnuBoardSize.Value();
-    if (percent < 100 || percent > 300) {
+    if (percent < lodrin::MinBoardSize || percent > lodrin::MaxBoardSize) {
         const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
         percent = DefaultBoardSize(s ? s->availableGeometry().size() : QSize(1920, 1080));
     }

@@ -37,8 +37,6 @@ public:
              QString folder, QWidget* parent = nullptr);
     ~MainView() override;
 
-    // The board sizes on offer, in percent.
-    static constexpr std::array<int, 7> kBoardSizes = {100, 125, 150, 175, 200, 250, 300};
     // The board size that makes the window comfortable on a screen of this
     // size (logical pixels): about two thirds of its height.
     static int DefaultBoardSize(QSize available);
@@ -105,7 +103,9 @@ private:
     lodrin::frmMainEvents& events_;
     QtPlatform& platform_;
     QString folder_;
-    double tpp_ = 15.0;
+    // Twips per pixel at the design size, a board size of 100 %.
+    static constexpr double kDesignTwipsPerPixel = 15.0;
+    double tpp_ = kDesignTwipsPerPixel;
     int blocked_ = 0;
 
     QWidget* client_ = nullptr;

@@ -81,7 +81,7 @@ int CheckFiles(const Folders& folders, FILE* out) {
     const char* pictures[] = {SuspendPicture, ConcedePicture, ScoresPicture, ResetPicture,
                               DoublePicture,  ColoursPicture, SpeedPicture,  SuggestPicture,
                               ThreeDCursor,   FlatCursor,     SplashPicture};
-    const char* others[] = {RollSound,      MoveSound,         StackSound, BarSound,
+    const char* others[] = {RollSound,      MoveSound,         OffSound, BarSound,
                             HumanWinsSound, ComputerWinsSound, Manual};
     int missing = 0;
     auto report = [&](const char* name, bool ok) {

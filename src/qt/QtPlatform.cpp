@@ -163,7 +163,9 @@ std::optional<std::string> QtPlatform::AskText(const std::string& prompt, const 
     return dialog.textValue().toStdString();
 }
 
-void QtPlatform::ShowModal(lodrin::Form& form) {
+void QtPlatform::ShowModal(lodrin::WindowModel& window) {
+    // Every window model is a Form.
+    auto& form = dynamic_cast<lodrin::Form&>(window);
     const FormViewFactory* factory = FindFormView(form.Name());
     if (!factory) {
         qWarning("Lodrin: no view for the window %s", form.Name().c_str());
@@ -173,7 +175,8 @@ void QtPlatform::ShowModal(lodrin::Form& form) {
     if (dialog) RunModal(*dialog);
 }
 
-void QtPlatform::ShowModeless(lodrin::Form& form) {
+void QtPlatform::ShowModeless(lodrin::WindowModel& model) {
+    auto& form = dynamic_cast<lodrin::Form&>(model);
     const FormViewFactory* factory = FindFormView(form.Name());
     if (!factory) {
         qWarning("Lodrin: no view for the window %s", form.Name().c_str());

@@ -82,8 +82,8 @@ public:
                                            const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
-    void ShowModal(lodrin::Form& form) override;
-    void ShowModeless(lodrin::Form& form) override;
+    void ShowModal(lodrin::WindowModel& window) override;
+    void ShowModeless(lodrin::WindowModel& window) override;
     int TextWidth(const std::string& text, double points, bool bold) override;
     void Pause(int ms) override;
     void PlaySound(const std::string& path) override;

@@ -122,6 +122,15 @@ bool IsLink(const fs::path& path) {
     return fs::is_symlink(fs::symlink_status(path, ec));
 }
 
+std::unique_ptr<std::ostream> CreateLogFile(const fs::path& path) {
+    // A link in place of the log is not followed: opening it would truncate
+    // whatever it points to.
+    if (IsLink(path)) return nullptr;
+    auto file = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
+    if (!*file) return nullptr;
+    return file;
+}
+
 fs::path TemporaryFileFor(const fs::path& path) {
     fs::path temp = path;
     temp += ".tmp";

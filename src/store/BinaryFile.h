@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -24,6 +25,10 @@ using Bytes = std::vector<std::uint8_t>;
 // A user's file is never read, written or created through a symbolic link:
 // a link in its place is a file that cannot be opened.
 bool IsLink(const std::filesystem::path& path);
+
+// A file written from empty as a stream (the evaluation log); null when it
+// cannot be created or a link stands in its place.
+std::unique_ptr<std::ostream> CreateLogFile(const std::filesystem::path& path);
 
 // The first `limit` bytes of a file (fewer when it is shorter); nullopt when
 // it is missing, is not a plain file (a link is not) or cannot be opened.

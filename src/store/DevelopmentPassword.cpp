@@ -3,16 +3,14 @@
 #include "platform/SettingsStore.h"
 #include "store/PasswordHash.h"
 #include "store/UserFiles.h"
+#include "ui/SettingsKeys.h"
 
 namespace lodrin {
 
 namespace {
 
-constexpr const char* Section = "Development";
-constexpr const char* Key = "PasswordHash";
-
 std::string StoredHash(SettingsStore& settings) {
-    return settings.GetSetting(AppName, Section, Key, "");
+    return settings.GetSetting(AppName, DevelopmentSection, PasswordHashKey, "");
 }
 
 bool Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -38,12 +36,12 @@ std::optional<std::string> DevelopmentPasswordRefusal(const std::string& passwor
 bool SetDevelopmentPassword(SettingsStore& settings, const std::string& password) {
     const auto hash = HashPassword(password);
     if (!hash) return false;
-    settings.SaveSetting(AppName, Section, Key, *hash);
+    settings.SaveSetting(AppName, DevelopmentSection, PasswordHashKey, *hash);
     return settings.Flush();
 }
 
 bool ClearDevelopmentPassword(SettingsStore& settings) {
-    settings.DeleteSetting(AppName, Section, Key);
+    settings.DeleteSetting(AppName, DevelopmentSection, PasswordHashKey);
     return settings.Flush();
 }
 

@@ -3,23 +3,36 @@
 // that deletes another user's files and settings.
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace lodrin {
 
-struct Env;
+class SettingsStore;
 
 // The first line of "LastPlayer.TXT" without its leading spaces; empty when
 // the file is missing or unreadable.
 std::string ReadLastPlayer(const std::filesystem::path& folder);
 
-// "&Delete user": asks "Delete which user?" and removes that user's five
-// files and four settings; the current user cannot be deleted.
-void DeleteUser(Env& ctx);
-// The five deletion steps for a name already chosen, with their messages.
-void DeleteUserNamed(Env& ctx, const std::string& name);
+// Writes the name as the only line of "LastPlayer.TXT"; the file's path when
+// it could not be written, nothing when it was.
+std::optional<std::filesystem::path> WriteLastPlayer(const std::filesystem::path& folder,
+                                                     const std::string& name);
 
-// AskUserName and SaveLastPlayer, the start-up steps, are declared in
-// store/Startup.h.
+// What deleting a user did: refused for the current user, nothing found
+// under the name, or something deleted; with every file that could not be
+// deleted, in the order they were met.
+struct UserDeletion {
+    enum Outcome { CurrentUser, NotKnown, Deleted } outcome = NotKnown;
+    std::vector<std::error_code> errors;
+};
+// The five deletion steps for a name: the user's files (with the
+// temporary files a crash left), the three speeds and the 3-D switch.
+UserDeletion DeleteUserData(const std::filesystem::path& folder, SettingsStore& settings,
+                            const std::string& name, const std::string& currentUser);
+
+// The commands that ask for a name and show the outcome are flow/UserData's.
 
 }  // namespace lodrin

@@ -9,9 +9,7 @@
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "store/BinaryFile.h"
-#include "store/Startup.h"
 #include "store/UserFiles.h"
-#include "ui/Env.h"
 
 namespace fs = std::filesystem;
 
@@ -21,13 +19,9 @@ namespace {
 
 constexpr std::size_t kScoresSize = 4;
 
-std::string TotalsText(Scores s) {
-    return "MY SCORE: " + std::to_string(s.computer) + "\nYOUR SCORE: " + std::to_string(s.human);
-}
-
 // The totals, or nullopt when the file is there but cannot be read.
-std::optional<Scores> TryReadScores(Env& ctx) {
-    const auto path = UserFile(ctx, ScoresExt);
+std::optional<Scores> TryReadScores(const fs::path& folder, const std::string& user) {
+    const auto path = UserFile(folder, user, ScoresExt);
     CreateIfMissing(path);
     auto bytes = ReadFileStart(path, kScoresSize);
     if (!bytes) {
@@ -40,6 +34,10 @@ std::optional<Scores> TryReadScores(Env& ctx) {
 
 }  // namespace
 
+std::string TotalsText(Scores s) {
+    return "MY SCORE: " + std::to_string(s.computer) + "\nYOUR SCORE: " + std::to_string(s.human);
+}
+
 Scores DecodeScores(const Bytes& bytes) { return Scores{GetInt16(bytes, 0), GetInt16(bytes, 2)}; }
 
 Bytes EncodeScores(Scores scores) {
@@ -49,10 +47,12 @@ Bytes EncodeScores(Scores scores) {
     return bytes;
 }
 
-Scores ReadScores(Env& ctx) { return TryReadScores(ctx).value_or(Scores{}); }
+Scores ReadScores(const fs::path& folder, const std::string& user) {
+    return TryReadScores(folder, user).value_or(Scores{});
+}
 
-std::error_code WriteScores(Env& ctx, Scores scores) {
-    return WriteFileStart(UserFile(ctx, ScoresExt), EncodeScores(scores));
+std::error_code WriteScores(const fs::path& folder, const std::string& user, Scores scores) {
+    return WriteFileStart(UserFile(folder, user, ScoresExt), EncodeScores(scores));
 }
 
 std::int16_t AddToTotal(std::int16_t total, int points) {
@@ -62,39 +62,15 @@ std::int16_t AddToTotal(std::int16_t total, int points) {
     return static_cast<std::int16_t>(std::clamp<long long>(sum, lo, hi));
 }
 
-Scores AddGamePoints(Env& ctx, int winner, int points) {
-    const std::optional<Scores> stored = TryReadScores(ctx);
+Scores AddGamePoints(const fs::path& folder, const std::string& user, int winner, int points) {
+    const std::optional<Scores> stored = TryReadScores(folder, user);
     Scores s = stored.value_or(Scores{});
     if (winner == Computer) s.computer = AddToTotal(s.computer, points);
     if (winner == Human) s.human = AddToTotal(s.human, points);
     // Totals that could not be read are not overwritten with this game's
     // points alone: the file keeps what the user has earned.
-    if (stored) WriteScores(ctx, s);
+    if (stored) WriteScores(folder, user, s);
     return s;
-}
-
-void ShowScoresAtStart(Env& ctx) {
-    const Scores s = ReadScores(ctx);
-    const MsgAnswer a = ctx.platform.MessageBox(TotalsText(s) + "\n\nShall we play?", AppName,
-                                                MsgIcon::Question, MsgButtons::YesNo);
-    if (a == MsgAnswer::No) ctx.platform.EndProgram();
-}
-
-void DisplayScores(Env& ctx) {
-    const Scores s = ReadScores(ctx);
-    ctx.platform.MessageBox(TotalsText(s), "Scores", MsgIcon::Information, MsgButtons::OK);
-}
-
-void ResetScores(Env& ctx) {
-    if (WriteScores(ctx, Scores{})) {
-        ctx.platform.MessageBox(
-            "Failed to reset scores. Please contact the author  as outlined in the user manual "
-            "for assistance.",
-            AppName, MsgIcon::Error, MsgButtons::OK);
-        return;
-    }
-    ctx.platform.MessageBox("Scores for '" + ctx.g.UserName + "' reset!", AppName,
-                            MsgIcon::Information, MsgButtons::OK);
 }
 
 }  // namespace lodrin

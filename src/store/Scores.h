@@ -4,12 +4,12 @@
 // them.
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <system_error>
 #include <vector>
 
 namespace lodrin {
-
-struct Env;
 
 struct Scores {
     std::int16_t computer = 0;
@@ -26,9 +26,13 @@ std::vector<std::uint8_t> EncodeScores(Scores scores);
 // Reads the current user's totals, creating an empty file when there is
 // none. Bytes missing from a short file, or a file that cannot be read,
 // count as 0.
-Scores ReadScores(Env& ctx);
+Scores ReadScores(const std::filesystem::path& folder, const std::string& user);
 // Writes both totals at offsets 0 and 2; a longer file keeps its tail.
-std::error_code WriteScores(Env& ctx, Scores scores);
+std::error_code WriteScores(const std::filesystem::path& folder, const std::string& user,
+                            Scores scores);
+// "MY SCORE: " and the computer's total, a line break, "YOUR SCORE: " and
+// the human's.
+std::string TotalsText(Scores s);
 
 // A total plus a game's points, held at the ends of the 16-bit range
 // instead of wrapping round.
@@ -38,15 +42,9 @@ std::int16_t AddToTotal(std::int16_t total, int points);
 // and writes both back; returns the new totals. A file that is there but
 // cannot be read is left alone rather than overwritten with this game's
 // points alone; a file that cannot be written leaves the game going on.
-Scores AddGamePoints(Env& ctx, int winner, int points);
+Scores AddGamePoints(const std::filesystem::path& folder, const std::string& user, int winner,
+                     int points);
 
-// ShowScoresAtStart, the question at start-up, is declared with the other
-// start-up steps in store/Startup.h.
-
-// "&Display scores" and the toolbar's "shoscore".
-void DisplayScores(Env& ctx);
-// "&Reset scores" and the toolbar's "reset": zeroes both totals, no
-// confirmation asked.
-void ResetScores(Env& ctx);
+// The commands that show and reset the totals are flow/UserData's.
 
 }  // namespace lodrin

@@ -6,9 +6,7 @@
 #include "game/GameState.h"
 #include "game/TurnLegality.h"
 #include "platform/Platform.h"
-#include "store/Startup.h"
 #include "store/UserFiles.h"
-#include "ui/Env.h"
 
 namespace fs = std::filesystem;
 
@@ -110,42 +108,29 @@ std::optional<SuspendedGame> DecodeSuspendedGame(const Bytes& bytes, const Posit
     return s;
 }
 
-void SaveSuspendedGame(Env& ctx, const std::function<void()>& closeLog) {
-    if (closeLog) closeLog();
-    const fs::path path = UserFile(ctx, SuspendedExt);
-    if (WriteFileStart(path, EncodeSuspendedGame(ctx.g))) {
-        ctx.platform.MessageBox("Could not write to " + path.string() + ".", AppName,
-                                MsgIcon::Error, MsgButtons::OK);
-        return;
-    }
-    SaveThreeDAndEnd(ctx);
+std::optional<fs::path> WriteSuspendedGame(const fs::path& folder, const GameState& g) {
+    const fs::path path = UserFile(folder, g.UserName, SuspendedExt);
+    if (WriteFileStart(path, EncodeSuspendedGame(g))) return path;
+    return std::nullopt;
 }
 
-void CheckSuspendedGame(Env& ctx) {
-    ctx.g.SuspendedGameExists = ReadFileStart(UserFile(ctx, SuspendedExt), 0).has_value();
+bool SuspendedGameExists(const fs::path& folder, const std::string& user) {
+    return ReadFileStart(UserFile(folder, user, SuspendedExt), 0).has_value();
 }
 
-void ResumeSuspendedGame(Env& ctx) {
-    SetUpNewGame(ctx.g);
-    ctx.platform.MessageBox("Let's resume the game you suspended.", AppName, MsgIcon::None,
-                            MsgButtons::OK);
-    const fs::path path = UserFile(ctx, SuspendedExt);
-    // A file that does not hold a playable game is kept for the user and the
-    // game starts from the starting position.
-    std::optional<SuspendedGame> s;
+TakenSuspendedGame TakeSuspendedGame(const fs::path& folder, const std::string& user,
+                                     const Position& setUp) {
+    const fs::path path = UserFile(folder, user, SuspendedExt);
+    // A file that does not hold a playable game is kept for the user.
+    TakenSuspendedGame taken;
     if (auto bytes = ReadFileStart(path, SuspendedGameSize))
-        s = DecodeSuspendedGame(*bytes, ctx.g.Board);
-    std::error_code removeEc;
-    if (s) {
-        ctx.g.Board = s->board;
-        ctx.g.CubeValue = s->cubeValue;
-        ctx.g.CubeOwner = s->cubeOwner;
-        if (s->doublingEnabled) ctx.g.DoublingEnabled = *s->doublingEnabled;
-        fs::remove(path, removeEc);
+        taken.game = DecodeSuspendedGame(*bytes, setUp);
+    if (taken.game) {
+        std::error_code ec;
+        fs::remove(path, ec);
+        taken.removed = !ec;
     }
-    if (!s || removeEc)
-        ctx.platform.MessageBox("Unable to read suspended game!", AppName, MsgIcon::Error,
-                                MsgButtons::OK);
+    return taken;
 }
 
 }  // namespace lodrin

@@ -10,15 +10,15 @@
 //   offset 10, 12   pieces on the bar of the computer, of the human
 //   offset 14..60   points 1 to 24: count, plus 100 for the computer's
 
-#include <functional>
+#include <filesystem>
 #include <optional>
+#include <string>
 
 #include "game/Position.h"
 #include "store/BinaryFile.h"
 
 namespace lodrin {
 
-struct Env;
 struct GameState;
 
 inline constexpr std::size_t SuspendedGameSize = 62;
@@ -42,13 +42,24 @@ struct SuspendedGame {
 // both sides on the bar against closed home boards.
 std::optional<SuspendedGame> DecodeSuspendedGame(const Bytes& bytes, const Position& setUp);
 
-// "&Suspend game": writes the file and ends the program through
-// SaveThreeDAndEnd. `closeLog` closes the evaluation log first when it is
-// open. When the file cannot be written, reports "Could not write to ..."
-// and returns; the game goes on unchanged.
-void SaveSuspendedGame(Env& ctx, const std::function<void()>& closeLog = {});
+// Writes the game of g.UserName into the suspended-game file of `folder`;
+// the file's path when it could not be written, nothing when it was.
+std::optional<std::filesystem::path> WriteSuspendedGame(const std::filesystem::path& folder,
+                                                        const GameState& g);
 
-// CheckSuspendedGame and ResumeSuspendedGame, the start-up steps, are
-// declared in store/Startup.h.
+// The user has a suspended-game file.
+bool SuspendedGameExists(const std::filesystem::path& folder, const std::string& user);
+
+// The user's suspended game read onto `setUp`; the file is deleted once it
+// has been read, and kept when it holds no playable game.
+struct TakenSuspendedGame {
+    std::optional<SuspendedGame> game;
+    bool removed = false;  // the file was read and deleted
+};
+TakenSuspendedGame TakeSuspendedGame(const std::filesystem::path& folder, const std::string& user,
+                                     const Position& setUp);
+
+// Saving, checking for and resuming the game, with their messages, are
+// flow/UserData's.
 
 }  // namespace lodrin

@@ -1,7 +1,6 @@
 #include "store/UserFiles.h"
 
 #include "game/GameState.h"
-#include "ui/Env.h"
 
 namespace fs = std::filesystem;
 
@@ -9,10 +8,6 @@ namespace lodrin {
 
 fs::path UserFile(const fs::path& folder, const std::string& name, const char* ext) {
     return folder / (name + ext);
-}
-
-fs::path UserFile(const Env& ctx, const char* ext) {
-    return UserFile(ctx.dataFolder, ctx.g.UserName, ext);
 }
 
 std::vector<std::string> KnownUsers(const fs::path& folder) {

@@ -12,8 +12,6 @@
 
 namespace lodrin {
 
-struct Env;
-
 // Extensions of the user's files.
 inline constexpr const char* ScoresExt = ".SCR";
 inline constexpr const char* SuspendedExt = ".BGS";
@@ -23,12 +21,7 @@ inline constexpr const char* LogExt = ".LOG";
 
 inline constexpr const char* LastPlayerFile = "LastPlayer.TXT";
 
-// Settings sections.
-inline constexpr const char* SpeedSection = "Speed";
-inline constexpr const char* ThreeDSection = "ThreeD";
-
-// The current user's file with an extension, in the players' folder.
-std::filesystem::path UserFile(const Env& ctx, const char* ext);
+// A user's file with an extension, in the players' folder.
 std::filesystem::path UserFile(const std::filesystem::path& folder, const std::string& name,
                                const char* ext);
 

@@ -2,10 +2,7 @@
 
 #include <sstream>
 
-#include "platform/Platform.h"
-#include "store/Startup.h"
 #include "store/UserFiles.h"
-#include "ui/Env.h"
 
 namespace fs = std::filesystem;
 
@@ -43,26 +40,21 @@ Bytes EncodeDefaults(const PreferenceChoices& c) {
                  static_cast<std::uint8_t>(c.DefeatDoubles ? 1 : 0)};
 }
 
-bool SaveDefaults(Env& ctx, const PreferenceChoices& choices) {
-    const fs::path path = UserFile(ctx, DefaultsExt);
-    if (WriteFileStart(path, EncodeDefaults(choices))) {
-        ctx.platform.MessageBox("Couldn't write default info to " + path.string(), AppName,
-                                MsgIcon::Error, MsgButtons::OK);
-        return false;
-    }
-    ctx.platform.MessageBox("Selected preferences saved as your defaults.", AppName,
-                            MsgIcon::Information, MsgButtons::OK);
-    return true;
+std::optional<fs::path> WriteDefaults(const fs::path& folder, const std::string& user,
+                                      const PreferenceChoices& choices) {
+    const fs::path path = UserFile(folder, user, DefaultsExt);
+    if (WriteFileStart(path, EncodeDefaults(choices))) return path;
+    return std::nullopt;
 }
 
-void LoadDefaults(Env& ctx) {
-    auto bytes = ReadFileStart(UserFile(ctx, DefaultsExt), kDefaultsSize);
-    if (!bytes) return;
-    const PreferenceChoices current = ctx.g.LoadedPreferences.value_or(PreferenceChoices{});
-    if (auto c = DecodeDefaults(*bytes, current)) ctx.g.LoadedPreferences = *c;
+std::optional<PreferenceChoices> ReadDefaults(const fs::path& folder, const std::string& user,
+                                              const PreferenceChoices& current) {
+    auto bytes = ReadFileStart(UserFile(folder, user, DefaultsExt), kDefaultsSize);
+    if (!bytes) return std::nullopt;
+    return DecodeDefaults(*bytes, current);
 }
 
-bool DecodeColours(const Bytes& bytes, std::array<Rgb, 8>& colours) {
+bool DecodeColours(const Bytes& bytes, ColourTable& colours) {
     if (bytes.size() < kColoursMinimum) return false;
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
     const int count = bytes.size() >= kColoursSize ? 7 : 5;
@@ -74,7 +66,7 @@ bool DecodeColours(const Bytes& bytes, std::array<Rgb, 8>& colours) {
     return true;
 }
 
-Bytes EncodeColours(const std::array<Rgb, 8>& colours) {
+Bytes EncodeColours(const ColourTable& colours) {
     std::ostringstream out;
     for (const ColourEntry e : kColourFileOrder) {
         const Rgb c = colours[e];
@@ -86,19 +78,16 @@ Bytes EncodeColours(const std::array<Rgb, 8>& colours) {
     return Bytes(s.begin(), s.end());
 }
 
-bool LoadColours(Env& ctx) {
-    auto bytes = ReadFileStart(UserFile(ctx, ColoursExt), kColoursSize);
-    return bytes && DecodeColours(*bytes, ctx.g.Colours);
+bool ReadColours(const fs::path& folder, const std::string& user, ColourTable& colours) {
+    auto bytes = ReadFileStart(UserFile(folder, user, ColoursExt), kColoursSize);
+    return bytes && DecodeColours(*bytes, colours);
 }
 
-bool SaveConfig(Env& ctx) {
-    const fs::path path = UserFile(ctx, ColoursExt);
-    if (WriteFileStart(path, EncodeColours(ctx.g.Colours))) {
-        ctx.platform.MessageBox("Could not write to " + path.string() + ".", AppName,
-                                MsgIcon::Error, MsgButtons::OK);
-        return false;
-    }
-    return true;
+std::optional<fs::path> WriteColours(const fs::path& folder, const std::string& user,
+                                     const ColourTable& colours) {
+    const fs::path path = UserFile(folder, user, ColoursExt);
+    if (WriteFileStart(path, EncodeColours(colours))) return path;
+    return std::nullopt;
 }
 
 }  // namespace lodrin

@@ -5,16 +5,18 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 
-#include "game/GameState.h"
 #include "store/BinaryFile.h"
+#include "ui/ColourTable.h"
+#include "ui/frmPreferences.h"
 
 namespace lodrin {
 
-struct Env;
+class SettingsStore;
 
 // The defaults file: offsets 0 and 1 count as set when not 0, offsets 2
 // and 3 only when exactly 1. A 3-byte file leaves the doubles rule of
@@ -22,26 +24,49 @@ struct Env;
 std::optional<PreferenceChoices> DecodeDefaults(const Bytes& bytes,
                                                 const PreferenceChoices& current);
 Bytes EncodeDefaults(const PreferenceChoices& choices);
-// Writes the defaults file: "Selected preferences saved as your defaults."
-// or "Couldn't write default info to " and the path. True when written.
-bool SaveDefaults(Env& ctx, const PreferenceChoices& choices);
+// Writes the user's defaults file; the file's path when it could not be
+// written, nothing when it was.
+std::optional<std::filesystem::path> WriteDefaults(const std::filesystem::path& folder,
+                                                   const std::string& user,
+                                                   const PreferenceChoices& choices);
+// The user's defaults file decoded over `current`; nothing when there is no
+// such file or it is too short.
+std::optional<PreferenceChoices> ReadDefaults(const std::filesystem::path& folder,
+                                              const std::string& user,
+                                              const PreferenceChoices& current);
 
 // The colours file in its order: background, dark piece, dark point, light
 // piece, light point, dark dice, light dice, each red, green, blue. A file of
 // 15 to 20 bytes sets the first five; a shorter one sets none (false).
-bool DecodeColours(const Bytes& bytes, std::array<Rgb, 8>& colours);
-Bytes EncodeColours(const std::array<Rgb, 8>& colours);
-// Writes the colours file when the colours dialog closes; "Could not write
-// to " and the path on failure. True when written.
-bool SaveConfig(Env& ctx);
+bool DecodeColours(const Bytes& bytes, ColourTable& colours);
+Bytes EncodeColours(const ColourTable& colours);
+// The user's colours file into the table; true when it was read.
+bool ReadColours(const std::filesystem::path& folder, const std::string& user,
+                 ColourTable& colours);
+// Writes the user's colours file; the file's path when it could not be
+// written, nothing when it was.
+std::optional<std::filesystem::path> WriteColours(const std::filesystem::path& folder,
+                                                  const std::string& user,
+                                                  const ColourTable& colours);
 
 // A speed from the store: a decimal 1 to 10, anything else counts as 5.
 std::int16_t ParseSpeed(const std::string& text);
-// Stores the three speeds under the user's keys, as the speed dialog does
-// when it closes.
-void SaveSpeeds(Env& ctx);
 
-// LoadSpeeds, LoadColours, LoadDefaults, LoadThreeD and SaveThreeDAndEnd are
-// declared with the other start-up steps in store/Startup.h.
+// The user's 3-D switch: only "False" switches 3-D pieces off.
+bool ReadThreeD(SettingsStore& settings, const std::string& user);
+// Stores the user's 3-D switch and writes the store out.
+void WriteThreeD(SettingsStore& settings, const std::string& user, bool threeD);
+// The three delays of the speed dialog, 1 to 10 each.
+struct Speeds {
+    std::int16_t dice = 5;
+    std::int16_t other = 5;
+    std::int16_t pieces = 5;
+    bool operator==(const Speeds&) const = default;
+};
+// Stores the three speeds under the user's keys.
+void WriteSpeeds(SettingsStore& settings, const std::string& user, Speeds speeds);
+// The user's three speeds; with none stored yet, the older single speed
+// (removed and stored the new way) or 5 for all three.
+Speeds ReadSpeeds(SettingsStore& settings, const std::string& user);
 
 }  // namespace lodrin

@@ -23,7 +23,9 @@ inline constexpr const char* SplashPicture = "splash.bmp";
 // Sounds.
 inline constexpr const char* RollSound = "RollSnd.wav";
 inline constexpr const char* MoveSound = "MoveSnd.wav";
-inline constexpr const char* StackSound = "OffSnd.wav";
+// A piece landing on a crowded place: a point of more than six pieces, or a
+// bin already holding more than one.
+inline constexpr const char* OffSound = "OffSnd.wav";
 inline constexpr const char* BarSound = "BarSnd.wav";
 inline constexpr const char* HumanWinsSound = "YouWon.wav";
 inline constexpr const char* ComputerWinsSound = "IWon.wav";

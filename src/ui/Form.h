@@ -7,10 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/WindowModel.h"
+
 namespace lodrin {
 
-// The application name of the settings store and the title of message boxes.
+// The program's name: the application name of the settings store, the title
+// of message boxes and the start of the main window's caption.
 inline constexpr const char* AppName = "Lodrin";
+// The name with a bracketed note, as "Lodrin [Suggest Move]".
+inline std::string AppTitle(const std::string& note) {
+    return std::string(AppName) + " [" + note + "]";
+}
 
 class Canvas;
 class Form;
@@ -102,14 +109,14 @@ public:
 };
 
 // A window model: its name, caption and the controls registered with it.
-class Form {
+class Form : public WindowModel {
 public:
     explicit Form(std::string name, std::string caption = {});
     virtual ~Form() = default;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const override { return name_; }
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 

@@ -7,29 +7,32 @@ namespace {
 struct ToolbarEntry {
     const char* key;      // empty for a separator
     const char* tooltip;  // also the description shown when customising
+    // The menu item whose enabled state the button shares, if any.
+    Control frmMain::*twin;
 };
 
-// The toolbar entries by position 1 to 13.
-constexpr ToolbarEntry kToolbar[14] = {
-    {"", ""},
-    {"suspend", "Suspend Game"},
-    {"concede", "Concede Game"},
-    {"", ""},
-    {"shoscore", "Display Scores"},
-    {"reset", "Reset Scores"},
-    {"", ""},
-    {"double", "Double Stakes"},
-    {"", ""},
-    {"colors", "Change Colors"},
-    {"setspeed", "Adjust Speed"},
-    {"", ""},
-    {"suggest", "Suggest Move"},
-    {"", ""},
+// The toolbar entries by position 1 to 13: the one place that says which
+// button goes with which menu item.
+const ToolbarEntry kToolbar[14] = {
+    {"", "", nullptr},
+    {"suspend", "Suspend Game", &frmMain::mnuSuspend},
+    {"concede", "Concede Game", &frmMain::mnuConcede},
+    {"", "", nullptr},
+    {"shoscore", "Display Scores", nullptr},
+    {"reset", "Reset Scores", nullptr},
+    {"", "", nullptr},
+    {"double", "Double Stakes", &frmMain::mnuDouble},
+    {"", "", nullptr},
+    {"colors", "Change Colors", &frmMain::mnuColors},
+    {"setspeed", "Adjust Speed", nullptr},
+    {"", "", nullptr},
+    {"suggest", "Suggest Move", &frmMain::mnuSuggest},
+    {"", "", nullptr},
 };
 
 }  // namespace
 
-frmMain::frmMain() : Form("frmMain", "Lodrin") {
+frmMain::frmMain() : Form("frmMain", AppName) {
     Buttons = {nullptr,   &tbSuspend, &tbConcede, &tbSep3,     &tbShoscore, &tbReset,   &tbSep6,
                &tbDouble, &tbSep8,    &tbColors,  &tbSetspeed, &tbSep11,    &tbSuggest, &tbSep13};
     for (std::size_t i = 1; i <= 13; ++i) {
@@ -48,6 +51,20 @@ frmMain::frmMain() : Form("frmMain", "Lodrin") {
 Control* frmMain::Button(int index) const {
     if (index < 1 || index > 13) return nullptr;
     return Buttons[static_cast<std::size_t>(index)];
+}
+
+Control* frmMain::MenuTwin(const std::string& key) {
+    if (key.empty()) return nullptr;
+    for (std::size_t i = 1; i <= 13; ++i)
+        if (kToolbar[i].twin && key == kToolbar[i].key) return &(this->*kToolbar[i].twin);
+    return nullptr;
+}
+
+void frmMain::EnableWithButton(Control& menu, bool on) {
+    menu.SetEnabled(on);
+    for (std::size_t i = 1; i <= 13; ++i)
+        if (kToolbar[i].twin && &(this->*kToolbar[i].twin) == &menu)
+            if (Control* b = ButtonByKey(kToolbar[i].key)) b->SetEnabled(on);
 }
 
 Control* frmMain::ButtonByKey(const std::string& key) const {

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "ui/AreaSizes.h"
 #include "ui/Form.h"
 
 namespace lodrin {
@@ -41,20 +42,22 @@ public:
     // The two halves of the board; the areas inside are placed relative to
     // their frame.
     Control frmLeftBoard{*this, "frmLeftBoard", ControlKind::Frame, {}, 120, 660, 2440, 3852};
-    Control picUpperLeftBoard{*this, "picUpperLeftBoard", ControlKind::Picture, {}, 38, 120, 2356,
-                              1600};
-    Control picDice1{*this, "picDice1", ControlKind::Picture, {}, 38, 1721, 2356, 498};
-    Control picLowerLeftBoard{*this, "picLowerLeftBoard", ControlKind::Picture, {}, 38, 2218, 2356,
-                              1600};
+    Control picUpperLeftBoard{*this, "picUpperLeftBoard", ControlKind::Picture, {}, 38,
+                              120,   QuadrantWidth,       QuadrantHeight};
+    Control picDice1{*this, "picDice1", ControlKind::Picture, {}, 38, 1721, QuadrantWidth, 498};
+    Control picLowerLeftBoard{*this, "picLowerLeftBoard", ControlKind::Picture, {}, 38,
+                              2218,  QuadrantWidth,       QuadrantHeight};
     Control frmRightBoard{*this, "frmRightBoard", ControlKind::Frame, {}, 3000, 660, 2440, 3852};
-    Control picUpperRightBoard{*this, "picUpperRightBoard", ControlKind::Picture, {}, 48, 120, 2356,
-                               1600};
-    Control picDice2{*this, "picDice2", ControlKind::Picture, {}, 48, 1721, 2356, 498};
-    Control picLowerRightBoard{
-        *this, "picLowerRightBoard", ControlKind::Picture, {}, 48, 2218, 2356, 1600};
+    Control picUpperRightBoard{*this, "picUpperRightBoard", ControlKind::Picture, {}, 48,
+                               120,   QuadrantWidth,        QuadrantHeight};
+    Control picDice2{*this, "picDice2", ControlKind::Picture, {}, 48, 1721, QuadrantWidth, 498};
+    Control picLowerRightBoard{*this, "picLowerRightBoard", ControlKind::Picture, {}, 48,
+                               2218,  QuadrantWidth,        QuadrantHeight};
 
-    Control picUpperBar{*this, "picUpperBar", ControlKind::Picture, {}, 2594, 780, 372, 1575};
-    Control picLowerBar{*this, "picLowerBar", ControlKind::Picture, {}, 2594, 2940, 372, 1575};
+    Control picUpperBar{*this,    "picUpperBar", ControlKind::Picture, {}, 2594, 780,
+                        BarWidth, BarHeight};
+    Control picLowerBar{*this,    "picLowerBar", ControlKind::Picture, {}, 2594, 2940,
+                        BarWidth, BarHeight};
 
     Control frmUpperBin{*this, "frmUpperBin", ControlKind::Frame, {}, 5624, 660, 1228, 512};
     Control picUpperBin{*this, "picUpperBin", ControlKind::Picture, {}, 0, 162, 1212, 272};
@@ -86,7 +89,7 @@ public:
     Control mnuThreeD{*this, "mnuThreeD", ControlKind::Menu, "&3-D pieces"};
     // Ticked while the game's sounds play; saved per player.
     Control mnuSound{*this, "mnuSound", ControlKind::Menu, "&Sound"};
-    // The board scale in percent (100 to 300); 0 until the user has chosen
+    // The board scale in percent (one of BoardSizes); 0 until the user has chosen
     // one, when the window picks a size that suits the screen.
     Control mnuBoardSize{*this, "mnuBoardSize", ControlKind::Menu, "Board si&ze"};
     Control mnuSep2{*this, "mnuSep2", ControlKind::Separator, "-"};
@@ -109,20 +112,20 @@ public:
     // The toolbar button with a key, or nullptr.
     Control* ButtonByKey(const std::string& key) const;
 
+    // The menu item a toolbar button shares its enabled state with (suspend,
+    // concede, double, colours and suggest), or nullptr.
+    Control* MenuTwin(const std::string& key);
+
     // A command's menu item together with its toolbar button, which always
-    // follows it: suspend (1), concede (2), double (7), colours (9) and
-    // suggest (12).
-    void EnableSuspend(bool on) { EnableWithButton(mnuSuspend, 1, on); }
-    void EnableConcede(bool on) { EnableWithButton(mnuConcede, 2, on); }
-    void EnableDouble(bool on) { EnableWithButton(mnuDouble, 7, on); }
-    void EnableColours(bool on) { EnableWithButton(mnuColors, 9, on); }
-    void EnableSuggest(bool on) { EnableWithButton(mnuSuggest, 12, on); }
+    // follows it.
+    void EnableSuspend(bool on) { EnableWithButton(mnuSuspend, on); }
+    void EnableConcede(bool on) { EnableWithButton(mnuConcede, on); }
+    void EnableDouble(bool on) { EnableWithButton(mnuDouble, on); }
+    void EnableColours(bool on) { EnableWithButton(mnuColors, on); }
+    void EnableSuggest(bool on) { EnableWithButton(mnuSuggest, on); }
 
 private:
-    void EnableWithButton(Control& menu, int button, bool on) {
-        menu.SetEnabled(on);
-        if (Control* b = Button(button)) b->SetEnabled(on);
-    }
+    void EnableWithButton(Control& menu, bool on);
 
     // The thirteen toolbar entries in their order.
     Control tbSuspend{*this, "Toolbar1.suspend", ControlKind::ToolButton};

@@ -16,7 +16,7 @@ void PlaySoundFile(Env& ctx, std::string_view name) {
 
 void PlayLandingSound(Env& ctx, int target, const PointSlot& slot) {
     const int limit = (target >= 1 && target <= 24) ? 6 : 1;
-    PlaySoundFile(ctx, slot.Count > limit ? asset::StackSound : asset::MoveSound);
+    PlaySoundFile(ctx, slot.Count > limit ? asset::OffSound : asset::MoveSound);
 }
 
 }  // namespace lodrin

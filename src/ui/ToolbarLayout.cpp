@@ -6,15 +6,11 @@
 #include "platform/SettingsStore.h"
 #include "ui/Env.h"
 #include "ui/MainWindow.h"
+#include "ui/SettingsKeys.h"
 
 namespace lodrin {
 
-namespace {
-
-constexpr const char* kApp = "Lodrin";
-constexpr const char* kValueName = "Toolbar1";
-
-}  // namespace
+namespace {}  // namespace
 
 ToolbarLayout DefaultToolbarLayout() {
     ToolbarLayout layout{};
@@ -74,7 +70,7 @@ void BuildToolbar(frmMain& main) {
 }
 
 void RestoreToolbarLayout(Env& ctx) {
-    const std::string saved = ctx.settings.GetSetting(kApp, ctx.g.UserName, kValueName, "");
+    const std::string saved = ctx.settings.GetSetting(AppName, ctx.g.UserName, ToolbarKey, "");
     // Nothing saved, or something this program cannot read: the layout
     // stays as built.
     if (auto layout = ParseToolbarLayout(saved))
@@ -82,7 +78,7 @@ void RestoreToolbarLayout(Env& ctx) {
 }
 
 void SaveToolbarLayout(Env& ctx) {
-    ctx.settings.SaveSetting(kApp, ctx.g.UserName, kValueName,
+    ctx.settings.SaveSetting(AppName, ctx.g.UserName, ToolbarKey,
                              FormatToolbarLayout(CurrentToolbarLayout(ctx.main)));
 }
 

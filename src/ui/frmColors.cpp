@@ -8,7 +8,7 @@ void Long2RGB(int& red, int& green, int& blue, Rgb colour) {
     blue = static_cast<int>((colour & 16711680u) / 65536u);
 }
 
-frmColors::frmColors(GameState& g) : Form("frmColors", "Colors"), g_(g) {
+frmColors::frmColors(ColourTable& colours) : Form("frmColors", "Colors"), colours_(colours) {
     optElement0.SetChecked(true);
 }
 
@@ -57,12 +57,12 @@ Control* frmColors::FrameOf(const Control& c) {
 }
 
 void frmColors::Form_Load() {
-    remembered_ = g_.Colours;
+    remembered_ = colours_;
     if (preview_) preview_->DrawPreviewPoints();
     optElement_Click(0);
     DrawPieces();
-    const bool matched = g_.Colours[DarkDiceColour] == g_.Colours[DarkPieceColour] &&
-                         g_.Colours[LightDiceColour] == g_.Colours[LightPieceColour];
+    const bool matched = colours_[DarkDiceColour] == colours_[DarkPieceColour] &&
+                         colours_[LightDiceColour] == colours_[LightPieceColour];
     chkDice.SetChecked(matched);
     optElement5.SetEnabled(!matched);
     optElement6.SetEnabled(!matched);
@@ -74,7 +74,7 @@ void frmColors::optElement_Click(int index) {
     for (int i = 0; i < ElementCount; ++i) optElement(i).SetChecked(i == index);
     // The bytes are taken first, so the change events of the sliders that
     // follow leave the colour as it is.
-    Long2RGB(bytes_[0], bytes_[1], bytes_[2], g_.Colours[ElementColour(index)]);
+    Long2RGB(bytes_[0], bytes_[1], bytes_[2], colours_[ElementColour(index)]);
     const std::array<int, 3> bytes = bytes_;
     for (int i = 0; i < 3; ++i) SetSlider(i, bytes[static_cast<std::size_t>(i)]);
 }
@@ -90,7 +90,7 @@ void frmColors::scrColors_Change(int index) {
     if (index < 0 || index > 2) return;
     bytes_[static_cast<std::size_t>(index)] = scrColors(index).Value();
     const Rgb colour = RGB(bytes_[0], bytes_[1], bytes_[2]);
-    auto& c = g_.Colours;
+    auto& c = colours_;
     const int element = SelectedElement();
     c[ElementColour(element)] = colour;
     switch (element) {
@@ -113,8 +113,8 @@ void frmColors::scrColors_Change(int index) {
 void frmColors::chkDice_Click() {
     chkDice.SetChecked(!chkDice.Checked());
     if (chkDice.Checked()) {
-        g_.Colours[DarkDiceColour] = g_.Colours[DarkPieceColour];
-        g_.Colours[LightDiceColour] = g_.Colours[LightPieceColour];
+        colours_[DarkDiceColour] = colours_[DarkPieceColour];
+        colours_[LightDiceColour] = colours_[LightPieceColour];
         optElement5.SetEnabled(false);
         optElement6.SetEnabled(false);
         optElement_Click(0);
@@ -127,7 +127,7 @@ void frmColors::chkDice_Click() {
 
 void frmColors::RedrawPreview() {
     if (!preview_) return;
-    preview_->Clear(g_.Colours[BackgroundColour]);
+    preview_->Clear(colours_[BackgroundColour]);
     preview_->DrawPreviewPoints();
     DrawPieces();
     preview_->DrawPreviewDice();
@@ -137,16 +137,16 @@ void frmColors::DrawPieces() {
     if (!preview_) return;
     // Two pieces on each of four columns, counted from the right: light,
     // dark on the left, dark, light on the right.
-    preview_->DrawPreviewPieces(6, 2, g_.Colours[LightPieceColour]);
-    preview_->DrawPreviewPieces(5, 2, g_.Colours[DarkPieceColour]);
-    preview_->DrawPreviewPieces(2, 2, g_.Colours[DarkPieceColour]);
-    preview_->DrawPreviewPieces(1, 2, g_.Colours[LightPieceColour]);
+    preview_->DrawPreviewPieces(6, 2, colours_[LightPieceColour]);
+    preview_->DrawPreviewPieces(5, 2, colours_[DarkPieceColour]);
+    preview_->DrawPreviewPieces(2, 2, colours_[DarkPieceColour]);
+    preview_->DrawPreviewPieces(1, 2, colours_[LightPieceColour]);
 }
 
 void frmColors::cmdDone_Click() { Unload(); }
 
 void frmColors::cmdQuit_Click() {
-    g_.Colours = remembered_;
+    colours_ = remembered_;
     Unload();
 }
 

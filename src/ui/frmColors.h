@@ -7,8 +7,8 @@
 #include <array>
 #include <functional>
 
-#include "game/GameState.h"
 #include "platform/Canvas.h"
+#include "ui/ColourTable.h"
 #include "ui/Form.h"
 
 namespace lodrin {
@@ -34,7 +34,7 @@ public:
 
 class frmColors : public Form {
 public:
-    explicit frmColors(GameState& g);
+    explicit frmColors(ColourTable& colours);
 
     static constexpr int FormWidth = 5550;
     static constexpr int FormHeight = 4755;
@@ -115,9 +115,9 @@ private:
     void DrawPieces();
     void Unload();
 
-    GameState& g_;
+    ColourTable& colours_;
     ColorsPreview* preview_ = nullptr;
-    std::array<Rgb, 8> remembered_{};
+    ColourTable remembered_{};
     std::array<int, 3> bytes_{};  // red, green, blue of the slider set
     bool unloaded_ = false;
 };

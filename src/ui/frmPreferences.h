@@ -6,10 +6,19 @@
 
 #include <functional>
 
-#include "game/GameState.h"
 #include "ui/Form.h"
 
 namespace lodrin {
+
+// The four choices of the preferences dialog, as its option buttons and check
+// boxes hold them.
+struct PreferenceChoices {
+    bool LighterPieces = false;     // optWhite selected, else optBlack
+    bool CounterClockwise = false;  // optCounter selected, else optClock
+    bool Doubling = true;           // chkDoubling checked
+    bool DefeatDoubles = false;     // chkDefeatDoubles checked
+    bool operator==(const PreferenceChoices&) const = default;
+};
 
 class frmPreferences : public Form {
 public:

@@ -20,7 +20,7 @@ std::string BuildDate() { return SplashDate(__DATE__); }
 frmSplash::frmSplash(const GameState& g) : Form("frmSplash"), g_(g) {}
 
 void frmSplash::Form_Load() {
-    lblProductName.SetText(std::string("Lodrin ") + Version);
+    lblProductName.SetText(std::string(AppName) + " " + Version);
     lblDate.SetText("Built " + BuildDate() + ".");
     timerEnabled_ = true;
 }

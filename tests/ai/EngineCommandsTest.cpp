@@ -171,6 +171,8 @@ TEST(EngineCommands, GnubgIdBothWays) {
         {{Start, "-", "1", "centre", "human"}, Start + ":cAkAAAAAAAAA"},
         {{Start, "52", "2", "computer", "human"}, Start + ":QYkKAAAAAAAA"},
         {{"AwAACAAAAAAAAA", "66", "4", "human", "computer"}, "AwAACAAAAAAAAA:EgEbAAAAAAAA"},
+        // The largest cube: 15 in the four cube bits.
+        {{Start, "-", "32768", "centre", "human"}, Start + ":fwkAAAAAAAAA"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"gnubgid"};
@@ -188,11 +190,13 @@ TEST(EngineCommands, GnubgIdBothWays) {
 
     const Outcome batch =
         Engine({"gnubgid"}, Start + ":MAEAAAAAAAAA\n" + Start + " 71 1 centre human\n" + Start +
-                                " - 3 centre human\n" + Start + " - 1 nobody human\n" + Start +
-                                " - 1 centre both\n" + Start + ":QYkqASAAIAAA\n");
+                                " 17 1 centre human\n" + Start + " - 3 centre human\n" + Start +
+                                " - 1 nobody human\n" + Start + " - 1 centre both\n" + Start +
+                                ":QYkqASAAIAAA\n");
     EXPECT_EQ(batch.status, 2);
     EXPECT_EQ(batch.out, Start +
                              " - 1 centre computer\n"
+                             "ERROR dice must be two digits 1 to 6, or - before the roll\n"
                              "ERROR dice must be two digits 1 to 6, or - before the roll\n"
                              "ERROR cube value must be a power of two from 1 to 32768\n"
                              "ERROR cube owner must be centre, computer or human\n"

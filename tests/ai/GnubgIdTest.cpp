@@ -82,6 +82,9 @@ TEST(GnubgId, RefusesWhatIsNoMoneyGameId) {
         {"4HPwATDgc/ABMA:IAEAAAAAAAAA", "match ID has no valid cube owner"},
         // A 3 on the first die and nothing on the second.
         {"4HPwATDgc/ABMA:MIEBAAAAAAAA", "match ID has invalid dice"},
+        // Three bits hold a die of 7, on either die.
+        {"4HPwATDgc/ABMA:cIkHAAAAAAAA", "match ID has invalid dice"},
+        {"4HPwATDgc/ABMA:cIkcAAAAAAAA", "match ID has invalid dice"},
         {"4HPwATDgc/ABM:cAkAAAAAAAAA", "position ID must have 14 characters"},
     };
     for (const Case& c : cases) {
@@ -96,7 +99,7 @@ TEST(GnubgId, OfTheGameAsItStands) {
     GameState g;
     SetUpNewGame(g);
     g.Turn = Human;
-    EXPECT_EQ(GnubgIdOfGame(g), "4HPwATDgc/ABMA:cAkAAAAAAAAA");
+    EXPECT_EQ(GnubgIdOfGame(g, TurnPhase::ToRoll), "4HPwATDgc/ABMA:cAkAAAAAAAAA");
 
     // The human rolled 5 and 2 and has played 13/8 and 6/4, hitting a
     // computer blot on 4: the ID still shows the roll to be played from the
@@ -109,7 +112,6 @@ TEST(GnubgId, OfTheGameAsItStands) {
     g.CubeOwner = Computer;
     g.Dice(1) = 5;
     g.Dice(2) = 2;
-    g.DiceRolled = true;
     ClearMoveList(g);
     ApplyStepOn(g.Board, Human, 13, 8);
     AppendStep(g, 13, 8);
@@ -118,25 +120,26 @@ TEST(GnubgId, OfTheGameAsItStands) {
     AppendStep(g, 6, 4);
     ASSERT_EQ(g.Board.Bar[Computer].Count, 1);
     GnubgState expected{before, Human, 2, Computer, 5, 2};
-    EXPECT_EQ(GnubgIdOfGame(g), GnubgId(expected));
+    EXPECT_EQ(GnubgIdOfGame(g, TurnPhase::Stepping), GnubgId(expected));
 
-    // Stopped by the larger-die rule (DiceRolled false, a die unplayed):
-    // still the roll to play from the start of the turn.
-    g.DiceRolled = false;
+    // Stopped by the larger-die rule (a die unplayed): still the roll to
+    // play from the start of the turn.
     FillDiceToPlay(g);
     g.DiceToPlay.Slot(1).Used = true;
-    EXPECT_EQ(GnubgIdOfGame(g), GnubgId(expected));
+    EXPECT_EQ(GnubgIdOfGame(g, TurnPhase::LargerDieRefused), GnubgId(expected));
 
     // The move complete, waiting for Commit: the board as it stands, the
     // computer to roll.
     g.DiceToPlay.Slot(2).Used = true;
-    EXPECT_EQ(GnubgIdOfGame(g), GnubgId({g.Board, Computer, 2, Computer, 0, 0}));
+    EXPECT_EQ(GnubgIdOfGame(g, TurnPhase::MoveComplete),
+              GnubgId({g.Board, Computer, 2, Computer, 0, 0}));
 
     // The computer's turn, part way through its move: the position its turn
     // began from, the computer to roll.
     g.Turn = Computer;
     g.SavedBoard = before;
-    EXPECT_EQ(GnubgIdOfGame(g), GnubgId({before, Computer, 2, Computer, 0, 0}));
+    EXPECT_EQ(GnubgIdOfGame(g, TurnPhase::ComputersTurn),
+              GnubgId({before, Computer, 2, Computer, 0, 0}));
 }
 
 TEST(GnubgId, WhileDiceRollOrReplayRunsNothingHalfDoneIsTaken) {
@@ -145,24 +148,18 @@ TEST(GnubgId, WhileDiceRollOrReplayRunsNothingHalfDoneIsTaken) {
     g.Turn = Human;
     g.Dice(1) = 4;
     g.Dice(2) = 2;
-    g.DiceRolled = true;
 
     // The dice still on their way: not yet a roll to play.
-    g.DiceRolling = true;
-    EXPECT_EQ(GnubgIdOfGame(g), "4HPwATDgc/ABMA:cAkAAAAAAAAA");
-    g.DiceRolling = false;
+    EXPECT_EQ(GnubgIdOfGame(g, TurnPhase::Rolling), "4HPwATDgc/ABMA:cAkAAAAAAAAA");
 
     // The opening roll: nobody is on roll yet, and the last game's steps
     // still in MoveList are not taken back.
-    g.OpeningRoll = true;
     AppendStep(g, 6, -1);
-    EXPECT_EQ(GnubgIdOfGame(g), "4HPwATDgc/ABMA:cAkAAAAAAAAA");
-    g.OpeningRoll = false;
+    EXPECT_EQ(GnubgIdOfGame(g, TurnPhase::OpeningRoll), "4HPwATDgc/ABMA:cAkAAAAAAAAA");
     ClearMoveList(g);
 
     // A replay shows the computer's move again from SavedBoard; the game
     // stands after that move with the human to roll.
-    g.Replaying = true;
     g.SavedBoard = StartingPosition();
     g.LastMoveList = {};
     AppendStep(g.LastMoveList, 17, 20);
@@ -171,7 +168,7 @@ TEST(GnubgId, WhileDiceRollOrReplayRunsNothingHalfDoneIsTaken) {
     Position after = StartingPosition();
     ApplyStepOn(after, Computer, 17, 20);
     ApplyStepOn(after, Computer, 19, 20);
-    EXPECT_EQ(GnubgIdOfGame(g), GnubgId({after, Human, 1, Nobody, 0, 0}));
+    EXPECT_EQ(GnubgIdOfGame(g, TurnPhase::Replay), GnubgId({after, Human, 1, Nobody, 0, 0}));
 }
 
 TEST(GnubgId, BearingOffAndEnteringAreTakenBack) {
@@ -181,14 +178,13 @@ TEST(GnubgId, BearingOffAndEnteringAreTakenBack) {
     g.Turn = Human;
     g.Dice(1) = 3;
     g.Dice(2) = 3;
-    g.DiceRolled = true;
     ClearMoveList(g);
     for (auto [from, to] : {std::pair{0, 22}, std::pair{3, -1}, std::pair{3, -1}}) {
         ApplyStepOn(g.Board, Human, from, to);
         AppendStep(g, from, to);
     }
     ASSERT_EQ(g.Board.Off[Human].Count, 14);
-    EXPECT_EQ(GnubgIdOfGame(g), GnubgId({before, Human, 1, Nobody, 3, 3}));
+    EXPECT_EQ(GnubgIdOfGame(g, TurnPhase::Stepping), GnubgId({before, Human, 1, Nobody, 3, 3}));
 }
 
 }  // namespace

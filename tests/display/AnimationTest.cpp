@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "DisplayFixture.h"
+#include "flow/Phase.h"
 #include "game/GameSetup.h"
 
 namespace lodrin {
@@ -18,17 +19,10 @@ std::ostream& operator<<(std::ostream& os, ScreenPoint p) {
 namespace test {
 namespace {
 
-constexpr std::int16_t kEasing[101] = {
-    0,  0,  1,  1,  1,  1,  2,  2,  2,  2,  3,  3,  3,  3,   4,   4,   4,  5,  5,  6,  6,
-    7,  8,  9,  10, 12, 13, 15, 16, 18, 20, 21, 23, 24, 26,  28,  29,  31, 32, 34, 36, 37,
-    39, 40, 42, 44, 45, 47, 48, 50, 52, 53, 55, 56, 58, 60,  61,  63,  64, 66, 68, 69, 71,
-    72, 74, 76, 77, 79, 80, 82, 84, 85, 87, 88, 90, 91, 92,  93,  94,  94, 95, 95, 96, 96,
-    96, 97, 97, 97, 97, 98, 98, 98, 98, 99, 99, 99, 99, 100, 100, 100, 100};
-
 class AnimationTest : public DisplayTest {
 protected:
     AnimationTest() {
-        std::copy(std::begin(kEasing), std::end(kEasing), g.EasingTable.begin());
+        look.EasingTable = Easing;
         g.SpeedPieces = 5;
         g.Turn = Computer;
         rig.platform.origin = {100, 100};
@@ -48,7 +42,7 @@ protected:
             list.Entry(list.Count) = {static_cast<std::int16_t>(from),
                                       static_cast<std::int16_t>(to)};
         }
-        display.AnimateMove(list);
+        AnimateMove(playing, list);
     }
 
     // Pauses as (length, times in a row).
@@ -105,7 +99,7 @@ TEST_F(AnimationTest, TheGlideFollowsTheEasingTable) {
     Play({{1, 4}});
     const ScreenPoint target = rig.platform.cursorMoves[17];
     for (int i = 1; i <= 18; ++i) {
-        const double p = kEasing[(i * 100) / 18];
+        const double p = Easing[static_cast<std::size_t>((i * 100) / 18)];
         const ScreenPoint want{static_cast<int>(std::lround(1000 + (target.x - 1000) / 100.0 * p)),
                                static_cast<int>(std::lround(900 + p * (target.y - 900) / 100.0))};
         EXPECT_EQ(rig.platform.cursorMoves[static_cast<std::size_t>(i - 1)], want) << i;
@@ -171,7 +165,7 @@ TEST_F(AnimationTest, ThePiecePointerShowsFromLiftToLanding) {
     EXPECT_EQ(circles[3].colour, Grey);
     EXPECT_EQ(circles[3].y, 1422 - 312 - 24);
 
-    SetPieceStyle(g, false);
+    SetPieceStyle(look, false);
     rig.platform.log.clear();
     Play({{1, 5}});
     EXPECT_LT(LogIndex("SetWindowMouseIcon(2dcursor.ico)"), rig.platform.log.size());
@@ -230,7 +224,8 @@ TEST_F(AnimationTest, EnteringFromTheBarStartsAtTheMoversBar) {
         g.Board = Position{};
         g.Turn = c.player;
         g.Board.Bar[static_cast<std::size_t>(c.player)].Count = static_cast<std::int16_t>(c.count);
-        g.SuggestShowing = c.player == Human;
+        SetPhase(playing,
+                 c.player == Human ? TurnPhase::SuggestionShown : TurnPhase::ComputersTurn);
         rig.platform.cursor = {0, 0};
         WatchCursorAt(625);
         Play({{0, c.player == Computer ? 3 : 22}});
@@ -256,7 +251,7 @@ TEST_F(AnimationTest, BearingOffAimsAtTheMoversBinInBothDirections) {
     m.frmLowerBin.Move(120, 4000);
     m.frmUpperBin.Move(120, 660);
     g.Turn = Human;
-    g.SuggestShowing = true;
+    SetPhase(playing, TurnPhase::SuggestionShown);
     Put(3, Human, 1);
     Play({{3, -1}});
     EXPECT_EQ(rig.platform.cursorMoves.back(), Px(120 + 364, 4000 + 162 + 136));
@@ -265,7 +260,7 @@ TEST_F(AnimationTest, BearingOffAimsAtTheMoversBinInBothDirections) {
 
 TEST_F(AnimationTest, ASuggestedHitKeepsPlayingTheGivenList) {
     g.Turn = Human;
-    g.SuggestShowing = true;
+    SetPhase(playing, TurnPhase::SuggestionShown);
     Put(8, Human, 1);
     Put(6, Computer, 1);
     g.MoveList = MoveList{};
@@ -273,7 +268,7 @@ TEST_F(AnimationTest, ASuggestedHitKeepsPlayingTheGivenList) {
     suggestion.Count = 2;
     suggestion.Entry(1) = {8, 6};
     suggestion.Entry(2) = {6, 3};
-    display.AnimateMove(suggestion);
+    AnimateMove(playing, suggestion);
     EXPECT_EQ(g.Board.Bar[Computer].Count, 1);
     EXPECT_EQ(g.Board.Pt(3).Owner, Human);
     EXPECT_EQ(g.Board.Pt(3).Count, 1);

@@ -44,21 +44,22 @@ TEST(Shade, TakesFourFifthsOfEachPartRounded) {
 
 TEST(SetDefaultColours, SetsTheTableAndTheOptions) {
     GameState g;
+    BoardLook look;
     g.ComputerClockwise = 0;
     g.DoublingEnabled = true;
-    g.Colours.fill(0);
-    SetDefaultColours(g);
+    look.Colours.fill(0);
+    SetDefaultColours(g, look);
     EXPECT_EQ(g.ComputerClockwise, 1);
     EXPECT_FALSE(g.DoublingEnabled);
     EXPECT_EQ(g.HumanColour, RGB(255, 255, 255));
     EXPECT_EQ(g.ComputerColour, RGB(0, 0, 0));
-    EXPECT_EQ(g.Colours[DarkPieceColour], RGB(210, 114, 40));
-    EXPECT_EQ(g.Colours[LightPieceColour], RGB(249, 246, 239));
-    EXPECT_EQ(g.Colours[DarkPointColour], RGB(139, 45, 12));
-    EXPECT_EQ(g.Colours[LightPointColour], RGB(0, 129, 126));
-    EXPECT_EQ(g.Colours[DarkDiceColour], RGB(210, 114, 40));
-    EXPECT_EQ(g.Colours[LightDiceColour], RGB(249, 246, 239));
-    EXPECT_EQ(g.Colours[BackgroundColour], RGB(200, 178, 161));
+    EXPECT_EQ(look.Colours[DarkPieceColour], RGB(210, 114, 40));
+    EXPECT_EQ(look.Colours[LightPieceColour], RGB(249, 246, 239));
+    EXPECT_EQ(look.Colours[DarkPointColour], RGB(139, 45, 12));
+    EXPECT_EQ(look.Colours[LightPointColour], RGB(0, 129, 126));
+    EXPECT_EQ(look.Colours[DarkDiceColour], RGB(210, 114, 40));
+    EXPECT_EQ(look.Colours[LightDiceColour], RGB(249, 246, 239));
+    EXPECT_EQ(look.Colours[BackgroundColour], RGB(200, 178, 161));
 }
 
 // Lower-disc centres of a 15-piece stack in a lower quadrant.
@@ -69,7 +70,7 @@ constexpr int kFlatLower[15] = {1436, 1176, 916, 656,  396,  136, 1376, 1116,
 
 TEST_F(DisplayTest, FifteenPiecesStackInLayersInBothStyles) {
     for (bool threeD : {true, false}) {
-        SetPieceStyle(g, threeD);
+        SetPieceStyle(look, threeD);
         const int* lowerY = threeD ? kThreeDLower : kFlatLower;
         const int mirror = threeD ? 1596 : 1572;
         Put(1, Human, 15);   // column 6 of quadrant 1
@@ -125,8 +126,8 @@ TEST_F(DisplayTest, PointOneAndPointTwentyFourInBothDirections) {
 }
 
 TEST_F(DisplayTest, OddPointsAreLightCounterClockwiseAndDarkClockwise) {
-    const Rgb light = g.Colours[LightPointColour];
-    const Rgb dark = g.Colours[DarkPointColour];
+    const Rgb light = look.Colours[LightPointColour];
+    const Rgb dark = look.Colours[DarkPointColour];
     Control* areas[5] = {nullptr, &m.picLowerRightBoard, &m.picLowerLeftBoard, &m.picUpperLeftBoard,
                          &m.picUpperRightBoard};
     for (int clockwise : {1, 0}) {
@@ -158,7 +159,7 @@ TEST_F(DisplayTest, WedgesAreSectorsFromTheApexEdge) {
         EXPECT_EQ(std::tie(fill.x, fill.y), std::make_tuple(392 * i + 1, 1));
         EXPECT_EQ(fill.x + fill.w, 392 * (i + 1));
         EXPECT_EQ(fill.y + fill.h, 1600);
-        EXPECT_EQ(fill.colour, g.Colours[BackgroundColour]);
+        EXPECT_EQ(fill.colour, look.Colours[BackgroundColour]);
         const DrawCall& wedge = At(lower, 2 * i + 1);
         EXPECT_EQ(wedge.kind, Kind::Sector);
         EXPECT_EQ(wedge.y, 0);
@@ -174,7 +175,7 @@ TEST_F(DisplayTest, WedgesAreSectorsFromTheApexEdge) {
 }
 
 TEST_F(DisplayTest, PieceColoursShadesOutlinesAndSelection) {
-    g.HumanColour = g.Colours[DarkPieceColour];
+    g.HumanColour = look.Colours[DarkPieceColour];
     g.ComputerColour = RGB(0, 0, 0);
     Put(1, Human, 3);
     Put(19, Computer, 2);
@@ -182,7 +183,7 @@ TEST_F(DisplayTest, PieceColoursShadesOutlinesAndSelection) {
     display.DrawPointPieces(1, 2);
     display.DrawPointPieces(19, 5);  // more than the stack: all grey
     display.DrawPointPieces(13, 0);
-    const Rgb dark = g.Colours[DarkPieceColour];
+    const Rgb dark = look.Colours[DarkPieceColour];
     // face of each piece, lower then upper disc, and the outline
     const auto human = C(m.picLowerRightBoard).Of(Kind::Circle);
     ASSERT_EQ(human.size(), 6u);
@@ -209,7 +210,7 @@ TEST_F(DisplayTest, BarPiecesStackFromTheirEdge) {
     g.Board.Bar[Computer].Count = 3;
     g.Board.Bar[Human].Count = 2;
     for (bool threeD : {true, false}) {
-        SetPieceStyle(g, threeD);
+        SetPieceStyle(look, threeD);
         ForgetDrawing();
         display.DrawBarPieces(Computer, 0);
         display.DrawBarPieces(Human, 1);
@@ -286,7 +287,7 @@ TEST_F(DisplayTest, RedrawPartsDrawsOnlyWhatItIsGiven) {
 }
 
 TEST_F(DisplayTest, RedrawBoardClearsTheQuadrantsAndDrawsEverything) {
-    g.Colours[BackgroundColour] = RGB(1, 2, 3);
+    look.Colours[BackgroundColour] = RGB(1, 2, 3);
     display.RedrawBoard();
     for (Control* q : {&m.picLowerRightBoard, &m.picLowerLeftBoard, &m.picUpperLeftBoard,
                        &m.picUpperRightBoard}) {

@@ -15,10 +15,10 @@ using test::DrawCall;
 using test::FakeCanvas;
 
 struct PreviewRig {
-    GameState g;
-    frmColors dialog{g};
+    BoardLook look;
+    frmColors dialog{look.Colours};
     FakeCanvas canvas{"Picture1"};
-    CanvasColorsPreview preview{dialog.Picture1, g};
+    CanvasColorsPreview preview{dialog.Picture1, look};
     PreviewRig() { dialog.Picture1.canvas = &canvas; }
 };
 
@@ -35,7 +35,7 @@ TEST(ColorsPreviewTest, SixWedgesHangFromY332AlternatingDarkAndLight) {
         EXPECT_NEAR(s.start * 180 / 3.1416, 263, 1e-9);
         EXPECT_NEAR(s.end * 180 / 3.1416, 277, 1e-9);
         EXPECT_EQ(s.colour,
-                  i % 2 ? rig.g.Colours[DarkPointColour] : rig.g.Colours[LightPointColour]);
+                  i % 2 ? rig.look.Colours[DarkPointColour] : rig.look.Colours[LightPointColour]);
     }
 }
 
@@ -46,9 +46,9 @@ TEST(ColorsPreviewTest, PiecesStackUpFromTheirColumnInBothStyles) {
     };
     for (const Case& c : {Case{true, 144, 24, 1712}, Case{false, 130, 0, 1726}}) {
         PreviewRig rig;
-        rig.g.ThreeDPieces = c.threeD;
-        rig.g.PieceRadius = static_cast<std::int16_t>(c.radius);
-        rig.g.PieceDepth = static_cast<std::int16_t>(c.depth);
+        rig.look.ThreeDPieces = c.threeD;
+        rig.look.PieceRadius = static_cast<std::int16_t>(c.radius);
+        rig.look.PieceDepth = static_cast<std::int16_t>(c.depth);
         const Rgb colour = RGB(200, 100, 50);
         rig.preview.DrawPreviewPieces(5, 2, colour);  // second column from the left
         const auto circles = rig.canvas.Of(DrawCall::Circle);
@@ -68,7 +68,7 @@ TEST(ColorsPreviewTest, PiecesStackUpFromTheirColumnInBothStyles) {
 
 TEST(ColorsPreviewTest, DiceStripAndTwoFacesShowingThree) {
     PreviewRig rig;
-    auto& c = rig.g.Colours;
+    auto& c = rig.look.Colours;
     c[DarkDiceColour] = RGB(1, 2, 3);
     c[LightDiceColour] = RGB(4, 5, 6);
     rig.preview.DrawPreviewDice();

@@ -21,7 +21,7 @@ TEST_F(DisplayTest, DieFacesAtPositionsOneTwoAndTwelve) {
         ASSERT_EQ(calls.size(), 7u) << position;
         EXPECT_EQ(std::tie(calls[0].x, calls[0].y, calls[0].w, calls[0].h),
                   std::make_tuple(1, 1, 2355, 497));
-        EXPECT_EQ(calls[0].colour, g.Colours[BackgroundColour]);
+        EXPECT_EQ(calls[0].colour, look.Colours[BackgroundColour]);
         EXPECT_EQ(calls[1].x, left) << position;
         EXPECT_EQ(calls[1].x + calls[1].w, left + 272);
         EXPECT_EQ(std::tie(calls[1].y, calls[1].h), std::make_tuple(80, 271));
@@ -54,8 +54,8 @@ TEST_F(DisplayTest, PipsOfEveryValue) {
 }
 
 TEST_F(DisplayTest, DiceTakeTheColoursOfThePlayerToRoll) {
-    const Rgb dark = g.Colours[DarkPieceColour];
-    const Rgb light = g.Colours[LightPieceColour];
+    const Rgb dark = look.Colours[DarkPieceColour];
+    const Rgb light = look.Colours[LightPieceColour];
     g.HumanColour = dark;
     g.ComputerColour = light;
     // turn, face, pips
@@ -76,7 +76,7 @@ TEST_F(DisplayTest, ClearDiceFillsBothStrips) {
     display.ClearDice();
     for (Control* strip : {&m.picDice1, &m.picDice2}) {
         ASSERT_EQ(C(*strip).calls.size(), 1u);
-        EXPECT_EQ(C(*strip).calls[0].colour, g.Colours[BackgroundColour]);
+        EXPECT_EQ(C(*strip).calls[0].colour, look.Colours[BackgroundColour]);
         EXPECT_EQ(C(*strip).calls[0].w, 2355);
     }
 }
@@ -152,7 +152,7 @@ TEST_F(DisplayTest, PieceCursorOnTheFiveCarryingAreas) {
     Control* areas[] = {&m.picLowerRightBoard, &m.picLowerLeftBoard, &m.picUpperLeftBoard,
                         &m.picUpperRightBoard, &m.picLowerBar};
     for (bool threeD : {true, false}) {
-        SetPieceStyle(g, threeD);
+        SetPieceStyle(look, threeD);
         ForgetDrawing();
         display.SetPieceCursor();
         const std::string file = (rig.folder / (threeD ? "3dcursor.ico" : "2dcursor.ico")).string();
@@ -168,17 +168,17 @@ TEST_F(DisplayTest, PieceCursorOnTheFiveCarryingAreas) {
 }
 
 TEST_F(DisplayTest, ThreeDSwitchTwiceRestoresTheStartAndRedrawsEachTime) {
-    SetPieceStyle(g, true);
+    SetPieceStyle(look, true);
     m.mnuThreeD.SetChecked(true);
-    ToggleThreeDPieces(rig.ctx, rig.display);
-    EXPECT_FALSE(g.ThreeDPieces);
-    EXPECT_EQ(g.PieceRadius, 130);
-    EXPECT_EQ(g.PieceDepth, 0);
+    ToggleThreeDPieces(rig.ctx, look, rig.display);
+    EXPECT_FALSE(look.ThreeDPieces);
+    EXPECT_EQ(look.PieceRadius, 130);
+    EXPECT_EQ(look.PieceDepth, 0);
     EXPECT_FALSE(m.mnuThreeD.Checked());
-    ToggleThreeDPieces(rig.ctx, rig.display);
-    EXPECT_TRUE(g.ThreeDPieces);
-    EXPECT_EQ(g.PieceRadius, 144);
-    EXPECT_EQ(g.PieceDepth, 24);
+    ToggleThreeDPieces(rig.ctx, look, rig.display);
+    EXPECT_TRUE(look.ThreeDPieces);
+    EXPECT_EQ(look.PieceRadius, 144);
+    EXPECT_EQ(look.PieceDepth, 24);
     EXPECT_TRUE(m.mnuThreeD.Checked());
     EXPECT_EQ(rig.display.log, (std::vector<std::string>{"RedrawBoard", "RedrawBoard"}));
     EXPECT_TRUE(rig.settings.values.empty());  // stored only when the program ends

@@ -15,20 +15,18 @@ namespace lodrin::test {
 class DisplayTest : public ::testing::Test {
 protected:
     TestRig rig;
-    BoardDisplay display{rig.ctx};
+    BoardDisplay display{rig.ctx, rig.look};
+    // The flow over this display, for the animated moves it plays.
+    Context playing{{rig.g, rig.platform, rig.settings, rig.main, rig.folder, rig.folder},
+                    display,
+                    rig.look,
+                    rig.development,
+                    rig.preferences};
     GameState& g = rig.g;
+    BoardLook& look = rig.look;
     frmMain& m = rig.main;
 
-    DisplayTest() {
-        SetDefaultColours(g);
-        // The game's own steps, as the application binds them.
-        display.PlayHit = [this](int player, int victim, int point, Position& position) {
-            HitBlot(rig.ctx, player, victim, point, position);
-        };
-        display.PlayStep = [this](int from, int to, Position& position) {
-            ApplyStep(rig.ctx, from, to, position);
-        };
-    }
+    DisplayTest() { SetDefaultColours(g, look); }
 
     FakeCanvas& C(Control& area) { return rig.CanvasOf(area); }
     void ForgetDrawing() {

@@ -61,7 +61,10 @@ TEST_F(CommandLineTest, SetRefusesAnythingButSixToSixtyFourLetters) {
     ASSERT_TRUE(SetDevelopmentPassword(settings, "plumex"));
     for (const std::optional<std::string>& line :
          {std::optional<std::string>("plume"), std::optional<std::string>(std::string(65, 'a')),
-          std::optional<std::string>("plum3x"), std::optional<std::string>(""),
+          std::optional<std::string>("plum3x"), std::optional<std::string>("plum[x"),
+          std::optional<std::string>("plum\\x"), std::optional<std::string>("plum]x"),
+          std::optional<std::string>("plum^x"), std::optional<std::string>("plum_x"),
+          std::optional<std::string>("plum`x"), std::optional<std::string>(""),
           std::optional<std::string>()}) {
         typed = {line};
         const Outcome r = Lodrin({"--set-development-password"});

@@ -9,6 +9,7 @@
 #include "flow/Commands.h"
 #include "flow/ComputerTurn.h"
 #include "flow/Game.h"
+#include "flow/Phase.h"
 #include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
 #include "store/Scores.h"
@@ -29,11 +30,9 @@ protected:
     frmMain& m = rig.main;
 
     CommandsTest() {
-        rig.PlayMovesOnBoard();
         SetUpNewGame(g);
         g.UserName = "Ann";
         g.DoublingEnabled = true;
-        g.NewGameStarted = false;
         BeginHumanTurn(rig.ctx);
     }
 };
@@ -48,12 +47,12 @@ TEST_F(CommandsTest, ConcedeAsksFirst) {
     EXPECT_EQ(ask.icon, MsgIcon::Question);
     EXPECT_EQ(ask.buttons, MsgButtons::YesNo);
     EXPECT_EQ(g.Winner, 0);
-    EXPECT_EQ(ReadScores(rig.ctx), (Scores{0, 0}));
+    EXPECT_EQ(ReadScores(rig.ctx.dataFolder, rig.g.UserName), (Scores{0, 0}));
 
     rig.platform.messageAnswers = {MsgAnswer::Yes, MsgAnswer::No};  // then "Play again?" No
     EXPECT_THROW(ConcedeCommand(rig.ctx), ProgramEnded);
     EXPECT_EQ(rig.platform.messages.back().text.substr(0, 20), "I backgammoned you!\n");
-    EXPECT_EQ(ReadScores(rig.ctx), (Scores{3, 0}));
+    EXPECT_EQ(ReadScores(rig.ctx.dataFolder, rig.g.UserName), (Scores{3, 0}));
 }
 
 TEST_F(CommandsTest, DoubleTakenGoesOnDroppedScoresTheCubeAlone) {
@@ -82,7 +81,7 @@ TEST_F(CommandsTest, DoubleTakenGoesOnDroppedScoresTheCubeAlone) {
     EXPECT_EQ(r.platform.MessageTexts().at(0), "Double declined.");
     EXPECT_EQ(r.platform.messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(r.platform.MessageTexts().at(1).substr(0, 9), "You won.\n");
-    EXPECT_EQ(ReadScores(r.ctx), (Scores{0, 2}));
+    EXPECT_EQ(ReadScores(r.ctx.dataFolder, r.g.UserName), (Scores{0, 2}));
 }
 
 TEST_F(CommandsTest, CubeLabelOffersOnlyAboveOne) {
@@ -140,12 +139,14 @@ TEST_F(CommandsTest, ReplayShowsTheLastMoveAgainAsOftenAsAsked) {
         EXPECT_EQ(rig.display.log.front(), "RedrawBoard");
         EXPECT_EQ(rig.display.log[23], "DrawDie(1,12,4)");
         EXPECT_EQ(rig.display.log[26], "DrawDie(2,12,3)");  // ends on the recorded 1-3
-        EXPECT_EQ(std::vector<std::string>(rig.display.log.end() - 3, rig.display.log.end()),
-                  (std::vector<std::string>{"AnimateMove", "ClearDice", "ParkCursor"}));
+        // The replayed move's two steps are played by the flow and redrawn.
+        EXPECT_EQ(
+            std::vector<std::string>(rig.display.log.end() - 5, rig.display.log.end()),
+            (std::vector<std::string>{"AnimateMove", "RedrawParts(0,0,20,17,0)",
+                                      "RedrawParts(0,0,20,19,0)", "ClearDice", "ParkCursor"}));
         EXPECT_EQ(g.Board, after);
         EXPECT_EQ(g.Turn, Human);
-        EXPECT_FALSE(g.Replaying);
-        EXPECT_FALSE(g.DiceRolled);
+        EXPECT_EQ(Phase(rig.ctx), TurnPhase::ToRoll);
         EXPECT_TRUE(m.mnuReplay.Enabled());
         EXPECT_TRUE(m.cmdRollDice.Enabled());
         EXPECT_TRUE(m.mnuConcede.Enabled() && m.mnuSuspend.Enabled() && m.mnuColors.Enabled());
@@ -157,13 +158,15 @@ TEST_F(CommandsTest, ThePositionCopiedDuringAReplayIsTheGameAsItStands) {
     g.Turn = Computer;
     rig.platform.randomValues = test::OfferDrawThenRoll(0.0, 1, 3);
     ComputerTurn(rig.ctx);
-    const std::string afterMove = engine::GnubgIdOfGame(g);
+    const std::string afterMove = engine::GnubgIdOfGame(g, rig.ctx.turn.Now);
     EXPECT_EQ(afterMove, engine::GnubgId({g.Board, Human, 1, Nobody, 0, 0}));
 
     // At every pause of the replay, from the first blink of the status to
     // the last glide, the human is still to roll after the computer's move.
     std::vector<std::string> copied;
-    rig.platform.onPause = [&](int) { copied.push_back(engine::GnubgIdOfGame(g)); };
+    rig.platform.onPause = [&](int) {
+        copied.push_back(engine::GnubgIdOfGame(g, rig.ctx.turn.Now));
+    };
     rig.platform.randomValues = test::Roll(4, 4);
     ReplayCommand(rig.ctx);
     rig.platform.onPause = {};

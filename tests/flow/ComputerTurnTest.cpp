@@ -9,6 +9,7 @@
 
 #include "ai/SelfPlay.h"
 #include "flow/ComputerTurn.h"
+#include "flow/Phase.h"
 #include "support/Boards.h"
 #include "support/Rolls.h"
 #include "support/TestRig.h"
@@ -96,11 +97,14 @@ TEST_F(ComputerTurnTest, LocksTheCommandsInOrderBlinksAndHandsBack) {
               pauses);
 
     // The roll, the move played and kept for the replay, the turn handed back.
-    ASSERT_EQ(rig.display.log.size(), 24u + 4u);
+    // The move's two steps are played by the flow and each redrawn.
+    ASSERT_EQ(rig.display.log.size(), 24u + 6u);
     EXPECT_EQ(rig.display.log[22], "DrawDie(1,12,1)");
     EXPECT_EQ(rig.display.log[23], "DrawDie(2,12,3)");
     EXPECT_EQ(std::vector<std::string>(rig.display.log.begin() + 24, rig.display.log.end()),
-              (std::vector<std::string>{"AnimateMove", "ParkCursor", "RedrawBoard", "ClearDice"}));
+              (std::vector<std::string>{"AnimateMove", "RedrawParts(0,0,20,17,0)",
+                                        "RedrawParts(0,0,20,19,0)", "ParkCursor", "RedrawBoard",
+                                        "ClearDice"}));
     EXPECT_TRUE(g.ReplayAvailable);
     EXPECT_EQ(g.LastMoveList.Count, 2);
     EXPECT_EQ(g.LastComputerDice[1], 1);
@@ -108,24 +112,24 @@ TEST_F(ComputerTurnTest, LocksTheCommandsInOrderBlinksAndHandsBack) {
     EXPECT_EQ(g.SavedBoard.Points, StartingPosition().Points);
     EXPECT_EQ(g.Turn, Human);
     const auto handBack = std::find(changes.begin() + 13, changes.end(), "cmdRollDice+|&Roll Dice");
-    ASSERT_LE(handBack + 5, changes.end());
-    EXPECT_EQ(std::vector<std::string>(handBack, handBack + 5),
-              (std::vector<std::string>{"cmdRollDice+|&Roll Dice", "mnuSuspend+|&Suspend game",
-                                        "Toolbar1.suspend+|", "mnuColors+|&Colors...",
-                                        "Toolbar1.colors+|"}));
+    ASSERT_NE(handBack, changes.end());
+    // The human's turn offers its commands again, the toolbar with them.
+    for (const char* on : {"mnuSuspend+|&Suspend game", "Toolbar1.suspend+|",
+                           "mnuColors+|&Colors...", "Toolbar1.colors+|"})
+        EXPECT_NE(std::find(handBack, changes.end(), on), changes.end()) << on;
     // The keyboard goes to the board while the computer plays, then back to Roll Dice.
     EXPECT_EQ(focus, (std::vector<std::string>{"picLowerRightBoard", "cmdRollDice"}));
     EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(ComputerTurnTest, OpeningRollDiceAreUsedSmallerFirst) {
-    g.OpeningRoll = true;
+    SetPhase(rig.ctx, TurnPhase::OpeningRoll);
     g.Dice(1) = 5;
     g.Dice(2) = 3;
     ComputerTurn(rig.ctx);
     EXPECT_EQ(g.Dice(1), 3);
     EXPECT_EQ(g.Dice(2), 5);
-    EXPECT_FALSE(g.OpeningRoll);
+    EXPECT_FALSE(OpeningRoll(rig.ctx));
 }
 
 TEST_F(ComputerTurnTest, DoublesSearchShowsThinking) {
@@ -185,6 +189,30 @@ TEST_F(ComputerTurnTest, NoLegalMoveIsSaidUnlessAllPiecesAreOff) {
     SearchMove(done.ctx);
     EXPECT_TRUE(done.platform.messages.empty());
     EXPECT_FALSE(done.g.ReplayAvailable);
+}
+
+// The human who takes the computer's double owns the cube, but may double
+// back only at the start of its own turn: while the computer's turn goes on
+// (its roll and its move pause) Double stays closed, so that no double is
+// answered, and no game ended, inside the computer's turn.
+TEST_F(ComputerTurnTest, ATakenDoubleOpensDoubleOnlyAtTheHumansTurn) {
+    test::TestRig r;
+    r.g.Board = DoublingPosition();
+    r.g.DoublingEnabled = true;
+    r.platform.randomValues = OfferDrawThenRoll(0.9, 2, 6);  // draws 8
+    int pausesWithDouble = 0;
+    int pausesAfterTheTake = 0;
+    r.platform.onPause = [&](int) {
+        if (r.g.CubeOwner != Human || r.g.Turn != Computer) return;
+        ++pausesAfterTheTake;
+        pausesWithDouble += r.main.mnuDouble.Enabled() || r.main.Button(7)->Enabled();
+    };
+    ComputerTurn(r.ctx);
+    ASSERT_EQ(r.g.CubeOwner, Human);
+    EXPECT_GT(pausesAfterTheTake, 0);
+    EXPECT_EQ(pausesWithDouble, 0);
+    EXPECT_TRUE(r.main.mnuDouble.Enabled());
+    EXPECT_TRUE(r.main.Button(7)->Enabled());
 }
 
 TEST_F(ComputerTurnTest, OfferedDoubleTakenOrDeclined) {
@@ -362,25 +390,6 @@ TEST(AnswerDouble, DropsOnlyAHopelessAdvancedGame) {
     AnswerDouble(off.ctx);
     EXPECT_EQ(off.g.CubeValue, 1);
     EXPECT_TRUE(off.platform.messages.empty());
-}
-
-TEST(EstimatePosition, StartAndBearOff) {
-    const Estimate start = EstimatePosition(StartingPosition());
-    EXPECT_DOUBLE_EQ(start.WinEstimate, 0.5);
-    EXPECT_DOUBLE_EQ(start.Progress, 0.0);
-
-    // A race with 10 off for the computer (5 left on 24: 5 pips) and 9 for
-    // the human (6 left on 1: 6 pips): the human finishes first in the
-    // simulation (11, 12, 13, 14, 15).
-    const Position race = MakeBoard({{24, 5, Computer}, {1, 6, Human}});
-    const double progress = 1 - 5 / 167.0;
-    double a = 6.0 / 5 - 0.5;
-    a = (a - 0.5) * progress + 0.5;
-    a = std::clamp(a, 0.0, 1.0);
-    a = (a + 1 - progress) / 2;
-    const Estimate e = EstimatePosition(race);
-    EXPECT_DOUBLE_EQ(e.Progress, progress);
-    EXPECT_DOUBLE_EQ(e.WinEstimate, std::clamp(a, 0.0, 1.0));
 }
 
 }  // namespace

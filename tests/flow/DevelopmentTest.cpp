@@ -78,11 +78,11 @@ TEST_F(DevelopmentMenu, TheSwitchesAndTheirCaptions) {
     EXPECT_EQ(m.mnuTest.Text(), "&Test");
 
     rig.game->mnuLog_Click();
-    EXPECT_TRUE(g.LogOpen);
+    EXPECT_NE(EvaluationLog(rig.game->Ctx()), nullptr);
     EXPECT_EQ(m.mnuLog.Text(), "No &Log");
     EXPECT_TRUE(std::filesystem::exists(rig.folder / "Ann.LOG"));
     rig.game->mnuLog_Click();
-    EXPECT_FALSE(g.LogOpen);
+    EXPECT_EQ(EvaluationLog(rig.game->Ctx()), nullptr);
     EXPECT_EQ(m.mnuLog.Text(), "&Log");
 }
 
@@ -136,11 +136,11 @@ TEST(EvaluationLog, TheGamesEndClosesIt) {
     rig.g.UserName = "Ann";
     SetUpNewGame(rig.g);
     ToggleEvaluationLog(rig.ctx);
-    ASSERT_TRUE(rig.g.LogOpen);
+    ASSERT_TRUE(rig.development.log != nullptr);
     rig.g.Winner = Human;
     rig.platform.messageAnswers = {MsgAnswer::No};  // "Play again?"
     EXPECT_THROW(EndGame(rig.ctx), ProgramEnded);
-    EXPECT_FALSE(rig.g.LogOpen);
+    EXPECT_FALSE(rig.development.log != nullptr);
     EXPECT_EQ(rig.main.mnuLog.Text(), "&Log");
 }
 

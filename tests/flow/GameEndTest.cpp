@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "flow/GameEnd.h"
+#include "flow/Phase.h"
 #include "flow/Steps.h"
 #include "flow/TurnCycle.h"
 #include "game/GameResult.h"
@@ -73,15 +76,14 @@ protected:
     GameState& g = rig.g;
 
     GameEndTest() {
-        rig.PlayMovesOnBoard();
         SetUpNewGame(g);
         g.UserName = "Ann";
-        g.NewGameStarted = false;
     }
-    Scores Totals() { return ReadScores(rig.ctx); }
+    Scores Totals() { return ReadScores(rig.ctx.dataFolder, rig.g.UserName); }
     void WriteTotals(int computer, int human) {
-        ASSERT_FALSE(WriteScores(
-            rig.ctx, {static_cast<std::int16_t>(computer), static_cast<std::int16_t>(human)}));
+        ASSERT_FALSE(
+            WriteScores(rig.ctx.dataFolder, rig.g.UserName,
+                        {static_cast<std::int16_t>(computer), static_cast<std::int16_t>(human)}));
     }
 };
 
@@ -89,9 +91,9 @@ TEST_F(GameEndTest, NoSavesThe3DSettingAndEnds) {
     WriteTotals(4, 7);
     g.Board = MakeBoard({{20, 15, Computer}});  // all the human's off, none of the computer's
     g.CubeValue = 2;
-    g.LogOpen = true;
+    rig.development.log = std::make_unique<std::ostringstream>();
     rig.main.mnuLog.SetText("No &Log");
-    g.ThreeDPieces = false;
+    rig.look.ThreeDPieces = false;
     rig.main.txtStatus.SetText(" Click 'Commit' or 'Undo'");
     rig.platform.messageAnswers = {MsgAnswer::No};
     EXPECT_THROW(EndGame(rig.ctx), ProgramEnded);
@@ -106,7 +108,7 @@ TEST_F(GameEndTest, NoSavesThe3DSettingAndEnds) {
     EXPECT_EQ(m.buttons, MsgButtons::YesNo);
     EXPECT_EQ(rig.platform.sounds, std::vector<std::string>{"YouWon.wav"});
     EXPECT_EQ(rig.main.txtStatus.Text(), "");
-    EXPECT_FALSE(g.LogOpen);
+    EXPECT_EQ(rig.development.log, nullptr);
     EXPECT_EQ(rig.main.mnuLog.Text(), "&Log");
     EXPECT_EQ(rig.settings.Get("ThreeD", "Ann"), "False");
     EXPECT_GE(rig.settings.flushes, 1);
@@ -143,10 +145,9 @@ TEST_F(GameEndTest, YesStartsTheNextGameWithThePreferencesAndAFreshCube) {
     EXPECT_EQ(g.CubeValue, 1);
     EXPECT_EQ(g.CubeOwner, 0);
     EXPECT_EQ(g.Winner, 0);
-    EXPECT_TRUE(g.NewGameStarted);
     EXPECT_FALSE(g.SuspendedGameExists);
     EXPECT_EQ(g.Board.Points, StartingPosition().Points);
-    EXPECT_TRUE(g.DiceRolled);  // the human plays the opening 2 and 6
+    EXPECT_TRUE(DiceRolled(rig.ctx));  // the human plays the opening 2 and 6
     EXPECT_EQ(g.HumanLight, 1);
 }
 
@@ -166,7 +167,7 @@ TEST_F(GameEndTest, PlayAgainInsideTheComputersTurnLeavesCommitAlone) {
     ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(texts[0], "I gammoned you!\n\nMY SCORE: 2\nYOUR SCORE: 0\n\nPlay again?");
     EXPECT_EQ(texts[1], "My roll: 5\nYour roll: 2\nI will start!");
-    EXPECT_FALSE(g.NewGameStarted);  // cleared by Commit, and only by it
+    EXPECT_EQ(Phase(rig.ctx), TurnPhase::ToRoll);
     EXPECT_EQ(g.Turn, Human);
     EXPECT_EQ(g.CubeValue, 1);
     EXPECT_EQ(rig.main.txtStatus.Text(), " Your turn!");
@@ -186,9 +187,9 @@ TEST_F(GameEndTest, HumanConcedesAtTheStart) {
 // die it can, then of the smaller, and commits.
 void PlayHumanTurn(test::TestRig& rig) {
     GameState& g = rig.g;
-    if (!g.DiceRolled) RollDiceCommand(rig.ctx);
-    if (g.Turn != Human || !g.DiceRolled) return;  // no move, or the game has moved on
-    for (int guard = 0; guard < 8 && g.DiceRolled; ++guard) {
+    if (!DiceRolled(rig.ctx)) RollDiceCommand(rig.ctx);
+    if (g.Turn != Human || !DiceRolled(rig.ctx)) return;  // no move, or the game has moved on
+    for (int guard = 0; guard < 8 && DiceRolled(rig.ctx); ++guard) {
         std::vector<int> order;
         for (int i = 1; i <= g.DiceToPlay.Count; ++i) order.push_back(i);
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -206,7 +207,7 @@ void PlayHumanTurn(test::TestRig& rig) {
                 const int to = (from == 0 ? 25 : from) - die.Pips;
                 if (!own || !IsLegalStep(g, g.Board, Human, from, to, g.DiceToPlay)) continue;
                 const int pips = die.Pips;
-                if (ApplyStep(rig.ctx, from, to, g.Board) == 1) {
+                if (ApplyStep(rig.ctx, from, to, g.Board) == StepVerdict::Allowed) {
                     AppendStep(g, from, to < 1 ? -1 : to);
                     MarkDiceUsed(g.DiceToPlay, pips);
                     CheckAfterStep(rig.ctx);
@@ -223,7 +224,6 @@ TEST_F(GameEndTest, WholeSeededGameRunsToItsEndAndScores) {
     for (int seed = 0; seed < 3; ++seed) {
         SCOPED_TRACE(seed);
         test::TestRig r;
-        r.PlayMovesOnBoard();
         SetUpNewGame(r.g);
         r.g.UserName = "Ann";
         r.g.DoublingEnabled = true;
@@ -244,7 +244,7 @@ TEST_F(GameEndTest, WholeSeededGameRunsToItsEndAndScores) {
         const auto rolls = std::count(r.platform.sounds.begin(), r.platform.sounds.end(),
                                       std::string("RollSnd.wav"));
         EXPECT_GT(rolls, 20);
-        const Scores totals = ReadScores(r.ctx);
+        const Scores totals = ReadScores(r.ctx.dataFolder, r.g.UserName);
         EXPECT_GT(totals.computer + totals.human, 0);
         EXPECT_TRUE(totals.computer == 0 || totals.human == 0);
         const std::string& last = r.platform.messages.back().text;

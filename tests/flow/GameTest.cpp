@@ -5,6 +5,7 @@
 
 #include "ai/GnubgId.h"
 #include "flow/Game.h"
+#include "flow/Phase.h"
 #include "game/GameSetup.h"
 #include "support/Fakes.h"
 #include "support/TestRig.h"
@@ -129,7 +130,7 @@ TEST_F(GameTest, CopyPositionPutsTheGameOnTheClipboardAtAnyMoment) {
     // is never disabled.
     g.Dice(1) = 6;
     g.Dice(2) = 5;
-    g.DiceRolled = true;
+    SetPhase(game->Ctx(), TurnPhase::Moving);
     g.CubeValue = 2;
     g.CubeOwner = Computer;
     EXPECT_TRUE(game->Main().mnuCopyPosition.Enabled());

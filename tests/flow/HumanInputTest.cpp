@@ -9,6 +9,7 @@
 
 #include "flow/Game.h"
 #include "flow/HumanInput.h"
+#include "flow/Phase.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
 #include "support/Boards.h"
@@ -63,7 +64,7 @@ protected:
     void Roll(const Position& board, int die1, int die2) {
         test::SetRoll(g, board, die1, die2);
         g.Turn = Human;
-        g.DiceRolled = true;
+        SetPhase(rig.ctx, TurnPhase::Moving);
         ComputeLargerDiePlayable(g);
         ClearMoveList(g);
         m.cmdAbort.SetEnabled(false);
@@ -236,7 +237,7 @@ TEST_F(HumanInput, SelectionClickCountsThePieces) {
     };
     for (const SelectionCase& c : cases) {
         Roll(MakeBoard({{8, c.pieces, Human}, {12, 2, Computer}}), 3, 3);
-        g.SelectedCount.fill(0);
+        rig.ctx.input.SelectedCount.fill(0);
         const Position before = g.Board;
         std::vector<std::string> status;
         for (int button : c.buttons) {
@@ -261,7 +262,7 @@ TEST_F(HumanInput, SelectedPiecesMoveEachAsItsOwnStep) {
     EXPECT_EQ(g.Board.Pt(8).Count, 3);
     EXPECT_EQ(g.Board.Pt(5), (PointSlot{2, Human}));
     EXPECT_EQ(UnplayedDice(), 2);
-    EXPECT_EQ(g.SelectedCount, decltype(g.SelectedCount){});
+    EXPECT_EQ(rig.ctx.input.SelectedCount, decltype(rig.ctx.input.SelectedCount){});
     EXPECT_EQ(m.txtStatus.Text(), " Move piece(s)");
     EXPECT_TRUE(m.cmdAbort.Enabled());
     EXPECT_FALSE(m.cmdCommit.Enabled());
@@ -289,7 +290,7 @@ TEST_F(HumanInput, BinGestureWithTheSmallestLargerDie) {
     Roll(MakeBoard({{4, 2, Human}, {3, 2, Human}, {1, 1, Human}, {20, 2, Computer}}), 6, 2);
     QuadrantMouseDown(rig.ctx, 1, Centre(1, 4, kQuadrantOrigin[1]).x);
     QuadrantMouseUp(rig.ctx, 1, LeftButton, 3000, 800);
-    EXPECT_EQ(g.ToPoint, -2);
+    EXPECT_EQ(rig.ctx.input.ToPoint, -2);
     EXPECT_EQ(Moves(), (Steps{{4, -1}}));
     EXPECT_EQ(g.Board.Pt(4).Count, 1);
     EXPECT_EQ(g.Board.Off[Human].Count, 11);
@@ -307,7 +308,7 @@ TEST_F(HumanInput, BinGestureWithTwoDice) {
     EXPECT_TRUE(rig.platform.messages.empty());
     // Both dice are used: the move is complete.
     EXPECT_TRUE(m.cmdCommit.Enabled());
-    EXPECT_FALSE(g.DiceRolled);
+    EXPECT_FALSE(DiceRolled(rig.ctx));
     EXPECT_EQ(m.txtStatus.Text(), " Click 'Commit' or 'Undo'");
 }
 
@@ -333,7 +334,7 @@ TEST_F(HumanInput, HitFromTheBarAndUndo) {
     Drag(20, 18);
     EXPECT_EQ(Moves(), (Steps{{20, 0}, {0, 20}, {20, 18}}));
     ASSERT_TRUE(m.cmdCommit.Enabled());
-    ASSERT_FALSE(g.DiceRolled);
+    ASSERT_FALSE(DiceRolled(rig.ctx));
 
     rig.display.log.clear();
     UndoClick(rig.ctx);
@@ -341,7 +342,7 @@ TEST_F(HumanInput, HitFromTheBarAndUndo) {
     EXPECT_EQ(g.Board.Pt(20).Owner, Computer);
     EXPECT_EQ(g.MoveList.Count, 0);
     EXPECT_EQ(UnplayedDice(), 2);
-    EXPECT_TRUE(g.DiceRolled);
+    EXPECT_TRUE(DiceRolled(rig.ctx));
     EXPECT_FALSE(m.cmdAbort.Enabled());
     EXPECT_FALSE(m.cmdCommit.Enabled());
     EXPECT_TRUE(m.mnuSuggest.Enabled());
@@ -376,7 +377,7 @@ TEST_F(HumanInput, LargerDieRefusalThenUndo) {
               "You cannot use the smaller roll when the larger roll (6) can be used instead. "
               "Click 'Undo' then use the 6.");
     EXPECT_EQ(rig.platform.messages[0].title, "Illegal Move");
-    EXPECT_FALSE(g.DiceRolled);
+    EXPECT_FALSE(DiceRolled(rig.ctx));
     EXPECT_TRUE(m.cmdAbort.Enabled());
     EXPECT_FALSE(m.cmdCommit.Enabled());
 
@@ -387,7 +388,7 @@ TEST_F(HumanInput, LargerDieRefusalThenUndo) {
 
     UndoClick(rig.ctx);
     EXPECT_TRUE(SamePieces(g.Board, start));
-    EXPECT_TRUE(g.DiceRolled);
+    EXPECT_TRUE(DiceRolled(rig.ctx));
     Drag(13, 7);
     EXPECT_EQ(Moves(), (Steps{{13, 7}}));
     EXPECT_TRUE(m.cmdCommit.Enabled());
@@ -409,11 +410,11 @@ TEST_F(HumanInput, UndoOnlyWhileItsButtonIsEnabled) {
     Roll(start, 3, 5);
     m.cmdAbort.SetEnabled(true);
     m.cmdCommit.SetEnabled(true);
-    g.DiceRolled = false;
+    SetPhase(rig.ctx, TurnPhase::MoveComplete);
     rig.display.log.clear();
     UndoClick(rig.ctx);
     EXPECT_EQ(g.Board, start);
-    EXPECT_TRUE(g.DiceRolled);
+    EXPECT_TRUE(DiceRolled(rig.ctx));
     EXPECT_FALSE(m.cmdAbort.Enabled());
     EXPECT_FALSE(m.cmdCommit.Enabled());
     EXPECT_EQ(m.txtStatus.Text(), " Move piece(s)");
@@ -456,10 +457,35 @@ TEST_F(HumanInput, RefusalsLeaveThePositionAsItWas) {
     }
 }
 
+// The last 23 twips of the lower right quarter (the computer playing
+// clockwise) read as point 0, which is no point and not the human's bar: a
+// gesture begun there picks nothing up, so its release over point 20 must
+// not enter the piece waiting on the bar.
+TEST_F(HumanInput, APressOnTheFarEdgeOfTheBoardIsNotTheBar) {
+    const Position start = MakeBoard({{13, 5, Human}, {12, 2, Computer}}, 0, 1);
+    for (int x : {2333, 2345, 2356}) {
+        SCOPED_TRACE(x);
+        Roll(start, 3, 5);
+        rig.platform.messages.clear();
+        ASSERT_EQ(PointFromX(g, 1, x), 0);
+        QuadrantMouseDown(rig.ctx, 1, x);
+        const Origin up = Centre(g.ComputerClockwise, 20, kQuadrantOrigin[1]);
+        QuadrantMouseUp(rig.ctx, 1, LeftButton, up.x, up.y);
+        EXPECT_EQ(g.Board, start);
+        EXPECT_EQ(g.MoveList.Count, 0);
+        EXPECT_EQ(UnplayedDice(), 2);
+        EXPECT_EQ(rig.platform.MessageTexts(), std::vector<std::string>{"No piece there to move!"});
+        EXPECT_FALSE(m.cmdAbort.Enabled());
+        // The bar itself still enters with the 5.
+        DragFromBar(20);
+        EXPECT_EQ(Moves(), (std::vector<MoveEntry>{{0, 20}}));
+    }
+}
+
 TEST_F(HumanInput, NotYourBarAtAnyTime) {
     Roll(MakeBoard({{13, 2, Human}}), 3, 5);
     g.Turn = Computer;
-    g.DiceRolled = false;
+    SetPhase(rig.ctx, TurnPhase::ComputersTurn);
     UpperBarMouseUp(rig.ctx);
     ASSERT_EQ(rig.platform.messages.size(), 1u);
     EXPECT_EQ(rig.platform.messages[0].text, "Not your bar!");
@@ -494,7 +520,7 @@ TEST_F(HumanInput, TargetsOffTheBoardAreRefused) {
                               Centre(1, c.from, kQuadrantOrigin[c.quadrant]).x);
             QuadrantMouseUp(rig.ctx, c.quadrant, LeftButton, c.x, c.y);
         }
-        EXPECT_FALSE(Position::InRange(g.ToPoint)) << g.ToPoint;
+        EXPECT_FALSE(Position::InRange(rig.ctx.input.ToPoint)) << rig.ctx.input.ToPoint;
         EXPECT_EQ(rig.platform.MessageTexts(),
                   std::vector<std::string>{"Piece cannot be moved that distance!"})
             << "quadrant " << c.quadrant << " x " << c.x;
@@ -505,9 +531,9 @@ TEST_F(HumanInput, TargetsOffTheBoardAreRefused) {
     Roll(MakeBoard({{3, 2, Human}, {20, 2, Computer}}), 6, 6);
     rig.platform.messages.clear();
     QuadrantMouseDown(rig.ctx, 1, 2356);
-    ASSERT_EQ(g.FromPoint, 0);
+    ASSERT_EQ(rig.ctx.input.FromPoint, 0);
     QuadrantMouseUp(rig.ctx, 1, LeftButton, 3000, 800);
-    EXPECT_EQ(g.ToPoint, -6);
+    EXPECT_EQ(rig.ctx.input.ToPoint, -6);
     EXPECT_EQ(rig.platform.MessageTexts(), std::vector<std::string>{"No piece there to move!"});
     EXPECT_EQ(g.MoveList.Count, 0);
 }
@@ -519,8 +545,8 @@ TEST_F(HumanInput, GesturesIgnoredWhenTheBoardTakesNone) {
         const Position start = MakeBoard({{13, 2, Human}, {12, 1, Computer}}, 0, 1);
         Roll(start, 3, 5);
         g.Turn = turn;
-        g.DiceRolled = turn == Computer;
-        g.FromPoint = 7;
+        SetPhase(rig.ctx, turn == Computer ? TurnPhase::Moving : TurnPhase::ToRoll);
+        rig.ctx.input.FromPoint = 7;
         rig.display.log.clear();
         rig.platform.messages.clear();
         for (int q = 1; q <= 4; ++q) {
@@ -532,11 +558,11 @@ TEST_F(HumanInput, GesturesIgnoredWhenTheBoardTakesNone) {
         LowerBarMouseUp(rig.ctx, LeftButton, 186, 800);
         LowerBarMouseUp(rig.ctx, LeftButton, 1032, -1360);
         EXPECT_EQ(g.Board, start);
-        EXPECT_EQ(g.FromPoint, 7);
+        EXPECT_EQ(rig.ctx.input.FromPoint, 7);
         EXPECT_EQ(g.MoveList.Count, 0);
         EXPECT_TRUE(rig.display.log.empty());
         EXPECT_TRUE(rig.platform.messages.empty());
-        EXPECT_EQ(g.SelectedCount, decltype(g.SelectedCount){});
+        EXPECT_EQ(rig.ctx.input.SelectedCount, decltype(rig.ctx.input.SelectedCount){});
     }
 }
 
@@ -546,26 +572,26 @@ TEST_F(HumanInput, GesturesIgnoredWhenTheBoardTakesNone) {
 // 6-4 the stale source would play 13 to 3 in two steps.
 TEST_F(HumanInput, AReleaseWhosePressWasNotTakenDoesNothing) {
     const Position start = MakeBoard({{13, 2, Human}, {6, 2, Human}});
-    for (bool* busy : {&g.DiceRolling, &g.SuggestShowing}) {
+    for (TurnPhase busy : {TurnPhase::Rolling, TurnPhase::SuggestionShown}) {
         Roll(start, 4, 6);
         Drag(13, 13);  // an earlier gesture from 13, a click that plays nothing
-        ASSERT_EQ(g.FromPoint, 13);
+        ASSERT_EQ(rig.ctx.input.FromPoint, 13);
         ASSERT_EQ(g.MoveList.Count, 0);
         rig.platform.messages.clear();
         const Column c = ColumnOf(g.ComputerClockwise, 6);
         const Origin o = kQuadrantOrigin[c.quadrant];
-        *busy = true;
+        SetPhase(rig.ctx, busy);
         QuadrantMouseDown(rig.ctx, c.quadrant, Centre(g.ComputerClockwise, 6, o).x);
-        *busy = false;
+        SetPhase(rig.ctx, TurnPhase::Moving);
         const Origin up = Centre(g.ComputerClockwise, 3, o);
         QuadrantMouseUp(rig.ctx, c.quadrant, LeftButton, up.x, up.y);
         EXPECT_EQ(g.Board, start);
         EXPECT_EQ(g.MoveList.Count, 0);
         EXPECT_TRUE(rig.platform.messages.empty());
         // So is a release on the bar after a press that was not taken.
-        *busy = true;
+        SetPhase(rig.ctx, busy);
         LowerBarMouseDown(rig.ctx);
-        *busy = false;
+        SetPhase(rig.ctx, TurnPhase::Moving);
         const Origin bar = Centre(g.ComputerClockwise, 3, kLowerBarOrigin);
         LowerBarMouseUp(rig.ctx, LeftButton, bar.x, bar.y);
         EXPECT_EQ(g.Board, start);
@@ -595,7 +621,7 @@ TEST_F(HumanInput, TheWindowsHandlersPlayOnTheirAreas) {
         const Position start = c.from == 0 ? MakeBoard({}, 0, 1) : MakeBoard({{c.from, 1, Human}});
         test::SetRoll(gs, start, 1, 2);
         gs.Turn = Human;
-        gs.DiceRolled = true;
+        SetPhase(game.Ctx(), TurnPhase::Moving);
         ClearMoveList(gs);
         const Column col = ColumnOf(1, c.from == 0 ? 6 : c.from);
         const Origin o = c.from == 0 ? kLowerBarOrigin : kQuadrantOrigin[col.quadrant];

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "flow/Preferences.h"
-#include "store/Startup.h"
+#include "flow/UserData.h"
 #include "support/TestRig.h"
 #include "ui/MainWindow.h"
 
@@ -89,8 +89,8 @@ TEST(Preferences, WithoutDefaultsOKGivesTheDesignChoices) {
     EXPECT_TRUE(rig.g.DoublingEnabled);
     EXPECT_FALSE(rig.g.DoublesDefeated);
     EXPECT_EQ(rig.main.txtDD.Text(), "");
-    EXPECT_EQ(rig.g.HumanColour, rig.g.Colours[DarkPieceColour]);
-    EXPECT_EQ(rig.g.ComputerColour, rig.g.Colours[LightPieceColour]);
+    EXPECT_EQ(rig.g.HumanColour, rig.look.Colours[DarkPieceColour]);
+    EXPECT_EQ(rig.g.ComputerColour, rig.look.Colours[LightPieceColour]);
     EXPECT_EQ(rig.platform.modalForms, std::vector<std::string>{"frmPreferences"});
     EXPECT_TRUE(rig.display.log.empty());  // the caller redraws
     // Clockwise: the buttons, bins and cube on the left.
@@ -101,8 +101,8 @@ TEST(Preferences, WithoutDefaultsOKGivesTheDesignChoices) {
 
 TEST(Preferences, LighterPiecesCounterClockwiseAndDoublesDefeated) {
     PrefsRig rig;
-    rig.g.Colours[DarkPieceColour] = RGB(1, 2, 3);
-    rig.g.Colours[LightPieceColour] = RGB(4, 5, 6);
+    rig.look.Colours[DarkPieceColour] = RGB(1, 2, 3);
+    rig.look.Colours[LightPieceColour] = RGB(4, 5, 6);
     rig.Show([](frmPreferences& d) {
         d.optWhite_Click();
         d.optCounter_Click();
@@ -172,9 +172,9 @@ TEST(Preferences, EachShowingStartsAfreshAfterOK) {
     PrefsRig rig;
     PreferenceChoices lighter;
     lighter.LighterPieces = true;
-    rig.g.LoadedPreferences = lighter;
+    rig.preferences.loaded = lighter;
     rig.Show([](frmPreferences& d) { EXPECT_TRUE(d.optWhite.Checked()); });
-    EXPECT_FALSE(rig.g.LoadedPreferences);
+    EXPECT_FALSE(rig.preferences.loaded);
     rig.Show([](frmPreferences& d) { EXPECT_TRUE(d.optBlack.Checked()); });
 }
 

@@ -34,7 +34,7 @@ TEST_P(ColorsCommandTest, ClosingAppliesRedrawsAndWritesTheFile) {
         TestRig rig;
         rig.g.UserName = "Ann";
         rig.g.HumanLight = humanLight;
-        const auto opened = rig.g.Colours;
+        const auto opened = rig.look.Colours;
         rig.platform.formActions.push_back([cancel](Form& f) {
             auto& dialog = static_cast<frmColors&>(f);
             EXPECT_EQ(dialog.SelectedElement(), 0);  // already loaded
@@ -48,7 +48,7 @@ TEST_P(ColorsCommandTest, ClosingAppliesRedrawsAndWritesTheFile) {
         ShowColors(rig.ctx);
 
         EXPECT_EQ(rig.platform.modalForms, std::vector<std::string>{"frmColors"});
-        const auto& c = rig.g.Colours;
+        const auto& c = rig.look.Colours;
         if (cancel)
             EXPECT_EQ(c, opened);
         else

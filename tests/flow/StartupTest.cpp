@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/Phase.h"
 #include "flow/Preferences.h"
 #include "flow/Startup.h"
 #include "game/GameSetup.h"
@@ -60,8 +61,8 @@ protected:
 
 TEST_F(StartupTest, RunsItsStepsInOrderAndLeavesTheFirstTurnReady) {
     rig.g.ComputerClockwise = 0;
-    rig.g.Colours[BackgroundColour] = RGB(1, 2, 3);
-    rig.g.SelectedCount[7] = 3;
+    rig.look.Colours[BackgroundColour] = RGB(1, 2, 3);
+    rig.ctx.input.SelectedCount[7] = 3;
     bool checkedAtName = false;
     bool splashAtStartup = false;
     rig.platform.splashActions.push_back([&](Form& f) {
@@ -75,7 +76,7 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndLeavesTheFirstTurnReady) {
         // The window is up and empty, the defaults are in, the human's turn.
         EXPECT_EQ(rig.g.Turn, 2);
         EXPECT_EQ(rig.g.ComputerClockwise, 1);
-        EXPECT_EQ(rig.g.Colours[BackgroundColour], RGB(200, 178, 161));
+        EXPECT_EQ(rig.look.Colours[BackgroundColour], RGB(200, 178, 161));
         EXPECT_EQ(rig.g.HumanColour, RGB(255, 255, 255));
         EXPECT_FALSE(rig.g.DoublingEnabled);
         EXPECT_EQ(rig.main.Toolbar1.Value(), 0);
@@ -115,19 +116,19 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndLeavesTheFirstTurnReady) {
                                    [](const std::string& s) { return s.rfind("DrawDie", 0) == 0; });
     EXPECT_EQ(std::count(rig.display.log.begin(), roll, "RedrawBoard"), 1);
     EXPECT_EQ(rig.g.Board.Points, StartingPosition().Points);
-    EXPECT_TRUE(std::all_of(rig.g.SelectedCount.begin(), rig.g.SelectedCount.end(),
+    EXPECT_TRUE(std::all_of(rig.ctx.input.SelectedCount.begin(), rig.ctx.input.SelectedCount.end(),
                             [](int n) { return n == 0; }));
-    EXPECT_EQ(rig.g.EasingTable[0], 0);
-    EXPECT_EQ(rig.g.EasingTable[50], 52);
-    EXPECT_EQ(rig.g.EasingTable[100], 100);
+    EXPECT_EQ(rig.look.EasingTable[0], 0);
+    EXPECT_EQ(rig.look.EasingTable[50], 52);
+    EXPECT_EQ(rig.look.EasingTable[100], 100);
     EXPECT_FALSE(rig.g.TestMode);
-    EXPECT_FALSE(rig.g.SuggestShowing);
+    EXPECT_FALSE(SuggestShowing(rig.ctx));
     EXPECT_EQ(rig.main.txtDD.Text(), "");
 }
 
 TEST_F(StartupTest, EasingTableRisesFromNothingToTheWholePath) {
-    BuildEasingTable(rig.g);
-    const auto& t = rig.g.EasingTable;
+    BuildEasingTable(rig.look);
+    const auto& t = rig.look.EasingTable;
     EXPECT_TRUE(std::is_sorted(t.begin(), t.end()));
     // Slow start, even middle, slow finish.
     EXPECT_EQ(t[10], 3);

@@ -9,6 +9,7 @@
 #include "ai/PositionId.h"
 #include "display/Display.h"
 #include "flow/HumanInput.h"
+#include "flow/Phase.h"
 #include "flow/Steps.h"
 #include "flow/Suggest.h"
 #include "game/Rules.h"
@@ -20,23 +21,19 @@
 namespace lodrin {
 namespace {
 
-// A display whose animation plays the move list on Board, as the real one
-// does, and records what the game state looked like meanwhile.
+// A display that records what the game state looked like while the flow
+// played the suggestion through it.
 class PlayingDisplay : public test::RecordingDisplay {
 public:
     explicit PlayingDisplay(Context*& ctx) : ctx_(ctx) {}
-    using RecordingDisplay::AnimateMove;
-    void AnimateMove(const MoveList& moves) override {
-        RecordingDisplay::AnimateMove();
-        GameState& g = ctx_->g;
-        const MoveList steps = moves;
-        shown = steps;
-        suggestShowing = g.SuggestShowing;
+    void BeginGlides() override {
+        RecordingDisplay::BeginGlides();
+        shown = MoveList{};
+        suggestShowing = SuggestShowing(*ctx_);
         suggestEnabled = ctx_->main.mnuSuggest.Enabled();
-        for (int i = 1; i <= steps.Count; ++i)
-            ApplyStep(*ctx_, steps.Entry(i).From, steps.Entry(i).To, g.Board);
-        boardShown = g.Board;
     }
+    void CarryPiece(int from, int to, bool) override { AppendStep(shown, from, to); }
+    void SetPieceDown() override { boardShown = ctx_->g.Board; }
     MoveList shown;
     Position boardShown;
     bool suggestShowing = false;
@@ -51,8 +48,12 @@ TEST(SuggestMove, ShowsTheMoveAndPutsTheBoardBack) {
     Context* ctx = &rig.ctx;
     PlayingDisplay display(ctx);
     Context withDisplay{{rig.g, rig.platform, rig.settings, rig.main, rig.folder, rig.folder},
-                        display};
+                        display,
+                        rig.look,
+                        rig.development,
+                        rig.preferences};
     ctx = &withDisplay;
+    SetPhase(withDisplay, TurnPhase::Moving);
 
     // 3-1 with a lone computer piece on 5: the suggestion makes the point
     // with 8/5 6/5 and hits; afterwards the piece is back on 5.
@@ -87,11 +88,13 @@ TEST(SuggestMove, ShowsTheMoveAndPutsTheBoardBack) {
     EXPECT_FALSE(display.suggestEnabled);
     EXPECT_EQ(display.boardShown.Bar[Computer].Count, 1);
     EXPECT_EQ(display.boardShown.Pt(5), (PointSlot{2, Human}));
-    EXPECT_EQ(rig.platform.sounds, std::vector<std::string>{"BarSnd.wav"});
+    // The hit is heard (the rules' own and the glide's), the plain landing once.
+    EXPECT_EQ(rig.platform.sounds,
+              (std::vector<std::string>{"BarSnd.wav", "BarSnd.wav", "MoveSnd.wav"}));
 
     EXPECT_EQ(rig.g.Board, before);
     EXPECT_EQ(rig.g.MoveList.Count, 0);
-    EXPECT_FALSE(rig.g.SuggestShowing);
+    EXPECT_EQ(Phase(withDisplay), TurnPhase::Moving);
     EXPECT_TRUE(rig.main.mnuSuggest.Enabled());
     EXPECT_TRUE(rig.main.mnuConcede.Enabled());
     EXPECT_TRUE(rig.main.ButtonByKey("suggest")->Enabled());
@@ -121,10 +124,10 @@ TEST(SuggestMove, TheSuggestedMoveIsOneTheHumanMayMake) {
 
     // The human plays it as the move input does.
     rig.platform.messages.clear();
-    rig.g.DiceRolled = true;
-    rig.g.FromPoint = step.From;
-    rig.g.ToPoint = step.To;
-    ASSERT_EQ(ApplySingleStep(rig.ctx, step.To, step.From - step.To), 1);
+    SetPhase(rig.ctx, TurnPhase::Moving);
+    rig.ctx.input.FromPoint = step.From;
+    rig.ctx.input.ToPoint = step.To;
+    ASSERT_EQ(ApplySingleStep(rig.ctx, step.To, step.From - step.To), StepVerdict::Allowed);
     CheckAfterStep(rig.ctx);
     EXPECT_TRUE(rig.platform.messages.empty());
     EXPECT_TRUE(rig.main.cmdCommit.Enabled());

@@ -10,11 +10,12 @@
 
 #include "flow/Game.h"
 #include "flow/HumanInput.h"
+#include "flow/Phase.h"
 #include "flow/Suggest.h"
 #include "flow/TurnCycle.h"
+#include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
-#include "store/Startup.h"
 #include "store/SuspendedGame.h"
 #include "support/Boards.h"
 #include "support/Rolls.h"
@@ -57,7 +58,6 @@ protected:
     frmMain& m = rig.main;
 
     TurnCycleTest() {
-        rig.PlayMovesOnBoard();
         SetUpNewGame(g);
         g.DoublingEnabled = true;
     }
@@ -83,9 +83,9 @@ TEST_F(TurnCycleTest, OpeningTieIsRolledAgainAndTheHumanPlaysItsDiceUnsorted) {
     EXPECT_EQ(g.Dice(1), 2);
     EXPECT_EQ(g.Dice(2), 5);
     EXPECT_EQ(g.DiceToPlay.Count, 2);
-    EXPECT_TRUE(g.DiceRolled);
+    EXPECT_TRUE(DiceRolled(rig.ctx));
     EXPECT_TRUE(g.LargerDiePlayable);
-    EXPECT_FALSE(g.OpeningRoll);
+    EXPECT_FALSE(OpeningRoll(rig.ctx));
     EXPECT_EQ(g.Turn, Human);
     EXPECT_EQ(m.txtStatus.Text(), " Move piece(s)");
     EXPECT_EQ(Controls(m), "----+--+-");
@@ -173,7 +173,7 @@ TEST_F(TurnCycleTest, ASuspendedGameThatCouldNeverGoOnIsNotResumed) {
     StartGame(rig.ctx);
     rig.platform.randomValues = Roll(6, 3);
     RollDiceCommand(rig.ctx);
-    EXPECT_TRUE(g.DiceRolled);
+    EXPECT_TRUE(DiceRolled(rig.ctx));
     EXPECT_EQ(g.Turn, Human);
 }
 
@@ -190,7 +190,7 @@ TEST_F(TurnCycleTest, RollIsSortedAndReadyToMove) {
     EXPECT_EQ(rig.display.log[rig.display.log.size() - 1], "DrawDie(2,12,6)");
     EXPECT_EQ(changes, (std::vector<std::string>{"", " Move piece(s)"}));
     EXPECT_EQ(Controls(m), "----+--+-");
-    EXPECT_TRUE(g.DiceRolled);
+    EXPECT_TRUE(DiceRolled(rig.ctx));
     EXPECT_EQ(g.LastComputerDice[1], 0);  // the human's roll is not the computer's
 
     // A double gives four dice to play, or two when doubles are defeated.
@@ -217,7 +217,6 @@ TEST_F(TurnCycleTest, NoLegalMovePassesTheTurnWithTheDiceShowing) {
                          {6, 14, Human}},
                         0, 1);
     BeginHumanTurn(rig.ctx);
-    g.NewGameStarted = false;
     rig.platform.randomValues = Rolls({Roll(3, 4), OfferDrawThenRoll(0.0, 2, 1)});
     RollDiceCommand(rig.ctx);
     ASSERT_GE(Messages().size(), 1u);
@@ -227,7 +226,7 @@ TEST_F(TurnCycleTest, NoLegalMovePassesTheTurnWithTheDiceShowing) {
     EXPECT_EQ(g.LastComputerDice[1], 1);
     EXPECT_EQ(g.LastComputerDice[2], 2);
     EXPECT_EQ(g.Turn, Human);
-    EXPECT_FALSE(g.DiceRolled);
+    EXPECT_FALSE(DiceRolled(rig.ctx));
     EXPECT_EQ(Controls(m), "+--++++-+");
 }
 
@@ -270,7 +269,6 @@ TEST_F(TurnCycleTest, CommitRefusesAnIncompleteMoveAndAcceptsADeadDie) {
     // The other die can no longer be played: Commit takes the move.
     test::TestRig r;
     SetUpNewGame(r.g);
-    r.g.NewGameStarted = false;
     // The 5 took the last piece from 13 to 8; point 2 keeps the 6 out.
     SetRoll(r.g, MakeBoard({{8, 1, Human}, {2, 2, Computer}, {20, 13, Computer}}), 5, 6);
     r.g.DiceToPlay.Slot(1).Used = true;
@@ -282,16 +280,15 @@ TEST_F(TurnCycleTest, CommitRefusesAnIncompleteMoveAndAcceptsADeadDie) {
     EXPECT_EQ(Controls(r.main), "+--++-+-+");  // doubling was never switched on here
 }
 
-TEST_F(TurnCycleTest, CommitAfterANewGameOnlyClearsTheFlag) {
-    // The flag set by the new game keeps Commit from touching the controls
-    // that the start of the human's turn has set already.
+TEST_F(TurnCycleTest, CommitLeavesTheControlsTheHumansNextTurnSet) {
+    // The computer's turn ends by setting up the human's next one; Commit
+    // touches nothing after it.
     g.Turn = Human;
     SetRoll(g, StartingPosition(), 3, 1);
     for (int i = 1; i <= 2; ++i) g.DiceToPlay.Slot(i).Used = true;
-    ASSERT_TRUE(g.NewGameStarted);
     rig.platform.randomValues = OfferDrawThenRoll(0.0, 1, 2);
     Commit(rig.ctx);
-    EXPECT_FALSE(g.NewGameStarted);
+    EXPECT_EQ(Phase(rig.ctx), TurnPhase::ToRoll);
     EXPECT_EQ(Controls(m), "+--++++-+");
 }
 

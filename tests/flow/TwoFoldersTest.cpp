@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "flow/SmallWindows.h"
+#include "flow/UserData.h"
 #include "store/Players.h"
 #include "store/Scores.h"
-#include "store/Startup.h"
 #include "store/UserSettings.h"
 #include "support/TestRig.h"
 #include "ui/Sounds.h"
@@ -52,7 +52,7 @@ TEST_F(TwoFolders, PlayersFilesGoToThePlayersFolder) {
     SaveLastPlayer(rig.ctx);
     SaveConfig(rig.ctx);
     SaveDefaults(rig.ctx, PreferenceChoices{});
-    AddGamePoints(rig.ctx, Human, 1);
+    AddGamePoints(rig.ctx.dataFolder, rig.g.UserName, Human, 1);
     for (const char* name : {"LastPlayer.TXT", "Bob.BGC", "Bob.DEF", "Bob.SCR"}) {
         EXPECT_TRUE(fs::exists(players / name)) << name;
         EXPECT_FALSE(fs::exists(program / name)) << name;

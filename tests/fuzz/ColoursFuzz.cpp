@@ -14,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lodrin;
     const Bytes bytes(data, data + size);
-    const std::array<Rgb, 8> before = GameState{}.Colours;
+    const std::array<Rgb, 8> before = DefaultColours;
     std::array<Rgb, 8> colours = before;
     const bool read = DecodeColours(bytes, colours);
     fuzz::Check(read == (size >= 15), "a colours file taken or refused by the wrong size");

@@ -48,7 +48,6 @@ TEST(SetUpNewGame, StartingPositionAndPerGameState) {
     EXPECT_EQ(g.CubeOwner, 0);
     EXPECT_EQ(g.Winner, 0);
     EXPECT_FALSE(g.Conceded);
-    EXPECT_TRUE(g.NewGameStarted);
     EXPECT_EQ(PipCount(g, 1), 167);
     EXPECT_EQ(PipCount(g, 2), 167);
 }

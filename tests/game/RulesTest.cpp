@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "flow/Phase.h"
 #include "flow/Steps.h"
 #include "game/GameSetup.h"
 #include "game/Rules.h"
@@ -124,20 +125,24 @@ protected:
 TEST_F(ApplyStepTest, RefusalsLeaveThePositionAlone) {
     struct Case {
         int from, to;
+        StepVerdict verdict;
         const char* message;
     } cases[] = {
-        {10, 5, "No piece there to move!"},   // empty point
-        {12, 10, "Not your piece to move!"},  // the computer's point
-        {0, 20, "No piece there to move!"},   // nothing on the bar
-        {13, 12, "Cannot move there!"},       // two or more computer pieces
-        {13, -30, "Cannot move there!"},      // far outside the board
-        {45, 40, "No piece there to move!"},  // source outside the board
+        {10, 5, StepVerdict::NoPieceThere, "No piece there to move!"},   // empty point
+        {12, 10, StepVerdict::NotYourPiece, "Not your piece to move!"},  // the computer's five
+        {1, 3, StepVerdict::NotYourPiece, "Not your piece to move!"},    // the computer's two
+        {0, 20, StepVerdict::NoPieceThere, "No piece there to move!"},   // nothing on the bar
+        {13, 12, StepVerdict::Blocked, "Cannot move there!"},   // five of the computer's pieces
+        {6, 1, StepVerdict::Blocked, "Cannot move there!"},     // two of the computer's pieces
+        {13, -30, StepVerdict::Blocked, "Cannot move there!"},  // far outside the board
+        {45, 40, StepVerdict::NoPieceThere, "No piece there to move!"},  // source outside the board
     };
     for (const Case& c : cases) {
         rig.g.Board = StartingPosition();
         rig.platform.messages.clear();
         const Position before = rig.g.Board;
-        EXPECT_EQ(ApplyStep(rig.ctx, c.from, c.to, rig.g.Board), 0) << c.from << "->" << c.to;
+        EXPECT_EQ(ApplyStep(rig.ctx, c.from, c.to, rig.g.Board), c.verdict)
+            << c.from << "->" << c.to;
         EXPECT_EQ(rig.g.Board, before);
         ASSERT_EQ(rig.platform.messages.size(), 1u);
         EXPECT_EQ(rig.platform.messages[0].text, c.message);
@@ -151,7 +156,7 @@ TEST_F(ApplyStepTest, RefusalsLeaveThePositionAlone) {
 
 TEST_F(ApplyStepTest, OrdinaryStepRedrawsBothQuadrantsAndClicks) {
     rig.g.Board = StartingPosition();
-    EXPECT_EQ(ApplyStep(rig.ctx, 13, 7, rig.g.Board), 1);
+    EXPECT_EQ(ApplyStep(rig.ctx, 13, 7, rig.g.Board), StepVerdict::Allowed);
     EXPECT_EQ(rig.g.Board.Pt(13), (PointSlot{4, 2}));
     EXPECT_EQ(rig.g.Board.Pt(7), (PointSlot{1, 2}));
     EXPECT_EQ(rig.display.log, std::vector<std::string>{"RedrawParts(0,0,7,13,0)"});
@@ -161,7 +166,7 @@ TEST_F(ApplyStepTest, OrdinaryStepRedrawsBothQuadrantsAndClicks) {
 
 TEST_F(ApplyStepTest, HitFromAPointRecordsTheHitAndPlaysOnlyTheHitSound) {
     rig.g.Board = MakePosition({{13, 2, 2}, {9, 1, 1}, {20, 2, 1}});
-    EXPECT_EQ(ApplyStep(rig.ctx, 13, 9, rig.g.Board), 1);
+    EXPECT_EQ(ApplyStep(rig.ctx, 13, 9, rig.g.Board), StepVerdict::Allowed);
     EXPECT_EQ(rig.g.Board.Pt(9), (PointSlot{1, 2}));
     EXPECT_EQ(rig.g.Board.Bar[1].Count, 1);
     ASSERT_EQ(rig.g.MoveList.Count, 1);
@@ -173,7 +178,7 @@ TEST_F(ApplyStepTest, HitFromAPointRecordsTheHitAndPlaysOnlyTheHitSound) {
 
 TEST_F(ApplyStepTest, EntryThatHitsPlaysTheHitThenTheLanding) {
     rig.g.Board = MakePosition({{6, 4, 2}, {20, 1, 1}}, 0, 1);
-    EXPECT_EQ(ApplyStep(rig.ctx, 0, 20, rig.g.Board), 1);
+    EXPECT_EQ(ApplyStep(rig.ctx, 0, 20, rig.g.Board), StepVerdict::Allowed);
     EXPECT_EQ(rig.g.Board.Bar[2].Count, 0);
     EXPECT_EQ(rig.g.Board.Bar[1].Count, 1);
     EXPECT_EQ(rig.g.Board.Pt(20), (PointSlot{1, 2}));
@@ -185,10 +190,10 @@ TEST_F(ApplyStepTest, EntryThatHitsPlaysTheHitThenTheLanding) {
 TEST_F(ApplyStepTest, BearingOffKeepsTheOwnerAndSoundsByTheBin) {
     rig.g.Board = MakePosition({{3, 1, 2}, {2, 1, 2}, {20, 2, 1}});
     rig.g.Board.Off[2].Count = 0;  // as if the rest stood elsewhere; only the sound matters
-    EXPECT_EQ(ApplyStep(rig.ctx, 3, 0, rig.g.Board), 1);
+    EXPECT_EQ(ApplyStep(rig.ctx, 3, 0, rig.g.Board), StepVerdict::Allowed);
     EXPECT_EQ(rig.g.Board.Pt(3), (PointSlot{0, 2}));
     EXPECT_EQ(rig.g.Board.Off[2].Count, 1);
-    EXPECT_EQ(ApplyStep(rig.ctx, 2, -1, rig.g.Board), 1);
+    EXPECT_EQ(ApplyStep(rig.ctx, 2, -1, rig.g.Board), StepVerdict::Allowed);
     EXPECT_EQ(rig.display.log,
               (std::vector<std::string>{"RedrawParts(0,2,0,3,0)", "RedrawParts(0,2,-1,2,0)"}));
     EXPECT_EQ(rig.platform.sounds, (std::vector<std::string>{"MoveSnd.wav", "OffSnd.wav"}));
@@ -196,15 +201,15 @@ TEST_F(ApplyStepTest, BearingOffKeepsTheOwnerAndSoundsByTheBin) {
 
 TEST_F(ApplyStepTest, NoSoundWhileASuggestionIsShown) {
     rig.g.Board = StartingPosition();
-    rig.g.SuggestShowing = true;
-    EXPECT_EQ(ApplyStep(rig.ctx, 13, 7, rig.g.Board), 1);
+    BeginExcursion(rig.ctx, TurnPhase::SuggestionShown);
+    EXPECT_EQ(ApplyStep(rig.ctx, 13, 7, rig.g.Board), StepVerdict::Allowed);
     EXPECT_TRUE(rig.platform.sounds.empty());
 }
 
-TEST_F(ApplyStepTest, ComputerStepIsUncheckedSilentAndReturnsZero) {
+TEST_F(ApplyStepTest, ComputerStepIsUncheckedAndSilent) {
     rig.g.Turn = 1;
     rig.g.Board = StartingPosition();
-    EXPECT_EQ(ApplyStep(rig.ctx, 1, 7, rig.g.Board), 0);
+    EXPECT_EQ(ApplyStep(rig.ctx, 1, 7, rig.g.Board), StepVerdict::Allowed);
     EXPECT_EQ(rig.g.Board.Pt(7), (PointSlot{1, 1}));
     EXPECT_TRUE(rig.platform.messages.empty());
     EXPECT_TRUE(rig.display.log.empty());

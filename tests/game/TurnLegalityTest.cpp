@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "flow/Phase.h"
 #include "flow/Steps.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
@@ -106,7 +107,7 @@ protected:
     void Prepare(const Position& board, int d1, int d2) {
         rig.g = WithBoardAndDice(board, d1, d2);
         rig.g.Turn = 2;
-        rig.g.DiceRolled = true;
+        SetPhase(rig.ctx, TurnPhase::Moving);
         ComputeLargerDiePlayable(rig.g);
         rig.main.cmdCommit.SetEnabled(false);
         rig.main.cmdAbort.SetEnabled(false);
@@ -129,7 +130,8 @@ TEST_F(CheckAfterStepTest, SmallerDieBlockingTheLargerIsRefused) {
               "Click 'Undo' then use the 6.");
     EXPECT_EQ(rig.platform.messages[0].title, "Illegal Move");
     EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Warning);
-    EXPECT_FALSE(rig.g.DiceRolled);
+    EXPECT_EQ(Phase(rig.ctx), TurnPhase::LargerDieRefused);
+    EXPECT_FALSE(DiceRolled(rig.ctx));
     EXPECT_TRUE(rig.main.cmdAbort.Enabled());
     EXPECT_FALSE(rig.main.cmdCommit.Enabled());
     EXPECT_TRUE(DiceAvailable(6, rig.g.DiceToPlay));
@@ -145,7 +147,8 @@ TEST_F(CheckAfterStepTest, LargerDiePlayedAndTheSmallerGivenUp) {
     EXPECT_TRUE(AllDiceUsed(rig.g));
     EXPECT_TRUE(rig.main.cmdCommit.Enabled());
     EXPECT_EQ(rig.main.txtStatus.Text(), " Click 'Commit' or 'Undo'");
-    EXPECT_FALSE(rig.g.DiceRolled);
+    EXPECT_EQ(Phase(rig.ctx), TurnPhase::MoveComplete);
+    EXPECT_FALSE(DiceRolled(rig.ctx));
 }
 
 TEST_F(CheckAfterStepTest, OnlyTheSmallerWasPlayableAtTheRoll) {
@@ -177,7 +180,7 @@ TEST_F(CheckAfterStepTest, MoveGoesOnWhileDiceRemain) {
     rig.g.Board.Pt(10) = {1, 2};
     MarkDiceUsed(rig.g.DiceToPlay, 3);
     CheckAfterStep(rig.ctx);
-    EXPECT_TRUE(rig.g.DiceRolled);
+    EXPECT_TRUE(DiceRolled(rig.ctx));
     EXPECT_FALSE(rig.main.cmdCommit.Enabled());
     EXPECT_EQ(rig.main.txtStatus.Text(), "");
 }

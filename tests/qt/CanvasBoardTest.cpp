@@ -24,13 +24,14 @@ QColor Q(Rgb c) {
 class CanvasBoardTest : public ::testing::Test {
 protected:
     test::TestRig rig;
-    BoardDisplay display{rig.ctx};
+    BoardDisplay display{rig.ctx, rig.look};
     GameState& g = rig.g;
+    BoardLook& look = rig.look;
     frmMain& m = rig.main;
     std::vector<std::unique_ptr<CanvasWidget>> widgets;
 
     CanvasBoardTest() {
-        SetDefaultColours(g);
+        SetDefaultColours(g, look);
         // Real canvases for the four quadrants and the bars.
         for (Control* c : {&m.picLowerRightBoard, &m.picLowerLeftBoard, &m.picUpperLeftBoard,
                            &m.picUpperRightBoard, &m.picLowerBar}) {
@@ -64,9 +65,9 @@ TEST_F(CanvasBoardTest, PointOneStandsWhereTheDirectionPutsIt) {
 }
 
 TEST_F(CanvasBoardTest, LightAndDarkPointsAndTheBoardBetween) {
-    const QColor light = Q(g.Colours[LightPointColour]);
-    const QColor dark = Q(g.Colours[DarkPointColour]);
-    const QColor background = Q(g.Colours[BackgroundColour]);
+    const QColor light = Q(look.Colours[LightPointColour]);
+    const QColor dark = Q(look.Colours[DarkPointColour]);
+    const QColor background = Q(look.Colours[BackgroundColour]);
     for (double tpp : {15.0, 7.5}) {
         Scale(tpp);
         g.ComputerClockwise = 1;
@@ -90,19 +91,19 @@ TEST_F(CanvasBoardTest, LightAndDarkPointsAndTheBoardBetween) {
 }
 
 TEST_F(CanvasBoardTest, AThreeDPieceShowsItsShadeBelowItsFace) {
-    g.HumanColour = g.Colours[DarkPieceColour];
+    g.HumanColour = look.Colours[DarkPieceColour];
     g.Board.Pt(1) = {1, Human};
     const QColor face = Q(g.HumanColour);
     const QColor shade = Q(Shade(g.HumanColour));
     // Fine pixels, so the 24-twip rim between the two outlines is seen whole.
     Scale(3.0);
-    SetPieceStyle(g, true);
+    SetPieceStyle(look, true);
     display.RedrawBoard();
     EXPECT_EQ(At(m.picLowerRightBoard, 2138, 1422 - 24), face);
     EXPECT_EQ(At(m.picLowerRightBoard, 2138, 1422 + 132), shade);
     EXPECT_EQ(At(m.picLowerRightBoard, 2138, 1422 + 144), QColor(0, 0, 0));  // outline
     // Flat pieces have no rim: the face reaches the outline.
-    SetPieceStyle(g, false);
+    SetPieceStyle(look, false);
     display.RedrawBoard();
     EXPECT_EQ(At(m.picLowerRightBoard, 2138, 1436 + 118), face);
     EXPECT_EQ(At(m.picLowerRightBoard, 2138, 1436 + 130), QColor(0, 0, 0));

@@ -40,8 +40,8 @@ QColor Qc(Rgb c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
 
 TEST(ColorsViewTest, ShowsTheModelAndThePreviewFollowsTheSliders) {
     TestRig rig;
-    frmColors model(rig.g);
-    CanvasColorsPreview preview(model.Picture1, rig.g);
+    frmColors model(rig.look.Colours);
+    CanvasColorsPreview preview(model.Picture1, rig.look);
     model.SetPreview(&preview);
     model.Form_Load();
     qt::ColorsView view(model, nullptr);
@@ -64,24 +64,24 @@ TEST(ColorsViewTest, ShowsTheModelAndThePreviewFollowsTheSliders) {
     // The background of the preview between two wedges, then a slider
     // drags the background's red to 0 and the preview follows at once.
     qt::CanvasWidget* canvas = view.Preview();
-    EXPECT_EQ(canvas->ColourAt(392, 1000), Qc(rig.g.Colours[BackgroundColour]));
+    EXPECT_EQ(canvas->ColourAt(392, 1000), Qc(rig.look.Colours[BackgroundColour]));
     qobject_cast<QRadioButton*>(view.WidgetOf(model.optElement(4)))->click();
     EXPECT_EQ(view.Slider(0)->value(), 200);
     view.Slider(0)->setValue(0);
-    EXPECT_EQ(rig.g.Colours[BackgroundColour], RGB(0, 178, 161));
+    EXPECT_EQ(rig.look.Colours[BackgroundColour], RGB(0, 178, 161));
     EXPECT_EQ(canvas->ColourAt(392, 1000), QColor(0, 178, 161));
     Shoot(view, "colors-dragged");
 
     // Cancel (Esc) restores and closes.
     view.reject();
     EXPECT_TRUE(model.Unloaded());
-    EXPECT_EQ(rig.g.Colours[BackgroundColour], RGB(200, 178, 161));
+    EXPECT_EQ(rig.look.Colours[BackgroundColour], RGB(200, 178, 161));
     EXPECT_FALSE(view.isVisible());
 }
 
 TEST(ColorsViewTest, MatchDiceDisablesTheDiceOptions) {
     TestRig rig;
-    frmColors model(rig.g);
+    frmColors model(rig.look.Colours);
     model.Form_Load();
     qt::ColorsView view(model, nullptr);
     auto* check = qobject_cast<QCheckBox*>(view.WidgetOf(model.chkDice));

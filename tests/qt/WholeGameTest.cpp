@@ -29,6 +29,7 @@
 
 #include "display/BoardGeometry.h"
 #include "flow/Game.h"
+#include "flow/Phase.h"
 #include "game/Rules.h"
 #include "platform/Platform.h"
 #include "qt/MainView.h"
@@ -271,7 +272,7 @@ protected:
             for (actions = 0; actions < cap; ++actions) {
                 QApplication::processEvents();
                 const GameState& g = G();
-                if (g.Turn == Human && g.DiceRolled) {
+                if (g.Turn == Human && DiceRolled(game->Ctx())) {
                     if (const auto step = ChooseStep()) {
                         const int moved = g.MoveList.Count;
                         Drag(step->first, step->second);
@@ -294,18 +295,18 @@ protected:
                     Click(W("cmdCommit"));
                     // The human's turn again; or a new game the human
                     // opens with the dice of the opening roll.
-                    EXPECT_EQ(Status(), G().DiceRolled ? " Move piece(s)" : " Your turn!")
+                    EXPECT_EQ(Status(), DiceRolled(game->Ctx()) ? " Move piece(s)" : " Your turn!")
                         << boxes->texts.size() - boxesBefore << " boxes, the last "
                         << (boxes->texts.empty() ? "" : boxes->texts.back());
                 } else if (Enabled("cmdRollDice")) {
                     Click(W("cmdRollDice"));
                     // Dice to play, or the computer has played in the turn
                     // the human had no move for.
-                    EXPECT_EQ(Status(), G().DiceRolled ? " Move piece(s)" : " Your turn!");
-                    EXPECT_EQ(Enabled("cmdRollDice"), !G().DiceRolled);
+                    EXPECT_EQ(Status(), DiceRolled(game->Ctx()) ? " Move piece(s)" : " Your turn!");
+                    EXPECT_EQ(Enabled("cmdRollDice"), !DiceRolled(game->Ctx()));
                 } else {
                     ADD_FAILURE() << "nothing to do: turn " << g.Turn << ", dice rolled "
-                                  << g.DiceRolled;
+                                  << DiceRolled(game->Ctx());
                     return false;
                 }
             }

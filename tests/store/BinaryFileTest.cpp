@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "FileHelpers.h"
 #include "store/BinaryFile.h"
-#include "support/TestRig.h"
+#include "support/FileHelpers.h"
+#include "support/StoreRig.h"
 
 namespace lodrin::test {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(BinaryFile, WriteCreatesMissingFileAndKeepsTailOfLongerOne) {
-    TestRig rig;
+    StoreRig rig;
     const fs::path path = rig.folder / "Ann.SCR";
     EXPECT_FALSE(WriteFileStart(path, {1, 2}));
     EXPECT_EQ(ReadRaw(path), (Bytes{1, 2}));
@@ -24,7 +24,7 @@ TEST(BinaryFile, WriteCreatesMissingFileAndKeepsTailOfLongerOne) {
 }
 
 TEST(BinaryFile, ReplaceDropsOldContent) {
-    TestRig rig;
+    StoreRig rig;
     const fs::path path = rig.folder / "LastPlayer.TXT";
     WriteText(path, "A much longer old name\r\n");
     EXPECT_FALSE(ReplaceFile(path, "Bo\r\n"));
@@ -32,7 +32,7 @@ TEST(BinaryFile, ReplaceDropsOldContent) {
 }
 
 TEST(BinaryFile, FailedWritesLeaveTheOldFileWhole) {
-    TestRig rig;
+    StoreRig rig;
     // A folder that is not there cannot take the temporary file.
     EXPECT_TRUE(WriteFileStart(rig.folder / "missing" / "Ann.SCR", {1, 2, 3, 4}));
     // Something in the way that is not a file.
@@ -44,7 +44,7 @@ TEST(BinaryFile, FailedWritesLeaveTheOldFileWhole) {
 
 TEST(BinaryFile, ReadOnlyFileIsRefusedAndAReadOnlyFolderTakesNoNewFile) {
     if (!PermissionsApply()) GTEST_SKIP() << "permissions do not apply to the superuser";
-    TestRig rig;
+    StoreRig rig;
     const fs::path path = rig.folder / "Ann.SCR";
     WriteRaw(path, {5, 0, 6, 0});
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
@@ -65,7 +65,7 @@ TEST(BinaryFile, ReadOnlyFileIsRefusedAndAReadOnlyFolderTakesNoNewFile) {
 }
 
 TEST(BinaryFile, ReadFileStartStopsAtLimitAndRefusesWhatIsNoFile) {
-    TestRig rig;
+    StoreRig rig;
     WriteRaw(rig.folder / "a", {1, 2, 3, 4, 5, 6});
     EXPECT_EQ(ReadFileStart(rig.folder / "a", 4), (Bytes{1, 2, 3, 4}));
     EXPECT_EQ(ReadFileStart(rig.folder / "a", 10), (Bytes{1, 2, 3, 4, 5, 6}));

@@ -32,7 +32,9 @@ TEST(DevelopmentPassword, TheStoreHoldsASaltedHashNeverThePassword) {
     ASSERT_TRUE(SetDevelopmentPassword(settings, "plumex"));
     ASSERT_EQ(settings.values.size(), 1u);
     const std::string first = settings.Get("Development", "PasswordHash");
-    EXPECT_EQ(first.rfind("$argon2id$", 0), 0u) << first;
+    // Argon2id at the interactive cost: 64 MiB of memory (m in KiB), two
+    // passes, one lane.
+    EXPECT_EQ(first.rfind("$argon2id$v=19$m=65536,t=2,p=1$", 0), 0u) << first;
     EXPECT_EQ(first.find("plumex"), std::string::npos);
     EXPECT_GT(settings.flushes, 0);
 
@@ -63,6 +65,12 @@ TEST(DevelopmentPassword, OnlySixToSixtyFourLettersAreTaken) {
          {std::string(), std::string("plume"), std::string(65, 'z'), std::string("plum3x"),
           std::string("plum ex"), std::string("plumex\n"), std::string("pl\xc3\xbcmex")})
         EXPECT_TRUE(DevelopmentPasswordRefusal(bad)) << bad;
+    // The characters between the capitals and the small letters, and the
+    // two just outside them.
+    for (const char c : {'[', '\\', ']', '^', '_', '`', '@', '{'}) {
+        const std::string bad = std::string("plume") + c;
+        EXPECT_TRUE(DevelopmentPasswordRefusal(bad)) << bad;
+    }
 }
 
 }  // namespace

@@ -2,26 +2,24 @@
 
 #include <random>
 
-#include "FileHelpers.h"
 #include "store/Scores.h"
-#include "store/Startup.h"
-#include "support/TestRig.h"
+#include "support/FileHelpers.h"
+#include "support/StoreRig.h"
 
 namespace lodrin::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ScoresRig : TestRig {
-    ScoresRig() { g.UserName = "Ann"; }
+struct ScoresRig : StoreRig {
     fs::path File() const { return folder / "Ann.SCR"; }
 };
 
 TEST(Scores, WrittenAsTwoLittleEndianTotalsComputerFirst) {
     ScoresRig rig;
-    EXPECT_FALSE(WriteScores(rig.ctx, {300, -2}));
+    EXPECT_FALSE(WriteScores(rig.folder, rig.user, {300, -2}));
     EXPECT_EQ(ReadRaw(rig.File()), (Bytes{0x2C, 0x01, 0xFE, 0xFF}));
-    EXPECT_EQ(ReadScores(rig.ctx), (Scores{300, -2}));
+    EXPECT_EQ(ReadScores(rig.folder, rig.user), (Scores{300, -2}));
 }
 
 TEST(Scores, ReaderOverShortEmptyLongAndMissingFiles) {
@@ -44,7 +42,7 @@ TEST(Scores, ReaderOverShortEmptyLongAndMissingFiles) {
         SCOPED_TRACE(c.what);
         ScoresRig rig;
         if (c.file) WriteRaw(rig.File(), *c.file);
-        EXPECT_EQ(ReadScores(rig.ctx), c.expected);
+        EXPECT_EQ(ReadScores(rig.folder, rig.user), c.expected);
         // Reading leaves an existing file as it was and creates a missing one empty.
         EXPECT_EQ(ReadRaw(rig.File()), c.file.value_or(Bytes{}));
     }
@@ -57,7 +55,7 @@ TEST(Scores, ReaderSurvivesRandomFiles) {
         Bytes b(rng() % 40);
         for (auto& x : b) x = static_cast<std::uint8_t>(rng());
         WriteRaw(rig.File(), b);
-        const Scores s = ReadScores(rig.ctx);
+        const Scores s = ReadScores(rig.folder, rig.user);
         Bytes first4 = b;
         first4.resize(4, 0);
         EXPECT_EQ(s.computer, static_cast<std::int16_t>(first4[0] | first4[1] << 8));
@@ -68,7 +66,7 @@ TEST(Scores, ReaderSurvivesRandomFiles) {
 TEST(Scores, WritingKeepsTheTailOfALongerFile) {
     ScoresRig rig;
     WriteRaw(rig.File(), {1, 1, 1, 1, 0xAA, 0xBB});
-    EXPECT_FALSE(WriteScores(rig.ctx, {2, 3}));
+    EXPECT_FALSE(WriteScores(rig.folder, rig.user, {2, 3}));
     EXPECT_EQ(ReadRaw(rig.File()), (Bytes{2, 0, 3, 0, 0xAA, 0xBB}));
 }
 
@@ -83,19 +81,19 @@ TEST(Scores, TotalsStopAtTheEndsOfTheSixteenBitRange) {
 TEST(Scores, GamePointsGoToTheWinnersTotal) {
     ScoresRig rig;
     WriteRaw(rig.File(), Int16s({32760, 4}));
-    EXPECT_EQ(AddGamePoints(rig.ctx, 1, 12), (Scores{32767, 4}));
-    EXPECT_EQ(AddGamePoints(rig.ctx, 2, 3), (Scores{32767, 7}));
+    EXPECT_EQ(AddGamePoints(rig.folder, rig.user, 1, 12), (Scores{32767, 4}));
+    EXPECT_EQ(AddGamePoints(rig.folder, rig.user, 2, 3), (Scores{32767, 7}));
     EXPECT_EQ(ReadRaw(rig.File()), Int16s({32767, 7}));
 
     ScoresRig fresh;  // a first game creates the file
-    EXPECT_EQ(AddGamePoints(fresh.ctx, 2, 2), (Scores{0, 2}));
+    EXPECT_EQ(AddGamePoints(fresh.folder, fresh.user, 2, 2), (Scores{0, 2}));
     EXPECT_EQ(ReadRaw(fresh.File()), Int16s({0, 2}));
 }
 
 TEST(Scores, GamePointsNeverOverwriteTotalsThatCouldNotBeRead) {
     ScoresRig rig;
     fs::create_directory(rig.File());  // there, but no file that can be read
-    EXPECT_EQ(AddGamePoints(rig.ctx, 2, 3), (Scores{0, 3}));
+    EXPECT_EQ(AddGamePoints(rig.folder, rig.user, 2, 3), (Scores{0, 3}));
     EXPECT_TRUE(fs::is_directory(rig.File()));
 }
 
@@ -104,95 +102,9 @@ TEST(Scores, GamePointsLeaveAnUnreadableFileAlone) {
     ScoresRig rig;
     WriteRaw(rig.File(), Int16s({400, 500}));
     fs::permissions(rig.File(), fs::perms::owner_read, fs::perm_options::remove);
-    AddGamePoints(rig.ctx, 1, 2);
+    AddGamePoints(rig.folder, rig.user, 1, 2);
     fs::permissions(rig.File(), fs::perms::owner_read, fs::perm_options::add);
     EXPECT_EQ(ReadRaw(rig.File()), Int16s({400, 500}));
-}
-
-TEST(Scores, GamePointsReachAWritableFileInAReadOnlyFolder) {
-    if (!PermissionsApply()) GTEST_SKIP() << "permissions do not apply to the superuser";
-    ScoresRig rig;
-    WriteRaw(rig.File(), Int16s({400, 500}));
-    fs::permissions(rig.folder, fs::perms::owner_write, fs::perm_options::remove);
-    AddGamePoints(rig.ctx, 2, 4);
-    const Bytes afterGame = ReadRaw(rig.File());
-    ResetScores(rig.ctx);
-    const Bytes afterReset = ReadRaw(rig.File());
-    fs::permissions(rig.folder, fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_EQ(afterGame, Int16s({400, 504}));
-    EXPECT_EQ(afterReset, Int16s({0, 0}));
-    EXPECT_EQ(rig.platform.MessageTexts(), std::vector<std::string>{"Scores for 'Ann' reset!"});
-}
-
-TEST(Scores, StartQuestionShowsTotalsAndCreatesTheFile) {
-    ScoresRig rig;
-    ShowScoresAtStart(rig.ctx);
-    ASSERT_EQ(rig.platform.messages.size(), 1u);
-    const auto& m = rig.platform.messages[0];
-    EXPECT_EQ(m.text, "MY SCORE: 0\nYOUR SCORE: 0\n\nShall we play?");
-    EXPECT_EQ(m.title, "Lodrin");
-    EXPECT_EQ(m.icon, MsgIcon::Question);
-    EXPECT_EQ(m.buttons, MsgButtons::YesNo);
-    EXPECT_TRUE(fs::exists(rig.File()));
-    EXPECT_EQ(fs::file_size(rig.File()), 0u);
-}
-
-TEST(Scores, NoToTheStartQuestionEndsAtOnce) {
-    ScoresRig rig;
-    WriteRaw(rig.File(), Int16s({-3, 12}));
-    rig.platform.messageAnswers = {MsgAnswer::No};
-    EXPECT_THROW(ShowScoresAtStart(rig.ctx), ProgramEnded);
-    EXPECT_EQ(rig.platform.messages.at(0).text, "MY SCORE: -3\nYOUR SCORE: 12\n\nShall we play?");
-    EXPECT_TRUE(rig.settings.values.empty());
-}
-
-TEST(Scores, StartQuestionWithAnUnusableFolderStillAsks) {
-    ScoresRig rig;
-    rig.ctx.dataFolder = rig.folder / "not-there";
-    ShowScoresAtStart(rig.ctx);
-    EXPECT_EQ(rig.platform.MessageTexts(),
-              std::vector<std::string>{"MY SCORE: 0\nYOUR SCORE: 0\n\nShall we play?"});
-}
-
-TEST(Scores, DisplayShowsBothTotals) {
-    ScoresRig rig;
-    WriteRaw(rig.File(), {7, 0});
-    DisplayScores(rig.ctx);
-    ASSERT_EQ(rig.platform.messages.size(), 1u);
-    EXPECT_EQ(rig.platform.messages[0].text, "MY SCORE: 7\nYOUR SCORE: 0");
-    EXPECT_EQ(rig.platform.messages[0].title, "Scores");
-    EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Information);
-}
-
-TEST(Scores, ResetWritesFourZeroBytesWithoutAsking) {
-    ScoresRig rig;
-    WriteRaw(rig.File(), Int16s({40, 50}));
-    ResetScores(rig.ctx);
-    EXPECT_EQ(ReadRaw(rig.File()), (Bytes{0, 0, 0, 0}));
-    ASSERT_EQ(rig.platform.messages.size(), 1u);
-    EXPECT_EQ(rig.platform.messages[0].text, "Scores for 'Ann' reset!");
-    EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Information);
-}
-
-TEST(Scores, ResetThatCannotWriteSaysSo) {
-    ScoresRig rig;
-    fs::create_directory(rig.File());  // something in the way that is no file
-    ResetScores(rig.ctx);
-    ASSERT_EQ(rig.platform.messages.size(), 1u);
-    EXPECT_EQ(rig.platform.messages[0].text,
-              "Failed to reset scores. Please contact the author  as outlined in the user "
-              "manual for assistance.");
-    EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Error);
-}
-
-TEST(Scores, ResetOfAReadOnlyFileFailsAndKeepsIt) {
-    if (!PermissionsApply()) GTEST_SKIP() << "permissions do not apply to the superuser";
-    ScoresRig rig;
-    WriteRaw(rig.File(), Int16s({40, 50}));
-    fs::permissions(rig.File(), fs::perms::owner_write, fs::perm_options::remove);
-    ResetScores(rig.ctx);
-    EXPECT_EQ(ReadRaw(rig.File()), Int16s({40, 50}));
-    EXPECT_EQ(rig.platform.messages.at(0).icon, MsgIcon::Error);
 }
 
 }  // namespace

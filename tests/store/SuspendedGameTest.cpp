@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <tuple>
+#include <vector>
 
-#include "FileHelpers.h"
 #include "game/GameSetup.h"
-#include "store/Startup.h"
+#include "game/TurnLegality.h"
 #include "store/SuspendedGame.h"
-#include "support/TestRig.h"
+#include "support/FileHelpers.h"
+#include "support/StoreRig.h"
 
 namespace lodrin::test {
 namespace {
@@ -59,8 +62,7 @@ Bytes BlockedBarsFile() {
     return b;
 }
 
-struct SuspendRig : TestRig {
-    SuspendRig() { g.UserName = "Ann"; }
+struct SuspendRig : StoreRig {
     fs::path File() const { return folder / "Ann.BGS"; }
 };
 
@@ -202,118 +204,6 @@ TEST(SuspendedGame, ALongerFileIsReadFromItsFirst62Bytes) {
     Bytes b = SampleGameFile();
     b.insert(b.end(), {1, 2, 3, 4});
     EXPECT_TRUE(DecodeSuspendedGame(b, StartingPosition()));
-}
-
-TEST(SuspendedGame, SuspendWritesClosesTheLogFirstAndEnds) {
-    SuspendRig rig;
-    SetUpSampleGame(rig.g);
-    rig.g.ThreeDPieces = false;
-    std::vector<std::string> order;
-    rig.platform.log.clear();
-    EXPECT_THROW(SaveSuspendedGame(rig.ctx,
-                                   [&] {
-                                       order.push_back("close log");
-                                       EXPECT_FALSE(fs::exists(rig.File()));
-                                   }),
-                 ProgramEnded);
-    EXPECT_EQ(order, std::vector<std::string>{"close log"});
-    EXPECT_EQ(ReadRaw(rig.File()), SampleGameFile());
-    EXPECT_EQ(rig.settings.Get("ThreeD", "Ann"), "False");
-    EXPECT_TRUE(rig.platform.messages.empty());
-    EXPECT_EQ(rig.platform.log.back(), "EndProgram");
-}
-
-TEST(SuspendedGame, SuspendThatCannotWriteLetsTheGameGoOn) {
-    SuspendRig rig;
-    SetUpSampleGame(rig.g);
-    fs::create_directory(rig.File());  // in the way
-    const GameState before = rig.g;
-    SaveSuspendedGame(rig.ctx);
-    ASSERT_EQ(rig.platform.messages.size(), 1u);
-    EXPECT_EQ(rig.platform.messages[0].text, "Could not write to " + rig.File().string() + ".");
-    EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Error);
-    EXPECT_EQ(rig.g.CubeValue, before.CubeValue);
-    EXPECT_EQ(rig.g.CubeOwner, before.CubeOwner);
-    EXPECT_EQ(rig.g.Board, before.Board);
-    EXPECT_FALSE(rig.settings.Has("ThreeD", "Ann"));
-}
-
-TEST(SuspendedGame, CheckFindsTheUsersFileOnly) {
-    SuspendRig rig;
-    CheckSuspendedGame(rig.ctx);
-    EXPECT_FALSE(rig.g.SuspendedGameExists);
-    WriteRaw(rig.folder / "Bob.BGS", SampleGameFile());
-    CheckSuspendedGame(rig.ctx);
-    EXPECT_FALSE(rig.g.SuspendedGameExists);
-    WriteRaw(rig.File(), {});
-    CheckSuspendedGame(rig.ctx);
-    EXPECT_TRUE(rig.g.SuspendedGameExists);
-}
-
-TEST(SuspendedGame, ResumeLoadsTheGameAndDeletesTheFile) {
-    SuspendRig rig;
-    WriteRaw(rig.File(), SampleGameFile());
-    rig.g.DoublingEnabled = false;
-    rig.g.Winner = 2;
-    ResumeSuspendedGame(rig.ctx);
-    ASSERT_EQ(rig.platform.messages.size(), 1u);
-    EXPECT_EQ(rig.platform.messages[0].text, "Let's resume the game you suspended.");
-    EXPECT_EQ(rig.platform.messages[0].buttons, MsgButtons::OK);
-    EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::None);
-    EXPECT_FALSE(fs::exists(rig.File()));
-    EXPECT_EQ(rig.g.CubeValue, 4);
-    EXPECT_EQ(rig.g.CubeOwner, Computer);
-    EXPECT_TRUE(rig.g.DoublingEnabled);
-    EXPECT_EQ(rig.g.Winner, 0);  // the set-up ran first
-    EXPECT_EQ(rig.g.Board.Pt(1), (PointSlot{3, Computer}));
-    EXPECT_EQ(rig.g.Board.Bar[Computer].Count, 1);
-}
-
-TEST(SuspendedGame, SuspendAndResumeAcrossTwoRuns) {
-    TestRig first;
-    first.g.UserName = "Ann";
-    SetUpSampleGame(first.g);
-    EXPECT_THROW(SaveSuspendedGame(first.ctx), ProgramEnded);
-
-    TestRig second;
-    second.g.UserName = "Ann";
-    fs::copy_file(first.folder / "Ann.BGS", second.folder / "Ann.BGS");
-    CheckSuspendedGame(second.ctx);
-    ASSERT_TRUE(second.g.SuspendedGameExists);
-    ResumeSuspendedGame(second.ctx);
-    GameState expected;
-    SetUpSampleGame(expected);
-    expected.Board.Pt(12) = {0, Human};
-    for (int i : {2, 3, 4, 5, 7, 9, 10, 11, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24})
-        expected.Board.Pt(i).Owner = Human;
-    EXPECT_EQ(second.g.Board, expected.Board);
-    CheckSuspendedGame(second.ctx);
-    EXPECT_FALSE(second.g.SuspendedGameExists);
-}
-
-TEST(SuspendedGame, DamagedFileIsRefusedKeptAndTheGameStartsAfresh) {
-    for (const Bytes& damaged : {Bytes{}, Bytes(30, 1), Bytes(62, 0xFF), BlockedBarsFile()}) {
-        SuspendRig rig;
-        WriteRaw(rig.File(), damaged);
-        rig.g.DoublingEnabled = true;
-        ResumeSuspendedGame(rig.ctx);
-        EXPECT_EQ(rig.platform.MessageTexts(),
-                  (std::vector<std::string>{"Let's resume the game you suspended.",
-                                            "Unable to read suspended game!"}));
-        EXPECT_EQ(rig.platform.messages[1].icon, MsgIcon::Error);
-        EXPECT_EQ(ReadRaw(rig.File()), damaged);
-        EXPECT_EQ(rig.g.Board, StartingPosition());
-        EXPECT_EQ(rig.g.CubeValue, 1);
-        EXPECT_EQ(rig.g.CubeOwner, 0);
-        EXPECT_TRUE(rig.g.DoublingEnabled);
-    }
-}
-
-TEST(SuspendedGame, ResumeWithTheFileGoneSaysSo) {
-    SuspendRig rig;
-    ResumeSuspendedGame(rig.ctx);
-    EXPECT_EQ(rig.platform.MessageTexts().back(), "Unable to read suspended game!");
-    EXPECT_EQ(rig.g.Board, StartingPosition());
 }
 
 }  // namespace

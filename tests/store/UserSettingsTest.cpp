@@ -2,10 +2,9 @@
 
 #include <random>
 
-#include "FileHelpers.h"
-#include "store/Startup.h"
 #include "store/UserSettings.h"
-#include "support/TestRig.h"
+#include "support/FileHelpers.h"
+#include "support/StoreRig.h"
 #include "ui/MainWindow.h"
 
 namespace lodrin::test {
@@ -13,8 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct SettingsRig : TestRig {
-    SettingsRig() { g.UserName = "Ann"; }
+struct SettingsRig : StoreRig {
     fs::path File(const char* ext) const { return folder / (std::string("Ann") + ext); }
 };
 
@@ -44,32 +42,6 @@ TEST(DefaultsFile, DecodeRules) {
     for (const Case& c : cases) EXPECT_EQ(DecodeDefaults(c.file, current), c.expected);
 }
 
-TEST(DefaultsFile, MakeDefaultBytesAndMessages) {
-    SettingsRig rig;
-    EXPECT_TRUE(SaveDefaults(rig.ctx, {true, true, false, true}));
-    EXPECT_EQ(ReadRaw(rig.File(".DEF")), (Bytes{1, 1, 0, 1}));
-    EXPECT_EQ(rig.platform.messages.at(0).text, "Selected preferences saved as your defaults.");
-    EXPECT_EQ(rig.platform.messages.at(0).icon, MsgIcon::Information);
-
-    fs::remove(rig.File(".DEF"));
-    fs::create_directory(rig.File(".DEF"));
-    EXPECT_FALSE(SaveDefaults(rig.ctx, {}));
-    EXPECT_EQ(rig.platform.messages.at(1).text,
-              "Couldn't write default info to " + rig.File(".DEF").string());
-    EXPECT_EQ(rig.platform.messages.at(1).icon, MsgIcon::Error);
-}
-
-TEST(DefaultsFile, LoadDefaultsFillsTheDialogOnlyWhenThereIsAFile) {
-    SettingsRig rig;
-    LoadDefaults(rig.ctx);
-    EXPECT_FALSE(rig.g.LoadedPreferences);
-
-    WriteRaw(rig.File(".DEF"), {1, 0, 2});
-    LoadDefaults(rig.ctx);
-    EXPECT_EQ(rig.g.LoadedPreferences, (PreferenceChoices{true, false, false, false}));
-    EXPECT_TRUE(rig.platform.messages.empty());
-}
-
 TEST(ColoursFile, SevenTriplesInFileOrder) {
     std::array<Rgb, 8> colours{};
     ASSERT_TRUE(DecodeColours(kSevenColours, colours));
@@ -81,168 +53,6 @@ TEST(ColoursFile, SevenTriplesInFileOrder) {
     EXPECT_EQ(colours[DarkDiceColour], RGB(60, 61, 62));
     EXPECT_EQ(colours[LightDiceColour], RGB(70, 71, 72));
     EXPECT_EQ(EncodeColours(colours), kSevenColours);
-}
-
-TEST(ColoursFile, ShortAndLongFiles) {
-    const GameState fresh;
-    for (std::size_t size : {0u, 1u, 14u, 15u, 18u, 20u, 21u, 30u}) {
-        SCOPED_TRACE(size);
-        SettingsRig rig;
-        Bytes file = kSevenColours;
-        file.resize(size, 99);
-        WriteRaw(rig.File(".BGC"), file);
-        EXPECT_EQ(LoadColours(rig.ctx), size >= 15);
-        if (size < 15) {
-            EXPECT_EQ(rig.g.Colours, fresh.Colours);
-            continue;
-        }
-        EXPECT_EQ(rig.g.Colours[BackgroundColour], RGB(10, 11, 12));
-        EXPECT_EQ(rig.g.Colours[LightPointColour], RGB(50, 51, 52));
-        const bool dice = size >= 21;
-        EXPECT_EQ(rig.g.Colours[DarkDiceColour],
-                  dice ? RGB(60, 61, 62) : fresh.Colours[DarkDiceColour]);
-        EXPECT_EQ(rig.g.Colours[LightDiceColour],
-                  dice ? RGB(70, 71, 72) : fresh.Colours[LightDiceColour]);
-    }
-}
-
-TEST(ColoursFile, MissingFileKeepsTheBuiltInColoursSilently) {
-    SettingsRig rig;
-    EXPECT_FALSE(LoadColours(rig.ctx));
-    EXPECT_EQ(rig.g.Colours, GameState{}.Colours);
-    EXPECT_TRUE(rig.platform.messages.empty());
-}
-
-TEST(ColoursFile, SavingOverAFifteenByteFileExtendsItAndKeepsALongerTail) {
-    SettingsRig rig;
-    DecodeColours(kSevenColours, rig.g.Colours);
-    WriteRaw(rig.File(".BGC"), Bytes(15, 0));
-    EXPECT_TRUE(SaveConfig(rig.ctx));
-    EXPECT_EQ(ReadRaw(rig.File(".BGC")), kSevenColours);
-
-    Bytes longer(25, 0xEE);
-    WriteRaw(rig.File(".BGC"), longer);
-    EXPECT_TRUE(SaveConfig(rig.ctx));
-    Bytes expected = kSevenColours;
-    expected.insert(expected.end(), 4, 0xEE);
-    EXPECT_EQ(ReadRaw(rig.File(".BGC")), expected);
-    EXPECT_TRUE(rig.platform.messages.empty());
-}
-
-TEST(ColoursFile, SaveThatCannotWriteSaysSo) {
-    SettingsRig rig;
-    rig.ctx.dataFolder = rig.folder / "gone";
-    EXPECT_FALSE(SaveConfig(rig.ctx));
-    EXPECT_EQ(rig.platform.messages.at(0).text,
-              "Could not write to " + (rig.folder / "gone" / "Ann.BGC").string() + ".");
-}
-
-TEST(ColoursAndDefaults, RandomFilesNeverCrash) {
-    std::mt19937 rng(3);
-    for (int i = 0; i < 100; ++i) {
-        SettingsRig rig;
-        Bytes b(rng() % 40);
-        for (auto& x : b) x = static_cast<std::uint8_t>(rng());
-        WriteRaw(rig.File(".BGC"), b);
-        WriteRaw(rig.File(".DEF"), b);
-        LoadColours(rig.ctx);
-        LoadDefaults(rig.ctx);
-        EXPECT_EQ(rig.g.LoadedPreferences.has_value(), b.size() >= 3);
-    }
-}
-
-TEST(Speeds, NewUserGetsFivesAndTheKeysAreWritten) {
-    SettingsRig rig;
-    rig.g.SpeedDice = rig.g.SpeedOther = rig.g.SpeedPieces = 1;
-    LoadSpeeds(rig.ctx);
-    EXPECT_EQ(rig.g.SpeedDice, 5);
-    EXPECT_EQ(rig.g.SpeedOther, 5);
-    EXPECT_EQ(rig.g.SpeedPieces, 5);
-    EXPECT_EQ(rig.settings.Get("Speed", "Ann.Dice"), "5");
-    EXPECT_EQ(rig.settings.Get("Speed", "Ann.Other"), "5");
-    EXPECT_EQ(rig.settings.Get("Speed", "Ann.Pieces"), "5");
-}
-
-TEST(Speeds, OlderSingleKeyIsConvertedAndRemoved) {
-    SettingsRig rig;
-    rig.settings.SaveSetting("Lodrin", "Speed", "Ann", "7");
-    rig.settings.SaveSetting("Lodrin", "Speed", "Bob", "2");
-    LoadSpeeds(rig.ctx);
-    EXPECT_EQ(rig.g.SpeedDice, 7);
-    EXPECT_EQ(rig.g.SpeedOther, 7);
-    EXPECT_EQ(rig.g.SpeedPieces, 7);
-    EXPECT_FALSE(rig.settings.Has("Speed", "Ann"));
-    EXPECT_EQ(rig.settings.Get("Speed", "Ann.Dice"), "7");
-    EXPECT_EQ(rig.settings.Get("Speed", "Ann.Other"), "7");
-    EXPECT_EQ(rig.settings.Get("Speed", "Ann.Pieces"), "7");
-    EXPECT_EQ(rig.settings.Get("Speed", "Bob"), "2");
-}
-
-TEST(Speeds, StoredKeysAreReadAndBadValuesCountAsFive) {
-    struct Case {
-        const char* dice;
-        const char* other;  // nullptr: absent
-        const char* pieces;
-        int d, o, p;
-    };
-    const Case cases[] = {
-        {"3", "10", "1", 3, 10, 1},
-        {"3", nullptr, nullptr, 3, 5, 5},
-        {"0", "11", "-3", 5, 5, 5},
-        {"fast", "7x", "", 5, 5, 5},
-        {" 4 ", "99999999999", "2.5", 4, 5, 5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.dice);
-        SettingsRig rig;
-        rig.settings.SaveSetting("Lodrin", "Speed", "Ann.Dice", c.dice);
-        if (c.other) rig.settings.SaveSetting("Lodrin", "Speed", "Ann.Other", c.other);
-        if (c.pieces) rig.settings.SaveSetting("Lodrin", "Speed", "Ann.Pieces", c.pieces);
-        rig.settings.SaveSetting("Lodrin", "Speed", "Ann", "8");  // not used once converted
-        LoadSpeeds(rig.ctx);
-        EXPECT_EQ(rig.g.SpeedDice, c.d);
-        EXPECT_EQ(rig.g.SpeedOther, c.o);
-        EXPECT_EQ(rig.g.SpeedPieces, c.p);
-        EXPECT_EQ(rig.settings.Get("Speed", "Ann"), "8");
-    }
-}
-
-TEST(Speeds, ABadOlderKeyCountsAsFive) {
-    SettingsRig rig;
-    rig.settings.SaveSetting("Lodrin", "Speed", "Ann", "lots");
-    LoadSpeeds(rig.ctx);
-    EXPECT_EQ(rig.g.SpeedDice, 5);
-    EXPECT_EQ(rig.settings.Get("Speed", "Ann.Pieces"), "5");
-    EXPECT_FALSE(rig.settings.Has("Speed", "Ann"));
-}
-
-TEST(ThreeD, SettingSetsPiecesAndTheMenuTick) {
-    struct Case {
-        const char* value;  // nullptr: absent
-        bool threeD;
-    };
-    for (const Case c : {Case{nullptr, true}, Case{"True", true}, Case{"False", false},
-                         Case{"0", true}, Case{"maybe", true}, Case{"", true}}) {
-        SCOPED_TRACE(c.value ? c.value : "(absent)");
-        SettingsRig rig;
-        if (c.value) rig.settings.SaveSetting("Lodrin", "ThreeD", "Ann", c.value);
-        rig.main.mnuThreeD.SetChecked(!c.threeD);
-        LoadThreeD(rig.ctx);
-        EXPECT_EQ(rig.g.ThreeDPieces, c.threeD);
-        EXPECT_EQ(rig.main.mnuThreeD.Checked(), c.threeD);
-        EXPECT_EQ(rig.g.PieceRadius, c.threeD ? 144 : 130);
-        EXPECT_EQ(rig.g.PieceDepth, c.threeD ? 24 : 0);
-    }
-}
-
-TEST(ThreeD, SaveThreeDAndEndStoresTheSwitchAndEnds) {
-    for (bool on : {true, false}) {
-        SettingsRig rig;
-        rig.g.ThreeDPieces = on;
-        EXPECT_THROW(SaveThreeDAndEnd(rig.ctx), ProgramEnded);
-        EXPECT_EQ(rig.settings.Get("ThreeD", "Ann"), on ? "True" : "False");
-        EXPECT_GE(rig.settings.flushes, 1);
-    }
 }
 
 }  // namespace

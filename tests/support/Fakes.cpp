@@ -41,7 +41,8 @@ std::optional<std::string> FakePlatform::InputBox(const std::string& prompt,
     return a;
 }
 
-void FakePlatform::ShowModal(Form& form) {
+void FakePlatform::ShowModal(WindowModel& window) {
+    auto& form = dynamic_cast<Form&>(window);
     modalForms.push_back(form.Name());
     log.push_back("ShowModal(" + form.Name() + ")");
     auto& actions = form.Name() == "frmSplash" ? splashActions : formActions;
@@ -52,7 +53,8 @@ void FakePlatform::ShowModal(Form& form) {
     }
 }
 
-void FakePlatform::ShowModeless(Form& form) {
+void FakePlatform::ShowModeless(WindowModel& window) {
+    auto& form = dynamic_cast<Form&>(window);
     modelessForms.push_back(&form);
     log.push_back("ShowModeless(" + form.Name() + ")");
 }

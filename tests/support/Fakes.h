@@ -17,6 +17,7 @@
 #include "platform/Canvas.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
+#include "ui/Form.h"
 
 namespace lodrin::test {
 
@@ -87,8 +88,8 @@ public:
                                            const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
-    void ShowModal(Form& form) override;
-    void ShowModeless(Form& form) override;
+    void ShowModal(WindowModel& window) override;
+    void ShowModeless(WindowModel& window) override;
     void Pause(int ms) override;
     void PlaySound(const std::string& path) override;
     void StopSound() override { log.push_back("StopSound"); }
@@ -182,17 +183,8 @@ public:
     void ClearDice() override { log.push_back("ClearDice"); }
     void SetPieceCursor() override { log.push_back("SetPieceCursor"); }
     void RestorePointer() override { log.push_back("RestorePointer"); }
-    // When set, an animation plays its steps through it, as the real display
-    // does: the given list, or the computer's MoveList (nullptr).
-    std::function<void(const MoveList*)> onAnimate;
-    void AnimateMove() override {
-        log.push_back("AnimateMove");
-        if (onAnimate) onAnimate(nullptr);
-    }
-    void AnimateMove(const MoveList& moves) override {
-        log.push_back("AnimateMove");
-        if (onAnimate) onAnimate(&moves);
-    }
+    // The start of an animated move; the flow plays its steps itself.
+    void BeginGlides() override { log.push_back("AnimateMove"); }
     void DrawCube() override { log.push_back("DrawCube"); }
     void ParkCursor() override { log.push_back("ParkCursor"); }
 };

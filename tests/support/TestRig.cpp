@@ -5,11 +5,7 @@
 #include <atomic>
 #include <string>
 
-#include "flow/Steps.h"
-
 namespace lodrin::test {
-
-namespace {
 
 std::filesystem::path FreshFolder() {
     static std::atomic<int> counter{0};
@@ -20,10 +16,16 @@ std::filesystem::path FreshFolder() {
     return dir;
 }
 
-}  // namespace
+StoreRig::StoreRig() : folder(FreshFolder()) {}
+
+StoreRig::~StoreRig() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
 
 TestRig::TestRig()
-    : folder(FreshFolder()), ctx{{g, platform, settings, main, folder, folder}, display} {
+    : folder(FreshFolder()),
+      ctx{{g, platform, settings, main, folder, folder}, display, look, development, preferences} {
     for (Control* c : main.Controls()) {
         if (c->Kind() != ControlKind::Picture) continue;
         canvases.push_back(std::make_unique<FakeCanvas>(c->Name()));
@@ -34,18 +36,6 @@ TestRig::TestRig()
 TestRig::~TestRig() {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
-}
-
-void TestRig::PlayMovesOnBoard() {
-    display.onAnimate = [this](const MoveList* moves) {
-        const MoveList list = moves ? *moves : g.MoveList;
-        for (int i = 1; i <= list.Count; ++i) {
-            const MoveEntry& e = list.Entry(i);
-            // A hit record of the human's {point, 0} is not a step.
-            if (e.To == 0 && e.From != 0) continue;
-            ApplyStep(ctx, e.From, e.To, g.Board);
-        }
-    };
 }
 
 FakeCanvas& TestRig::CanvasOf(Control& area) { return *static_cast<FakeCanvas*>(area.canvas); }

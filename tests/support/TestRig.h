@@ -6,10 +6,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "display/BoardLook.h"
 #include "flow/Context.h"
+#include "flow/Development.h"
 #include "flow/Game.h"
+#include "flow/Preferences.h"
 #include "game/GameState.h"
 #include "support/Fakes.h"
+#include "support/StoreRig.h"
 #include "ui/MainWindow.h"
 
 namespace lodrin::test {
@@ -25,12 +29,11 @@ struct TestRig {
     FakePlatform platform;
     FakeSettings settings;
     RecordingDisplay display;
+    BoardLook look;
+    DevelopmentState development;
+    PreferencesState preferences;
     std::filesystem::path folder;
     Context ctx;
-
-    // Lets the display's animations move the pieces on Board, as the real
-    // board display does, so that turns played through the rig go on.
-    void PlayMovesOnBoard();
 
     // Canvases attached to every drawing area of the main window.
     std::vector<std::unique_ptr<FakeCanvas>> canvases;

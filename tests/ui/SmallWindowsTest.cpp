@@ -44,8 +44,8 @@ struct CountingPreview : ColorsPreview {
 
 class ColorsDialogTest : public ::testing::Test {
 protected:
-    GameState g;
-    frmColors dialog{g};
+    ColourTable colours = DefaultColours;
+    frmColors dialog{colours};
     CountingPreview preview;
 
     void Load() {
@@ -64,12 +64,12 @@ protected:
 };
 
 TEST_F(ColorsDialogTest, OpensOnDarkPointsWithTheSlidersOnItsColour) {
-    g.Colours[DarkPointColour] = RGB(10, 20, 30);
+    colours[DarkPointColour] = RGB(10, 20, 30);
     Load();
     EXPECT_EQ(dialog.Caption(), "Colors");
     EXPECT_EQ(dialog.SelectedElement(), 0);
     EXPECT_EQ(Sliders(), (std::array<int, 3>{10, 20, 30}));
-    EXPECT_EQ(g.Colours[DarkPointColour], RGB(10, 20, 30));
+    EXPECT_EQ(colours[DarkPointColour], RGB(10, 20, 30));
     // Points first, and the dice last; every slider moved redraws it all.
     ASSERT_FALSE(preview.calls.empty());
     EXPECT_EQ(preview.calls.front(), "Points");
@@ -86,9 +86,9 @@ TEST_F(ColorsDialogTest, MatchDiceIsSetOnlyWhenBothDiceMatchThePieces) {
     for (const Case& c : {Case{RGB(210, 114, 40), RGB(249, 246, 239), true},
                           Case{RGB(1, 1, 1), RGB(249, 246, 239), false},
                           Case{RGB(210, 114, 40), RGB(2, 2, 2), false}}) {
-        GameState state;
-        state.Colours[DarkDiceColour] = c.darkDice;
-        state.Colours[LightDiceColour] = c.lightDice;
+        ColourTable state = DefaultColours;
+        state[DarkDiceColour] = c.darkDice;
+        state[LightDiceColour] = c.lightDice;
         frmColors d(state);
         d.Form_Load();
         EXPECT_EQ(d.chkDice.Checked(), c.matched);
@@ -98,20 +98,20 @@ TEST_F(ColorsDialogTest, MatchDiceIsSetOnlyWhenBothDiceMatchThePieces) {
 }
 
 TEST_F(ColorsDialogTest, EachOptionEditsItsOwnColourAndLeavesTheOthers) {
-    g.Colours[DarkDiceColour] = RGB(5, 5, 5);  // not matched: every option open
+    colours[DarkDiceColour] = RGB(5, 5, 5);  // not matched: every option open
     Load();
     for (int option = 0; option < frmColors::ElementCount; ++option) {
         SCOPED_TRACE(option);
-        const auto before = g.Colours;
+        const auto before = colours;
         dialog.optElement_Click(option);
-        EXPECT_EQ(g.Colours, before);  // choosing changes nothing
+        EXPECT_EQ(colours, before);  // choosing changes nothing
         int r, gr, b;
         Long2RGB(r, gr, b, before[frmColors::ElementColour(option)]);
         EXPECT_EQ(Sliders(), (std::array<int, 3>{r, gr, b}));
         Slide(1, 77);
         auto expected = before;
         expected[frmColors::ElementColour(option)] = RGB(r, 77, b);
-        EXPECT_EQ(g.Colours, expected);
+        EXPECT_EQ(colours, expected);
     }
 }
 
@@ -120,19 +120,19 @@ TEST_F(ColorsDialogTest, MatchedDiceFollowThePiecesAndEditingADieBreaksTheMatch)
     ASSERT_TRUE(dialog.chkDice.Checked());
     dialog.optElement_Click(2);  // "Dar&k pieces"
     Slide(0, 12);
-    EXPECT_EQ(g.Colours[DarkDiceColour], g.Colours[DarkPieceColour]);
+    EXPECT_EQ(colours[DarkDiceColour], colours[DarkPieceColour]);
     dialog.optElement_Click(3);
     Slide(2, 34);
-    EXPECT_EQ(g.Colours[LightDiceColour], g.Colours[LightPieceColour]);
+    EXPECT_EQ(colours[LightDiceColour], colours[LightPieceColour]);
 
     dialog.chkDice_Click();  // cleared
     EXPECT_TRUE(dialog.optElement(5).Enabled());
     dialog.optElement_Click(2);
     Slide(0, 99);
-    EXPECT_NE(g.Colours[DarkDiceColour], g.Colours[DarkPieceColour]);
+    EXPECT_NE(colours[DarkDiceColour], colours[DarkPieceColour]);
 
     dialog.chkDice_Click();  // set again: dice copied, back to dark points
-    EXPECT_EQ(g.Colours[DarkDiceColour], g.Colours[DarkPieceColour]);
+    EXPECT_EQ(colours[DarkDiceColour], colours[DarkPieceColour]);
     EXPECT_EQ(dialog.SelectedElement(), 0);
     EXPECT_FALSE(dialog.optElement(5).Enabled());
 
@@ -141,27 +141,27 @@ TEST_F(ColorsDialogTest, MatchedDiceFollowThePiecesAndEditingADieBreaksTheMatch)
     dialog.chkDice.SetChecked(true);
     Slide(0, 1);
     EXPECT_FALSE(dialog.chkDice.Checked());
-    EXPECT_EQ(g.Colours[DarkDiceColour] & 0xFF, 1u);
+    EXPECT_EQ(colours[DarkDiceColour] & 0xFF, 1u);
 }
 
 TEST_F(ColorsDialogTest, CancelRestoresEveryColourAndOKKeepsThem) {
-    const auto opened = g.Colours;
+    const auto opened = colours;
     Load();
     for (int option : {0, 1, 2, 3, 4}) {
         dialog.optElement_Click(option);
         Slide(0, 3);
         Slide(2, 250);
     }
-    ASSERT_NE(g.Colours, opened);
+    ASSERT_NE(colours, opened);
     EXPECT_EQ(dialog.Remembered(), opened);
     bool closed = false;
     dialog.OnUnload = [&closed] { closed = true; };
     dialog.cmdQuit_Click();
     EXPECT_TRUE(closed);
     EXPECT_TRUE(dialog.Unloaded());
-    EXPECT_EQ(g.Colours, opened);
+    EXPECT_EQ(colours, opened);
 
-    GameState other;
+    ColourTable other = DefaultColours;
     frmColors ok(other);
     ok.Form_Load();
     ok.optElement_Click(4);
@@ -169,7 +169,7 @@ TEST_F(ColorsDialogTest, CancelRestoresEveryColourAndOKKeepsThem) {
     ok.scrColors_Change(0);
     ok.cmdDone_Click();
     EXPECT_TRUE(ok.Unloaded());
-    EXPECT_EQ(other.Colours[BackgroundColour], RGB(0, 178, 161));
+    EXPECT_EQ(other[BackgroundColour], RGB(0, 178, 161));
 }
 
 TEST(SpeedDialogTest, SlidersShowElevenMinusTheSpeed) {

@@ -8,14 +8,14 @@
 #include <functional>
 #include <string>
 
-#include "FileHelpers.h"
+#include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "store/Players.h"
 #include "store/Scores.h"
-#include "store/Startup.h"
 #include "store/SuspendedGame.h"
 #include "store/UserFiles.h"
 #include "store/UserSettings.h"
+#include "support/FileHelpers.h"
 #include "support/TestRig.h"
 
 namespace lodrin::test {
@@ -53,7 +53,8 @@ std::vector<WriterCase> Writers() {
     return {
         {"scores at start", "Alice.SCR", [](Context& c) { ShowScoresAtStart(c); }, ""},
         {"scores display", "Alice.SCR", [](Context& c) { DisplayScores(c); }, ""},
-        {"game points", "Alice.SCR", [](Context& c) { AddGamePoints(c, Human, 2); }, ""},
+        {"game points", "Alice.SCR",
+         [](Context& c) { AddGamePoints(c.dataFolder, c.g.UserName, Human, 2); }, ""},
         {"reset", "Alice.SCR", [](Context& c) { ResetScores(c); },
          "Failed to reset scores. Please contact the author  as outlined in the user manual for "
          "assistance."},
@@ -130,12 +131,12 @@ TEST(Links, NothingIsReadThroughALink) {
     WriteRaw(rig.outside / "Carl.SCR", {});
     fs::create_symlink(rig.outside / "Carl.SCR", rig.folder / "Carl.SCR");
 
-    EXPECT_EQ(ReadScores(rig.ctx), (Scores{0, 0}));
+    EXPECT_EQ(ReadScores(rig.ctx.dataFolder, rig.g.UserName), (Scores{0, 0}));
     CheckSuspendedGame(rig.ctx);
     EXPECT_FALSE(rig.g.SuspendedGameExists);
-    const auto colours = rig.g.Colours;
+    const auto colours = rig.look.Colours;
     LoadColours(rig.ctx);
-    EXPECT_EQ(rig.g.Colours, colours);
+    EXPECT_EQ(rig.look.Colours, colours);
     EXPECT_EQ(ReadLastPlayer(rig.folder), "");
     std::vector<std::string> users = KnownUsers(rig.folder);
     std::sort(users.begin(), users.end());

@@ -7,13 +7,13 @@
 #include <functional>
 #include <string>
 
-#include "FileHelpers.h"
+#include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "store/Players.h"
 #include "store/Scores.h"
-#include "store/Startup.h"
 #include "store/SuspendedGame.h"
 #include "store/UserSettings.h"
+#include "support/FileHelpers.h"
 #include "support/TestRig.h"
 
 namespace lodrin::test {
@@ -108,7 +108,7 @@ TEST(FullDisk, GamePointsThatCannotBeWrittenLeaveTheTotals) {
     {
         FileSizeLimit limit(2);
         ASSERT_TRUE(limit.Applied());
-        AddGamePoints(rig.ctx, Human, 4);
+        AddGamePoints(rig.ctx.dataFolder, rig.g.UserName, Human, 4);
     }
     EXPECT_EQ(ReadRaw(rig.folder / "Ann.SCR"), Int16s({40, 50}));
     EXPECT_EQ(FilesIn(rig.folder), std::vector<std::string>{"Ann.SCR"});

@@ -2,11 +2,11 @@
 // order through the fakes with the real operations.
 #include <gtest/gtest.h>
 
-#include "FileHelpers.h"
 #include "flow/Preferences.h"
+#include "flow/UserData.h"
 #include "game/GameSetup.h"
-#include "store/Startup.h"
 #include "store/SuspendedGame.h"
+#include "support/FileHelpers.h"
 #include "support/TestRig.h"
 #include "ui/MainWindow.h"
 #include "ui/frmUName.h"
@@ -79,7 +79,7 @@ TEST(StartupOrder, NewUserFromTheNameToThePreferences) {
     EXPECT_EQ(rig.settings.Get("Speed", "Ann.Dice"), "5");
     EXPECT_EQ(rig.settings.Get("Speed", "Ann.Other"), "5");
     EXPECT_EQ(rig.settings.Get("Speed", "Ann.Pieces"), "5");
-    EXPECT_TRUE(rig.g.ThreeDPieces);
+    EXPECT_TRUE(rig.look.ThreeDPieces);
     EXPECT_TRUE(rig.main.mnuThreeD.Checked());
     EXPECT_TRUE(fs::exists(rig.folder / "Ann.SCR"));  // Ann is a known user now
     EXPECT_FALSE(rig.g.SuspendedGameExists);
@@ -113,11 +113,11 @@ TEST(StartupOrder, ReturningUserWithDefaultsColoursAndASuspendedGame) {
                   "MessageBox(Lodrin|Let's resume the game you suspended.)"}));
     EXPECT_EQ(rig.seen, (std::vector<std::string>{"name offered: ", "doubling greyed, lighter"}));
     EXPECT_EQ(rig.display.log, (std::vector<std::string>{"RedrawBoard", "ClearDice"}));
-    EXPECT_EQ(rig.g.Colours[BackgroundColour], RGB(7, 7, 7));
+    EXPECT_EQ(rig.look.Colours[BackgroundColour], RGB(7, 7, 7));
     EXPECT_EQ(rig.g.SpeedDice, 3);
     EXPECT_FALSE(rig.settings.Has("Speed", "Ann"));
-    EXPECT_FALSE(rig.g.ThreeDPieces);
-    EXPECT_EQ(rig.g.PieceRadius, 130);
+    EXPECT_FALSE(rig.look.ThreeDPieces);
+    EXPECT_EQ(rig.look.PieceRadius, 130);
     EXPECT_EQ(rig.g.HumanLight, 1);
     // The doubling choice of the suspended game wins over the greyed box.
     EXPECT_TRUE(rig.g.DoublingEnabled);

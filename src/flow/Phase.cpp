@@ -1,0 +1,31 @@
+#include "flow/Phase.h"
+
+#include <cassert>
+
+#include "flow/Enabling.h"
+
+namespace lodrin {
+
+void SetPhase(Context& ctx, TurnPhase phase) {
+    ctx.turn.Now = phase;
+    RefreshEnabling(ctx);
+}
+
+void RefreshEnabling(Context& ctx) {
+    ApplyEnabling(ctx.main, EnablingFor(ctx.turn.Now, ConditionsOf(ctx.g)));
+}
+
+void BeginExcursion(Context& ctx, TurnPhase excursion) {
+    TurnState& t = ctx.turn;
+    assert(t.Depth < static_cast<int>(t.ReturnTo.size()));
+    t.ReturnTo[static_cast<std::size_t>(t.Depth++)] = t.Now;
+    SetPhase(ctx, excursion);
+}
+
+void EndExcursion(Context& ctx) {
+    TurnState& t = ctx.turn;
+    assert(t.Depth > 0);
+    SetPhase(ctx, t.ReturnTo[static_cast<std::size_t>(--t.Depth)]);
+}
+
+}  // namespace lodrin

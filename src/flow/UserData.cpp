@@ -1,0 +1,178 @@
+#include "flow/UserData.h"
+
+#include <cstdlib>
+
+#include "display/BoardLook.h"
+#include "flow/Context.h"
+#include "flow/Preferences.h"
+#include "game/GameSetup.h"
+#include "game/GameState.h"
+#include "platform/Platform.h"
+#include "store/Players.h"
+#include "store/Scores.h"
+#include "store/SuspendedGame.h"
+#include "store/UserFiles.h"
+#include "store/UserSettings.h"
+#include "ui/Form.h"
+#include "ui/MainWindow.h"
+#include "ui/frmUName.h"
+
+namespace lodrin {
+
+bool LoadColours(Context& ctx) {
+    return ReadColours(ctx.dataFolder, ctx.g.UserName, ctx.look.Colours);
+}
+
+void AskUserName(Context& ctx) {
+    frmUName dialog(ctx.platform, KnownUsers(ctx.dataFolder), ReadLastPlayer(ctx.dataFolder));
+    dialog.Form_Load();
+    ctx.platform.ShowModal(dialog);
+    ctx.g.UserName = dialog.Result();
+}
+
+void SaveLastPlayer(Context& ctx) {
+    if (const auto failed = WriteLastPlayer(ctx.dataFolder, ctx.g.UserName))
+        ctx.platform.MessageBox("Couldn't write Player info to " + failed->string(), AppName,
+                                MsgIcon::Error, MsgButtons::OK);
+}
+
+void DeleteUser(Context& ctx) {
+    frmUName dialog(ctx.platform, KnownUsers(ctx.dataFolder), ReadLastPlayer(ctx.dataFolder));
+    dialog.Label1.SetText("Delete which user?");
+    dialog.Form_Load();
+    ctx.platform.ShowModal(dialog);
+    const std::string name = dialog.Result();
+    if (name.empty()) return;
+    DeleteUserNamed(ctx, name);
+}
+
+void DeleteUserNamed(Context& ctx, const std::string& name) {
+    const UserDeletion done = DeleteUserData(ctx.dataFolder, ctx.settings, name, ctx.g.UserName);
+    for (const std::error_code& ec : done.errors)
+        ctx.platform.MessageBox("An error (#" + std::to_string(ec.value()) +
+                                    ") occurred while deleting user '" + name + "' (" +
+                                    ec.message() + "). Contact the author for assistance.",
+                                AppName, MsgIcon::Error, MsgButtons::OK);
+    switch (done.outcome) {
+        case UserDeletion::CurrentUser:
+            ctx.platform.MessageBox("Cannot delete the current user!", AppName, MsgIcon::Error,
+                                    MsgButtons::OK);
+            break;
+        case UserDeletion::NotKnown:
+            ctx.platform.MessageBox("'" + name + "' is not a known user.", AppName, MsgIcon::Error,
+                                    MsgButtons::OK);
+            break;
+        case UserDeletion::Deleted:
+            ctx.platform.MessageBox("Successfully deleted user '" + name + ".'", AppName,
+                                    MsgIcon::Information, MsgButtons::OK);
+            break;
+    }
+}
+
+void ShowScoresAtStart(Context& ctx) {
+    const Scores s = ReadScores(ctx.dataFolder, ctx.g.UserName);
+    const MsgAnswer a = ctx.platform.MessageBox(TotalsText(s) + "\n\nShall we play?", AppName,
+                                                MsgIcon::Question, MsgButtons::YesNo);
+    if (a == MsgAnswer::No) ctx.platform.EndProgram();
+}
+
+void DisplayScores(Context& ctx) {
+    const Scores s = ReadScores(ctx.dataFolder, ctx.g.UserName);
+    ctx.platform.MessageBox(TotalsText(s), "Scores", MsgIcon::Information, MsgButtons::OK);
+}
+
+void ResetScores(Context& ctx) {
+    if (WriteScores(ctx.dataFolder, ctx.g.UserName, Scores{})) {
+        ctx.platform.MessageBox(
+            "Failed to reset scores. Please contact the author  as outlined in the user manual "
+            "for assistance.",
+            AppName, MsgIcon::Error, MsgButtons::OK);
+        return;
+    }
+    ctx.platform.MessageBox("Scores for '" + ctx.g.UserName + "' reset!", AppName,
+                            MsgIcon::Information, MsgButtons::OK);
+}
+
+void LoadSpeeds(Context& ctx) {
+    const Speeds s = ReadSpeeds(ctx.settings, ctx.g.UserName);
+    ctx.g.SpeedDice = s.dice;
+    ctx.g.SpeedOther = s.other;
+    ctx.g.SpeedPieces = s.pieces;
+}
+
+void SaveSpeeds(Context& ctx) {
+    WriteSpeeds(ctx.settings, ctx.g.UserName,
+                Speeds{ctx.g.SpeedDice, ctx.g.SpeedOther, ctx.g.SpeedPieces});
+}
+
+void CheckSuspendedGame(Context& ctx) {
+    ctx.g.SuspendedGameExists = SuspendedGameExists(ctx.dataFolder, ctx.g.UserName);
+}
+
+void ResumeSuspendedGame(Context& ctx) {
+    GameState& g = ctx.g;
+    SetUpNewGame(g);
+    ctx.platform.MessageBox("Let's resume the game you suspended.", AppName, MsgIcon::None,
+                            MsgButtons::OK);
+    // A file that does not hold a playable game is kept for the user and the
+    // game starts from the starting position.
+    const TakenSuspendedGame taken = TakeSuspendedGame(ctx.dataFolder, g.UserName, g.Board);
+    if (const auto& s = taken.game) {
+        g.Board = s->board;
+        g.CubeValue = s->cubeValue;
+        g.CubeOwner = s->cubeOwner;
+        if (s->doublingEnabled) g.DoublingEnabled = *s->doublingEnabled;
+    }
+    if (!taken.game || !taken.removed)
+        ctx.platform.MessageBox("Unable to read suspended game!", AppName, MsgIcon::Error,
+                                MsgButtons::OK);
+}
+
+bool SaveConfig(Context& ctx) {
+    if (const auto failed = WriteColours(ctx.dataFolder, ctx.g.UserName, ctx.look.Colours)) {
+        ctx.platform.MessageBox("Could not write to " + failed->string() + ".", AppName,
+                                MsgIcon::Error, MsgButtons::OK);
+        return false;
+    }
+    return true;
+}
+
+void LoadDefaults(Context& ctx) {
+    auto& loaded = ctx.preferences.loaded;
+    if (auto c = ReadDefaults(ctx.dataFolder, ctx.g.UserName, loaded.value_or(PreferenceChoices{})))
+        loaded = *c;
+}
+
+bool SaveDefaults(Context& ctx, const PreferenceChoices& choices) {
+    if (const auto failed = WriteDefaults(ctx.dataFolder, ctx.g.UserName, choices)) {
+        ctx.platform.MessageBox("Couldn't write default info to " + failed->string(), AppName,
+                                MsgIcon::Error, MsgButtons::OK);
+        return false;
+    }
+    ctx.platform.MessageBox("Selected preferences saved as your defaults.", AppName,
+                            MsgIcon::Information, MsgButtons::OK);
+    return true;
+}
+
+void LoadThreeD(Context& ctx) {
+    SetPieceStyle(ctx.look, ReadThreeD(ctx.settings, ctx.g.UserName));
+    ctx.main.mnuThreeD.SetChecked(ctx.look.ThreeDPieces);
+}
+
+void SaveThreeDAndEnd(Context& ctx) {
+    WriteThreeD(ctx.settings, ctx.g.UserName, ctx.look.ThreeDPieces);
+    ctx.platform.EndProgram();
+    std::abort();  // EndProgram never returns
+}
+
+void SaveSuspendedGame(Context& ctx, const std::function<void()>& closeLog) {
+    if (closeLog) closeLog();
+    if (const auto failed = WriteSuspendedGame(ctx.dataFolder, ctx.g)) {
+        ctx.platform.MessageBox("Could not write to " + failed->string() + ".", AppName,
+                                MsgIcon::Error, MsgButtons::OK);
+        return;
+    }
+    SaveThreeDAndEnd(ctx);
+}
+
+}  // namespace lodrin
