@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
     using namespace lodrin::asset;
     std::vector<Sound> sounds;
     for (const char* name :
-         {RollSound, MoveSound, StackSound, BarSound, HumanWinsSound, ComputerWinsSound}) {
+         {RollSound, MoveSound, OffSound, BarSound, HumanWinsSound, ComputerWinsSound}) {
         auto s = LoadSound(folder, name);
         if (!s) {
             std::fprintf(stderr, "cannot read %s/%s\n", folder.c_str(), name);
