@@ -172,7 +172,10 @@ std::string AnswerBest(const Question& q) {
             .append(std::to_string(shown.Entry(i).From))
             .append("/")
             .append(std::to_string(shown.Entry(i).To));
-    line += " " + std::to_string(r.score) + " " + IdAfter(task, r.moves, q.side);
+    line.append(" ")
+        .append(std::to_string(r.score))
+        .append(" ")
+        .append(IdAfter(task, r.moves, q.side));
     return line;
 }
 
