@@ -17,7 +17,7 @@ shift || true
 build="$root/build/fuzz"
 cmake -S "$root" -B "$build" -G Ninja -DLODRIN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 \
       -DCMAKE_BUILD_TYPE= >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${LODRIN_JOBS:-$(nproc)}"
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -91,7 +91,7 @@ cmake -S "$root" -B "$debian" -G Ninja -DCMAKE_BUILD_TYPE=None -DLODRIN_TESTS=OF
 (cd "$scratch" && cpack -G DEB --config "$debian/CPackConfig.cmake" >/dev/null)
 deb=$(ls "$scratch"/lodrin_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6multimedia6 libsodium23 libc6; do
+for lib in libqt6widgets6 libsodium23 libc6; do
     [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 contents=$(dpkg-deb -c "$deb")

@@ -4,9 +4,10 @@
 # GNU Backgammon (gnubg) is for the test that imports an exported match.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev
+packages=(cmake ninja-build g++ qt6-base-dev libopenal-dev
           libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
-          xvfb xauth xdotool imagemagick
+          xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils
+          weston qt6-wayland
           desktop-file-utils appstream dpkg-dev file lintian
           clang-14 libclang-rt-14-dev clang-format-14
           gnubg)

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test twice: a normal build, and a build under
+# Sets up, builds and runs every test three times: a normal build, the
+# Release build that packages are made from, and a build under
 # AddressSanitizer and UndefinedBehaviorSanitizer. Each build keeps its own
-# folder, so neither rebuilds the other.
+# folder, so none rebuilds another.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/check_includes.sh"
 "$root/scripts/check_format.sh"
 "$root/scripts/check_spdx.sh"
-jobs=$(nproc)
+# LODRIN_JOBS caps the parallel jobs on a shared machine.
+jobs=${LODRIN_JOBS:-$(nproc)}
 
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
@@ -44,10 +46,14 @@ as_unprivileged_user() {
     rm -rf "$scratch"
 }
 
+# Warnings stop the project's own builds; a plain build of the game does
+# not stop at them (LODRIN_WERROR is off by default).
 echo "== normal build =="
-run release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-echo "== installation and package =="
-"$root/scripts/install_check.sh" "$root/build/release"
+run release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLODRIN_WERROR=ON
+echo "== Release build =="
+run plain -DCMAKE_BUILD_TYPE=Release -DLODRIN_WERROR=ON
+echo "== installation and package (from the Release build) =="
+"$root/scripts/install_check.sh" "$root/build/plain"
 echo "== sanitizer build =="
 run sanitize -DCMAKE_BUILD_TYPE=Debug -DLODRIN_SANITIZE=ON
 echo "== fuzz targets =="

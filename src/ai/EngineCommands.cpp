@@ -301,8 +301,14 @@ std::string AnswerBest(const Question& q) {
     const MoveList shown = q.side == Computer ? r.moves : HumanNumbering(r.moves);
     std::string line = std::to_string(r.moves.Count);
     for (int i = 1; i <= shown.Count; ++i)
-        line += " " + std::to_string(shown.Entry(i).From) + "/" + std::to_string(shown.Entry(i).To);
-    line += " " + std::to_string(r.score) + " " + IdAfter(task, r.moves, q.side);
+        line.append(" ")
+            .append(std::to_string(shown.Entry(i).From))
+            .append("/")
+            .append(std::to_string(shown.Entry(i).To));
+    line.append(" ")
+        .append(std::to_string(r.score))
+        .append(" ")
+        .append(IdAfter(task, r.moves, q.side));
     return line;
 }
 

@@ -96,6 +96,7 @@ void Game::mnuColors_Click() { ShowColors(ctx_); }
 void Game::mnuSpeed_Click() { ShowSpeed(ctx_); }
 
 void Game::mnuThreeD_Click() { ToggleThreeDPieces(ctx_, look_, ctx_.display); }
+void Game::mnuSound_Click() { ToggleSound(ctx_); }
 
 void Game::mnuPip_Click() {
     if (!main_.PipCountWindow) OpenPipCounts(ctx_, pipCount_);

@@ -72,6 +72,7 @@ public:
     void mnuColors_Click() override;
     void mnuSpeed_Click() override;
     void mnuThreeD_Click() override;
+    void mnuSound_Click() override;
     void mnuPip_Click() override;
     void mnuAbout_Click() override;
     void mnuManual_Click() override;

@@ -49,7 +49,8 @@ bool TakeRelease(Context& ctx) {
 }
 
 void SelectionStatus(Context& ctx, int point) {
-    ctx.main.txtStatus.SetText(" " + std::to_string(Selected(ctx, point)) + " pieces selected");
+    ctx.main.txtStatus.SetText(
+        std::string(" ").append(std::to_string(Selected(ctx, point))).append(" pieces selected"));
 }
 
 // Keeps what a step took, for Undo.

@@ -47,6 +47,20 @@ void SaveBoardSize(Context& ctx, int percent) {
         ctx.settings.SaveSetting(AppName, ctx.g.UserName, BoardSizeKey, std::to_string(percent));
 }
 
+void LoadSound(Context& ctx) {
+    // Only "False" turns the sounds off; anything unexpected keeps them.
+    const std::string text = ctx.settings.GetSetting(AppName, ctx.g.UserName, SoundKey, "True");
+    ctx.main.mnuSound.SetChecked(text != "False");
+}
+
+void ToggleSound(Context& ctx) {
+    const bool on = !ctx.main.mnuSound.Checked();
+    ctx.main.mnuSound.SetChecked(on);
+    if (!on) ctx.platform.StopSound();
+    if (!ctx.g.UserName.empty())
+        ctx.settings.SaveSetting(AppName, ctx.g.UserName, SoundKey, on ? "True" : "False");
+}
+
 void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
     GameState& g = ctx.g;
 
@@ -74,6 +88,7 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
     LoadSpeeds(ctx);
     LoadBoardSize(ctx);
     LoadPointNumbers(ctx);
+    LoadSound(ctx);
 
     BuildToolbar(ctx.main);
     RestoreToolbarLayout(ctx);

@@ -93,6 +93,8 @@ public:
     // Plays a sound file asynchronously; a new sound replaces the one playing;
     // a missing file is silent.
     virtual void PlaySound(const std::string& path) = 0;
+    // Stops the sound playing, if any.
+    virtual void StopSound() {}
 
     // The mouse cursor, in screen pixels.
     virtual ScreenPoint GetCursorPos() = 0;

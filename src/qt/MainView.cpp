@@ -115,6 +115,7 @@ const std::map<std::string, Click>& MenuHandlers() {
         {"mnuColors", &frmMainEvents::mnuColors_Click},
         {"mnuSpeed", &frmMainEvents::mnuSpeed_Click},
         {"mnuThreeD", &frmMainEvents::mnuThreeD_Click},
+        {"mnuSound", &frmMainEvents::mnuSound_Click},
         {"mnuDelUser", &frmMainEvents::mnuDelUser_Click},
         {"mnuPip", &frmMainEvents::mnuPip_Click},
         {"mnuAbout", &frmMainEvents::mnuAbout_Click},
@@ -165,8 +166,8 @@ const std::vector<MenuColumn>& MenuBar() {
         {"mnuScores", {"mnuDisplay", "mnuReset", "mnuHistory"}},
         {"mnuStakes", {"mnuDouble"}},
         {"mnuOptions",
-         {"mnuColors", "mnuSpeed", "mnuThreeD", "mnuBoardSize", "mnuPointNumbers", "mnuSep2",
-          "mnuDelUser", "mnuSep1", "mnuPip"}},
+         {"mnuColors", "mnuSpeed", "mnuThreeD", "mnuSound", "mnuBoardSize", "mnuPointNumbers",
+          "mnuSep2", "mnuDelUser", "mnuSep1", "mnuPip"}},
         {"mnuHelp", {"mnuAbout", "mnuSuggest", "mnuManual", "mnuDevelopment"}},
     };
     return bar;
@@ -369,7 +370,8 @@ void MainView::BuildMenus() {
                 continue;
             }
             QAction* a = menu->addAction(Text(*item));
-            a->setCheckable(item == &model_.mnuThreeD || item == &model_.mnuPointNumbers);
+            a->setCheckable(item == &model_.mnuThreeD || item == &model_.mnuSound ||
+                            item == &model_.mnuPointNumbers);
             if (!item->Shortcut.empty())
                 a->setShortcut(QKeySequence(QString::fromStdString(item->Shortcut)));
             bindings_[item].action = a;

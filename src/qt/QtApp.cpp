@@ -28,6 +28,16 @@
 
 namespace lodrin::qt {
 
+QIcon ProgramIcon(const QString& programFolder) {
+    QIcon icon;
+    const QDir sizes(programFolder + QStringLiteral("/icons"));
+    for (const QString& size : sizes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString file = sizes.filePath(size + QStringLiteral("/apps/lodrin.png"));
+        if (QFileInfo(file).isFile()) icon.addFile(file);
+    }
+    return icon.isNull() ? QIcon::fromTheme(QStringLiteral("lodrin")) : icon;
+}
+
 QString InstalledProgramFolder(const QString& executableFolder) {
     // A game installed as Debian puts games keeps its files in share/games.
     if (QDir(executableFolder).dirName() == QStringLiteral("games"))
@@ -168,7 +178,6 @@ int RunGame(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Lodrin"));
     // The desktop finds the program's entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lodrin.Lodrin"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("lodrin")));
     QApplication::setQuitOnLastWindowClosed(false);
     const QString userData = UserDataFolder();
     const Folders folders = ResolveFolders(named, QApplication::applicationDirPath(), userData);
@@ -176,6 +185,7 @@ int RunGame(int argc, char** argv) {
     // the command line is taken as it is. A folder that cannot be made shows
     // itself when the first player file cannot be written.
     if (folders.data == userData) QDir().mkpath(userData);
+    QApplication::setWindowIcon(ProgramIcon(folders.program));
 
     RegisterFormViews();
     QtSettingsStore settings;
@@ -184,10 +194,13 @@ int RunGame(int argc, char** argv) {
                       folders.data.toStdString());
     MainView view(game.Main(), game, platform, folders.program);
     platform.SetMainWindow(&view);
-    game.ShowMainWindow = [&view] {
+    game.ShowMainWindow = [&view, &platform] {
         view.CentreOnScreen();
         view.show();
         view.CentreOnScreen();
+        // No sound plays before the first roll: the sound library loads
+        // while the splash and the first boxes are up.
+        platform.PrepareSound();
     };
 
     // The load event: start-up runs once the event loop turns.

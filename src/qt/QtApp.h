@@ -1,12 +1,18 @@
 #pragma once
 // Starts the Qt side of the game.
 
+#include <QIcon>
 #include <QString>
 #include <cstdio>
 #include <optional>
 #include <string>
 
 namespace lodrin::qt {
+
+// The program's icon: its own pictures in the program folder's "icons"
+// (SIZExSIZE/apps/lodrin.png, as the build tree has them), else the
+// desktop theme's "lodrin", where the installed game puts them.
+QIcon ProgramIcon(const QString& programFolder);
 
 // Where the program's own files and the players' files lie.
 struct Folders {

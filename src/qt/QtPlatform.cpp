@@ -1,6 +1,5 @@
 #include "qt/QtPlatform.h"
 
-#include <QAudioDevice>
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
@@ -12,10 +11,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
@@ -236,30 +233,8 @@ void QtPlatform::EndPauses() {
 }
 
 void QtPlatform::PlaySound(const std::string& path) {
-    // A new sound replaces the one playing; nothing ever waits for a sound,
-    // since without an audio device an effect may report "playing" forever.
-    if (playing_) playing_->stop();
-    playing_ = nullptr;
-    const QString file = QString::fromStdString(path);
-    if (!QFileInfo(file).isFile()) return;
-    if (QMediaDevices::defaultAudioOutput().isNull()) return;  // nowhere to play it
-    auto& effect = sounds_[file];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        QSoundEffect* e = effect.get();
-        connect(e, &QSoundEffect::statusChanged, this, [this, e] {
-            if (e == playing_ && e->status() == QSoundEffect::Ready && !e->isPlaying()) e->play();
-        });
-        e->setSource(QUrl::fromLocalFile(file));
-    }
-    playing_ = effect.get();
-    if (effect->status() == QSoundEffect::Ready) effect->play();
-}
-
-bool QtPlatform::SoundsLoading() const {
-    for (const auto& [file, effect] : sounds_)
-        if (effect->status() == QSoundEffect::Loading) return true;
-    return false;
+    // A new sound replaces the one playing; nothing ever waits for a sound.
+    sound_.Play(path);
 }
 
 lodrin::ScreenPoint QtPlatform::GetCursorPos() {
@@ -267,7 +242,12 @@ lodrin::ScreenPoint QtPlatform::GetCursorPos() {
     return {p.x(), p.y()};
 }
 
-void QtPlatform::SetCursorPos(lodrin::ScreenPoint p) { QCursor::setPos(p.x, p.y); }
+void QtPlatform::SetCursorPos(lodrin::ScreenPoint p) {
+    // Where the pointer cannot be moved (Wayland) Qt would only complain at
+    // every frame of a glide; the overlay's floating piece shows the move.
+    if (!CursorMovable()) return;
+    QCursor::setPos(p.x, p.y);
+}
 
 double QtPlatform::TwipsPerPixel() { return host_ ? host_->TwipsPerPixel() : 15.0; }
 

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "qt/SoundOutput.h"
 
 class QDialog;
 class QEventLoop;
-class QSoundEffect;
 class QWidget;
 
 namespace lodrin {
@@ -68,11 +68,10 @@ public:
     // The modal dialog on top, or nullptr.
     QDialog* TopDialog() const;
 
-    // Whether a sound file is still being read. Qt's sample cache cannot be
-    // torn down by the exit handlers while it reads, so a process that ends
-    // normally (a test) lets the reading finish first; the game itself ends
-    // through EndProgram, which runs no exit handlers.
-    bool SoundsLoading() const;
+    // Starts opening the audio device in the background, ahead of the first
+    // sound (the main window's first showing); PlaySound does it otherwise.
+    void PrepareSound() { sound_.Prepare(); }
+    const SoundOutput& Sound() const { return sound_; }
 
     // How many pauses are waiting at this moment.
     int PauseDepth() const { return static_cast<int>(pauses_.size()); }
@@ -88,6 +87,7 @@ public:
     int TextWidth(const std::string& text, double points, bool bold) override;
     void Pause(int ms) override;
     void PlaySound(const std::string& path) override;
+    void StopSound() override { sound_.Stop(); }
     lodrin::ScreenPoint GetCursorPos() override;
     void SetCursorPos(lodrin::ScreenPoint p) override;
     double TwipsPerPixel() override;
@@ -121,9 +121,7 @@ private:
 
     std::vector<QPointer<QDialog>> dialogs_;
 
-    // One effect per sound file, kept so a file is decoded once.
-    std::map<QString, std::unique_ptr<QSoundEffect>> sounds_;
-    QSoundEffect* playing_ = nullptr;
+    SoundOutput sound_;
 
     std::mt19937_64 rng_{5489u};
 };

@@ -52,6 +52,7 @@ public:
     virtual void mnuColors_Click() {}
     virtual void mnuSpeed_Click() {}
     virtual void mnuThreeD_Click() {}
+    virtual void mnuSound_Click() {}
     // One of the board sizes, in percent, chosen under Options.
     virtual void mnuBoardSize_Click(int /*percent*/) {}
     virtual void mnuPointNumbers_Click() {}

@@ -40,6 +40,7 @@ frmMain::frmMain() : Form("frmMain", AppName) {
         Buttons[i]->ToolTip = kToolbar[i].tooltip;
     }
     mnuThreeD.SetChecked(true);
+    mnuSound.SetChecked(true);
     mnuCopyPosition.Shortcut = "Ctrl+C";
     mnuTypeMove.Shortcut = "Ctrl+M";
     txtStatus.SetAccessible({"Status line", ""});

@@ -5,10 +5,12 @@
 #include "platform/Platform.h"
 #include "ui/Assets.h"
 #include "ui/Env.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 
 void PlaySoundFile(Env& ctx, std::string_view name) {
+    if (!ctx.main.mnuSound.Checked()) return;
     ctx.platform.PlaySound(ctx.File(std::string(name)).string());
 }
 

@@ -10,7 +10,8 @@ namespace lodrin {
 
 struct Env;
 
-// Plays a sound file of the program folder without waiting for it.
+// Plays a sound file of the program folder without waiting for it, unless
+// the sounds are turned off (mnuSound).
 void PlaySoundFile(Env& ctx, std::string_view name);
 
 // The sound of a piece that has landed on `target`: the ordinary click, or

@@ -15,7 +15,9 @@ bool Holds(const Position& p, int i, int player) {
     return p.Pt(i).Owner == player && p.Pt(i).Count > 0;
 }
 
-std::string Num(int n) { return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n) + " "; }
+std::string Num(int n) {
+    return std::string(n < 0 ? "-" : " ").append(std::to_string(n < 0 ? -n : n)).append(" ");
+}
 
 }  // namespace
 

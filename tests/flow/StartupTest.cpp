@@ -10,7 +10,9 @@
 #include "flow/Startup.h"
 #include "game/GameSetup.h"
 #include "support/TestRig.h"
+#include "ui/Assets.h"
 #include "ui/MainWindow.h"
+#include "ui/Sounds.h"
 #include "ui/ToolbarLayout.h"
 #include "ui/frmSplash.h"
 #include "ui/frmUName.h"
@@ -218,6 +220,40 @@ TEST_F(StartupTest, AChosenBoardSizeIsStoredForTheUser) {
     SaveBoardSize(rig.ctx, 250);
     EXPECT_EQ(rig.main.mnuBoardSize.Value(), 250);
     EXPECT_EQ(rig.settings.Get("Ann", "BoardSize"), "250");
+}
+
+TEST_F(StartupTest, SoundIsOnUnlessTheUserTurnedItOff) {
+    const struct {
+        const char* stored;  // nullptr: nothing stored
+        bool on;
+    } cases[] = {{nullptr, true}, {"True", true}, {"False", false}, {"false", true}, {"", true}};
+    for (const auto& c : cases) {
+        TestRig r;
+        r.g.UserName = "Ann";
+        r.main.mnuSound.SetChecked(!c.on);
+        if (c.stored) r.settings.values[{"Lodrin", "Ann", "Sound"}] = c.stored;
+        LoadSound(r.ctx);
+        EXPECT_EQ(r.main.mnuSound.Checked(), c.on) << (c.stored ? c.stored : "nothing");
+    }
+}
+
+// Turned off, the sound playing stops and no other starts; turned on again,
+// they play. Each choice is stored for the user.
+TEST_F(StartupTest, TheSoundSwitchSilencesTheGameAndIsStored) {
+    rig.g.UserName = "Ann";
+    ASSERT_TRUE(rig.main.mnuSound.Checked());
+    PlaySoundFile(rig.ctx, asset::RollSound);
+    ToggleSound(rig.ctx);
+    EXPECT_FALSE(rig.main.mnuSound.Checked());
+    EXPECT_EQ(rig.settings.Get("Ann", "Sound"), "False");
+    EXPECT_EQ(rig.platform.log.back(), "StopSound");
+    PlaySoundFile(rig.ctx, asset::MoveSound);
+    PlayLandingSound(rig.ctx, 5, PointSlot{});
+    ToggleSound(rig.ctx);
+    EXPECT_TRUE(rig.main.mnuSound.Checked());
+    EXPECT_EQ(rig.settings.Get("Ann", "Sound"), "True");
+    PlaySoundFile(rig.ctx, asset::BarSound);
+    EXPECT_EQ(rig.platform.sounds, (std::vector<std::string>{"RollSnd.wav", "BarSnd.wav"}));
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ TEST_F(TwoFolders, ProgramFilesComeFromTheProgramFolder) {
               std::vector<std::string>{(program / "UserMan.html").string()});
     rig.platform.documentResult = 2;
     OpenManual(rig.ctx);
-    EXPECT_NE(rig.platform.MessageTexts().at(0).find("(" + program.string() + ")"),
+    EXPECT_NE(rig.platform.MessageTexts().at(0).find(
+                  std::string("(").append(program.string()).append(")")),
               std::string::npos);
     rig.platform.splashActions.push_back([this](Form& f) {
         EXPECT_EQ(static_cast<frmSplash&>(f).ImagePath, (program / "splash.bmp").string());

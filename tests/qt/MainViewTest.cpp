@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,7 @@ public:
     void mnuDisplay_Click() override { log.push_back("mnuDisplay_Click"); }
     void mnuCopyPosition_Click() override { log.push_back("mnuCopyPosition_Click"); }
     void mnuThreeD_Click() override { log.push_back("mnuThreeD_Click"); }
+    void mnuSound_Click() override { log.push_back("mnuSound_Click"); }
     void mnuBoardSize_Click(int percent) override {
         log.push_back("mnuBoardSize_Click(" + std::to_string(percent) + ")");
     }
@@ -166,7 +168,7 @@ TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
         {"&Scores", {"&Display scores", "&Reset scores", "&History"}},
         {"S&takes", {"&Double stakes"}},
         {"&Options",
-         {"&Colors...", "&Speed...", "&3-D pieces", "Board si&ze", "Point &numbers", "-",
+         {"&Colors...", "&Speed...", "&3-D pieces", "&Sound", "Board si&ze", "Point &numbers", "-",
           "&Delete user", "-", "&Pip counts"}},
         {"&Help", {"&About", "&Suggest move", "User &Manual", "&Development"}},
     };
@@ -182,6 +184,8 @@ TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
     }
     EXPECT_TRUE(A("mnuThreeD").isCheckable());
     EXPECT_TRUE(A("mnuThreeD").isChecked());
+    EXPECT_TRUE(A("mnuSound").isCheckable());
+    EXPECT_TRUE(A("mnuSound").isChecked());
     EXPECT_EQ(A("mnuCopyPosition").shortcut(), QKeySequence(QKeySequence::Copy));
     EXPECT_EQ(A("mnuTypeMove").shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
     EXPECT_TRUE(A("mnuPointNumbers").isCheckable());
@@ -206,6 +210,9 @@ TEST_F(MainViewTest, ControlsCallTheirHandlers) {
     A("mnuThreeD").trigger();
     EXPECT_TRUE(events.Has("mnuThreeD_Click"));
     EXPECT_TRUE(A("mnuThreeD").isChecked());
+    A("mnuSound").trigger();
+    EXPECT_TRUE(events.Has("mnuSound_Click"));
+    EXPECT_TRUE(A("mnuSound").isChecked());
 
     // A press on a quadrant reaches the game in twips of that area.
     QWidget& quadrant = W("picLowerRightBoard");
@@ -398,7 +405,9 @@ TEST_F(MainViewTest, PlatformPositionsComeFromTheWindow) {
 TEST_F(MainViewTest, TheAnimationsPointerAndFloatingPieceGoToTheOverlay) {
     view->show();
     ASSERT_NE(view->Overlay(), nullptr);
-    EXPECT_TRUE(platform.CursorMovable());  // not a Wayland session here
+    // Only a Wayland desktop keeps the pointer where the user put it.
+    EXPECT_EQ(platform.CursorMovable(),
+              !QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
     FloatingPiece piece;
     piece.x = 3000;
     piece.y = 2000;

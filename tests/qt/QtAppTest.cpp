@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QProcess>
+#include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -298,6 +300,21 @@ TEST(ResolveFolders, InstalledAsAGame) {
     ASSERT_TRUE(QDir().mkpath(other + "/games"));
     ASSERT_TRUE(QDir().mkpath(other + "/share/lodrin"));
     EXPECT_EQ(ResolveFolders("", other + "/games", data).program, other + "/games");
+}
+
+// The build tree's icon is the program's own, at every size drawn; a folder
+// without one leaves the icon to the desktop's theme.
+TEST(ProgramIcon, TheProgramsOwnPicturesFirst) {
+    const QIcon own = ProgramIcon(QStringLiteral(LODRIN_PROGRAM_FOLDER));
+    ASSERT_FALSE(own.isNull());
+    EXPECT_GE(own.availableSizes().size(), 4);
+    EXPECT_TRUE(own.availableSizes().contains(QSize(48, 48)));
+
+    QTemporaryDir empty;
+    const QStringList themes = QIcon::themeSearchPaths();
+    QIcon::setThemeSearchPaths({empty.path()});
+    EXPECT_TRUE(ProgramIcon(empty.path()).isNull());
+    QIcon::setThemeSearchPaths(themes);
 }
 
 }  // namespace

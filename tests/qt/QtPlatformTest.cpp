@@ -11,15 +11,20 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "qt/FormViews.h"
 #include "qt/MainView.h"
 #include "qt/QtPlatform.h"
+#include "qt/SmallViews.h"
 #include "support/Fakes.h"
 #include "ui/Form.h"
 #include "ui/MainEvents.h"
 #include "ui/MainWindow.h"
+#include "ui/frmPipCount.h"
 
 namespace lodrin::qt {
 namespace {
@@ -259,18 +264,25 @@ TEST_F(QtPlatformTest, TheClipboardTakesTheText) {
 }
 
 TEST_F(QtPlatformTest, AMissingSoundIsSilentAndNothingWaitsForASound) {
+    // The tests play through the sound library's silent device (see
+    // tests/CMakeLists.txt), so the whole path runs and no speaker sounds.
     QTemporaryDir dir;
+    const std::string folder = QStringLiteral(LODRIN_PROGRAM_FOLDER).toStdString();
     QElapsedTimer clock;
     clock.start();
     platform.PlaySound(dir.filePath("nothing.wav").toStdString());
-    platform.PlaySound(QStringLiteral(LODRIN_PROGRAM_FOLDER).toStdString() + "/RollSnd.wav");
-    platform.PlaySound(QStringLiteral(LODRIN_PROGRAM_FOLDER).toStdString() + "/MoveSnd.wav");
-    EXPECT_LT(clock.elapsed(), 1000);
-    // Let the files finish loading before the process ends (see SoundsLoading).
+    // The first sound has waited for the device; the rest take no time.
+    const bool ready = platform.Sound().Current() == SoundOutput::State::Ready;
     clock.restart();
-    while (platform.SoundsLoading() && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_FALSE(platform.SoundsLoading());
+    platform.PlaySound(folder + "/RollSnd.wav");
+    platform.PlaySound(folder + "/MoveSnd.wav");
+    platform.PlaySound(dir.filePath("nothing.wav").toStdString());
+    platform.PlaySound(folder + "/MoveSnd.wav");
+    EXPECT_LT(clock.elapsed(), 100);
+    const char* drivers = std::getenv("ALSOFT_DRIVERS");
+    if (drivers && drivers == std::string("null")) {
+        EXPECT_TRUE(ready);
+    }
 }
 
 TEST_F(QtPlatformTest, EndProgramFlushesTheSettingsFirst) {
@@ -346,6 +358,33 @@ TEST_F(ClosingTest, BoxesTextsGrowWithTheBoard) {
         EXPECT_EQ(messagePixels, pixels) << percent;
         EXPECT_EQ(inputPixels, pixels) << percent;
     }
+}
+
+// Every window the game opens over the main window is a transient window
+// of it, so that desktops that place windows themselves (Wayland) open it
+// over the game: the boxes and the pip-count window alike.
+TEST_F(ClosingTest, BoxesAndThePipWindowAreTransientWindowsOfTheMainWindow) {
+    RegisterSmallViews();
+    frmPipCount pips(platform);
+    pips.Form_Load("Ann");
+    platform.ShowModeless(pips);
+    QPointer<PipCountView> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<PipCountView*>(w); v && v->isVisible()) shown = v;
+    ASSERT_TRUE(shown);
+    ASSERT_NE(shown->windowHandle(), nullptr);
+    EXPECT_EQ(shown->windowHandle()->transientParent(), view.windowHandle());
+    shown->close();  // deleted before the model it shows
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shown);
+
+    QWindow* boxParent = nullptr;
+    WhenDialogShows(platform, [&](QDialog& d) {
+        boxParent = d.windowHandle() ? d.windowHandle()->transientParent() : nullptr;
+        d.done(QMessageBox::Ok);
+    });
+    platform.MessageBox("Thank you.", "", MsgIcon::None, MsgButtons::OK);
+    EXPECT_EQ(boxParent, view.windowHandle());
 }
 
 }  // namespace

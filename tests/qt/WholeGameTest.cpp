@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -33,6 +34,7 @@
 #include "game/Rules.h"
 #include "platform/Platform.h"
 #include "qt/MainView.h"
+#include "qt/PieceOverlay.h"
 #include "qt/PreferencesView.h"
 #include "qt/QtApp.h"
 #include "qt/QtPlatform.h"
@@ -66,6 +68,10 @@ void Click(QWidget& w) {
 class BoxAnswerer {
 public:
     std::vector<std::string> texts;
+    // The main window: every box must be a transient window of it (or of a
+    // box over it), which is how a desktop that places windows itself
+    // (Wayland) knows to open the box over the game.
+    QWidget* mainWindow = nullptr;
     std::vector<bool> playAgain;          // the answers to "Play again?", in turn; then No
     std::function<void()> onPreferences;  // runs as the preferences show
     QString direction;                    // the caption of the direction to click, or empty
@@ -81,6 +87,12 @@ private:
         QDialog* d = platform_.TopDialog();
         if (!d || !d->isVisible() || d == last_) return;
         last_ = d;
+        if (mainWindow) {
+            const QWindow* owner =
+                d->windowHandle() ? d->windowHandle()->transientParent() : nullptr;
+            while (owner && owner != mainWindow->windowHandle()) owner = owner->transientParent();
+            EXPECT_NE(owner, nullptr) << d->metaObject()->className() << " is not over the game";
+        }
         if (auto* box = qobject_cast<QMessageBox*>(d)) {
             const std::string text = box->text().toStdString();
             texts.push_back(text);
@@ -127,11 +139,27 @@ private:
     QPointer<QDialog> last_;
 };
 
+// The Qt platform, noting the pieces the animation floats over the board
+// where the pointer cannot carry them (Wayland), and whether the overlay
+// showed each.
+class WatchedPlatform : public QtPlatform {
+public:
+    using QtPlatform::QtPlatform;
+    MainView* view = nullptr;
+    int floating = 0;
+    int floatingSeen = 0;
+    void ShowFloatingPiece(const FloatingPiece& piece) override {
+        QtPlatform::ShowFloatingPiece(piece);
+        ++floating;
+        if (view && view->Overlay() && view->Overlay()->PieceShown()) ++floatingSeen;
+    }
+};
+
 class WholeGameTest : public ::testing::TestWithParam<const char*> {
 protected:
     QTemporaryDir dir;
     std::optional<QtSettingsStore> settings;
-    std::optional<QtPlatform> platform;
+    std::optional<WatchedPlatform> platform;
     std::optional<Game> game;
     std::optional<MainView> view;
     std::optional<BoxAnswerer> boxes;
@@ -148,8 +176,10 @@ protected:
         game.emplace(*platform, *settings, dir.path().toStdString(), dir.path().toStdString());
         view.emplace(game->Main(), *game, *platform, dir.path());
         platform->SetMainWindow(&*view);
+        platform->view = &*view;
         game->ShowMainWindow = [this] { view->show(); };
         boxes.emplace(*platform);
+        boxes->mainWindow = &*view;
         // Start-up has loaded the speeds of the settings when it shows the
         // preferences; the pauses are then made nothing at all, so that two
         // games take seconds. A pause of no length returns at once.
@@ -356,6 +386,14 @@ TEST_P(WholeGameTest, ThreeGamesPlayedWithTheMouseEndAndAreScored) {
     const std::string shown = "MY SCORE: " + std::to_string(totals[0]) +
                               "\nYOUR SCORE: " + std::to_string(totals[1]) + "\n\nPlay again?";
     EXPECT_NE(results.back().find(shown), std::string::npos) << results.back();
+    // The computer's glides move the pointer where the desktop lets them;
+    // elsewhere the overlay shows the carried piece along each glide.
+    if (PieceOverlay::PointerMovable()) {
+        EXPECT_EQ(platform->floating, 0);
+    } else {
+        EXPECT_GT(platform->floating, 0);
+        EXPECT_EQ(platform->floatingSeen, platform->floating);
+    }
     // "Play again?" No saved the 3-D setting on its way out.
     EXPECT_EQ(settings->GetSetting("Lodrin", "ThreeD", "Ann", "unset"), "True");
     // Every game is in the user's record: the points the scores counted,

@@ -96,6 +96,7 @@ public:
     void ShowModeless(WindowModel& window) override;
     void Pause(int ms) override;
     void PlaySound(const std::string& path) override;
+    void StopSound() override { log.push_back("StopSound"); }
     ScreenPoint GetCursorPos() override { return cursor; }
     void SetCursorPos(ScreenPoint p) override;
     double TwipsPerPixel() override { return twipsPerPixel; }

@@ -37,7 +37,7 @@ TEST(ToolbarLayout, AHugeOrDamagedSettingIsIgnoredWhole) {
     ASSERT_TRUE(ParseToolbarLayout(longest).has_value());
 
     std::string huge;
-    for (int i = 0; i < 100000; ++i) huge += (i ? "," : "") + std::to_string(i % 13 + 1);
+    for (int i = 0; i < 100000; ++i) huge.append(i ? "," : "").append(std::to_string(i % 13 + 1));
     for (const std::string& saved : {huge, longest + ",1", std::string(100000, ','),
                                      std::string("1,2,3,4,5,6,7,8,9,10,11,12,99999")}) {
         test::WindowRig rig;

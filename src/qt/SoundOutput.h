@@ -1,0 +1,68 @@
+#pragma once
+// The game's sounds through OpenAL Soft, a library made for game sound: one
+// source plays one decoded file at a time, a new sound cutting the previous
+// one short, mixed on the library's own thread so that nothing the game does
+// on its one thread can starve it. Each file is read and decoded once.
+//
+// The library is loaded at run time, in the background, when Prepare is
+// called (the main window's first showing): start-up does not pay for it,
+// and a machine without it, or without any audio device, plays on in
+// silence after one line on standard error.
+
+#include <future>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace lodrin::qt {
+
+class SoundOutput {
+public:
+    SoundOutput();
+    ~SoundOutput();
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
+
+    // Starts opening the audio device on a thread of its own; does nothing
+    // once started.
+    void Prepare();
+    // Plays a sound file without waiting for it, stopping the one playing.
+    // A file that cannot be read or decoded is silent. The first sound waits
+    // for a preparation still under way, a moment at most; a sound that comes
+    // later than that is dropped.
+    void Play(const std::string& path);
+    // Stops the sound playing, if any.
+    void Stop();
+
+    enum class State { Idle, Opening, Ready, Off };
+    State Current() const;
+
+    // The device's details while it is ready ("OpenAL Soft on ..."), for the
+    // sound check's report.
+    std::string Describe() const;
+
+    struct Device;
+
+private:
+    // Takes over the opened device once it is there; false while no device
+    // can play (still opening, or none). `wait` lets the first sound wait a
+    // moment for a preparation under way.
+    bool Collect(bool wait);
+    // The library's buffer for a file, made on its first play; 0 for a file
+    // that cannot be played.
+    unsigned BufferFor(const std::string& path);
+
+    std::future<std::unique_ptr<Device>> opening_;
+    std::unique_ptr<Device> device_;
+    bool off_ = false;
+    // Whether a sound has waited for the preparation already: only the
+    // first one does.
+    bool waited_ = false;
+    // The environment the library was started with, undone once it runs.
+    std::string configFile_;
+    bool setConf_ = false;
+    bool setLogLevel_ = false;
+    std::map<std::string, unsigned> buffers_;
+};
+
+}  // namespace lodrin::qt
