@@ -66,9 +66,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://lodrin.example")
-# The image formats come with libqt6gui6, the sound backends with
-# libqt6multimedia6; a Wayland session wants Qt's Wayland platform, and
-# the manual opens through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
+# The image formats come with libqt6gui6. The sounds play through OpenAL
+# Soft, which the game loads when its window first shows (so the package
+# tools cannot see it); without it the game plays on in silence. A Wayland
+# session wants Qt's Wayland platform, and the manual opens through
+# xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libopenal1, qt6-wayland, xdg-utils")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -94,6 +94,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libsodium23 libc6; do
     [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
+# The sound library is loaded at run time, so the package names it itself.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ "$recommends" == *libopenal1* ]] || fail "Recommends lacks libopenal1: $recommends"
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/games/lodrin ./usr/games/lodrin-engine ./usr/share/games/lodrin/UserMan.html ./usr/share/games/lodrin/expert.net \
          ./usr/share/applications/org.lodrin.Lodrin.desktop \
