@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lodrin-engine: asks the game's own engine questions from the command line.
 //
 //   lodrin-engine best     --side computer|human [--doubles-defeated] [ID DICE]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the files the game reads from its program folder: the eight toolbar
 // pictures, the two piece cursors, the six sounds and the splash picture.
 // Everything is drawn or synthesised here, so the build needs no downloads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the manual's pictures with the game's own windows and board drawing
 // under the offscreen platform: the board in both directions with its parts
 // named, the toolbar with its buttons named, and the small windows.

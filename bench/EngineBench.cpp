@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the computer player over the bench set (the computer's turns
 // of self-play games from a fixed seed): the evaluation, both searches, the
 // slowest doubles search of the set and whole self-play games. Items per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the Expert level over the bench set's positions: the
 // network's forward pass, the standard legal moves, and the move choice at
 // 0-ply and with the look-ahead over the opponent's rolls. The weights are

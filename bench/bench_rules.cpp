@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the rules the searches lean on.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the release build makes
 # lodrin_VERSION-1_ARCH.deb. Its dependencies are computed from the
 # programs' libraries (dpkg-shlibdeps); the Qt plugins that are loaded at

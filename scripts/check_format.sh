@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, naming each file, when a C++ source of the repository is not laid out
 # as .clang-format says. clang-format-14 is Debian 12's; scripts/setup.sh
 # installs it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Keeps the core's folders one stack: each folder may include only the
 # folders below it, and may name by a forward declaration only the types of
 # those folders. Prints every include or declaration that breaks the table

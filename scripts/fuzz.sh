@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets of the decoders (clang, libFuzzer, AddressSanitizer
 # and UndefinedBehaviorSanitizer) into build/fuzz and runs each one for the
 # given number of seconds (default 3), starting from its seeds in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the installation made from a build folder (default build/release):
 # installs into a scratch prefix, validates the desktop entry and the
 # AppStream data, starts the installed game as from the desktop's menu

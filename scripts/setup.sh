@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Lodrin needs to build, run and test, only when
 # some are missing: apt-get as root, sudo otherwise, one `apt-get update`.
 # GNU Backgammon (gnubg) is for the test that imports an exported match.

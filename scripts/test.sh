@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test three times: a normal build, the
 # Release build that packages are made from, and a build under
 # AddressSanitizer and UndefinedBehaviorSanitizer. Each build keeps its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Base64 the position and match IDs are written in: the standard
 // alphabet, most significant bits of each byte first, and no '=' padding, so

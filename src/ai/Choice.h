@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The searches of both sides on the game state, without anything shown: the
 // computer's SearchMove/SearchDoubles choice and the human's suggestion

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cube arithmetic: the position estimate behind every cube decision of
 // the computer, when it offers a double, drops the human's, or concedes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of lodrin-engine: best, moves, estimate, gnubgid, selfplay and
 // bench, answering from the game's own engine. Kept apart from the program's

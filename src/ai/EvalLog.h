@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The development evaluation log: every candidate the computer's searches
 // score, written as its steps and its score. The file is the user's name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hand-tuned scoring of candidate moves and its small predicates, for
 // both sides. The computer's EvalMyMove compares a candidate with the

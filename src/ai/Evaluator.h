@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scoring of candidate moves, prepared once per search. Everything that
 // depends only on the position before the move (the closed points, the open

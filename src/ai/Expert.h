@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Expert level: its move choice over the standard legal moves by the
 // network's cubeless equity, and its cube decisions from the network's

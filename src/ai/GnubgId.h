@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GNUbg IDs: a Position ID and a Match ID joined by ':', the form in which
 // analysis programs exchange a position with its cube and dice. The Match ID

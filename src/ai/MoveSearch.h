@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exhaustive move searches on their own, without the game around them:
 // every legal way of playing the dice is tried on copies of the board and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The step generation shared by every search: which steps are candidates on
 // a compact board, and the orders the levels try them in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standard legal moves on the evaluator's board: every way of playing
 // the dice that uses as many of them as can be used, the larger die when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Expert level's evaluator: a small fully connected network that reads a
 // position before the roll and gives the chances of the side on roll. Plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Position IDs as other backgammon programs write them: 14 characters of
 // standard Base64 over a 10-byte key. The key is a bit string, least

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The compact board the move searches work on. It always sees the board from
 // the side that is moving, as the computer sees it: the mover travels from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole games of the engine against itself, without pauses or animation: the
 // computer plays by its search, the human's side by the suggestion search,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Training the Expert's network by temporal-difference self-play, and
 // matches of the Expert against the game's own player.

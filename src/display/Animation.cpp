@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glide of the computer's pieces (and of replays and suggestions) across
 // the board: the pointer fetches the piece and carries it along an eased path
 // with a piece-shaped pointer; only then does the flow apply the step, redraw

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says about the board: each point's number and pieces,
 // the bars, the borne-off pieces, the cube and the dice, kept on the main

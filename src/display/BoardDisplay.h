@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board display of the main window, drawing onto the canvases attached to
 // frmMain's drawing areas: quadrants, points and pieces, the bars, the dice

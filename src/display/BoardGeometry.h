@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where things stand on the board, in twips inside the drawing areas: which
 // quadrant and column show a point under either board direction, where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the board looks: the colour table, the piece style and the easing of
 // the glides. The application object owns the one BoardLook; the board

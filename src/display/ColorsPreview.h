@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours dialog's preview drawn onto its drawing area: six wedges like a
 // lower quadrant's, two pieces on each of four columns and a dark and a light

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smaller parts of the board: the dice strips, the cube, the bins and the
 // piece-shaped pointer.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game asks of the board display. The real implementation draws
 // onto the main window's canvases; tests may put a recorder in its place.

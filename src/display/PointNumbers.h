@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The points' numbers beside the board ("Point numbers" in the Options
 // menu): each point's number as the human counts, above the upper quadrants

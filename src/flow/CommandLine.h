@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's command-line options. Those that only change a setting do it
 // and end the program before any window opens; the others leave the run to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The human's game commands besides moving pieces: conceding, offering a
 // double and replaying the computer's last move.

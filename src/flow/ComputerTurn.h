@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's whole turn and its cube decisions: it locks the human's
 // commands, blinks its status, may offer a double or concede, rolls (or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the game's flow reaches: the state, the ports, the main
 // window's model and the two folders (the Env every lower layer takes),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one table of which commands the main window offers: the turn's phase,
 // with the few conditions that matter besides it, gives the enabled state of

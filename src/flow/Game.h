@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: it owns the one game state, the main window's
 // model and the board display, binds them with the platform ports into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end of every game: who won and how, the points times the cube added
 // to the running totals, the result with both totals, and "Play again?".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "&History" of the Scores menu: the history window over the current user's
 // game record, the export of the games chosen as a match file and the copy

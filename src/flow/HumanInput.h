@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The human's moves with the mouse: a press on a point or on the human's bar
 // picks pieces up, the release over a point, over the bins or on the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The human's move with the mouse while it is being made: the gesture under
 // way and the pieces picked up. The human input owns it; nothing else reads

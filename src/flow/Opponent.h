@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's level in the game: the Expert's network loaded from the
 // program folder, whether the Expert plays this game, and the caption that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The turn's phase as the flow changes it: every change goes through
 // SetPhase, which also sets the commands the phase offers. Replay and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The preferences asked before every game, applied to the game or stored as
 // the user's defaults.

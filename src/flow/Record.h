@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game record written from the turn cycle: SetPhase (flow/Phase.h), the
 // one place the turn's phase changes, tells it each change, and what the

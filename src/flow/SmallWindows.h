@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands that open the small windows: the colours and speed dialogs,
 // the pip-count window, the splash and About box, and the user manual.

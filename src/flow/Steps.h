@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A step played on the game's board with what the player sees and hears:
 // the human's steps are checked with a message for each refusal, redrawn and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The move suggestion: the human's best move found by the computer's own
 // machinery (mirrored for the human's direction), shown on the board for a

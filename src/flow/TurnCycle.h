@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The turn cycle: the opening roll, the start of each human turn, Roll Dice
 // and Commit, the animated roll both sides use, and the one waiting

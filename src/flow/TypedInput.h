@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Moves typed on the keyboard: "Type move" opens an input line, the typed
 // text is read in the usual notation and its steps are played on the board

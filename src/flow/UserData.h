@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's stored data as the game uses it: the name, the scores, the
 // speeds, colours, defaults and 3-D switch and the suspended game, read into

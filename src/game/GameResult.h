@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a finished game is scored: a single game, a gammon or a backgammon,
 // times the doubling cube.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The new-game set-up, the pip count and the bookkeeping of the dice still to
 // play and of the steps made this turn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shared state of the running game. Exactly one instance exists while the
 // program runs; it is owned by the application object and every module

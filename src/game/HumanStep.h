@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One rule for a step of the human's, whatever made it (a gesture with the
 // mouse today): a check that returns a verdict, free of any coordinate, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's playing level: the game's own player (Standard, the
 // default) or the neural network's (Expert).

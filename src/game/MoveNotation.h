@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A played move written the way backgammon players write it: each step from
 // the mover's own side (its bar is 25 and the pieces it has borne off are 0,

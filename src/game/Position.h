@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board record every part of the game shares. A position is a plain value:
 // the searches copy it whole, and copying allocates nothing.

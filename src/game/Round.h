@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one conversion from a real number to an integer the game uses: the
 // nearest integer, a half going to the even neighbour.

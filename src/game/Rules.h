@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of a single step: landing, legality (entering, bearing off) and
 // applying a step with hitting.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plays standard backgammon allows for a roll, for checking a recorded
 // move against them: as many dice as can be played must be played, and when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The human's turn as a whole: whether any step remains, gestures over
 // several dice, the larger-die rule, completeness, and the game-level tests.

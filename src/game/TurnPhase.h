@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the turn is: one value the flow owns and changes through one
 // function (flow/Phase.h). The game's other readers (the copied position,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A move typed on the keyboard, read from the text the human typed: the
 // usual notation from the human's side ("8/5 6/5", "bar/22*", "6/off",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a typed move plays on the board: each typed step is judged in turn on
 // a copy of the game by the rule that judges a drag from the same point to

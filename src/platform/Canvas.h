@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One retained drawing area, in twips from its top left corner. What is drawn
 // stays until something is drawn over it. Colours are 24-bit RGB values with

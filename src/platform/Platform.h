@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform port: everything the game asks of the windowing system that is
 // not drawing. The Qt adapter implements it for the real program; the tests

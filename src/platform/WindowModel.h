@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window's model as the ports see it: the platform shows a window for it,
 // finding the view by the model's name. The window models themselves (ui's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One retained drawing area of a window, drawn in twips. The game's drawing
 // calls are kept as a list since the last SetBackground and painted into an

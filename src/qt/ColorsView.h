@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view of the colours dialog: shows frmColors with its live preview and
 // forwards the option buttons, the check box, the sliders and the two

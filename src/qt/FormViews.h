@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The views of the small modal windows. A view is a QDialog built for one
 // form model; QtPlatform::ShowModal finds it here by the form's name, shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view of the history window: the list of games with their columns, the
 // chosen game's moves as text, and the buttons, all forwarded to frmHistory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: a fixed-size window that mirrors the frmMain model. Every
 // control stands at its place in twips at the current board scale; menu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A transparent layer over the main window's client area. While the
 // animation carries a piece it shows the piece-shaped pointer over the whole

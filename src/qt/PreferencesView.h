@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view of the preferences dialog: shows frmPreferences and forwards the
 // user's clicks to it. There is no Cancel and no close box: OK is the only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform port over Qt: message and input boxes, modal forms, the one
 // pause timer, sounds, the mouse cursor, documents, the random generator and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user settings store in INI files, one file per application name
 // (Lodrin.ini for "Lodrin") in the user's configuration folder. Sections are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The views of the speed dialog, the pip-count window and the splash: each
 // shows its model and forwards the user's actions to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's sounds through OpenAL Soft, a library made for game sound: one
 // source plays one decoded file at a time, a new sound cutting the previous

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolbar's customise dialog: each entry with its picture and
 // description, shown or hidden by its check box, moved up or down, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view of the user-name dialog: shows frmUName and forwards the user's
 // typing and clicks to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's sound files read into memory once: RIFF/WAVE with PCM samples,
 // 8 or 16 bits, one or two channels. Plain C++, so the sound output can hand

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's base folders of the desktop's rules: a variable that is unset,
 // empty or relative counts as unset, and its default under the home folder

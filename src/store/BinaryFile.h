@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing the user's small files. Binary files hold little-endian
 // signed 16-bit values or single bytes without a header. A write always goes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The development password: a setting of the program, kept in the settings
 // store only as a salted slow hash (never the password itself), set and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record of every game a user plays, kept as a text file beside the
 // user's other files ("NAME.REC"), one block of lines per game, a line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes the game being played into the user's record file as it goes: a
 // line for each thing that happens, flushed at once, so that a crash loses

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the history window shows of a user's game record and how it exports:
 // rows and texts from the games, and the match file written for the games

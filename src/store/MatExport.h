@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Games of the record as a .mat match file, the plain text that analysis
 // programs import: a money session (" 0 point match"), one "Game N" block per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Salted slow password hashes (Argon2id), kept as one self-describing text
 // that holds the algorithm, its cost, the random salt and the hash, so that

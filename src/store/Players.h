@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The players: the last player's name in "LastPlayer.TXT" and the command
 // that deletes another user's files and settings.

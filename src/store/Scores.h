@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's running totals: the scores file of two little-endian signed
 // 16-bit totals, the computer's first, and the commands that show and reset

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's entries in the settings store: the three speeds under
 // "Speed" (with the older single speed converted), the 3-D switch under
 // "ThreeD" and the levels under "Level" and "SuspendedLevel".

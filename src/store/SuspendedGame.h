@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The suspended game: the position, the cube and the doubling choice of a
 // game the human put aside before rolling, kept until the user's next start

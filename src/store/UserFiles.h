@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // User names and the names of the user's files and settings. Every file of a
 // user lies in the players' folder, named after the user with a fixed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's lasting choices: the defaults file (four bytes: piece colour,
 // direction, doubling cube, doubles rule), the colours file (seven RGB

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sizes of the main window's drawing areas in twips, shared by the
 // window's layout and the board drawing, and the board sizes on offer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of the files the program reads from its folder, made by the
 // build (assets/): the one place each name is written. The build reads the

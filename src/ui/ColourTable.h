@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's colour table: the seven colours the colours dialog edits and
 // the colours file holds.

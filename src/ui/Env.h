@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every layer under the game's flow reaches: the one game state, the
 // platform ports, the main window's model and the two folders. The

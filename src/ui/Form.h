@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window models. Every control the program enables, checks, captions or moves
 // is a named member of its form holding plain data; a change notifies the

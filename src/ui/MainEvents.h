@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's event handlers, named after their control and event. The
 // Qt window only forwards to them, with mouse positions already in twips.

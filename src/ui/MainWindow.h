@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The model of the main window: every control, menu item and toolbar button
 // the game enables, checks, captions or moves, at its design place in twips.

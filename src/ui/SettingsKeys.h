@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every section and key the program keeps in the settings store, all under
 // the application name AppName (ui/Form.h). A user's entries are named

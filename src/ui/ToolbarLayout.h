@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolbar's pictures and its layout. The toolbar always holds its
 // thirteen entries, known by their position 1 to 13 (by which the game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours dialog: three red, green and blue sliders edit the seven board
 // colours one element at a time while a small preview shows points, pieces

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history window: the player's recorded games, newest first, with the
 // date, the result, the points, the cube's final value and the number of

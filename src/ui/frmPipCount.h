@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pip-count window: both sides' pip counts while the game goes on. It is
 // the one window besides the main window that is not modal; the turn cycle

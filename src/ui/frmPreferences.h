@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The preferences dialog asked before every game: the colour of the human's
 // pieces, the direction of play, the doubling cube, the doubles rule and the

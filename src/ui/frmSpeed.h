@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The speed dialog: three sliders set the speeds of the dice rolls, the piece
 // movements and the other pauses. A slider shows 11 minus the speed, so its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash window, shown at start-up and as the About box: the product's
 // name, version, platform and build date beside a picture. At start-up it

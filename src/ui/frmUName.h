@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user-name dialog: offers the known users and the last player's name in
 // an editable combo box and accepts a name only when it keeps to the name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The searches work on copies of the board on the stack: not one heap
 // allocation from the start of a search to its result.
 

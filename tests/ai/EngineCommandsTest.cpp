@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lodrin-engine commands: answers, batch questions and bad input.
 
 #include <gtest/gtest.h>

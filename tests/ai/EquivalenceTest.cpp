@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast engine against the plain transcription of its rules: the same
 // move, the same score and the same log over thousands of positions and
 // every roll, for both sides.

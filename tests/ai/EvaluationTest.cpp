@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluation of candidate moves and its predicates, on positions whose
 // scores are worked out by hand. Each case is checked on the engine and on
 // the plain transcription.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's commands at the Expert level: the same legal moves as the
 // game's own, matches against the Standard level, the bench signature, and
 // weights that cannot be used.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Expert level: the network's forward pass and inputs, its weights file,
 // the standard legal moves it chooses from, the symmetry of its evaluation,
 // its cube rule on positions whose chances are counted by hand, and whole

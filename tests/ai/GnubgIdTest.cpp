@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GNUbg IDs: known IDs written out bit by bit from the published layout,
 // read back, the IDs refused, and the ID of a game while it is played.
 

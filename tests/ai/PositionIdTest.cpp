@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Position IDs: the starting position, round trips for either side on roll,
 // and the inputs that are refused.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plain transcription of the computer player's rules, kept beside the fast
 // engine: full positions copied for every trial step, the legality test of

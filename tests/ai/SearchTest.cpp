@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move searches: their orders, their storage rules and the steps they
 // store, for the computer and for the human's suggestion.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Self-play: whole games end with a winner, keep the position sound, and
 // come out the same from the same seed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's geometry as drawn: points in both directions, wedges, stacks
 // in both piece styles, bars and the full and partial redraws.
 

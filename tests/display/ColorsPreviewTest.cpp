@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours dialog's preview: its drawing calls at their coordinates.
 #include <gtest/gtest.h>
 

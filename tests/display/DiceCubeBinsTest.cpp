@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dice faces, the cube, the bins, the piece cursor and the 3-D switch.
 
 #include <tuple>

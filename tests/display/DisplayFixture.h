@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A board display drawing onto the fake canvases of a fresh window rig,
 // with the built-in colours.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The points' numbers beside the board: over each point's column in both
 // directions, above the upper quarters and below the lower ones, shown only
 // while the option is ticked, and the choice kept for the user.

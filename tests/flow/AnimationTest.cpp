@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flow's animated moves over the real board display: frames and pauses,
 // where the pointer aims, the lifted piece, hits and landing sounds,
 // continuations, and the floating piece on desktops that will not move the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's command-line options: the password set from standard input or
 // cleared, the list of options, and what is refused.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human's game commands through the fakes: concede, double (menu,
 // toolbar and cube label) and the replay of the computer's last move.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's turn and its cube decisions, played through the fakes.
 
 #include <gtest/gtest.h>

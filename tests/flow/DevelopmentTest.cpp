@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The development menu: revealed by the password at the computer's bin, its
 // test mode with the typed dice, and the log closed by the game's end.
 

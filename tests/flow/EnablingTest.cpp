@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands each phase of the turn offers: the enabling table row by row,
 // and the moments of a game where the phase alone keeps a command closed.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The development evaluation log's file: what the searches write into it,
 // and switching it on and off.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file the program writes, written when the disk runs out of room
 // part way: the failure is reported with the writer's own message, the old
 // file stays byte for byte, no half-written file is left where the next

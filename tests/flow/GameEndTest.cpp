@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game: the result and its points, the running totals, "Play
 // again?" answered both ways, and whole games played through the fakes.
 #include <gtest/gtest.h>

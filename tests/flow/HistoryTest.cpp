@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history window over the user's record file, through the fakes.
 #include <gtest/gtest.h>
 

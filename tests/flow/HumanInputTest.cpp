@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human's moves with the mouse: the point under the pointer in both
 // layouts, drags between points, onto the bins and from the bar, the
 // selection click of a double, the refusals and Undo.

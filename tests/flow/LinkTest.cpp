@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Symbolic links in place of the user's files: nothing is ever created,
 // opened for writing or truncated through one, and nothing is read through
 // one. A link is a file that cannot be opened, with the usual message of the

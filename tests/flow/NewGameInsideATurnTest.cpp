@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game that ends inside the computer's turn and, on "Play again?" Yes,
 // starts the next one there: whichever command ran the computer's turn
 // leaves the new game as its opening roll set it. Here the human wins the

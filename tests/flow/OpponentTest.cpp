@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's level in the game: the Opponent frame of the preferences
 // dialog, the level kept in the settings store beside the unchanged
 // defaults and suspended-game files, the totals per level, the caption, and

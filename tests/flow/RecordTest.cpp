@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game record written by the turn cycle, through the fakes: whole games
 // played by the engine for both sides, each human move committed as the
 // board took it, read back entry by entry.

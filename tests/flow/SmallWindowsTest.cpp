@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that open the small windows: what happens around each window
 // and after it closes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up steps from the user name to the preferences, played in their
 // order through the fakes with the real operations.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human's checked, heard and redrawn step (ApplyStep), the landing
 // sounds, and what the flow decides after each step of the human's.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move suggestion as the human sees it: the sequence of status texts,
 // pauses and redraws, the commands locked meanwhile, and the board put back.
 

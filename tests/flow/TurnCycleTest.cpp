@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn cycle played through the fakes: the opening roll, the human's
 // turn start, Roll Dice, Commit and the controls at each moment.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed layout: the program's own files in one folder, the players'
 // in another. Everything a player owns goes to the players' folder; the
 // pictures, sounds and manual come from the program's.

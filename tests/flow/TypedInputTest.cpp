@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves typed on the keyboard: each is played as the same steps dragged on
 // the board would be (the same board, steps for Undo, dice, messages and
 // controls), refused whole with the board's own message, or not read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours file: any bytes decode without harm; a file of 15 bytes or
 // more sets its colours exactly, so writing them back gives the file's own
 // first 15 or 21 bytes; a shorter one changes nothing.

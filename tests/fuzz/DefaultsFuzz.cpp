@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The defaults file: any bytes decode without harm; what is decoded writes
 // back as a file that reads the same, and a file of four bytes that are each
 // 0 or 1 (the only ones the program writes) is written back byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's batch questions: any lines on standard input get one answer
 // line each, an answer or "ERROR ...", and the exit status says whether
 // every line was a good question. The first byte picks the command.

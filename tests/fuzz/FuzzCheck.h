@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every fuzz target checks besides "no crash": a failed check prints
 // what broke and aborts, so libFuzzer keeps the input that found it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game record file and the match file read back: any text gives games
 // that are written out and read again to the same games, and whose match
 // file our own reader takes; the match reader takes any text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GNUbg IDs: whatever text comes in, a decoded state is one the game can
 // hold (a whole position of a game not over, a power-of-two cube with a
 // valid owner and owned only from 2, both dice or neither), and encoding it

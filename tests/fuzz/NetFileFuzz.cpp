@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Expert's weights file: whatever bytes come in, a refused file says
 // why, and an accepted one holds only finite numbers and encodes back to
 // the very same bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Position IDs: whatever text comes in, a decoded position keeps the
 // position's invariants, and encoding it gives back the very same ID (a
 // Position ID has one spelling per position and side on roll).

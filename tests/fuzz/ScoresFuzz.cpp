@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scores file: any bytes give two totals, and writing them back gives
 // the file's first four bytes (missing ones as 0).
 

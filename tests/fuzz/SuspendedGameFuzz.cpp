@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The suspended-game file: a file that is accepted holds a game that can be
 // played on (the position's invariants, a cube of 1 to 64 that is owned only
 // at 2 or more, neither side with all its pieces off, not both sides shut

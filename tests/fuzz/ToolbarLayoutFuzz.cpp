@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar layout setting: any text is either refused whole or read as
 // a rearrangement of the thirteen entries, each position once, which writes
 // back as text that reads the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed moves: whatever text comes in, a read move holds at least one step,
 // each from a place 1 to 99 to a place 0 to 99 other than the bar, played 1
 // to 4 times, and writing its steps out again reads back as the same steps;

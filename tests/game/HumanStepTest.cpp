@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule of a human step: the verdicts of the check, the target of a
 // release over the bins, and the undo that gives back what a step took.
 #include <gtest/gtest.h>

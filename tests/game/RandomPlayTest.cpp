@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random games played with nothing but the single-step rules: every position
 // reached keeps fifteen pieces a side, one owner per point and no piece on the
 // bearing-off slots, and every game ends with one side borne off.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the main window: walking Qt's accessibility
 // tree from the window reads each point's pieces, the bars, the dice and the
 // status line, and follows the board as it changes.

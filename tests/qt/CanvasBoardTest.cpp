@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as it is really painted: the display's drawing on CanvasWidgets
 // under the offscreen platform, checked at known pixels.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floating piece over the window, painted on top of the board's areas.
 
 #include <gtest/gtest.h>

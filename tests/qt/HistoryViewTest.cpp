@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history window's view: the list shows the model's rows, a choice in
 // it reaches the model and shows the game's moves, the buttons forward.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game played with the keyboard alone in the real window: Alt+R
 // rolls, Ctrl+M opens the line where each step is typed, Alt+C commits, and
 // every box is answered with its keys. The keys go through Qt's own shortcut

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt adapter's tests run under the offscreen platform unless told
 // otherwise, so they need no display; one QApplication serves them all.
 #include <gtest/gtest.h>

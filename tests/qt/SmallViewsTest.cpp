@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views of the colours, speed, pip-count and splash windows: they show
 // their models at the board's scale and forward the user's actions.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views of the user-name and preferences dialogs: they show what the
 // models hold and forward the user's clicks and typing to them.
 #include <gtest/gtest.h>

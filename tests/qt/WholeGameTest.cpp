@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games in the real window: the application object with the real main
 // view and Qt platform, every move of the human a mouse gesture sent to the
 // board's widgets at the pixels of its points, every box answered by a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a QApplication with its command line and writes, one a line, the
 // words Qt left of it: the test of the options that pass through to Qt
 // compares them with what the game's command line passes over.

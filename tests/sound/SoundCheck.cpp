@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the game's sounds through the Qt platform and finds each one in a
 // recording of the sound server's output: the six files one after another,
 // then fifty short ones in a row, each started when the previous one has

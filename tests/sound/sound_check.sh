@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's sounds recorded as a listener would hear them: a private sound
 # server with its own runtime folder and only a null sink (so nothing reaches
 # a real speaker), the monitor of that sink recorded with parec while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The development password: kept only as a salted slow hash, compared
 // exactly, and refused unless it is six to sixty-four letters.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match file of recorded games, read back by our own reader and, when
 // GNU Backgammon is installed, imported into it and exported again.
 #include <gtest/gtest.h>

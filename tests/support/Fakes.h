@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fakes of the ports. Each records every call in order, in a readable log
 // and as structured records, and answers message and input boxes from

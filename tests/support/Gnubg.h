@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GNU Backgammon as the tests use it, when it is installed: a match file
 // imported with "import mat" and exported again with "export match mat", so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole games of standard backgammon played at random from a seed, as the
 // record holds them: for the record's and the match file's round trips.

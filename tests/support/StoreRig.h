@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A folder of its own for one test of the players' files, removed
 // afterwards, with a settings store and a user: what the store's functions

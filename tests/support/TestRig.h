@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh game for one test: the state, the main window's model, the fakes
 // and the Context that binds them, with a program folder of its own that is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's state and the main window's model over the fakes, bound in the
 // Env every layer under the flow takes, with fake canvases on the drawing

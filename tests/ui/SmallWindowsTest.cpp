@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The models of the colours, speed, pip-count and splash windows: their
 // rules, without any window.
 #include <gtest/gtest.h>

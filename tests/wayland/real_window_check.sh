@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real-window tests under a Wayland compositor: Weston's headless
 # backend on a socket and runtime folder of its own, and Qt's Wayland
 # platform. The headless compositor has no seat, and Qt 6.4's text-input-v1
