@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up, builds and runs every test three times: a normal build, the
-# Release build that packages are made from, and a build under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Each build keeps its own
-# folder, so none rebuilds another.
+# Sets up, builds and runs every test twice: the Release build that
+# packages are made from, and a build under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Each build keeps its own folder, so neither
+# rebuilds the other.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -49,12 +49,12 @@ as_unprivileged_user() {
 
 # Warnings stop the project's own builds; a plain build of the game does
 # not stop at them (LODRIN_WERROR is off by default).
-echo "== normal build =="
-run release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLODRIN_WERROR=ON
-echo "== Release build =="
-run plain -DCMAKE_BUILD_TYPE=Release -DLODRIN_WERROR=ON
+# The normal build is the Release configuration a packager builds, with
+# warnings as errors; the install check builds once more as Debian does.
+echo "== normal build (Release) =="
+run release -DCMAKE_BUILD_TYPE=Release -DLODRIN_WERROR=ON
 echo "== installation and package (from the Release build) =="
-"$root/scripts/install_check.sh" "$root/build/plain"
+"$root/scripts/install_check.sh" "$root/build/release"
 echo "== sanitizer build =="
 run sanitize -DCMAKE_BUILD_TYPE=Debug -DLODRIN_SANITIZE=ON
 echo "== fuzz targets =="
