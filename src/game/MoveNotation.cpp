@@ -149,7 +149,11 @@ std::string FormatMove(const std::vector<PlayedStep>& steps) {
         while (i + n < steps.size() && steps[i + n] == steps[i]) ++n;
         if (!out.empty()) out += ' ';
         out += StepText(steps[i], true);
-        if (n > 1) out += "(" + std::to_string(n) + ")";
+        if (n > 1) {
+            out += '(';
+            out += std::to_string(n);
+            out += ')';
+        }
         i += n;
     }
     return out;

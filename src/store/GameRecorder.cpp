@@ -74,7 +74,10 @@ GameRecorder::Message GameRecorder::BeginGame(const GameRecord& header) {
     cube_ = 1;
     recording_ = true;
     writeFailed_ = false;
-    Message m = Append("\n" + GameHeaderLines(game_));
+    // Built by appending: GCC 12 warns falsely of an overlap in "\n" + text.
+    std::string lines = "\n";
+    lines += GameHeaderLines(game_);
+    Message m = Append(lines);
     return message.empty() ? m : message;
 }
 
@@ -112,7 +115,10 @@ GameRecorder::Message GameRecorder::ResumeGame(const GameRecord& header, const P
     game_.resumedCubeOwner = cubeValue > 1 ? cubeOwner : Nobody;
     board_ = board;
     cube_ = cubeValue;
-    Message m = Append("\n" + GameHeaderLines(game_));
+    // Built by appending: GCC 12 warns falsely of an overlap in "\n" + text.
+    std::string lines = "\n";
+    lines += GameHeaderLines(game_);
+    Message m = Append(lines);
     return message.empty() ? m : message;
 }
 

@@ -78,10 +78,13 @@ std::string GameAsText(const GameRecord& game, const std::string& human) {
     }
     if (game.result) {
         const int p = game.result->points;
-        t += "\n" + ResultText(game) + ": " + std::to_string(p) + (p == 1 ? " point" : " points") +
-             "\n";
+        t += '\n';
+        t += ResultText(game);
+        t += ": " + std::to_string(p) + (p == 1 ? " point" : " points") + "\n";
     } else {
-        t += "\n" + ResultText(game) + "\n";
+        t += '\n';
+        t += ResultText(game);
+        t += '\n';
     }
     return t;
 }

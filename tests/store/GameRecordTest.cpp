@@ -92,7 +92,8 @@ TEST(GameRecord, RandomWholeGamesReadBackEntryByEntry) {
     std::vector<GameRecord> games;
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
         games.push_back(RandomGame(seed));
-        file += "\n" + FormatGame(games.back());
+        file += '\n';
+        file += FormatGame(games.back());
     }
     const RecordFileContent read = ParseRecords(file);
     EXPECT_FALSE(read.damaged);
