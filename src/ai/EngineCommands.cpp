@@ -723,7 +723,12 @@ std::string DefaultWeightsPath() {
     const std::filesystem::path folder = self.parent_path();
     const std::filesystem::path beside = folder / engine::kExpertNetFile;
     if (std::filesystem::exists(beside, ec)) return beside.string();
-    return (folder.parent_path() / "share" / "lodrin" / engine::kExpertNetFile).string();
+    // Installed as Debian installs a game, PREFIX/games beside
+    // PREFIX/share/games/lodrin; else PREFIX/bin beside PREFIX/share/lodrin.
+    const std::filesystem::path share = folder.filename() == "games"
+                                            ? folder.parent_path() / "share" / "games" / "lodrin"
+                                            : folder.parent_path() / "share" / "lodrin";
+    return (share / engine::kExpertNetFile).string();
 }
 
 int RunCommand(const Options& given, Streams& io) {
