@@ -34,7 +34,7 @@ for f in games/lodrin games/lodrin-engine share/games/lodrin/UserMan.html \
     [ -f "$prefix/$f" ] || fail "missing $f"
 done
 # The installed engine finds the Expert's weights in its share folder.
-"$prefix/bin/lodrin-engine" best --side computer --level expert 4HPwATDgc/ABMA 31 >/dev/null ||
+"$prefix/games/lodrin-engine" best --side computer --level expert 4HPwATDgc/ABMA 31 >/dev/null ||
     fail "the installed engine cannot play at the Expert level"
 desktop-file-validate "$prefix/share/applications/org.lodrin.Lodrin.desktop"
 appstreamcli validate --no-net --explain "$prefix/share/metainfo/org.lodrin.Lodrin.metainfo.xml" >/dev/null ||
