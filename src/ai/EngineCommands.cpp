@@ -720,15 +720,7 @@ std::string DefaultWeightsPath() {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return engine::kExpertNetFile;
-    const std::filesystem::path folder = self.parent_path();
-    const std::filesystem::path beside = folder / engine::kExpertNetFile;
-    if (std::filesystem::exists(beside, ec)) return beside.string();
-    // Installed as Debian installs a game, PREFIX/games beside
-    // PREFIX/share/games/lodrin; else PREFIX/bin beside PREFIX/share/lodrin.
-    const std::filesystem::path share = folder.filename() == "games"
-                                            ? folder.parent_path() / "share" / "games" / "lodrin"
-                                            : folder.parent_path() / "share" / "lodrin";
-    return (share / engine::kExpertNetFile).string();
+    return WeightsPathFor(self.parent_path());
 }
 
 int RunCommand(const Options& given, Streams& io) {
@@ -772,6 +764,18 @@ int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostre
         return 1;
     }
     return status;
+}
+
+std::string WeightsPathFor(const std::filesystem::path& executableFolder) {
+    std::error_code ec;
+    const std::filesystem::path beside = executableFolder / engine::kExpertNetFile;
+    if (std::filesystem::exists(beside, ec)) return beside.string();
+    // Installed: PREFIX/bin beside PREFIX/share/lodrin, or PREFIX/games beside
+    // PREFIX/share/games/lodrin as Debian installs a game.
+    const std::filesystem::path share = executableFolder.parent_path() / "share";
+    const std::filesystem::path folder =
+        executableFolder.filename() == "games" ? share / "games" / "lodrin" : share / "lodrin";
+    return (folder / engine::kExpertNetFile).string();
 }
 
 }  // namespace lodrin

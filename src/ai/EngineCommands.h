@@ -4,6 +4,7 @@
 // bench, answering from the game's own engine. Kept apart from the program's
 // main so that the tests can put questions to it.
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -15,5 +16,10 @@ namespace lodrin {
 // exit status: 0, 1 for a broken invariant in self-play, 2 for bad input.
 int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
               std::ostream& err);
+
+// Where the engine in `executableFolder` finds the Expert's weights when no
+// --weights names them: beside it (the build tree), else in the installed
+// share folder that goes with its folder.
+std::string WeightsPathFor(const std::filesystem::path& executableFolder);
 
 }  // namespace lodrin

@@ -37,7 +37,8 @@ struct Context : Env {
     TurnState turn{};
     MoveInProgress input{};
     // The user's game record, made for the user when a game of theirs
-    // begins; written only from the phase changes (flow/Record.h).
+    // begins; written only from the phase changes and the suspension
+    // (flow/Record.h).
     std::shared_ptr<GameRecorder> record{};
     // The Expert level's network, null when its weights could not be
     // loaded; `expertError` then says why.

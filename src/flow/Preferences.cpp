@@ -3,6 +3,7 @@
 
 #include "display/BoardLook.h"
 #include "display/Colours.h"
+#include "display/PointNumbers.h"
 #include "flow/Context.h"
 #include "flow/Opponent.h"
 #include "flow/UserData.h"
@@ -27,6 +28,9 @@ void ApplyPreferences(Context& ctx, const frmPreferences& dialog) {
 
     g.ComputerClockwise = dialog.optClock.Checked() ? 0 : 1;
     ApplyDirectionLayout(ctx.main, g.ComputerClockwise);
+    // The numbers move with the quarters now; a message shown before the next
+    // redraw would otherwise stand over the old direction's numbers.
+    PlacePointNumbers(ctx);
 
     g.DoublingEnabled = dialog.chkDoubling.Checked();
     g.DoublesDefeated = dialog.chkDefeatDoubles.Checked();

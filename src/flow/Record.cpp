@@ -113,4 +113,10 @@ void RecordPhaseChange(Context& ctx, TurnPhase from, TurnPhase to) {
     if (to == TurnPhase::GameOver) Finished(ctx, rec);
 }
 
+void RecordSuspension(Context& ctx) {
+    GameRecorder& rec = RecorderOf(ctx);
+    if (!rec.Recording()) return;
+    Show(ctx, rec.Suspended(ctx.g.CubeValue, ctx.g.CubeOwner));
+}
+
 }  // namespace lodrin

@@ -14,4 +14,9 @@ namespace lodrin {
 // Called by SetPhase before the phase changes from `from` to `to`.
 void RecordPhaseChange(Context& ctx, TurnPhase from, TurnPhase to);
 
+// The suspended game has been written and the program is about to end (no
+// phase changes): the record notes the suspension, after a double taken
+// since the last turn, so the next session carries on from it.
+void RecordSuspension(Context& ctx);
+
 }  // namespace lodrin

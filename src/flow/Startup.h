@@ -24,7 +24,7 @@ void BuildEasingTable(BoardLook& look);
 void LoadBoardSize(Context& ctx);
 // Stores a chosen board size (percent) for UserName.
 void SaveBoardSize(Context& ctx, int percent);
-// The tick of mnuSound ("&Sound") as UserName left it: on unless stored off.
+// The tick of mnuSound ("S&ound") as UserName left it: on unless stored off.
 void LoadSound(Context& ctx);
 // The Click of mnuSound: turns the sounds off (stopping the one playing) or
 // on, and stores the choice for UserName.

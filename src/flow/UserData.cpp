@@ -7,6 +7,7 @@
 #include "flow/Context.h"
 #include "flow/Opponent.h"
 #include "flow/Preferences.h"
+#include "flow/Record.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
@@ -191,6 +192,7 @@ void SaveSuspendedGame(Context& ctx, const std::function<void()>& closeLog) {
         return;
     }
     WriteLevel(ctx.settings, SuspendedLevelSection, ctx.g.UserName, ctx.g.Level);
+    RecordSuspension(ctx);
     SaveThreeDAndEnd(ctx);
 }
 

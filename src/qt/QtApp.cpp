@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/NeuralNet.h"
 #include "flow/CommandLine.h"
 #include "flow/Game.h"
 #include "qt/MainView.h"
@@ -111,8 +112,10 @@ int CheckFiles(const Folders& folders, FILE* out) {
     const char* pictures[] = {SuspendPicture, ConcedePicture, ScoresPicture, ResetPicture,
                               DoublePicture,  ColoursPicture, SpeedPicture,  SuggestPicture,
                               ThreeDCursor,   FlatCursor,     SplashPicture};
-    const char* others[] = {RollSound,      MoveSound,         OffSound, BarSound,
-                            HumanWinsSound, ComputerWinsSound, Manual};
+    const char* others[] = {RollSound, MoveSound, OffSound, BarSound, HumanWinsSound,
+                            ComputerWinsSound, Manual,
+                            // The Expert level's weights; without them only Standard plays.
+                            lodrin::engine::kExpertNetFile};
     int missing = 0;
     auto report = [&](const char* name, bool ok) {
         std::fprintf(out, "%s %s\n", ok ? "ok     " : "missing", name);

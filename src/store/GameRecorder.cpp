@@ -206,8 +206,11 @@ GameRecorder::Message GameRecorder::GameEnded(int winner, bool conceded, const P
     return m;
 }
 
-GameRecorder::Message GameRecorder::Suspended() {
-    return Record(EventOf(RecordEventKind::Suspend, Human));
+GameRecorder::Message GameRecorder::Suspended(int cubeValue, int cubeOwner) {
+    if (!recording_) return {};
+    Message m = CubeTurned(cubeValue, cubeOwner);
+    Keep(m, Record(EventOf(RecordEventKind::Suspend, Human)));
+    return m;
 }
 
 }  // namespace lodrin

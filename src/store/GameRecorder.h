@@ -49,8 +49,9 @@ public:
     // has not borne off every piece, then the result.
     Message GameEnded(int winner, bool conceded, const Position& board, int cubeValue,
                       int cubeOwner, const RecordResult& result);
-    // The human suspends the game.
-    Message Suspended();
+    // The human suspends the game: a cube turned since the last report
+    // first (a double taken just before), then the suspension.
+    Message Suspended(int cubeValue, int cubeOwner);
 
     // A game is being recorded.
     bool Recording() const { return recording_; }

@@ -94,7 +94,7 @@ public:
     Control mnuSpeed{*this, "mnuSpeed", ControlKind::Menu, "&Speed..."};
     Control mnuThreeD{*this, "mnuThreeD", ControlKind::Menu, "&3-D pieces"};
     // Ticked while the game's sounds play; saved per player.
-    Control mnuSound{*this, "mnuSound", ControlKind::Menu, "&Sound"};
+    Control mnuSound{*this, "mnuSound", ControlKind::Menu, "S&ound"};
     // The board scale in percent (one of BoardSizes); 0 until the user has chosen
     // one, when the window picks a size that suits the screen.
     Control mnuBoardSize{*this, "mnuBoardSize", ControlKind::Menu, "Board si&ze"};

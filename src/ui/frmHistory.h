@@ -31,17 +31,17 @@ class frmHistory : public Form {
 public:
     frmHistory();
 
-    static constexpr int FormWidth = 9600;
+    static constexpr int FormWidth = 10080;
     static constexpr int FormHeight = 5400;
 
-    Control lstGames{*this, "lstGames", ControlKind::ListBox, {}, 120, 120, 5880, 4560};
-    Control txtMoves{*this, "txtMoves", ControlKind::TextBox, {}, 6120, 120, 3360, 4560};
+    Control lstGames{*this, "lstGames", ControlKind::ListBox, {}, 120, 120, 5640, 4560};
+    Control txtMoves{*this, "txtMoves", ControlKind::TextBox, {}, 5880, 120, 4080, 4560};
     Control cmdExport{*this, "cmdExport", ControlKind::Button, "&Export chosen...", 120, 4800,
                       1800,  375};
     Control cmdExportAll{
         *this, "cmdExportAll", ControlKind::Button, "Export &all...", 2040, 4800, 1500, 375};
     Control cmdCopy{*this, "cmdCopy", ControlKind::Button, "&Copy game", 3660, 4800, 1500, 375};
-    Control cmdClose{*this, "cmdClose", ControlKind::Button, "Close", 7980, 4800, 1500, 375};
+    Control cmdClose{*this, "cmdClose", ControlKind::Button, "Close", 8460, 4800, 1500, 375};
 
     // Esc and Enter close the window.
     Control& CancelButton() { return cmdClose; }

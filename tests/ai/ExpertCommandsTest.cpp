@@ -4,6 +4,7 @@
 // weights that cannot be used.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -156,6 +157,27 @@ TEST(ExpertCommandLine, BadOptions) {
         Engine({"train", "--games", "1", "--output", "x.net", "--threads", "0"});
     EXPECT_EQ(threads.status, 2);
     EXPECT_NE(threads.err.find("--threads must be"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lodrin
+
+namespace lodrin {
+namespace {
+
+// Without --weights the engine reads the weights beside it in the build tree
+// and from the share folder that goes with its installed folder.
+TEST(ExpertWeightsPath, BesideTheEngineElseTheInstalledShareFolder) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("lodrin-weights-" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "build");
+    std::ofstream(root / "build" / "expert.net") << "x";
+    EXPECT_EQ(WeightsPathFor(root / "build"), (root / "build" / "expert.net").string());
+    EXPECT_EQ(WeightsPathFor(root / "usr" / "bin"),
+              (root / "usr" / "share" / "lodrin" / "expert.net").string());
+    EXPECT_EQ(WeightsPathFor(root / "usr" / "games"),
+              (root / "usr" / "share" / "games" / "lodrin" / "expert.net").string());
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "display/PointNumbers.h"
 #include "flow/Preferences.h"
 #include "flow/UserData.h"
 #include "support/TestRig.h"
+#include "ui/MainLayout.h"
 #include "ui/MainWindow.h"
 
 namespace lodrin::test {
@@ -121,6 +123,33 @@ TEST(Preferences, LighterPiecesCounterClockwiseAndDoublesDefeated) {
     EXPECT_FALSE(rig.g.DoublingEnabled);
     EXPECT_TRUE(rig.g.DoublesDefeated);
     EXPECT_EQ(rig.main.txtDD.Text(), " Doubles defeated");
+}
+
+// The points' numbers follow a new direction as soon as OK is pressed, not
+// only at the next redraw: a message that comes first shows them right.
+TEST(Preferences, PointNumbersFollowTheDirectionAtOnce) {
+    for (const bool clockwise : {true, false}) {
+        SCOPED_TRACE(clockwise);
+        PrefsRig rig;
+        rig.g.ComputerClockwise = clockwise ? 1 : 0;
+        ApplyDirectionLayout(rig.main, rig.g.ComputerClockwise);
+        rig.main.mnuPointNumbers.SetChecked(true);
+        PlacePointNumbers(rig.ctx);
+        rig.Show([clockwise](frmPreferences& d) {
+            if (clockwise)
+                d.optClock_Click();
+            else
+                d.optCounter_Click();
+        });
+        ASSERT_EQ(rig.g.ComputerClockwise, clockwise ? 0 : 1);
+        for (const int p : {1, 6, 7, 12, 13, 24}) {
+            const NumberPlace want = PointNumberPlace(rig.main, rig.g.ComputerClockwise, p);
+            const Control& label = rig.main.lblPointNumber(p);
+            EXPECT_EQ(label.Left(), want.left) << p;
+            EXPECT_EQ(label.Top(), want.top) << p;
+            EXPECT_TRUE(label.Visible()) << p;
+        }
+    }
 }
 
 TEST(Preferences, MakeDefaultWritesTheBytesAndTheNextDialogOpensWithThem) {

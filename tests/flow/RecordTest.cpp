@@ -13,6 +13,7 @@
 #include "flow/Phase.h"
 #include "flow/Steps.h"
 #include "flow/TurnCycle.h"
+#include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
 #include "store/GameRecord.h"
@@ -210,6 +211,47 @@ TEST_F(RecordFlow, AResumedGameCarriesOnInTheSameRecord) {
     ASSERT_TRUE(game.result);
     EXPECT_TRUE(SameBoard(*ReplayRecord(game), g.Board));
     EXPECT_TRUE(ExportableAsMatch(game));
+}
+
+TEST_F(RecordFlow, ASuspensionIsRecordedAfterADoubleTakenJustBefore) {
+    StartGame(rig.ctx);
+    for (int i = 0; i < 6; ++i) {
+        if (Phase(rig.ctx) == TurnPhase::ToRoll)
+            RollDiceCommand(rig.ctx);
+        else if (DiceRolled(rig.ctx))
+            HumanPlays();
+    }
+    while (Phase(rig.ctx) != TurnPhase::ToRoll) HumanPlays();
+    // The human doubles, the computer takes, the human suspends.
+    const int cube = g.CubeValue * 2;
+    g.CubeValue = static_cast<std::int16_t>(cube);
+    g.CubeOwner = Computer;
+    EXPECT_THROW(SaveSuspendedGame(rig.ctx, {}), ProgramEnded);
+    const GameRecord suspended = OnlyGame();
+    ASSERT_GE(suspended.events.size(), 3u);
+    const auto last = suspended.events.end();
+    EXPECT_EQ(last[-3].kind, RecordEventKind::Double);
+    EXPECT_EQ(last[-3].player, Human);
+    EXPECT_EQ(last[-2].kind, RecordEventKind::Take);
+    EXPECT_EQ(last[-2].cubeValue, cube);
+    EXPECT_EQ(last[-1].kind, RecordEventKind::Suspend);
+    EXPECT_TRUE(suspended.Suspended());
+    const std::size_t before = suspended.events.size();
+
+    // The next session takes the game up after the suspension, the cube
+    // already turned.
+    rig.ctx.record.reset();
+    rig.ctx.turn = {};
+    g.SuspendedGameExists = true;
+    PlayToTheEnd();
+    const GameRecord game = OnlyGame();
+    ASSERT_GT(game.events.size(), before);
+    EXPECT_EQ(game.events[before].kind, RecordEventKind::Resume);
+    if (game.events.size() > before + 1) {
+        EXPECT_NE(game.events[before + 1].kind, RecordEventKind::Double);
+    }
+    ASSERT_TRUE(game.result);
+    EXPECT_TRUE(SameBoard(*ReplayRecord(game), g.Board));
 }
 
 TEST_F(RecordFlow, AGameResumedFromBeforeTheRecordStartsAtItsBoard) {

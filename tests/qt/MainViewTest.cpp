@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -169,7 +170,7 @@ TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
         {"&Scores", {"&Display scores", "&Reset scores", "&History"}},
         {"S&takes", {"&Double stakes"}},
         {"&Options",
-         {"&Colors...", "&Speed...", "&3-D pieces", "&Sound", "Board si&ze", "Point &numbers", "-",
+         {"&Colors...", "&Speed...", "&3-D pieces", "S&ound", "Board si&ze", "Point &numbers", "-",
           "&Delete user", "-", "&Pip counts"}},
         {"&Help", {"&About", "&Suggest move", "User &Manual", "&Development"}},
     };
@@ -183,6 +184,23 @@ TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
         const auto& want = expected[static_cast<std::size_t>(i)];
         EXPECT_EQ(items, want.second) << want.first.toStdString();
     }
+    // Within one menu, and along the menu bar, no two entries share a
+    // mnemonic, so Alt+letter and the letter in an open menu reach one item.
+    const auto mnemonicsAreUnique = [](const QList<QAction*>& actions, const QString& where) {
+        std::map<QChar, QString> seen;
+        for (QAction* a : actions) {
+            if (a->isSeparator()) continue;
+            const QString text = a->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            if (amp < 0 || amp + 1 >= text.size()) continue;
+            const QChar key = text[amp + 1].toLower();
+            const auto [it, fresh] = seen.emplace(key, text);
+            EXPECT_TRUE(fresh) << where.toStdString() << ": " << text.toStdString() << " and "
+                               << it->second.toStdString();
+        }
+    };
+    mnemonicsAreUnique(menus, QStringLiteral("menu bar"));
+    for (QAction* m : menus) mnemonicsAreUnique(m->menu()->actions(), m->text());
     EXPECT_TRUE(A("mnuThreeD").isCheckable());
     EXPECT_TRUE(A("mnuThreeD").isChecked());
     EXPECT_TRUE(A("mnuSound").isCheckable());

@@ -180,10 +180,16 @@ TEST_F(PlayerFolder, CheckFilesTellsAnUnusableFolderAndMakesNothing) {
         const QStringList lines = report.split('\n');
         EXPECT_EQ(lines.value(0), "Program files: " + c.folders.program) << name;
         EXPECT_EQ(lines.value(1), "Player files: " + c.folders.data) << name;
-        if (c.unusable.isEmpty())
+        if (c.unusable.isEmpty()) {
             EXPECT_FALSE(report.contains("unusable")) << report.toStdString();
-        else
+        }
+        // The program folder of the build holds every file, the Expert's
+        // weights among them.
+        if (c.folders.program == program) {
+            EXPECT_TRUE(lines.contains("ok      expert.net")) << report.toStdString();
+        } else {
             EXPECT_TRUE(lines.contains(c.unusable)) << report.toStdString();
+        }
     }
     EXPECT_EQ(Listing(), before);
 }
