@@ -61,9 +61,12 @@ command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/org.lodrin.Lodrin.des
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" \
     bash -c '
         "$1" & pid=$!
-        for _ in $(seq 1 30); do
+        # On a slow machine the first keys may come before the name box:
+        # each try empties the box before it types the name again.
+        for _ in $(seq 1 60); do
             sleep 1
             [ -f "$2/LastPlayer.TXT" ] && break
+            xdotool key ctrl+a BackSpace 2>/dev/null || true
             xdotool type --delay 20 "Ann" 2>/dev/null || true
             xdotool key Return 2>/dev/null || true
         done
