@@ -37,10 +37,7 @@ ScreenPoint BoardDisplay::PointPlace(int point, int stackIndex) const {
     const bool lower = IsLowerQuadrant(quadrant);
     const bool left = quadrant == 2 || quadrant == 3;
     const Control& frame = left ? m.frmLeftBoard : m.frmRightBoard;
-    const Control& area = quadrant == 1   ? m.picLowerRightBoard
-                          : quadrant == 2 ? m.picLowerLeftBoard
-                          : quadrant == 3 ? m.picUpperLeftBoard
-                                          : m.picUpperRightBoard;
+    const Control& area = m.QuadrantArea(quadrant);
     const int x = frame.Left() + area.Left() + PieceX(ColumnOfPoint(g.ComputerClockwise, point));
     const int y0 = StackFirstY(look_, lower);
     const int d = lower ? -1 : 1;

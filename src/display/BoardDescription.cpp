@@ -16,19 +16,6 @@ std::string Count(int count, const char* what) {
     return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
-Control& QuadrantArea(frmMain& m, int quadrant) {
-    switch (quadrant) {
-        case 2:
-            return m.picLowerLeftBoard;
-        case 3:
-            return m.picUpperLeftBoard;
-        case 4:
-            return m.picUpperRightBoard;
-        default:
-            return m.picLowerRightBoard;
-    }
-}
-
 constexpr const char* kQuadrantNames[5] = {"", "Lower right quarter", "Lower left quarter",
                                            "Upper left quarter", "Upper right quarter"};
 
@@ -54,7 +41,7 @@ void DescribeBoard(Env& env) {
             parts[static_cast<std::size_t>(column - 1)] = {"Point " + std::to_string(p),
                                                            DescribePieces(s.Owner, s.Count)};
         }
-        Control& area = QuadrantArea(m, q);
+        Control& area = m.QuadrantArea(q);
         area.SetAccessible({kQuadrantNames[q], "Points " + parts.front().name.substr(6) + " to " +
                                                    parts.back().name.substr(6)});
         area.SetAccessibleParts(parts);

@@ -13,19 +13,8 @@
 namespace lodrin {
 
 Canvas* BoardDisplay::QuadrantCanvas(int quadrant) const {
-    frmMain& m = ctx_.main;
-    switch (quadrant) {
-        case 1:
-            return m.picLowerRightBoard.canvas;
-        case 2:
-            return m.picLowerLeftBoard.canvas;
-        case 3:
-            return m.picUpperLeftBoard.canvas;
-        case 4:
-            return m.picUpperRightBoard.canvas;
-        default:
-            return nullptr;
-    }
+    if (quadrant < 1 || quadrant > 4) return nullptr;
+    return ctx_.main.QuadrantArea(quadrant).canvas;
 }
 
 void BoardDisplay::RedrawBoard() {

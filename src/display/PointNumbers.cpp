@@ -19,24 +19,11 @@ constexpr int LowerNumbersTop = 4516;
 constexpr int NumberHeight = 216;
 constexpr int NumberWidth = 372;
 
-const Control& QuadrantArea(const frmMain& m, int quadrant) {
-    switch (quadrant) {
-        case 2:
-            return m.picLowerLeftBoard;
-        case 3:
-            return m.picUpperLeftBoard;
-        case 4:
-            return m.picUpperRightBoard;
-        default:
-            return m.picLowerRightBoard;
-    }
-}
-
 }  // namespace
 
 NumberPlace PointNumberPlace(const frmMain& main, int computerClockwise, int point) {
     const int quadrant = QuadrantOfPoint(computerClockwise, point);
-    const Control& area = QuadrantArea(main, quadrant);
+    const Control& area = main.QuadrantArea(quadrant);
     const Control& frame = quadrant == 2 || quadrant == 3 ? main.frmLeftBoard : main.frmRightBoard;
     const int centre = frame.Left() + area.Left() + PieceX(ColumnOfPoint(computerClockwise, point));
     return {centre - NumberWidth / 2, IsLowerQuadrant(quadrant) ? LowerNumbersTop : UpperNumbersTop,

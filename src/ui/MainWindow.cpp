@@ -62,6 +62,23 @@ Control& frmMain::lblPointNumber(int point) const {
     return *pointNumbers_[static_cast<std::size_t>(point >= 1 && point <= 24 ? point : 1)];
 }
 
+Control& frmMain::QuadrantArea(int quadrant) {
+    switch (quadrant) {
+        case 2:
+            return picLowerLeftBoard;
+        case 3:
+            return picUpperLeftBoard;
+        case 4:
+            return picUpperRightBoard;
+        default:
+            return picLowerRightBoard;
+    }
+}
+
+const Control& frmMain::QuadrantArea(int quadrant) const {
+    return const_cast<frmMain&>(*this).QuadrantArea(quadrant);
+}
+
 Control* frmMain::Button(int index) const {
     if (index < 1 || index > 13) return nullptr;
     return Buttons[static_cast<std::size_t>(index)];

@@ -119,6 +119,11 @@ public:
     // (a label named "lblPointNumber(n)"); placed by the board display.
     Control& lblPointNumber(int point) const;
 
+    // The drawing area of quadrant 1 (lower right) to 4 (upper right); any
+    // other number is quadrant 1.
+    Control& QuadrantArea(int quadrant);
+    const Control& QuadrantArea(int quadrant) const;
+
     // The toolbar button at a position 1 to 13, or nullptr.
     Control* Button(int index) const;
     // The toolbar button with a key, or nullptr.
