@@ -16,6 +16,7 @@
 #include "ai/EngineCommands.h"
 #include "ai/NeuralNet.h"
 #include "ai/Training.h"
+#include "support/StoreRig.h"
 
 namespace lodrin {
 namespace {
@@ -45,10 +46,8 @@ std::set<std::string> Words(const std::string& line, bool beforeColon) {
 class ExpertCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("lodrin-expert-commands-" +
-                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::create_directories(folder_);
+        // A folder of each test's own: tests of this suite run at once.
+        folder_ = test::FreshFolder();
         weights_ = (folder_ / "small.net").string();
         std::string error;
         ASSERT_TRUE(engine::SaveNet(engine::RandomNet(8, 21), weights_, error)) << error;
@@ -168,8 +167,7 @@ namespace {
 // Without --weights the engine reads the weights beside it in the build tree
 // and from the share folder that goes with its installed folder.
 TEST(ExpertWeightsPath, BesideTheEngineElseTheInstalledShareFolder) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("lodrin-weights-" + std::to_string(getpid()));
+    const std::filesystem::path root = test::FreshFolder();
     std::filesystem::create_directories(root / "build");
     std::ofstream(root / "build" / "expert.net") << "x";
     EXPECT_EQ(WeightsPathFor(root / "build"), (root / "build" / "expert.net").string());

@@ -26,6 +26,7 @@
 #include "ai/Training.h"
 #include "game/GameSetup.h"
 #include "game/Rules.h"
+#include "support/StoreRig.h"
 
 namespace lodrin {
 namespace {
@@ -219,10 +220,7 @@ TEST_F(WeightsFile, DamagedFilesAreRefused) {
 }
 
 TEST_F(WeightsFile, SavedAndLoaded) {
-    const auto folder =
-        std::filesystem::temp_directory_path() /
-        ("lodrin-weights-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(folder);
+    const auto folder = test::FreshFolder();
     const std::string path = (folder / "w.net").string();
     std::string error;
     ASSERT_TRUE(engine::SaveNet(net, path, error)) << error;
