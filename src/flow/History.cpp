@@ -18,9 +18,9 @@ namespace lodrin {
 void ShowHistory(Context& ctx) {
     const std::string user = ctx.g.UserName;
     HistoryGames read = ReadHistory(ctx.dataFolder, user);
-    if (read.damaged)
-        ctx.platform.MessageBox(UnreadableRecordMessage(RecordFile(ctx.dataFolder, user)), AppName,
-                                MsgIcon::Warning, MsgButtons::OK);
+    for (const std::filesystem::path& file : read.damaged)
+        ctx.platform.MessageBox(UnreadableRecordMessage(file), AppName, MsgIcon::Warning,
+                                MsgButtons::OK);
     const std::vector<GameRecord>& games = read.games;
     frmHistory form;
     form.Form_Load(HistoryRows(games, user));

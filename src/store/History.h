@@ -22,11 +22,12 @@ std::string ResultText(const GameRecord& game);
 // The rows of the games, newest first.
 std::vector<HistoryRow> HistoryRows(const std::vector<GameRecord>& games, const std::string& human);
 
-// The games the history lists, as far as the record could be read; `damaged`
-// when part of it could not be.
+// The games the history lists, the archive's oldest games first and then the
+// record's, as far as each file could be read; `damaged` names each file of
+// which a part could not be.
 struct HistoryGames {
     std::vector<GameRecord> games;
-    bool damaged = false;
+    std::vector<std::filesystem::path> damaged;
 };
 HistoryGames ReadHistory(const std::filesystem::path& folder, const std::string& user);
 

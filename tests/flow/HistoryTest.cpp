@@ -152,6 +152,35 @@ TEST(History, ADamagedRecordIsReportedOnceAndShownAsFarAsItReads) {
     EXPECT_EQ(h.rig.platform.messages.size(), 1u);
 }
 
+// The oldest games moved to the archive are listed after the record's, and
+// games the record still holds after a move it could not finish are listed
+// once; a damaged archive is named in its own message.
+TEST(History, TheArchivedGamesAreListedToo) {
+    HistoryRig h;
+    const fs::path archive = h.rig.folder / "Ann Lee.ARC";
+    auto dates = [&] {
+        std::vector<std::string> d;
+        h.Open([&](frmHistory& f) {
+            for (const HistoryRow& r : f.Rows) d.push_back(r.date);
+        });
+        return d;
+    };
+    auto started = [](std::uint32_t seed) { return RandomGame(seed).started; };
+    WriteText(archive, FormatGame(RandomGame(20)) + FormatGame(RandomGame(21)));
+    WriteText(h.file, FormatGame(RandomGame(22)));
+    EXPECT_EQ(dates(), (std::vector<std::string>{started(22), started(21), started(20)}));
+
+    WriteText(h.file, FormatGame(RandomGame(21)) + FormatGame(RandomGame(22)));
+    EXPECT_EQ(dates(), (std::vector<std::string>{started(22), started(21), started(20)}));
+    EXPECT_TRUE(h.rig.platform.messages.empty());
+
+    WriteText(archive, FormatGame(RandomGame(20)) + "game: 2026-12-20 18:00:00\nhuman 6-4: 24/1");
+    WriteText(h.file, FormatGame(RandomGame(22)));
+    EXPECT_EQ(dates().size(), 3u);
+    ASSERT_EQ(h.rig.platform.messages.size(), 1u);
+    EXPECT_NE(h.rig.platform.messages[0].text.find(archive.string()), std::string::npos);
+}
+
 TEST(HistoryForm, ButtonsFollowTheChoice) {
     frmHistory f;
     std::vector<int> exported;
