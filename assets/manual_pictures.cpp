@@ -319,7 +319,7 @@ bool SaveBoardPictures(const QString& folder) {
 }
 
 // A move typed on the keyboard: the board with its point numbers and the
-// Type move line over it, a move typed in.
+// Type move line below it, a move typed in.
 bool SaveTypedMovePicture(const QString& folder) {
     Scene s(folder);
     s.Direction(1);
@@ -343,8 +343,15 @@ bool SaveTypedMovePicture(const QString& folder) {
     box.show();
     QApplication::processEvents();
     const QImage line = box.grab().toImage();
-    const QPoint at((window.width() - line.width()) / 2,
-                    s.At("picUpperLeftBoard", 0.5, 0.55).y() - line.height() / 2);
+    // The box opens over the status line and hangs below the window.
+    const QPoint at = s.At("txtStatus", 0.0, 0.0);
+    {
+        QImage taller(window.width(), std::max(window.height(), at.y() + line.height()),
+                      window.format());
+        taller.fill(Qt::white);
+        QPainter(&taller).drawImage(0, 0, window);
+        window = taller;
+    }
     {
         QPainter p(&window);
         p.setPen(QColor(90, 90, 90));

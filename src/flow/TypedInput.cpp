@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flow/TypedInput.h"
 
+#include <cmath>
+
 #include "display/Display.h"
 #include "flow/Context.h"
 #include "flow/Enabling.h"
@@ -10,12 +12,23 @@
 #include "game/TypedPlay.h"
 #include "platform/Platform.h"
 #include "ui/Form.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 
 namespace {
 
 std::string Title() { return AppTitle("Type Move"); }
+
+// The box opens over the status line, below the board, so that the points
+// and the dice stay in view while the move is typed.
+ScreenPoint TypedMoveBoxPlace(Context& ctx) {
+    const ScreenPoint origin = ctx.platform.WindowOrigin();
+    const double tpp = ctx.platform.TwipsPerPixel();
+    const Control& status = ctx.main.txtStatus;
+    return {origin.x + static_cast<int>(std::lround(status.Left() / tpp)),
+            origin.y + static_cast<int>(std::lround(status.Top() / tpp))};
+}
 constexpr const char* kExamples = "for example 8/5 6/5, bar/22, 6/off 5/off or 13/7(2)";
 
 }  // namespace
@@ -49,7 +62,8 @@ void PlayTypedSteps(Context& ctx, const std::vector<PlannedStep>& steps) {
 
 void TypeMoveCommand(Context& ctx) {
     if (!BoardTakesGestures(ctx)) return;
-    const std::optional<std::string> text = ctx.platform.InputBox(TypedMovePrompt(), Title(), "");
+    const std::optional<std::string> text =
+        ctx.platform.InputBoxAt(TypedMovePrompt(), Title(), "", TypedMoveBoxPlace(ctx));
     if (!text) return;
     const TypedMove move = ParseTypedMove(*text);
     if (!move.Ok()) {

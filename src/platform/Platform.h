@@ -55,6 +55,16 @@ public:
     virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) = 0;
 
+    // The same box with its top left corner at `topLeft` on the screen, as
+    // far as the window system lets a box be placed and the screen has room:
+    // for a box that must leave part of the window in view.
+    virtual std::optional<std::string> InputBoxAt(const std::string& prompt,
+                                                  const std::string& title,
+                                                  const std::string& defaultText,
+                                                  ScreenPoint /*topLeft*/) {
+        return InputBox(prompt, title, defaultText);
+    }
+
     // The same box with an empty answer and the typing hidden, for a
     // password.
     virtual std::optional<std::string> PasswordBox(const std::string& prompt,

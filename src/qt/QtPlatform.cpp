@@ -14,6 +14,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
@@ -146,6 +147,13 @@ std::optional<std::string> QtPlatform::InputBox(const std::string& prompt, const
     return AskText(prompt, title, defaultText, QLineEdit::Normal);
 }
 
+std::optional<std::string> QtPlatform::InputBoxAt(const std::string& prompt,
+                                                  const std::string& title,
+                                                  const std::string& defaultText,
+                                                  lodrin::ScreenPoint topLeft) {
+    return AskText(prompt, title, defaultText, QLineEdit::Normal, topLeft);
+}
+
 std::optional<std::string> QtPlatform::PasswordBox(const std::string& prompt,
                                                    const std::string& title) {
     return AskText(prompt, title, "", QLineEdit::Password);
@@ -153,7 +161,8 @@ std::optional<std::string> QtPlatform::PasswordBox(const std::string& prompt,
 
 std::optional<std::string> QtPlatform::AskText(const std::string& prompt, const std::string& title,
                                                const std::string& defaultText,
-                                               QLineEdit::EchoMode echo) {
+                                               QLineEdit::EchoMode echo,
+                                               std::optional<lodrin::ScreenPoint> topLeft) {
     QInputDialog dialog(Parent());
     dialog.setFont(DialogFont(8.25, false, DialogTwipsPerPixel(Parent())));
     dialog.setWindowTitle(Title(title));
@@ -161,6 +170,20 @@ std::optional<std::string> QtPlatform::AskText(const std::string& prompt, const 
     dialog.setTextEchoMode(echo);
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));
+    if (topLeft) {
+        // Kept on the screen the window is on: moved up and left as far as
+        // the box would reach past its edges. A box moved once is not
+        // centred again when it shows.
+        dialog.adjustSize();
+        QPoint at(topLeft->x, topLeft->y);
+        if (const QScreen* screen = QGuiApplication::screenAt(at)) {
+            const QRect room = screen->availableGeometry();
+            const QSize size = dialog.frameGeometry().size();
+            at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width())));
+            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - size.height())));
+        }
+        dialog.move(at);
+    }
     if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();
 }

@@ -83,6 +83,9 @@ public:
                                            const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
+    std::optional<std::string> InputBoxAt(const std::string& prompt, const std::string& title,
+                                          const std::string& defaultText,
+                                          lodrin::ScreenPoint topLeft) override;
     void ShowModal(lodrin::WindowModel& window) override;
     void ShowModeless(lodrin::WindowModel& window) override;
     int TextWidth(const std::string& text, double points, bool bold) override;
@@ -108,9 +111,11 @@ public:
 private:
     void EndPauses();
     QWidget* Parent() const;
-    // The input box, with the typing shown or hidden.
+    // The input box, with the typing shown or hidden, centred on the window
+    // or with its top left corner at a place on the screen.
     std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
-                                       const std::string& defaultText, QLineEdit::EchoMode echo);
+                                       const std::string& defaultText, QLineEdit::EchoMode echo,
+                                       std::optional<lodrin::ScreenPoint> topLeft = std::nullopt);
 
     lodrin::SettingsStore& settings_;
     MainWindowHost* host_ = nullptr;

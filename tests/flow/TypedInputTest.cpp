@@ -326,6 +326,11 @@ TEST(TypedMove, AsksOnlyWhileTheBoardTakesSteps) {
     TypeMoveCommand(s.rig.ctx);
     ASSERT_EQ(s.rig.platform.inputs.size(), 1u);
     EXPECT_EQ(s.rig.platform.inputs[0].title, "Lodrin [Type Move]");
+    // The box opens over the status line, below the board and the dice.
+    const Control& status = s.rig.main.txtStatus;
+    ASSERT_TRUE(s.rig.platform.inputs[0].topLeft);
+    EXPECT_EQ(s.rig.platform.inputs[0].topLeft->x, 100 + status.Left() / 15);
+    EXPECT_EQ(s.rig.platform.inputs[0].topLeft->y, 100 + status.Top() / 15);
     EXPECT_TRUE(s.rig.platform.messages.empty());
     EXPECT_TRUE(s.Moves().empty());
 

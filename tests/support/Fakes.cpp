@@ -32,7 +32,7 @@ std::optional<std::string> FakePlatform::PasswordBox(const std::string& prompt,
 std::optional<std::string> FakePlatform::InputBox(const std::string& prompt,
                                                   const std::string& title,
                                                   const std::string& defaultText) {
-    inputs.push_back({prompt, title, defaultText});
+    inputs.push_back({prompt, title, defaultText, false, std::nullopt});
     log.push_back("InputBox(" + title + "|" + prompt + ")");
     std::optional<std::string> a;
     if (!inputAnswers.empty()) {
@@ -40,6 +40,17 @@ std::optional<std::string> FakePlatform::InputBox(const std::string& prompt,
         inputAnswers.pop_front();
     }
     return a;
+}
+
+std::optional<std::string> FakePlatform::InputBoxAt(const std::string& prompt,
+                                                    const std::string& title,
+                                                    const std::string& defaultText,
+                                                    ScreenPoint topLeft) {
+    // Answered before the place is noted: the record is the box's own.
+    const std::size_t at = inputs.size();
+    auto answer = InputBox(prompt, title, defaultText);
+    inputs[at].topLeft = topLeft;
+    return answer;
 }
 
 void FakePlatform::ShowModal(WindowModel& window) {

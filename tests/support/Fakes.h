@@ -33,7 +33,8 @@ struct InputRecord {
     std::string prompt;
     std::string title;
     std::string defaultText;
-    bool hidden = false;  // a password box: the typing is not shown
+    bool hidden = false;                 // a password box: the typing is not shown
+    std::optional<ScreenPoint> topLeft;  // where the box was asked to be
 };
 
 class FakePlatform : public Platform {
@@ -93,6 +94,9 @@ public:
                                            const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
+    std::optional<std::string> InputBoxAt(const std::string& prompt, const std::string& title,
+                                          const std::string& defaultText,
+                                          ScreenPoint topLeft) override;
     void ShowModal(WindowModel& window) override;
     void ShowModeless(WindowModel& window) override;
     void Pause(int ms) override;
