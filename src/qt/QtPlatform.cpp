@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -65,6 +66,40 @@ QMessageBox::Icon ToQtIcon(lodrin::MsgIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+// Keeps a window with its top left corner at a place on the screen, moved
+// up and left as far as it would reach past the edges of the screen the
+// place is on; placed again when it shows, when its frame is known.
+class ScreenPlace : public QObject {
+public:
+    ScreenPlace(QWidget& window, QPoint at) : window_(window), at_(at) {
+        window_.installEventFilter(this);
+    }
+    ~ScreenPlace() override { window_.removeEventFilter(this); }
+    ScreenPlace(const ScreenPlace&) = delete;
+    ScreenPlace& operator=(const ScreenPlace&) = delete;
+
+    void Place() {
+        QPoint at = at_;
+        if (const QScreen* screen = QGuiApplication::screenAt(at)) {
+            const QRect room = screen->availableGeometry();
+            const QSize size = window_.frameGeometry().size();
+            at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width())));
+            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - size.height())));
+        }
+        if (window_.frameGeometry().topLeft() != at) window_.move(at);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Show) Place();
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QPoint at_;
+};
 
 }  // namespace
 
@@ -170,19 +205,13 @@ std::optional<std::string> QtPlatform::AskText(const std::string& prompt, const 
     dialog.setTextEchoMode(echo);
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));
+    std::optional<ScreenPlace> place;
     if (topLeft) {
-        // Kept on the screen the window is on: moved up and left as far as
-        // the box would reach past its edges. A box moved once is not
-        // centred again when it shows.
+        // Placed before it shows, so that it is not centred on the window,
+        // and placed again once its frame is known.
         dialog.adjustSize();
-        QPoint at(topLeft->x, topLeft->y);
-        if (const QScreen* screen = QGuiApplication::screenAt(at)) {
-            const QRect room = screen->availableGeometry();
-            const QSize size = dialog.frameGeometry().size();
-            at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width())));
-            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - size.height())));
-        }
-        dialog.move(at);
+        place.emplace(dialog, QPoint(topLeft->x, topLeft->y));
+        place->Place();
     }
     if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();

@@ -6,10 +6,12 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -134,6 +136,26 @@ TEST_F(QtPlatformTest, InputBoxGivesTheTextOrNothingOnCancel) {
 
     WhenDialogShows(platform, [](QDialog& d) { PressKey(d, Qt::Key_Escape); });
     EXPECT_EQ(platform.InputBox("Enter dice(2) amount", "", ""), std::nullopt);
+}
+
+// A box asked for at a place opens there, moved back onto the screen as far
+// as it would reach past the screen's edge.
+TEST_F(QtPlatformTest, InputBoxAtOpensAtItsPlaceOnTheScreen) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QPoint opened;
+    QSize size;
+    const auto note = [&](QDialog& d) {
+        opened = d.frameGeometry().topLeft();
+        size = d.frameGeometry().size();
+        PressKey(d, Qt::Key_Escape);
+    };
+    WhenDialogShows(platform, note);
+    platform.InputBoxAt("Your move:", "Lodrin", "", {room.left() + 30, room.top() + 40});
+    EXPECT_EQ(opened, room.topLeft() + QPoint(30, 40));
+
+    WhenDialogShows(platform, note);
+    platform.InputBoxAt("Your move:", "Lodrin", "", {room.right() - 5, room.bottom() - 5});
+    EXPECT_EQ(opened, QPoint(room.right() + 1 - size.width(), room.bottom() + 1 - size.height()));
 }
 
 TEST_F(QtPlatformTest, PasswordBoxHidesTheTyping) {
