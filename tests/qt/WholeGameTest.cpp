@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -76,6 +77,7 @@ public:
     std::vector<bool> playAgain;          // the answers to "Play again?", in turn; then No
     std::function<void()> onPreferences;  // runs as the preferences show
     QString direction;                    // the caption of the direction to click, or empty
+    QString opponent;                     // the caption of the opponent to click, or empty
 
     explicit BoxAnswerer(QtPlatform& platform) : platform_(platform) {
         timer_.setInterval(2);
@@ -123,8 +125,16 @@ private:
         }
         if (qobject_cast<PreferencesView*>(d)) {
             if (onPreferences) onPreferences();
-            for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+            for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) {
                 if (!direction.isEmpty() && b->text() == direction) Click(*b);
+                // The option's caption is short in a wide button: clicked
+                // on its round mark rather than in the button's middle.
+                if (!opponent.isEmpty() && b->text() == opponent) {
+                    const QPointF mark(b->height() / 2.0, b->height() / 2.0);
+                    SendMouse(*b, QEvent::MouseButtonPress, mark, Qt::LeftButton, Qt::LeftButton);
+                    SendMouse(*b, QEvent::MouseButtonRelease, mark, Qt::LeftButton, Qt::NoButton);
+                }
+            }
             for (QPushButton* b : d->findChildren<QPushButton*>())
                 if (b->text().remove('&') == "OK") {
                     Click(*b);
@@ -172,6 +182,9 @@ protected:
         // The fastest speeds a user can choose.
         for (const char* key : {"Ann.Dice", "Ann.Other", "Ann.Pieces"})
             settings->SaveSetting("Lodrin", "Speed", key, "1");
+        // The Expert's weights in the program's folder, read as the game starts.
+        ASSERT_TRUE(QFile::copy(QStringLiteral(LODRIN_PROGRAM_FOLDER "/expert.net"),
+                                dir.filePath(QStringLiteral("expert.net"))));
         platform.emplace(*settings);
         platform->terminate = [] { throw ProgramEnded{}; };
         game.emplace(*platform, *settings, dir.path().toStdString(), dir.path().toStdString());
@@ -328,8 +341,8 @@ protected:
         return false;
     }
 
-    std::vector<std::int16_t> ScoresFile() {
-        std::ifstream in(dir.filePath("Ann.SCR").toStdString(), std::ios::binary);
+    std::vector<std::int16_t> ScoresFile(const QString& name = QStringLiteral("Ann.SCR")) {
+        std::ifstream in(dir.filePath(name).toStdString(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
         std::vector<std::int16_t> totals;
         for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
@@ -436,6 +449,46 @@ TEST_P(WholeGameTest, ThreeGamesPlayedWithTheMouseEndAndAreScored) {
     RecordProperty("fromBar", fromBar);
     RecordProperty("intoBin", intoBin);
     RecordProperty("milliseconds", static_cast<int>(clock.elapsed()));
+}
+
+// A game against the Expert level, chosen in the preferences: the caption
+// names the level,
+// its points go to the Expert's totals and the record names the level.
+TEST_P(WholeGameTest, AGameAgainstTheExpertEndsAndIsScoredApart) {
+    boxes->playAgain = {};  // No after the first game
+    boxes->direction = GetParam();
+    boxes->opponent = QStringLiteral("E&xpert");
+    QString caption;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (caption.isEmpty() && G().Turn == Human && DiceRolled(game->Ctx()))
+            caption = view->windowTitle();
+    });
+    watch.start(5);
+    int actions = 0;
+    ASSERT_TRUE(Play(3000, actions)) << "the program did not end within " << actions << " actions";
+    EXPECT_EQ(caption, QStringLiteral("Lodrin [Ann] Expert"));
+    std::vector<std::string> results;
+    for (const std::string& t : boxes->texts) {
+        EXPECT_TRUE(Expected(t)) << "an unexpected message: " << t;
+        if (t.find("Play again?") != std::string::npos) results.push_back(t);
+    }
+    ASSERT_EQ(results.size(), 1u);
+    const std::vector<std::int16_t> totals = ScoresFile(QStringLiteral("Ann.EXS"));
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_GE(totals[0] + totals[1], 1);
+    EXPECT_NE(results.back().find("MY SCORE: " + std::to_string(totals[0]) +
+                                  "\nYOUR SCORE: " + std::to_string(totals[1])),
+              std::string::npos)
+        << results.back();
+    // The Standard level's totals, made empty for the new user, are left so.
+    EXPECT_TRUE(ScoresFile().empty());
+    const auto record = ReadRecordFile(dir.filePath("Ann.REC").toStdString());
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->games.size(), 1u);
+    EXPECT_EQ(record->games[0].level, "Expert");
+    ASSERT_TRUE(record->games[0].result);
+    EXPECT_TRUE(SameBoard(*ReplayRecord(record->games[0]), G().Board));
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, WholeGameTest,
