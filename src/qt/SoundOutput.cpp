@@ -3,6 +3,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -37,6 +38,9 @@ constexpr const char* kLatencyConfig =
 
 // How long the first sound waits for a device still being opened.
 constexpr auto kFirstSoundWait = std::chrono::milliseconds(250);
+// How often a device that went away (the sound server stopped or
+// restarted) is looked for again, at the next sound after that time.
+constexpr auto kRetryLostDevice = std::chrono::seconds(2);
 
 // The one line the program prints about its sound, once.
 void SayOnce(const char* line) {
@@ -160,10 +164,39 @@ SoundOutput::~SoundOutput() {
     // A device still opening is waited for and closed with its future.
     if (opening_.valid()) opening_.wait();
     Collect(false);
+    DropDevice();
+}
+
+void SoundOutput::DropDevice() {
     if (!device_) return;
     Stop();
     for (const auto& [path, buffer] : buffers_)
         if (buffer) device_->alDeleteBuffers(1, &buffer);
+    buffers_.clear();
+    device_.reset();
+}
+
+bool SoundOutput::Connected() const {
+    ALCint connected = ALC_TRUE;
+    device_->alcGetIntegerv(device_->device, ALC_CONNECTED, 1, &connected);
+    return connected != ALC_FALSE;
+}
+
+void SoundOutput::LookAgainIfLost() {
+    using Steady = std::chrono::steady_clock;
+    if (device_ && !Connected()) {
+        // The server went away: the device, its buffers and its voice are
+        // gone with it. Looked for again at once, in the background; the
+        // sound that found it gone is not heard.
+        DropDevice();
+        lost_ = true;
+        nextLook_ = Steady::now();
+    }
+    if (!lost_ || device_ || opening_.valid() || Steady::now() < nextLook_) return;
+    off_ = false;
+    nextLook_ = Steady::now() + kRetryLostDevice;
+    // The library has read its settings already: they stay as they were.
+    opening_ = std::async(std::launch::async, OpenDevice, std::string());
 }
 
 void SoundOutput::Prepare() {
@@ -262,7 +295,8 @@ void SoundOutput::Stop() {
 
 void SoundOutput::Play(const std::string& path) {
     if (!device_ && !opening_.valid() && !off_) Prepare();
-    if (!Collect(true)) return;
+    LookAgainIfLost();
+    if (!Collect(!lost_)) return;
     Device& d = *device_;
     d.alSourceStop(d.source);
     const unsigned buffer = BufferFor(path);

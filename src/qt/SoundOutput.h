@@ -8,8 +8,11 @@
 // The library is loaded at run time, in the background, when Prepare is
 // called (the main window's first showing): start-up does not pay for it,
 // and a machine without it, or without any audio device, plays on in
-// silence after one line on standard error.
+// silence after one line on standard error. A device that goes away while
+// the game runs (its sound server stopped or restarted) is opened again in
+// the background, at a sound, every two seconds until it is back.
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <memory>
@@ -52,6 +55,13 @@ private:
     // The library's buffer for a file, made on its first play; 0 for a file
     // that cannot be played.
     unsigned BufferFor(const std::string& path);
+    // Closes the device with its buffers.
+    void DropDevice();
+    // Whether the device still reaches its output.
+    bool Connected() const;
+    // Drops a device that no longer reaches its output, and starts opening
+    // one again when it is time to look.
+    void LookAgainIfLost();
 
     std::future<std::unique_ptr<Device>> opening_;
     std::unique_ptr<Device> device_;
@@ -64,6 +74,10 @@ private:
     bool setConf_ = false;
     bool setLogLevel_ = false;
     std::map<std::string, unsigned> buffers_;
+    // A device was lost: one is looked for again at a sound from
+    // `nextLook_` on, each look two seconds after the one before.
+    bool lost_ = false;
+    std::chrono::steady_clock::time_point nextLook_;
 };
 
 }  // namespace lodrin::qt

@@ -8,7 +8,13 @@
 // whole, in its place and in order; the delay from each start to its onset
 // is printed.
 //
+// With --restart, the sound server is stopped and started again (by the
+// command given) while the sounds play: the game must find its device again
+// within a few seconds, without a recording to judge by, and a sound then
+// plays into the new server.
+//
 // usage: lodrin_sound_check PROGRAM_FOLDER < recording
+//        lodrin_sound_check --restart COMMAND PROGRAM_FOLDER
 #include <unistd.h>
 
 #include <QApplication>
@@ -222,9 +228,58 @@ Found Find(const std::vector<double>& rec, double recStartMs, const Event& e, do
 
 }  // namespace
 
+// Plays sounds until the device is ready, `limitMs` at most; true when it is.
+bool WaitForDevice(lodrin::qt::QtPlatform& platform, const std::string& file, int limitMs) {
+    for (int waited = 0; waited < limitMs; waited += 100) {
+        platform.PlaySound(file);
+        if (platform.Sound().Current() == lodrin::qt::SoundOutput::State::Ready) return true;
+        platform.Pause(100);
+    }
+    return false;
+}
+
+// Whether the server has a stream of ours playing into it.
+bool ServerHasAStream() {
+    return std::system("pactl list short sink-inputs 2>/dev/null | grep -q .") == 0;
+}
+
+int RestartCheck(const std::string& restart, const std::string& folder) {
+    lodrin::test::FakeSettings settings;
+    lodrin::qt::QtPlatform platform(settings);
+    const std::string click = folder + "/" + lodrin::asset::MoveSound;
+    platform.PrepareSound();
+    if (!WaitForDevice(platform, click, 5000) || !ServerHasAStream()) {
+        std::fprintf(stderr, "the sound device did not open\n");
+        std::_Exit(1);
+    }
+    if (std::system(restart.c_str()) != 0) {
+        std::fprintf(stderr, "the sound server did not start again\n");
+        std::_Exit(1);
+    }
+    const Clock::time_point restarted = Clock::now();
+    // The first sound finds the device gone; the game looks for it again.
+    platform.PlaySound(click);
+    bool back = false;
+    for (int i = 0; i < 100 && !back; ++i) {
+        platform.Pause(100);
+        platform.PlaySound(click);
+        back = platform.Sound().Current() == lodrin::qt::SoundOutput::State::Ready &&
+               ServerHasAStream();
+    }
+    std::printf("after the server's restart the device is %s after %.0f ms\n",
+                back ? "back" : "NOT back", Ms(Clock::now(), restarted));
+    std::fflush(stdout);
+    std::_Exit(back ? 0 : 1);
+}
+
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--restart") {
+        QApplication app(argc, argv);
+        return RestartCheck(argv[2], argv[3]);
+    }
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s PROGRAM_FOLDER < recording\n", argv[0]);
+        std::fprintf(stderr, "       %s --restart COMMAND PROGRAM_FOLDER\n", argv[0]);
         return 2;
     }
     const std::string folder = argv[1];

@@ -33,10 +33,14 @@ done
 scratch=$(mktemp -d)
 server_pid=
 cleanup() {
-    # The server runs in a session of its own: its whole process group goes.
+    # The server runs in a session of its own: its whole process group goes
+    # (the one started last, when the check has started it again).
     if [ -n "$server_pid" ]; then
         kill -- "-$server_pid" 2>/dev/null || true
         wait "$server_pid" 2>/dev/null || true
+    fi
+    if [ -s "$scratch/server.pid" ]; then
+        kill -- "-$(cat "$scratch/server.pid")" 2>/dev/null || true
     fi
     rm -rf "$scratch"
 }
@@ -54,9 +58,10 @@ load-module module-null-sink sink_name=lodrin_check rate=44100 channels=2
 set-default-sink lodrin_check
 load-module module-native-protocol-unix auth-anonymous=1 socket=$socket
 PA
-    "${private[@]}" setsid pulseaudio -n -F "$scratch/server.pa" --daemonize=no \
-        --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes --log-target=stderr \
-        --log-level=error 2>"$scratch/server.log" &
+    start=("${private[@]}" setsid pulseaudio -n -F "$scratch/server.pa" --daemonize=no
+           --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes --log-target=stderr
+           --log-level=error)
+    "${start[@]}" 2>"$scratch/server.log" &
 else
     socket=$runtime/pulse/native
     "${private[@]}" setsid dbus-run-session -- bash -c \
@@ -90,4 +95,23 @@ set +o pipefail
 parec -d lodrin_check.monitor --raw --format=s16le --rate=$rate --channels=1 \
     --latency-msec=5 2>/dev/null | QT_QPA_PLATFORM=offscreen "$check" "$folder"
 status=${PIPESTATUS[1]}
-exit "$status"
+[ "$status" = 0 ] || exit "$status"
+[ "$server" = pulseaudio ] || exit 0
+
+# The server stopped and started again while the game plays: the script the
+# check runs for it stops the running server and starts the same one anew.
+echo "$server_pid" >"$scratch/server.pid"
+{
+    echo '#!/usr/bin/env bash'
+    echo 'pid=$(cat '"$(printf %q "$scratch/server.pid")"')'
+    echo 'kill -- "-$pid"'
+    echo 'while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done'
+    printf '%q ' "${start[@]}"
+    echo '2>>'"$(printf %q "$scratch/server.log")"' &'
+    echo 'echo $! >'"$(printf %q "$scratch/server.pid")"
+    echo 'for _ in $(seq 100); do pactl info >/dev/null 2>&1 && exit 0; sleep 0.05; done'
+    echo 'exit 1'
+} >"$scratch/restart.sh"
+chmod +x "$scratch/restart.sh"
+set -o pipefail
+QT_QPA_PLATFORM=offscreen "$check" --restart "$scratch/restart.sh" "$folder"
