@@ -347,6 +347,17 @@ int main(int argc, char** argv) {
     const Sound& click = sounds[1];
     const Sound& stack = sounds[2];
     for (int i = 0; i < 50; ++i) play((i * 7) % 3 == 0 ? stack : click, 0);
+    // By hand, LODRIN_SOUND_MINUTES=N goes on for N minutes of turns as a
+    // game has them: a roll, then steps a moment apart, now and then a hit
+    // or a piece borne off, and a result every forty turns.
+    const char* minutes = std::getenv("LODRIN_SOUND_MINUTES");
+    const double untilMs = Ms(Clock::now(), origin) + 60000.0 * (minutes ? std::atof(minutes) : 0);
+    for (unsigned turn = 1; Ms(Clock::now(), origin) < untilMs; ++turn) {
+        play(sounds[0], 150);
+        for (unsigned step = 0; step < 2 + turn % 3; ++step)
+            play(sounds[turn % 7 == step ? 3 : turn % 5 == step ? 2 : 1], 120.0 + 40 * step);
+        if (turn % 40 == 0) play(sounds[4 + turn / 40 % 2], 300);
+    }
     platform.Pause(500);
     const std::vector<double> rec = LowBand(recorder.Finish());
     for (Sound& s : sounds) s.samples = LowBand(s.samples);
