@@ -17,24 +17,25 @@ double EquityAfter(const NeuralNet& net, const NetBoard& after) {
 namespace {
 
 // The best 0-ply equity of side 0 with the dice.
-double BestZeroPly(const NeuralNet& net, const NetBoard& board, int die1, int die2,
+double BestZeroPly(const NeuralNet& net, const NetBoard& board, int die1, int die2, bool fourSteps,
                    std::vector<NetMove>& moves) {
-    LegalMoves(board, die1, die2, true, moves);
+    LegalMoves(board, die1, die2, fourSteps, moves);
     double best = -10;
     for (const NetMove& m : moves) best = std::max(best, EquityAfter(net, m.after));
     return best;
 }
 
 // The mover's equity after `after` when the opponent's best reply to each
-// of its 21 rolls is evaluated.
-double OnePlyEquity(const NeuralNet& net, const NetBoard& after, std::vector<NetMove>& moves) {
+// of its 21 rolls is evaluated, its doubles played four times or twice.
+double OnePlyEquity(const NeuralNet& net, const NetBoard& after, bool repliesFourSteps,
+                    std::vector<NetMove>& moves) {
     if (HasWon(after)) return Equity(FinalChances(after));
     const NetBoard opponent = Swapped(after);
     double sum = 0;
     for (int a = 1; a <= 6; ++a)
         for (int b = a; b <= 6; ++b) {
             const double weight = a == b ? 1.0 : 2.0;
-            sum += weight * BestZeroPly(net, opponent, a, b, moves);
+            sum += weight * BestZeroPly(net, opponent, a, b, repliesFourSteps, moves);
         }
     return -sum / 36.0;
 }
@@ -46,7 +47,7 @@ constexpr double kOnePlyWindow = 0.16;
 }  // namespace
 
 ExpertChoice ChooseExpertMove(const NeuralNet& net, const NetBoard& board, int die1, int die2,
-                              bool fourSteps, ExpertDepth depth) {
+                              bool fourSteps, ExpertDepth depth, bool repliesFourSteps) {
     thread_local std::vector<NetMove> moves;
     thread_local std::vector<NetMove> replies;
     thread_local std::vector<std::pair<double, std::size_t>> ranked;
@@ -66,7 +67,8 @@ ExpertChoice ChooseExpertMove(const NeuralNet& net, const NetBoard& board, int d
         double bestEquity = -10;
         for (std::size_t r = 0; r < ranked.size() && r < kOnePlyCandidates; ++r) {
             if (ranked[r].first < ranked.front().first - kOnePlyWindow) break;
-            const double e = OnePlyEquity(net, moves[ranked[r].second].after, replies);
+            const double e =
+                OnePlyEquity(net, moves[ranked[r].second].after, repliesFourSteps, replies);
             if (e > bestEquity) {
                 bestEquity = e;
                 best = ranked[r].second;
@@ -81,7 +83,8 @@ ExpertChoice ChooseExpertMove(const NeuralNet& net, const NetBoard& board, int d
 MoveList ExpertMoveList(const NeuralNet& net, const GameState& g, int player, ExpertDepth depth) {
     const NetBoard board = NetBoardOf(g.Board, player);
     const bool fourSteps = g.Dice(1) == g.Dice(2) && !g.DoublesDefeated;
-    const ExpertChoice c = ChooseExpertMove(net, board, g.Dice(1), g.Dice(2), fourSteps, depth);
+    const ExpertChoice c =
+        ChooseExpertMove(net, board, g.Dice(1), g.Dice(2), fourSteps, depth, !g.DoublesDefeated);
     MoveList list;
     for (int i = 0; i < c.move.count; ++i) {
         ++list.Count;

@@ -50,10 +50,13 @@ struct ExpertChoice {
 // candidates again over the opponent's 21 rolls with its best reply.
 enum class ExpertDepth { ZeroPly, OnePly };
 
-// The chosen move of side 0 with the dice. `scratch` holds the candidate
-// lists between calls so that a game allocates once.
+// The chosen move of side 0 with the dice, a double played four times when
+// `fourSteps`; the look-ahead plays the opponent's doubles four times when
+// `repliesFourSteps`, else twice (doubles defeated). The candidate lists are
+// kept between calls so that a game allocates once.
 ExpertChoice ChooseExpertMove(const NeuralNet& net, const NetBoard& board, int die1, int die2,
-                              bool fourSteps, ExpertDepth depth = ExpertDepth::ZeroPly);
+                              bool fourSteps, ExpertDepth depth = ExpertDepth::ZeroPly,
+                              bool repliesFourSteps = true);
 
 // The Expert's move on the game state for `player` with Dice, in the game's
 // numbering: doubles are played four times unless DoublesDefeated.

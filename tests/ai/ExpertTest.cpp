@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -412,6 +413,27 @@ TEST(Expert, ChancesAndEquity) {
     EXPECT_EQ(backgammon[engine::OutWinBackgammon], 1.0f);
     EXPECT_EQ(engine::FinalChances(BoardOf({}, {{3, 14}, {25, 1}}))[engine::OutWinBackgammon],
               1.0f);
+}
+
+// With doubles defeated the look-ahead plays the opponent's doubles twice:
+// the opponent, four pieces from home on its six point, then bears them all
+// off only with four steps of 6-6, so the mover's outlook is better.
+TEST(Expert, TheLookAheadPlaysTheOpponentsDoublesAsTheGameDoes) {
+    const engine::NeuralNet net = engine::RandomNet(8, 5);
+    const NetBoard board = BoardOf({{6, 5}, {5, 5}, {4, 5}}, {{6, 4}});
+    const auto four =
+        engine::ChooseExpertMove(net, board, 2, 1, false, engine::ExpertDepth::OnePly, true);
+    const auto twice =
+        engine::ChooseExpertMove(net, board, 2, 1, false, engine::ExpertDepth::OnePly, false);
+    EXPECT_GT(twice.equity, four.equity);
+    // Over the 21 rolls only 6-6 differs: four steps of it win at once.
+    std::vector<engine::NetMove> moves;
+    engine::LegalMoves(engine::Swapped(four.move.after), 6, 6, true, moves);
+    EXPECT_TRUE(std::any_of(moves.begin(), moves.end(),
+                            [](const engine::NetMove& m) { return engine::HasWon(m.after); }));
+    engine::LegalMoves(engine::Swapped(four.move.after), 6, 6, false, moves);
+    EXPECT_TRUE(std::none_of(moves.begin(), moves.end(),
+                             [](const engine::NetMove& m) { return engine::HasWon(m.after); }));
 }
 
 TEST(Expert, ChoosesTheWinningMoveAndPlaysInTheGamesNumbering) {
