@@ -52,12 +52,14 @@ void LoadSound(Context& ctx) {
     // Only "False" turns the sounds off; anything unexpected keeps them.
     const std::string text = ctx.settings.GetSetting(AppName, ctx.g.UserName, SoundKey, "True");
     ctx.main.mnuSound.SetChecked(text != "False");
+    ctx.platform.SetSoundOn(text != "False");
 }
 
 void ToggleSound(Context& ctx) {
     const bool on = !ctx.main.mnuSound.Checked();
     ctx.main.mnuSound.SetChecked(on);
     if (!on) ctx.platform.StopSound();
+    ctx.platform.SetSoundOn(on);
     if (!ctx.g.UserName.empty())
         ctx.settings.SaveSetting(AppName, ctx.g.UserName, SoundKey, on ? "True" : "False");
 }

@@ -106,6 +106,9 @@ public:
     virtual void PlaySound(const std::string& path) = 0;
     // Stops the sound playing, if any.
     virtual void StopSound() {}
+    // Whether the player has the sounds on. Off, the sound device is closed,
+    // so that nothing of the sound system runs; on, it is opened again.
+    virtual void SetSoundOn(bool /*on*/) {}
 
     // The mouse cursor, in screen pixels.
     virtual ScreenPoint GetCursorPos() = 0;

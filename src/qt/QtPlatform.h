@@ -92,6 +92,7 @@ public:
     void Pause(int ms) override;
     void PlaySound(const std::string& path) override;
     void StopSound() override { sound_.Stop(); }
+    void SetSoundOn(bool on) override { sound_.SetOn(on); }
     lodrin::ScreenPoint GetCursorPos() override;
     void SetCursorPos(lodrin::ScreenPoint p) override;
     double TwipsPerPixel() override;

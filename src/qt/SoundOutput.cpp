@@ -200,7 +200,7 @@ void SoundOutput::LookAgainIfLost() {
 }
 
 void SoundOutput::Prepare() {
-    if (opening_.valid() || device_ || off_) return;
+    if (opening_.valid() || device_ || off_ || !on_) return;
     // The library reads its settings from the environment when it is
     // loaded: a quiet log, and the short periods of kLatencyConfig unless
     // the user points it at a configuration of their own. Only this thread
@@ -293,7 +293,22 @@ void SoundOutput::Stop() {
     if (device_) device_->alSourceStop(device_->source);
 }
 
+void SoundOutput::SetOn(bool on) {
+    if (on == on_) return;
+    on_ = on;
+    if (on) {
+        Prepare();
+        return;
+    }
+    // A device still opening is taken when it is there, not waited for.
+    if (opening_.valid() &&
+        opening_.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready)
+        Collect(false);
+    DropDevice();
+}
+
 void SoundOutput::Play(const std::string& path) {
+    if (!on_) return;
     if (!device_ && !opening_.valid() && !off_) Prepare();
     LookAgainIfLost();
     if (!Collect(!lost_)) return;

@@ -37,6 +37,9 @@ public:
     void Play(const std::string& path);
     // Stops the sound playing, if any.
     void Stop();
+    // Off, the device is closed (once it has opened, if it is opening) and
+    // nothing plays; on, it is prepared again. On to begin with.
+    void SetOn(bool on);
 
     enum class State { Idle, Opening, Ready, Off };
     State Current() const;
@@ -77,6 +80,7 @@ private:
     // A device was lost: one is looked for again at a sound from
     // `nextLook_` on, each look two seconds after the one before.
     bool lost_ = false;
+    bool on_ = true;
     std::chrono::steady_clock::time_point nextLook_;
 };
 

@@ -235,6 +235,8 @@ TEST_F(StartupTest, SoundIsOnUnlessTheUserTurnedItOff) {
         if (c.stored) r.settings.values[{"Lodrin", "Ann", "Sound"}] = c.stored;
         LoadSound(r.ctx);
         EXPECT_EQ(r.main.mnuSound.Checked(), c.on) << (c.stored ? c.stored : "nothing");
+        // The sound device is told, so that it closes for a player without sounds.
+        EXPECT_EQ(r.platform.soundOn, std::optional<bool>(c.on));
     }
 }
 
@@ -248,11 +250,13 @@ TEST_F(StartupTest, TheSoundSwitchSilencesTheGameAndIsStored) {
     EXPECT_FALSE(rig.main.mnuSound.Checked());
     EXPECT_EQ(rig.settings.Get("Ann", "Sound"), "False");
     EXPECT_EQ(rig.platform.log.back(), "StopSound");
+    EXPECT_EQ(rig.platform.soundOn, std::optional<bool>(false));
     PlaySoundFile(rig.ctx, asset::MoveSound);
     PlayLandingSound(rig.ctx, 5, PointSlot{});
     ToggleSound(rig.ctx);
     EXPECT_TRUE(rig.main.mnuSound.Checked());
     EXPECT_EQ(rig.settings.Get("Ann", "Sound"), "True");
+    EXPECT_EQ(rig.platform.soundOn, std::optional<bool>(true));
     PlaySoundFile(rig.ctx, asset::BarSound);
     EXPECT_EQ(rig.platform.sounds, (std::vector<std::string>{"RollSnd.wav", "BarSnd.wav"}));
 }

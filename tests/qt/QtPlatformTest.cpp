@@ -308,6 +308,28 @@ TEST_F(QtPlatformTest, AMissingSoundIsSilentAndNothingWaitsForASound) {
     }
 }
 
+// With the sounds off the device is closed and nothing opens it; on again,
+// the next sounds open it.
+TEST_F(QtPlatformTest, SoundsOffCloseTheDeviceAndOnOpensItAgain) {
+    const char* drivers = std::getenv("ALSOFT_DRIVERS");
+    if (!drivers || drivers != std::string("null")) GTEST_SKIP() << "needs the silent device";
+    const std::string click = std::string(LODRIN_PROGRAM_FOLDER) + "/MoveSnd.wav";
+    platform.PrepareSound();
+    platform.PlaySound(click);
+    ASSERT_EQ(platform.Sound().Current(), SoundOutput::State::Ready);
+    platform.SetSoundOn(false);
+    EXPECT_EQ(platform.Sound().Current(), SoundOutput::State::Idle);
+    platform.PrepareSound();
+    platform.PlaySound(click);
+    EXPECT_EQ(platform.Sound().Current(), SoundOutput::State::Idle);
+    platform.SetSoundOn(true);
+    QElapsedTimer clock;
+    clock.start();
+    while (platform.Sound().Current() != SoundOutput::State::Ready && clock.elapsed() < 5000)
+        platform.PlaySound(click);
+    EXPECT_EQ(platform.Sound().Current(), SoundOutput::State::Ready);
+}
+
 TEST_F(QtPlatformTest, EndProgramFlushesTheSettingsFirst) {
     EXPECT_THROW(platform.EndProgram(), ProgramEnded);
     EXPECT_EQ(settings.flushes, 1);

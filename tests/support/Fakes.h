@@ -102,6 +102,9 @@ public:
     void Pause(int ms) override;
     void PlaySound(const std::string& path) override;
     void StopSound() override { log.push_back("StopSound"); }
+    // What the game last said of the player's sounds (not logged).
+    std::optional<bool> soundOn;
+    void SetSoundOn(bool on) override { soundOn = on; }
     ScreenPoint GetCursorPos() override { return cursor; }
     void SetCursorPos(ScreenPoint p) override;
     double TwipsPerPixel() override { return twipsPerPixel; }
