@@ -300,9 +300,9 @@ void SoundOutput::SetOn(bool on) {
         Prepare();
         return;
     }
-    // A device still opening is taken when it is there, not waited for.
-    if (opening_.valid() &&
-        opening_.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready)
+    // A device still opening is waited for a moment (as the first sound
+    // waits) and closed too.
+    if (opening_.valid() && opening_.wait_for(kFirstSoundWait) == std::future_status::ready)
         Collect(false);
     DropDevice();
 }

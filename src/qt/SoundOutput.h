@@ -37,8 +37,9 @@ public:
     void Play(const std::string& path);
     // Stops the sound playing, if any.
     void Stop();
-    // Off, the device is closed (once it has opened, if it is opening) and
-    // nothing plays; on, it is prepared again. On to begin with.
+    // Off, the device is closed and nothing plays (a device still opening
+    // is waited for a moment and closed too); on, it is prepared again. On
+    // to begin with.
     void SetOn(bool on);
 
     enum class State { Idle, Opening, Ready, Off };
