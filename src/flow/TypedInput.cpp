@@ -29,6 +29,7 @@ ScreenPoint TypedMoveBoxPlace(Context& ctx) {
     return {origin.x + static_cast<int>(std::lround(status.Left() / tpp)),
             origin.y + static_cast<int>(std::lround(status.Top() / tpp))};
 }
+
 constexpr const char* kExamples = "for example 8/5 6/5, bar/22, 6/off 5/off or 13/7(2)";
 
 }  // namespace
