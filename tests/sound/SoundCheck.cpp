@@ -78,7 +78,10 @@ std::optional<Sound> LoadSound(const std::string& folder, const char* name) {
 // The samples read from standard input on a thread of their own. Each read
 // is stamped with the time it arrived; the recording's first sample was
 // taken no later than the earliest arrival less the length read until then,
-// so the least such figure places the recording on the clock.
+// so the least such figure places the recording on the clock. The sink's
+// clock and this one drift apart by a few parts in ten thousand, which over
+// a long run is more than a sound's delay: a sound is placed by the reads of
+// the seconds around it.
 class Recorder {
 public:
     Recorder(int rate, Clock::time_point origin) : rate_(rate), origin_(origin) {
@@ -96,7 +99,16 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return samples_;
     }
-    double StartMs() const { return start_; }
+    // The recording's start as the reads within `span` ms of `ms` place it
+    // (after Finish).
+    double StartMsNear(double ms, double span = 5000) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        double start = 1e300;
+        for (const auto& [at, count] : reads_)
+            if (at >= ms - span && at <= ms + span)
+                start = std::min(start, at - 1000.0 * static_cast<double>(count) / rate_);
+        return start < 1e299 ? start : start_;
+    }
 
 private:
     void Run() {
@@ -116,6 +128,7 @@ private:
             carried = total % 2;
             if (carried) bytes[0] = bytes[total - 1];
             start_ = std::min(start_, at - 1000.0 * static_cast<double>(samples_.size()) / rate_);
+            reads_.emplace_back(at, samples_.size());
         }
     }
 
@@ -124,6 +137,7 @@ private:
     std::thread thread_;
     std::mutex mutex_;
     std::vector<double> samples_;
+    std::vector<std::pair<double, std::size_t>> reads_;  // arrival, samples by then
     std::atomic<bool> stop_{false};
     double start_ = 1e300;
 };
@@ -361,7 +375,6 @@ int main(int argc, char** argv) {
     platform.Pause(500);
     const std::vector<double> rec = LowBand(recorder.Finish());
     for (Sound& s : sounds) s.samples = LowBand(s.samples);
-    const double recStart = recorder.StartMs();
 
     int failures = 0;
     std::vector<double> delays;
@@ -372,7 +385,7 @@ int main(int argc, char** argv) {
         // sound could have begun.
         const double latest =
             k + 1 < events.size() ? std::min(200.0, events[k + 1].startMs - e.startMs) : 200.0;
-        const Found f = Find(rec, recStart, e, -10, latest);
+        const Found f = Find(rec, recorder.StartMsNear(e.startMs), e, -10, latest);
         const bool inOrder = k == 0 || f.at > previous;
         previous = f.at;
         // Heard whole, a sound matches at 0.9 or more (the dice under
