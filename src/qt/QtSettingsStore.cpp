@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QSettings>
 
@@ -35,9 +36,30 @@ QString KeyPath(const std::string& section, const std::string& key) {
     return Escape(section) + u'/' + Escape(key);
 }
 
+// The file holds the development password's hash: its user's only. Each
+// rewrite's new file takes the rights of the one it replaces, so only a
+// new file needs them set.
+void KeepToItsUser(const QSettings& file) {
+    QFile::setPermissions(file.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// QSettings also writes by itself, when the program next waits for events
+// after a change: that write, too, leaves the file its user's only.
+class WritesKeptToTheUser : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* file = qobject_cast<QSettings*>(watched);
+        if (!file || event->type() != QEvent::UpdateRequest) return false;
+        file->sync();
+        KeepToItsUser(*file);
+        return true;
+    }
+};
+
 }  // namespace
 
-QtSettingsStore::QtSettingsStore(QString directory) : directory_(std::move(directory)) {}
+QtSettingsStore::QtSettingsStore(QString directory)
+    : directory_(std::move(directory)), ownWrites_(std::make_unique<WritesKeptToTheUser>()) {}
 
 QtSettingsStore::~QtSettingsStore() { Flush(); }
 
@@ -58,6 +80,7 @@ QSettings& QtSettingsStore::File(const std::string& app) {
     if (!entry.settings) {
         entry.identity = IdentityOf(FileOf(app));
         entry.settings = std::make_unique<QSettings>(FileOf(app), QSettings::IniFormat);
+        entry.settings->installEventFilter(ownWrites_.get());
     }
     return *entry.settings;
 }
@@ -110,9 +133,7 @@ bool QtSettingsStore::Flush() {
         }
         if (ok) entry.changed = false;
         written = ok && written;
-        // The file holds the development password's hash: its user's only.
-        // Each rewrite's new file takes the rights of the one it replaces.
-        QFile::setPermissions(file.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        KeepToItsUser(file);
     }
     return written;
 }

@@ -12,6 +12,7 @@
 
 #include "platform/SettingsStore.h"
 
+class QObject;
 class QSettings;
 
 namespace lodrin::qt {
@@ -56,6 +57,9 @@ private:
     QSettings& Changed(const std::string& app);
 
     QString directory_;
+    // Sees the writes QSettings makes by itself (declared before the files,
+    // so that it outlives them).
+    std::unique_ptr<QObject> ownWrites_;
     std::map<std::string, Entry> files_;
 };
 

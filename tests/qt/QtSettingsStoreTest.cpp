@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
 #include <sstream>
@@ -211,6 +214,20 @@ TEST_F(QtSettingsStoreTest, TheFileIsItsUsersOnly) {
     QtSettingsStore store(Folder());
     ASSERT_TRUE(SetDevelopmentPassword(store, "plumex"));
     EXPECT_EQ(Rights(), own);
+}
+
+// QSettings writes a change by itself once the program waits for events;
+// the file it makes then is its user's only too, before any Flush.
+TEST_F(QtSettingsStoreTest, TheWriteQtMakesByItselfIsTheUsersOnlyToo) {
+    const mode_t before = ::umask(022);
+    QtSettingsStore store(Folder());
+    store.SaveSetting("Lodrin", "Speed", "Ann.Dice", "7");
+    QCoreApplication::sendPostedEvents();
+    ::umask(before);
+    ASSERT_TRUE(QFile::exists(IniFile()));
+    EXPECT_EQ(Rights(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QSettings written(IniFile(), QSettings::IniFormat);
+    EXPECT_EQ(written.value("Speed/Ann.Dice").toString(), "7");
 }
 
 // What another run of the program wrote, a password set from the command
