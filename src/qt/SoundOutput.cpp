@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -141,7 +142,12 @@ std::unique_ptr<SoundOutput::Device> OpenDevice(const std::string& configFile) {
         SayOnce("no sound device; playing on without sound");
         return nullptr;
     }
-    d->context = d->alcCreateContext(d->device, nullptr);
+    // The game plays one sound at a time, without effects: it asks for one
+    // source of each kind and no effect sends. A voice's send state is part
+    // of every voice the library keeps (some 0.8 MB of its 8 MB here).
+    const ALCint oneVoice[] = {
+        ALC_MONO_SOURCES, 1, ALC_STEREO_SOURCES, 1, ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    d->context = d->alcCreateContext(d->device, oneVoice);
     if (!d->context || !d->alcMakeContextCurrent(d->context)) {
         SayOnce("the sound device does not start; playing on without sound");
         return nullptr;
