@@ -52,8 +52,8 @@ void WriteUsage(std::ostream& to) {
           "  lodrin-engine estimate [ID]\n"
           "  lodrin-engine gnubgid [ID DICE|- CUBE centre|computer|human computer|human]\n"
           "  lodrin-engine gnubgid [GNUBGID]\n"
-          "  lodrin-engine selfplay --games N [--seed S] [--level L [--against L]]\n"
-          "      [--threads T]\n"
+          "  lodrin-engine selfplay --games N [--seed S] [--level L [--against L]\n"
+          "      [--cube]] [--threads T]\n"
           "  lodrin-engine bench [--level L]\n"
           "  lodrin-engine train --games N --output FILE [--seed S] [--threads T]\n"
           "      [--hidden H] [--check-every N] [--check-games N] [--start FILE]\n"
@@ -77,6 +77,7 @@ struct Options {
     std::string command;
     int side = 0;
     bool doublesDefeated = false;
+    bool cube = false;  // a match between the levels played with the cube
     std::int64_t games = -1;
     std::uint64_t seed = 1;
     engine::Level level = engine::Level::Standard;
@@ -101,7 +102,8 @@ bool OptionsBelong(const Options& o) {
     if (o.command == "best" || o.command == "moves")
         allowed = {"--side", "--doubles-defeated", "--level", "--weights", "--ply"};
     else if (o.command == "selfplay")
-        allowed = {"--games", "--seed", "--level", "--against", "--weights", "--ply", "--threads"};
+        allowed = {"--games", "--seed",    "--level", "--against",
+                   "--cube",  "--weights", "--ply",   "--threads"};
     else if (o.command == "bench")
         allowed = {"--level", "--weights", "--ply"};
     else if (o.command == "train")
@@ -139,6 +141,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv) {
                 return std::nullopt;
         } else if (a == "--doubles-defeated") {
             o.doublesDefeated = true;
+        } else if (a == "--cube") {
+            o.cube = true;
         } else if (a == "--level" || a == "--against") {
             const auto v = value();
             if (!v) return std::nullopt;
@@ -471,12 +475,13 @@ int RunQuestions(const Options& o, Streams& io) {
     return failed ? 2 : 0;
 }
 
-// The Expert against the game's own player, cubeless, in pairs of games with
-// the same dice; the points are those of the level named by --level.
+// The Expert against the game's own player, in pairs of games with the same
+// dice, cubeless unless --cube; the points are those of the level named by
+// --level.
 int RunMatch(const Options& o, Streams& io) {
     const auto start = std::chrono::steady_clock::now();
     const engine::MatchResult m = engine::ExpertAgainstStandard(
-        *o.net, o.games, o.seed, static_cast<int>(o.threads), DepthOf(o));
+        *o.net, o.games, o.seed, static_cast<int>(o.threads), DepthOf(o), o.cube);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const bool expert = o.level == engine::Level::Expert;
@@ -493,6 +498,13 @@ int RunMatch(const Options& o, Streams& io) {
                   static_cast<long long>(expert ? m.lostGammons : m.gammons),
                   seconds > 0 ? static_cast<double>(m.games) / seconds : 0.0);
     io.out << text;
+    if (o.cube) {
+        std::snprintf(text, sizeof text,
+                      "games with a double %lld\ndoubles dropped %lld\nconcessions %lld\n",
+                      static_cast<long long>(m.doubled), static_cast<long long>(m.dropped),
+                      static_cast<long long>(m.conceded));
+        io.out << text;
+    }
     return 0;
 }
 
@@ -537,6 +549,8 @@ int RunSelfPlay(const Options& o, Streams& io) {
     }
     const engine::Level against = o.against.value_or(o.level);
     if (o.level != against) return RunMatch(o, io);
+    // The cube is for a match between the levels.
+    if (o.cube) return Usage(io);
     if (o.level == engine::Level::Expert) return RunExpertSelfPlay(o, io);
     const auto start = std::chrono::steady_clock::now();
     const engine::SelfPlayTotals t = engine::SelfPlay(o.games, o.seed);

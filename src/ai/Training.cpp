@@ -11,9 +11,11 @@
 #include <thread>
 #include <vector>
 
+#include "ai/Cube.h"
 #include "ai/MoveSearch.h"
 #include "ai/SearchBoard.h"
 #include "ai/SelfPlay.h"
+#include "game/GameResult.h"
 #include "game/GameSetup.h"
 #include "game/Rules.h"
 
@@ -274,7 +276,11 @@ bool Train(const TrainOptions& o, std::ostream& out, std::string& error) {
 namespace {
 
 struct GameOutcome {
-    int points = 0;  // for the Expert: + won, - lost
+    int points = 0;       // for the Expert: + won, - lost
+    bool gammon = false;  // a gammon or backgammon, the cube apart
+    bool doubled = false;
+    bool dropped = false;
+    bool conceded = false;
 };
 
 SearchTask StandardTask(const Position& board, int onRoll, int die1, int die2) {
@@ -294,16 +300,82 @@ int PointsOf(const Position& board, int winner) {
     return 1 + (c[OutWinGammon] > 0.5f ? 1 : 0) + (c[OutWinBackgammon] > 0.5f ? 1 : 0);
 }
 
+int Other(int side) { return side == Computer ? Human : Computer; }
+
+// The game as the game's computer sees it when `side` plays the computer's
+// part: the board turned round for the human's side, the cube's owner with
+// it. Both levels decide on the cube as the game's computer does.
+GameState AsComputer(const Position& board, int side, int cubeValue, int cubeOwner) {
+    GameState g;
+    g.Board = side == Computer ? board : Mirrored(board);
+    g.CubeValue = static_cast<std::int16_t>(cubeValue);
+    g.CubeOwner = static_cast<std::int16_t>(cubeOwner == Nobody ? Nobody
+                                            : cubeOwner == side ? Computer
+                                                                : Human);
+    g.DoublingEnabled = true;
+    return g;
+}
+
+// The cube before `side`'s roll, as the game's computer handles its own:
+// an offer while the cube is centred or its own and below 32 (the Standard
+// level draws its one-in-eight from `draws`), the other side's answer, then
+// a concession. True when the game ended, with `out` set.
+bool CubeBeforeRoll(const NeuralNet& net, int expert, const Position& board, int side,
+                    DiceGenerator& draws, int& cubeValue, int& cubeOwner, GameOutcome& out) {
+    const int other = Other(side);
+    const GameState mine = AsComputer(board, side, cubeValue, cubeOwner);
+    const int r = static_cast<int>((draws.Next() >> 61) + 1);  // 1 to 8
+    if (cubeOwner != other && cubeValue < 32) {
+        const bool offers = side == expert ? ExpertOffersDouble(net, mine)
+                                           : WantDoubleFor(r, EstimatePosition(mine));
+        if (offers) {
+            out.doubled = true;
+            // The answer is the other side's, as the computer answers the
+            // human's double: the doubler on roll.
+            const GameState theirs = AsComputer(board, other, cubeValue, cubeOwner);
+            const bool takes = other == expert ? ExpertTakesDouble(net, theirs)
+                                               : !DropsDouble(EstimatePosition(theirs));
+            if (!takes) {
+                out.dropped = true;
+                out.points = side == expert ? cubeValue : -cubeValue;
+                return true;
+            }
+            cubeValue *= 2;
+            cubeOwner = other;
+        }
+    }
+    const bool concedes = side == expert ? ExpertConcedes(net, mine)
+                                         : ShouldConcede(mine.Board, EstimatePosition(mine));
+    if (concedes) {
+        const GameResult result = ScoreGame(board, other, true, cubeValue);
+        out.conceded = true;
+        out.gammon = result.kind != ResultKind::Single;
+        out.points = other == expert ? result.points : -result.points;
+        return true;
+    }
+    return false;
+}
+
 // One game with the Expert as `expert` (Computer or Human) from the seed's
-// dice; the computer's side begins when the opening roll says so.
-int PlayMatchGame(const NeuralNet& net, int expert, std::uint64_t seed, ExpertDepth depth) {
+// dice; the computer's side begins when the opening roll says so. With the
+// cube, each side may double before its roll after the opening; the cube's
+// draws come from a generator of their own, so both games of a pair keep
+// the same dice.
+GameOutcome PlayMatchGame(const NeuralNet& net, int expert, std::uint64_t seed, ExpertDepth depth,
+                          bool withCube) {
     DiceGenerator dice(seed);
+    DiceGenerator draws(seed ^ 0xC0BEC0BEC0BEC0BEull);
     Position board = StartingPosition();
+    int cubeValue = 1, cubeOwner = Nobody;
+    GameOutcome out;
     int d1, d2;
     bool first;
     OpeningRoll(dice, d1, d2, first);
     int onRoll = first ? Computer : Human;
     for (int turn = 0; turn < 10'000; ++turn) {
+        if (withCube && turn > 0 &&
+            CubeBeforeRoll(net, expert, board, onRoll, draws, cubeValue, cubeOwner, out))
+            return out;
         if (onRoll == expert) {
             const ExpertChoice c =
                 ChooseExpertMove(net, NetBoardOf(board, onRoll), d1, d2, true, depth);
@@ -321,29 +393,31 @@ int PlayMatchGame(const NeuralNet& net, int expert, std::uint64_t seed, ExpertDe
             }
         }
         if (board.Off[onRoll].Count >= 15) {
-            const int points = PointsOf(board, onRoll);
-            return onRoll == expert ? points : -points;
+            const int points = PointsOf(board, onRoll) * cubeValue;
+            out.gammon = points > cubeValue;
+            out.points = onRoll == expert ? points : -points;
+            return out;
         }
-        onRoll = onRoll == Computer ? Human : Computer;
+        onRoll = Other(onRoll);
         Roll(dice, d1, d2);
     }
-    return 0;
+    return out;
 }
 
 }  // namespace
 
 MatchResult ExpertAgainstStandard(const NeuralNet& net, std::int64_t games, std::uint64_t seed,
-                                  int threads, ExpertDepth depth) {
+                                  int threads, ExpertDepth depth, bool withCube) {
     const std::int64_t pairs = (games + 1) / 2;
-    std::vector<int> first(static_cast<std::size_t>(pairs), 0);
-    std::vector<int> second(static_cast<std::size_t>(pairs), 0);
+    std::vector<GameOutcome> first(static_cast<std::size_t>(pairs));
+    std::vector<GameOutcome> second(static_cast<std::size_t>(pairs));
     std::atomic<std::int64_t> next{0};
     auto work = [&]() {
         for (std::int64_t p; (p = next.fetch_add(1)) < pairs;) {
             const std::uint64_t s = seed * 1000003ull + static_cast<std::uint64_t>(p);
             const auto i = static_cast<std::size_t>(p);
-            first[i] = PlayMatchGame(net, Computer, s, depth);
-            if (2 * p + 1 < games) second[i] = PlayMatchGame(net, Human, s, depth);
+            first[i] = PlayMatchGame(net, Computer, s, depth, withCube);
+            if (2 * p + 1 < games) second[i] = PlayMatchGame(net, Human, s, depth, withCube);
         }
     };
     std::vector<std::thread> pool;
@@ -356,14 +430,17 @@ MatchResult ExpertAgainstStandard(const NeuralNet& net, std::int64_t games, std:
     for (std::int64_t p = 0; p < pairs; ++p) {
         const auto i = static_cast<std::size_t>(p);
         const bool both = 2 * p + 1 < games;
-        for (int r : both ? std::vector<int>{first[i], second[i]} : std::vector<int>{first[i]}) {
+        for (const GameOutcome* g : {&first[i], both ? &second[i] : nullptr}) {
+            if (!g) continue;
             ++m.games;
-            m.points += r;
-            if (r > 0) ++m.wins;
-            if (r >= 2) ++m.gammons;
-            if (r <= -2) ++m.lostGammons;
+            m.points += g->points;
+            if (g->points > 0) ++m.wins;
+            if (g->gammon) ++(g->points > 0 ? m.gammons : m.lostGammons);
+            m.doubled += g->doubled;
+            m.dropped += g->dropped;
+            m.conceded += g->conceded;
         }
-        unitMeans.push_back(both ? (first[i] + second[i]) / 2.0 : first[i]);
+        unitMeans.push_back(both ? (first[i].points + second[i].points) / 2.0 : first[i].points);
     }
     if (m.games > 0) m.perGame = m.points / static_cast<double>(m.games);
     const auto n = static_cast<double>(unitMeans.size());

@@ -52,13 +52,20 @@ struct MatchResult {
     std::int64_t wins = 0;
     std::int64_t gammons = 0;      // won by the Expert, with backgammons
     std::int64_t lostGammons = 0;  // lost by the Expert, with backgammons
+    // With the cube: the games with a double offered, ended by a drop, and
+    // ended by a concession.
+    std::int64_t doubled = 0;
+    std::int64_t dropped = 0;
+    std::int64_t conceded = 0;
 };
 
-// Cubeless games of the Expert against the game's own player. Games go in
-// pairs with the same dice, the Expert on either side; the standard error
-// is that of the pairs' means.
+// Games of the Expert against the game's own player, cubeless unless
+// `withCube`. Games go in pairs with the same dice, the Expert on either
+// side; the standard error is that of the pairs' means. With the cube each
+// level offers, answers and concedes as it does as the game's computer.
 MatchResult ExpertAgainstStandard(const NeuralNet& net, std::int64_t games, std::uint64_t seed,
-                                  int threads, ExpertDepth depth = ExpertDepth::ZeroPly);
+                                  int threads, ExpertDepth depth = ExpertDepth::ZeroPly,
+                                  bool withCube = false);
 
 // One seeded game of the Expert against itself: the number of turns it took
 // and the points the winner scored (1 to 3), or 0 turns when it did not end

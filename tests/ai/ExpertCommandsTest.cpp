@@ -110,6 +110,32 @@ TEST_F(ExpertCommands, MatchesAgainstStandardAndSelfPlay) {
     EXPECT_EQ(self.out.substr(0, 8), "games 2\n");
 }
 
+// With the cube both levels double, answer and concede as the game's
+// computer; the same games seen from either side, and the cube only for a
+// match between the levels.
+TEST_F(ExpertCommands, AMatchWithTheCube) {
+    const Outcome match = Engine(
+        Expert({"selfplay", "--games", "6", "--seed", "5", "--against", "standard", "--cube"}));
+    ASSERT_EQ(match.status, 0) << match.err;
+    EXPECT_NE(match.out.find("games 6\nexpert against standard\n"), std::string::npos);
+    EXPECT_NE(match.out.find("games with a double "), std::string::npos);
+    EXPECT_NE(match.out.find("doubles dropped "), std::string::npos);
+    EXPECT_NE(match.out.find("concessions "), std::string::npos);
+
+    const Outcome reverse =
+        Engine({"selfplay", "--games", "6", "--seed", "5", "--level", "standard", "--against",
+                "expert", "--weights", weights_, "--cube"});
+    ASSERT_EQ(reverse.status, 0) << reverse.err;
+    const auto pointsOf = [](const std::string& out) {
+        return std::stod(out.substr(out.find("points ") + 7));
+    };
+    EXPECT_DOUBLE_EQ(pointsOf(reverse.out), -pointsOf(match.out));
+
+    EXPECT_EQ(Engine({"selfplay", "--games", "2", "--cube"}).status, 2);
+    EXPECT_EQ(Engine(Expert({"selfplay", "--games", "2", "--cube"})).status, 2);
+    EXPECT_EQ(Engine({"best", "--side", "computer", "--cube", Start, "31"}).status, 2);
+}
+
 TEST_F(ExpertCommands, BenchSignatureRepeatsAndLeavesTheStandardOne) {
     const Outcome a = Engine(Expert({"bench"}));
     const Outcome b = Engine(Expert({"bench"}));
