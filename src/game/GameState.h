@@ -38,6 +38,11 @@ struct GameState {
     lodrin::Level Level = lodrin::Level::Standard;
     Rgb HumanColour = RGB(255, 255, 255);
     Rgb ComputerColour = RGB(0, 0, 0);
+    // The Speed dialog's settings, 1 to 10. Each is a delay, not a speed:
+    // the higher, the slower. SpeedDice scales the pauses of the rolling
+    // dice, SpeedPieces a glide's frames and their pauses, SpeedOther the
+    // status line's blinks, the pause before the computer moves and the
+    // time the suggestion and the replay show.
     std::int16_t SpeedDice = 5;
     std::int16_t SpeedPieces = 5;
     std::int16_t SpeedOther = 5;

@@ -32,6 +32,7 @@ public:
     Control cmdRollDice{*this, "cmdRollDice", ControlKind::Button, "&Roll Dice", 5760, 2036, 972,
                         300};
     Control cmdCommit{*this, "cmdCommit", ControlKind::Button, "&Commit", 5760, 2436, 972, 300};
+    // The Undo button: it takes back this turn's steps.
     Control cmdAbort{*this, "cmdAbort", ControlKind::Button, "&Undo", 5760, 2836, 972, 300};
 
     // The frame round the three buttons: Line3/Line4 the light edge (left,
