@@ -26,7 +26,7 @@ std::error_code CheckWritable(const fs::path& path) {
     if (IsLink(path)) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
     std::error_code ec;
     if (!fs::exists(path, ec)) return {};
-    if (!fs::is_regular_file(path, ec)) return std::make_error_code(std::errc::is_a_directory);
+    if (!fs::is_regular_file(path, ec)) return NotAPlainFile(path);
     errno = 0;
     std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
     if (!f.is_open()) return LastError();
@@ -121,6 +121,23 @@ std::error_code Write(const fs::path& path, const char* data, std::size_t size, 
 bool IsLink(const fs::path& path) {
     std::error_code ec;
     return fs::is_symlink(fs::symlink_status(path, ec));
+}
+
+namespace {
+
+class PlainFileCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "lodrin file"; }
+    std::string message(int) const override { return "Not a plain file"; }
+};
+
+}  // namespace
+
+std::error_code NotAPlainFile(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return std::make_error_code(std::errc::is_a_directory);
+    static const PlainFileCategory category;
+    return {1, category};
 }
 
 std::unique_ptr<std::ostream> CreateLogFile(const fs::path& path) {

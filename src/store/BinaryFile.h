@@ -27,6 +27,11 @@ using Bytes = std::vector<std::uint8_t>;
 // a link in its place is a file that cannot be opened.
 bool IsLink(const std::filesystem::path& path);
 
+// Why something that is not a plain file cannot be a user's file: "Is a
+// directory" for a folder, "Not a plain file" for anything else (a named
+// pipe, a device, a socket).
+std::error_code NotAPlainFile(const std::filesystem::path& path);
+
 // A file written from empty as a stream (the evaluation log); null when it
 // cannot be created or a link stands in its place.
 std::unique_ptr<std::ostream> CreateLogFile(const std::filesystem::path& path);

@@ -410,8 +410,7 @@ std::optional<std::string> ReadWhole(const fs::path& path) {
 std::error_code Refusal(const fs::path& path) {
     if (IsLink(path)) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
     std::error_code ec;
-    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec))
-        return std::make_error_code(std::errc::is_a_directory);
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) return NotAPlainFile(path);
     return {};
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <sstream>
@@ -111,6 +112,23 @@ TEST(BinaryFile, ReadFileStartStopsAtLimitAndRefusesWhatIsNoFile) {
     EXPECT_EQ(ReadFileStart(rig.folder / "missing", 4), std::nullopt);
     fs::create_directory(rig.folder / "dir");
     EXPECT_EQ(ReadFileStart(rig.folder / "dir", 4), std::nullopt);
+}
+
+// A named pipe in place of a user's file is neither opened (which would
+// wait for a writer for ever) nor replaced, and the reason says what it is.
+TEST(BinaryFile, ANamedPipeIsRefusedAsNoPlainFile) {
+    StoreRig rig;
+    const fs::path pipe = rig.folder / "Ann.SCR";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(ReadFileStart(pipe, 4), std::nullopt);
+    const std::error_code written = WriteFileStart(pipe, {1, 2, 3, 4});
+    EXPECT_EQ(written.message(), "Not a plain file");
+    EXPECT_EQ(ReplaceFile(pipe, "text").message(), "Not a plain file");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+
+    fs::create_directory(rig.folder / "Bo.SCR");
+    EXPECT_EQ(WriteFileStart(rig.folder / "Bo.SCR", {1, 2, 3, 4}),
+              std::make_error_code(std::errc::is_a_directory));
 }
 
 TEST(BinaryFile, Int16sAreLittleEndianSignedAndShortBuffersReadZero) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -270,6 +271,16 @@ TEST(GameRecorder, ARecordThatCannotBeReadNeverStopsTheGame) {
     // Once a game: the rest of the game goes on without a word.
     EXPECT_EQ(blocked.Record(Event(RecordEventKind::Opening, Nobody, 5, 2)), "");
     EXPECT_EQ(blocked.Finish({Human, ResultKind::Single, 1}), "");
+}
+
+TEST(GameRecorder, ANamedPipeInPlaceOfTheRecordIsNamedForWhatItIs) {
+    RecorderRig r;
+    ASSERT_EQ(::mkfifo(r.file.c_str(), 0600), 0);
+    EXPECT_FALSE(ReadRecordFile(r.file));
+    GameRecorder rec(r.rig.folder, "Ann Lee");
+    const std::string said = rec.BeginGame(r.Header());
+    EXPECT_NE(said.find("(Not a plain file)"), std::string::npos) << said;
+    EXPECT_TRUE(fs::is_fifo(r.file));
 }
 
 TEST(GameRecorder, ALinkInPlaceOfTheRecordIsNeitherWrittenNorRead) {
