@@ -107,6 +107,13 @@ QtPlatform::QtPlatform(lodrin::SettingsStore& settings) : settings_(settings) {
     pauseTimer_.setSingleShot(true);
     pauseTimer_.setTimerType(Qt::PreciseTimer);
     connect(&pauseTimer_, &QTimer::timeout, this, &QtPlatform::EndPauses);
+    soundRest_.setSingleShot(true);
+    soundRest_.setInterval(SoundRestMs);
+    // A sound still playing then (the long ones at game end) is asked
+    // about again a moment later.
+    connect(&soundRest_, &QTimer::timeout, this, [this] {
+        if (!sound_.Rest()) soundRest_.start(500);
+    });
     Randomize();
 }
 
@@ -288,6 +295,7 @@ void QtPlatform::EndPauses() {
 void QtPlatform::PlaySound(const std::string& path) {
     // A new sound replaces the one playing; nothing ever waits for a sound.
     sound_.Play(path);
+    soundRest_.start(SoundRestMs);
 }
 
 lodrin::ScreenPoint QtPlatform::GetCursorPos() {

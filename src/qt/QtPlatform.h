@@ -72,6 +72,8 @@ public:
     // Starts opening the audio device in the background, ahead of the first
     // sound (the main window's first showing); PlaySound does it otherwise.
     void PrepareSound() { sound_.Prepare(); }
+    // How long after the last sound's start the sound device rests.
+    static constexpr int SoundRestMs = 3000;
     const SoundOutput& Sound() const { return sound_; }
 
     // How many pauses are waiting at this moment.
@@ -129,6 +131,8 @@ private:
     std::vector<QPointer<QDialog>> dialogs_;
 
     SoundOutput sound_;
+    // Rests the sound device once no sound has started for a while.
+    QTimer soundRest_;
 
     std::mt19937_64 rng_{5489u};
 };

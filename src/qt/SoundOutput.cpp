@@ -80,6 +80,11 @@ struct SoundOutput::Device {
     LPALGENBUFFERS alGenBuffers = nullptr;
     LPALDELETEBUFFERS alDeleteBuffers = nullptr;
     LPALBUFFERDATA alBufferData = nullptr;
+    LPALGETSOURCEI alGetSourcei = nullptr;
+    // Resting the device (ALC_SOFT_pause_device); null where the library
+    // lacks them, and the device then never rests.
+    LPALCDEVICEPAUSESOFT alcDevicePauseSOFT = nullptr;
+    LPALCDEVICERESUMESOFT alcDeviceResumeSOFT = nullptr;
 
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
@@ -102,8 +107,10 @@ struct SoundOutput::Device {
                Load(library, alSourceStop, "alSourceStop") &&
                Load(library, alGenBuffers, "alGenBuffers") &&
                Load(library, alDeleteBuffers, "alDeleteBuffers") &&
-               Load(library, alBufferData, "alBufferData");
+               Load(library, alBufferData, "alBufferData") &&
+               Load(library, alGetSourcei, "alGetSourcei");
     }
+    bool CanRest() const { return alcDevicePauseSOFT && alcDeviceResumeSOFT; }
 
     ~Device() {
         // The library itself stays loaded: its threads and exit handlers
@@ -132,6 +139,9 @@ std::unique_ptr<SoundOutput::Device> OpenDevice(const std::string& configFile) {
         SayOnce("the sound library lacks functions it should have; playing on without sound");
         return nullptr;
     }
+    if (!Load(d->library, d->alcDevicePauseSOFT, "alcDevicePauseSOFT") ||
+        !Load(d->library, d->alcDeviceResumeSOFT, "alcDeviceResumeSOFT"))
+        d->alcDevicePauseSOFT = nullptr;
     SetAlsaErrorHandler setHandler = nullptr;
     if (Load(d->library, setHandler, "snd_lib_error_set_handler")) setHandler(QuietAlsa);
 
@@ -180,6 +190,18 @@ void SoundOutput::DropDevice() {
         if (buffer) device_->alDeleteBuffers(1, &buffer);
     buffers_.clear();
     device_.reset();
+    resting_ = false;
+}
+
+bool SoundOutput::Rest() {
+    if (!device_ || resting_ || !device_->CanRest()) return true;
+    Device& d = *device_;
+    ALint state = AL_STOPPED;
+    d.alGetSourcei(d.source, AL_SOURCE_STATE, &state);
+    if (state == AL_PLAYING) return false;
+    d.alcDevicePauseSOFT(d.device);
+    resting_ = true;
+    return true;
 }
 
 bool SoundOutput::Connected() const {
@@ -322,6 +344,10 @@ void SoundOutput::Play(const std::string& path) {
     d.alSourceStop(d.source);
     const unsigned buffer = BufferFor(path);
     if (!buffer) return;
+    if (resting_) {
+        d.alcDeviceResumeSOFT(d.device);
+        resting_ = false;
+    }
     d.alSourcei(d.source, AL_BUFFER, static_cast<ALint>(buffer));
     d.alSourcePlay(d.source);
 }

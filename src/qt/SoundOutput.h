@@ -10,7 +10,9 @@
 // and a machine without it, or without any audio device, plays on in
 // silence after one line on standard error. A device that goes away while
 // the game runs (its sound server stopped or restarted) is opened again in
-// the background, at a sound, every two seconds until it is back.
+// the background, at a sound, every two seconds until it is back. While
+// no sound plays for a while the device rests (the platform asks), so the
+// game waiting for its player costs nothing.
 
 #include <chrono>
 #include <future>
@@ -37,6 +39,12 @@ public:
     void Play(const std::string& path);
     // Stops the sound playing, if any.
     void Stop();
+    // Rests the device while no sound plays: the library stops mixing and
+    // the sound server's stream stops with it, so a game waiting for its
+    // player costs no processor time; the next sound wakes it. False while a
+    // sound still plays (ask again later), true otherwise.
+    bool Rest();
+    bool Resting() const { return resting_; }
     // Off, the device is closed and nothing plays (a device still opening
     // is waited for a moment and closed too); on, it is prepared again. On
     // to begin with.
@@ -82,6 +90,7 @@ private:
     // `nextLook_` on, each look two seconds after the one before.
     bool lost_ = false;
     bool on_ = true;
+    bool resting_ = false;
     std::chrono::steady_clock::time_point nextLook_;
 };
 

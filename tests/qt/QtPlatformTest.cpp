@@ -330,6 +330,27 @@ TEST_F(QtPlatformTest, SoundsOffCloseTheDeviceAndOnOpensItAgain) {
     EXPECT_EQ(platform.Sound().Current(), SoundOutput::State::Ready);
 }
 
+// A while after the last sound the device rests, costing nothing while the
+// player thinks; the next sound wakes it and plays.
+TEST_F(QtPlatformTest, TheDeviceRestsWhenQuietAndTheNextSoundWakesIt) {
+    const char* drivers = std::getenv("ALSOFT_DRIVERS");
+    if (!drivers || drivers != std::string("null")) GTEST_SKIP() << "needs the silent device";
+    const std::string click = std::string(LODRIN_PROGRAM_FOLDER) + "/MoveSnd.wav";
+    platform.PrepareSound();
+    QElapsedTimer clock;
+    clock.start();
+    while (platform.Sound().Current() != SoundOutput::State::Ready && clock.elapsed() < 5000)
+        platform.PlaySound(click);
+    ASSERT_EQ(platform.Sound().Current(), SoundOutput::State::Ready);
+    platform.Pause(QtPlatform::SoundRestMs / 2);
+    EXPECT_FALSE(platform.Sound().Resting());
+    platform.Pause(QtPlatform::SoundRestMs / 2 + 300);
+    EXPECT_TRUE(platform.Sound().Resting());
+    platform.PlaySound(click);
+    EXPECT_FALSE(platform.Sound().Resting());
+    EXPECT_EQ(platform.Sound().Current(), SoundOutput::State::Ready);
+}
+
 TEST_F(QtPlatformTest, EndProgramFlushesTheSettingsFirst) {
     EXPECT_THROW(platform.EndProgram(), ProgramEnded);
     EXPECT_EQ(settings.flushes, 1);

@@ -257,15 +257,22 @@ bool ServerHasAStream() {
     return std::system("pactl list short sink-inputs 2>/dev/null | grep -q .") == 0;
 }
 
-int RestartCheck(const std::string& restart, const std::string& folder) {
-    lodrin::test::FakeSettings settings;
-    lodrin::qt::QtPlatform platform(settings);
-    const std::string click = folder + "/" + lodrin::asset::MoveSound;
-    platform.PrepareSound();
-    if (!WaitForDevice(platform, click, 5000) || !ServerHasAStream()) {
-        std::fprintf(stderr, "the sound device did not open\n");
-        std::_Exit(1);
-    }
+// Whether that stream is stopped (corked): nothing is mixed or sent.
+bool ServerStreamStopped() {
+    return std::system("pactl list sink-inputs 2>/dev/null | grep -q 'Corked: yes'") == 0;
+}
+
+// Waits out the quiet time after which the device rests; true when it rests
+// and the server's stream has stopped.
+bool RestsWhenQuiet(lodrin::qt::QtPlatform& platform) {
+    platform.Pause(lodrin::qt::QtPlatform::SoundRestMs + 500);
+    return platform.Sound().Resting() && ServerStreamStopped();
+}
+
+// The server started again under the platform's open device: the device is
+// found gone and opened again. Ends the program unless it comes back.
+int RestartCheck(lodrin::qt::QtPlatform& platform, const std::string& restart,
+                 const std::string& click) {
     if (std::system(restart.c_str()) != 0) {
         std::fprintf(stderr, "the sound server did not start again\n");
         std::_Exit(1);
@@ -283,13 +290,35 @@ int RestartCheck(const std::string& restart, const std::string& folder) {
     std::printf("after the server's restart the device is %s after %.0f ms\n",
                 back ? "back" : "NOT back", Ms(Clock::now(), restarted));
     std::fflush(stdout);
-    std::_Exit(back ? 0 : 1);
+    if (!back) std::_Exit(1);
+    return 0;
+}
+
+int RestartChecks(const std::string& restart, const std::string& folder) {
+    lodrin::test::FakeSettings settings;
+    lodrin::qt::QtPlatform platform(settings);
+    const std::string click = folder + "/" + lodrin::asset::MoveSound;
+    platform.PrepareSound();
+    if (!WaitForDevice(platform, click, 5000) || !ServerHasAStream()) {
+        std::fprintf(stderr, "the sound device did not open\n");
+        std::_Exit(1);
+    }
+    RestartCheck(platform, restart, click);
+    // Once more while the device rests: it is found gone at the next sound
+    // all the same.
+    if (!RestsWhenQuiet(platform)) {
+        std::fprintf(stderr, "the sound device did not rest\n");
+        std::_Exit(1);
+    }
+    std::printf("resting: ");
+    RestartCheck(platform, restart, click);
+    std::_Exit(0);
 }
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--restart") {
         QApplication app(argc, argv);
-        return RestartCheck(argv[2], argv[3]);
+        return RestartChecks(argv[2], argv[3]);
     }
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s PROGRAM_FOLDER < recording\n", argv[0]);
@@ -361,6 +390,13 @@ int main(int argc, char** argv) {
     const Sound& click = sounds[1];
     const Sound& stack = sounds[2];
     for (int i = 0; i < 50; ++i) play((i * 7) % 3 == 0 ? stack : click, 0);
+    // A quiet spell rests the device; the sounds after it come as soon.
+    if (!RestsWhenQuiet(platform)) {
+        std::fprintf(stderr, "the sound device did not rest while nothing played\n");
+        std::_Exit(1);
+    }
+    const std::size_t afterRest = events.size();
+    for (const Sound& s : sounds) play(s, 200);
     // By hand, LODRIN_SOUND_MINUTES=N goes on for N minutes of turns as a
     // game has them: a roll, then steps a moment apart, now and then a hit
     // or a piece borne off, and a result every forty turns.
@@ -400,6 +436,10 @@ int main(int argc, char** argv) {
                         k + 1, e.sound->name.c_str(), f.delayMs, f.correlation, f.worstWindow,
                         f.worstAtMs, whole ? "" : "  NOT HEARD WHOLE");
     }
+    std::printf("after the device rested:");
+    for (std::size_t k = afterRest; k < afterRest + sounds.size(); ++k)
+        std::printf(" %.1f", delays[k]);
+    std::printf(" ms\n");
     std::vector<double> sorted = delays;
     std::sort(sorted.begin(), sorted.end());
     std::printf(
