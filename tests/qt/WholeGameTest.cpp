@@ -458,16 +458,15 @@ TEST_P(WholeGameTest, AGameAgainstTheExpertEndsAndIsScoredApart) {
     boxes->playAgain = {};  // No after the first game
     boxes->direction = GetParam();
     boxes->opponent = QStringLiteral("E&xpert");
-    QString caption;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (caption.isEmpty() && G().Turn == Human && DiceRolled(game->Ctx()))
-            caption = view->windowTitle();
-    });
-    watch.start(5);
+    // Every caption the window shows, as it changes: a sample taken now and
+    // then could miss a short game's turns.
+    QStringList captions{view->windowTitle()};
+    QObject::connect(&*view, &QWidget::windowTitleChanged,
+                     [&](const QString& title) { captions.push_back(title); });
     int actions = 0;
     ASSERT_TRUE(Play(3000, actions)) << "the program did not end within " << actions << " actions";
-    EXPECT_EQ(caption, QStringLiteral("Lodrin [Ann] Expert"));
+    EXPECT_TRUE(captions.contains(QStringLiteral("Lodrin [Ann] Expert")))
+        << captions.join(" | ").toStdString();
     std::vector<std::string> results;
     for (const std::string& t : boxes->texts) {
         EXPECT_TRUE(Expected(t)) << "an unexpected message: " << t;
