@@ -271,8 +271,8 @@ bool RestsWhenQuiet(lodrin::qt::QtPlatform& platform) {
 
 // The server started again under the platform's open device: the device is
 // found gone and opened again. Ends the program unless it comes back.
-int RestartCheck(lodrin::qt::QtPlatform& platform, const std::string& restart,
-                 const std::string& click) {
+void RestartCheck(lodrin::qt::QtPlatform& platform, const std::string& restart,
+                  const std::string& click) {
     if (std::system(restart.c_str()) != 0) {
         std::fprintf(stderr, "the sound server did not start again\n");
         std::_Exit(1);
@@ -291,7 +291,6 @@ int RestartCheck(lodrin::qt::QtPlatform& platform, const std::string& restart,
                 back ? "back" : "NOT back", Ms(Clock::now(), restarted));
     std::fflush(stdout);
     if (!back) std::_Exit(1);
-    return 0;
 }
 
 int RestartChecks(const std::string& restart, const std::string& folder) {
