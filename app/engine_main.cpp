@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/EngineCommands.h"
-#include "store/MatExport.h"
+#include "tools/EngineCommands.h"
+#include "tools/ExportMat.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

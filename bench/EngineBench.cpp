@@ -12,8 +12,8 @@
 #include "ai/Evaluator.h"
 #include "ai/MoveSearch.h"
 #include "ai/SearchBoard.h"
-#include "ai/SelfPlay.h"
 #include "game/GameSetup.h"
+#include "tools/SelfPlay.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "ai/Expert.h"
 #include "ai/NetMoves.h"
 #include "ai/NeuralNet.h"
-#include "ai/SelfPlay.h"
-#include "ai/Training.h"
+#include "tools/SelfPlay.h"
+#include "tools/Training.h"
 
 namespace {
 

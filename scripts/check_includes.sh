@@ -16,6 +16,7 @@ declare -A allowed=(
     [display]="ui game platform"
     [store]="ui game platform"
     [flow]="ui ai display store game platform"
+    [tools]="ai store game platform"
     [qt]="flow ui ai display store game platform"
 )
 
@@ -60,7 +61,7 @@ done < <(grep -rn --include='*.h' --include='*.cpp' -E '^[[:space:]]*(class|stru
 # a StoreRig (tests/support/StoreRig.h), the game's nothing, the window
 # models' and the board display's a WindowRig (tests/support/WindowRig.h);
 # none the whole TestRig.
-for area in game ai ui display store; do
+for area in game ai ui display store tools; do
     while IFS=: read -r file line text; do
         echo "$file:$line: the $area tests may not include the flow: $text"
         status=1
@@ -70,6 +71,7 @@ done
 
 if [ "$status" -ne 0 ]; then
     echo "Allowed: platform -> none; game -> platform; ui, ai -> game, platform;" \
-         "display, store -> ui, game, platform; flow -> every core folder; qt -> all." >&2
+         "display, store -> ui, game, platform; flow -> every core folder;" \
+         "tools -> ai, store, game, platform; qt -> all but tools." >&2
 fi
 exit "$status"

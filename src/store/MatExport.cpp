@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/MatExport.h"
 
-#include <filesystem>
 #include <ostream>
 #include <sstream>
 
@@ -314,34 +313,6 @@ std::optional<MatMatch> ParseMat(const std::string& text) {
     }
     if (match.length < 0) return std::nullopt;
     return match;
-}
-
-int RunExportMat(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1) {
-        err << "usage: lodrin-engine export-mat FILE\n";
-        return 2;
-    }
-    const std::filesystem::path path = args[0];
-    const std::optional<RecordFileContent> content = ReadRecordFile(path);
-    if (!content) {
-        err << "lodrin-engine: cannot read " << path.string() << "\n";
-        return 2;
-    }
-    if (content->damaged)
-        err << "lodrin-engine: part of " << path.string()
-            << " could not be read; the games are exported as far as they could be read\n";
-    std::string human;
-    for (const GameRecord& g : content->games)
-        if (!g.player.empty()) human = g.player;
-    if (human.empty()) human = path.stem().string();
-    int left = 0;
-    for (const GameRecord& g : content->games)
-        if (!ExportableAsMatch(g)) ++left;
-    if (left > 0)
-        err << "lodrin-engine: " << left << (left == 1 ? " game is" : " games are")
-            << " left out: resumed from a position, not played from the start\n";
-    out << ExportMat(content->games, human, "");
-    return 0;
 }
 
 }  // namespace lodrin

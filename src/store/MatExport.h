@@ -59,9 +59,4 @@ struct MatMatch {
 // nullopt when the text is not a .mat match.
 std::optional<MatMatch> ParseMat(const std::string& text);
 
-// `lodrin-engine export-mat FILE`: the .mat of a record file on `out`,
-// messages on `err`. Returns the exit status: 0, or 2 when the file cannot
-// be read.
-int RunExportMat(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-
 }  // namespace lodrin

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ai/EngineCommands.h"
+#include "tools/EngineCommands.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,11 +22,11 @@
 #include "ai/NeuralNet.h"
 #include "ai/PositionId.h"
 #include "ai/SearchBoard.h"
-#include "ai/SelfPlay.h"
-#include "ai/Training.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "game/Rules.h"
+#include "tools/SelfPlay.h"
+#include "tools/Training.h"
 
 namespace lodrin {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ai/SelfPlay.h"
+#include "tools/SelfPlay.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ai/Training.h"
+#include "tools/Training.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,10 +14,10 @@
 #include "ai/Cube.h"
 #include "ai/MoveSearch.h"
 #include "ai/SearchBoard.h"
-#include "ai/SelfPlay.h"
 #include "game/GameResult.h"
 #include "game/GameSetup.h"
 #include "game/Rules.h"
+#include "tools/SelfPlay.h"
 
 namespace lodrin::engine {
 

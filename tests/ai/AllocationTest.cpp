@@ -8,8 +8,8 @@
 #include <new>
 
 #include "ai/Choice.h"
-#include "ai/SelfPlay.h"
 #include "support/Boards.h"
+#include "tools/SelfPlay.h"
 
 namespace {
 

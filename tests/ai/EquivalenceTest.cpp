@@ -14,10 +14,10 @@
 #include "ai/Evaluation.h"
 #include "ai/MoveSearch.h"
 #include "ai/SearchBoard.h"
-#include "ai/SelfPlay.h"
 #include "game/Rules.h"
 #include "game/TurnLegality.h"
 #include "support/Boards.h"
+#include "tools/SelfPlay.h"
 
 namespace lodrin {
 namespace {

@@ -23,11 +23,11 @@
 #include "ai/NeuralNet.h"
 #include "ai/PositionId.h"
 #include "ai/SearchBoard.h"
-#include "ai/SelfPlay.h"
-#include "ai/Training.h"
 #include "game/GameSetup.h"
 #include "game/Rules.h"
 #include "support/StoreRig.h"
+#include "tools/SelfPlay.h"
+#include "tools/Training.h"
 
 namespace lodrin {
 namespace {

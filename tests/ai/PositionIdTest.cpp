@@ -7,8 +7,8 @@
 #include <array>
 
 #include "ai/PositionId.h"
-#include "ai/SelfPlay.h"
 #include "support/Boards.h"
+#include "tools/SelfPlay.h"
 
 namespace lodrin {
 namespace {

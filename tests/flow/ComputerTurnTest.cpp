@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "ai/SelfPlay.h"
 #include "flow/ComputerTurn.h"
 #include "flow/Phase.h"
 #include "support/Boards.h"
 #include "support/Rolls.h"
 #include "support/TestRig.h"
+#include "tools/SelfPlay.h"
 #include "ui/MainWindow.h"
 
 namespace lodrin {

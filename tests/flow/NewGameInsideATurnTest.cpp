@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "ai/Cube.h"
-#include "ai/SelfPlay.h"
 #include "flow/Phase.h"
 #include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
 #include "support/Boards.h"
 #include "support/Rolls.h"
 #include "support/TestRig.h"
+#include "tools/SelfPlay.h"
 #include "ui/MainWindow.h"
 
 namespace lodrin {

@@ -13,7 +13,6 @@
 
 #include "ai/Expert.h"
 #include "ai/NeuralNet.h"
-#include "ai/Training.h"
 #include "flow/ComputerTurn.h"
 #include "flow/Opponent.h"
 #include "flow/Preferences.h"
@@ -23,6 +22,7 @@
 #include "store/UserFiles.h"
 #include "support/FileHelpers.h"
 #include "support/TestRig.h"
+#include "tools/Training.h"
 #include "ui/MainWindow.h"
 
 namespace lodrin::test {

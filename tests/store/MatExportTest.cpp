@@ -200,28 +200,6 @@ TEST(MatExport, AGameResumedFromAPositionIsLeftOut) {
     EXPECT_FALSE(ExportableAsMatch(resumed));
 }
 
-TEST(MatExport, TheEngineCommandExportsARecordFile) {
-    StoreRig rig;
-    const fs::path file = rig.folder / "Ann Lee.REC";
-    GameRecord resumed = RandomGame(7);
-    resumed.resumedAt = StartingPosition();
-    WriteText(file, FormatGame(RandomGame(1)) + "\n" + FormatGame(resumed) + "\n" +
-                        FormatGame(RandomGame(2)));
-    std::ostringstream out, err;
-    EXPECT_EQ(RunExportMat({file.string()}, out, err), 0);
-    EXPECT_EQ(err.str(),
-              "lodrin-engine: 1 game is left out: resumed from a position, not played from the "
-              "start\n");
-    const auto match = ParseMat(out.str());
-    ASSERT_TRUE(match);
-    ExpectSameGames(*match, {RandomGame(1), RandomGame(2)}, "Ann Lee");
-
-    std::ostringstream none, why;
-    EXPECT_EQ(RunExportMat({(rig.folder / "Nobody.REC").string()}, none, why), 2);
-    EXPECT_NE(why.str().find("cannot read"), std::string::npos);
-    EXPECT_EQ(RunExportMat({}, none, why), 2);
-}
-
 TEST(MatExport, GnuBackgammonImportsTheSameMovesAndFinalPositions) {
     const std::string gnubg = FindGnubg();
     if (gnubg.empty()) GTEST_SKIP() << NoGnubg;

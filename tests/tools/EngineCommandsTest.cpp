@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ai/EngineCommands.h"
 #include "ai/PositionId.h"
 #include "support/Boards.h"
+#include "tools/EngineCommands.h"
 
 namespace lodrin {
 namespace {

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "ai/EngineCommands.h"
 #include "ai/NeuralNet.h"
-#include "ai/Training.h"
 #include "support/StoreRig.h"
+#include "tools/EngineCommands.h"
+#include "tools/Training.h"
 
 namespace lodrin {
 namespace {

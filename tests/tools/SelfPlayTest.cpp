@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/SelfPlay.h"
 #include "support/Boards.h"
+#include "tools/SelfPlay.h"
 
 namespace lodrin {
 namespace {

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// `lodrin-engine export-mat FILE`: a user's game record (NAME.REC) as a .mat
+// match.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace lodrin {
+
+// The .mat of a record file on `out`, messages on `err`. Returns the exit
+// status: 0, or 2 when the file cannot be read.
+int RunExportMat(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace lodrin
