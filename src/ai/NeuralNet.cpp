@@ -7,7 +7,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+
+#include "ai/DataFile.h"
 
 namespace lodrin::engine {
 
@@ -201,7 +202,6 @@ Chances NeuralNet::Evaluate(const NetBoard& board) const {
 namespace {
 
 constexpr char kMagic[8] = {'L', 'D', 'R', 'N', 'N', 'E', 'T', '\0'};
-constexpr int kMostHidden = 1024;
 
 std::uint64_t Fnv1a(const char* data, std::size_t size) {
     std::uint64_t hash = 1469598103934665603ull;
@@ -210,6 +210,13 @@ std::uint64_t Fnv1a(const char* data, std::size_t size) {
         hash *= 1099511628211ull;
     }
     return hash;
+}
+
+// A weight as the sentences show it: "3e+38", "1000".
+std::string FormatWeight(float f) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(f));
+    return text;
 }
 
 void PutUint(std::string& out, std::uint64_t v, int bytes) {
@@ -236,6 +243,12 @@ void PutFloats(std::string& out, const std::vector<float>& values) {
 constexpr std::size_t kHeaderSize = 8 + 4 * 4 + 8;
 
 }  // namespace
+
+std::uint64_t NetFileSize(int hiddenUnits) {
+    const auto hidden = static_cast<std::uint64_t>(hiddenUnits);
+    const std::uint64_t floats = (kInputs + kOutputs) * hidden + hidden + kOutputs;
+    return kHeaderSize + 4 * floats + 8;
+}
 
 std::string NetFileBytes(const NeuralNet& net) {
     std::string out(kMagic, sizeof kMagic);
@@ -275,9 +288,7 @@ std::optional<NeuralNet> NetFromBytes(const std::string& bytes, std::string& err
         error = "the weights file is for a network of another shape";
         return std::nullopt;
     }
-    const std::size_t floats =
-        static_cast<std::size_t>((inputs + outputs) * hidden + hidden + outputs);
-    const std::size_t expected = kHeaderSize + 4 * floats + 8;
+    const auto expected = static_cast<std::size_t>(NetFileSize(static_cast<int>(hidden)));
     if (bytes.size() < expected) {
         error = "the weights file is too short";
         return std::nullopt;
@@ -300,6 +311,12 @@ std::optional<NeuralNet> NetFromBytes(const std::string& bytes, std::string& err
             at += 4;
             if (!std::isfinite(f)) {
                 error = "the weights file holds a value that is not a finite number";
+                return std::nullopt;
+            }
+            if (std::fabs(f) > kLargestWeight) {
+                error = "the weights file holds a weight of " + FormatWeight(f) +
+                        ", beyond the largest a trained network has (" +
+                        FormatWeight(kLargestWeight) + " either way)";
                 return std::nullopt;
             }
         }
@@ -329,14 +346,9 @@ bool SaveNet(const NeuralNet& net, const std::string& path, std::string& error) 
 }
 
 std::optional<NeuralNet> LoadNet(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "the weights file " + path + " cannot be read";
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    const auto net = NetFromBytes(content.str(), error);
+    const auto bytes = ReadDataFile(path, "the weights file", NetFileSize(kMostHidden), error);
+    if (!bytes) return std::nullopt;
+    const auto net = NetFromBytes(*bytes, error);
     if (!net) error += " (" + path + ")";
     return net;
 }

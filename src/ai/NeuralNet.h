@@ -82,6 +82,16 @@ struct NeuralNet {
 // b1, w2 and b2 (IEEE little-endian), and a uint64 FNV-1a hash of all that
 // precedes it.
 constexpr std::uint32_t kNetFileVersion = 1;
+// The widest hidden layer a weights file may give.
+constexpr int kMostHidden = 1024;
+// The size of the weights file of a network with that many hidden units;
+// the reader takes no longer file than the widest network's.
+std::uint64_t NetFileSize(int hiddenUnits);
+// The largest weight (in magnitude) the reader accepts. Training keeps its
+// weights within about ten (the shipped network's largest is 9.5); a value
+// a hundred times that is a damaged or hand-made file, and would drive every
+// unit it feeds to its limit.
+constexpr float kLargestWeight = 1000.0f;
 std::string NetFileBytes(const NeuralNet& net);
 // nullopt with `error` set (a sentence for the user) when the bytes are not
 // a sound weights file of this version and input encoding.

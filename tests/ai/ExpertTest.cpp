@@ -218,6 +218,31 @@ TEST_F(WeightsFile, DamagedFilesAreRefused) {
         EXPECT_NE(ErrorOf(engine::NetFileBytes(broken)).find("not a finite number"),
                   std::string::npos);
     }
+    // Finite, but far beyond anything training makes: refused, in every
+    // part of the network, naming the value and the bound.
+    const struct {
+        std::vector<float> engine::NeuralNet::*part;
+        float value;
+        const char* says;
+    } beyond[] = {
+        {&engine::NeuralNet::w1, 3e38f,
+         "a weight of 3e+38, beyond the largest a trained network "
+         "has (1000 either way)"},
+        {&engine::NeuralNet::b1, -1000.5f, "a weight of -1000.5,"},
+        {&engine::NeuralNet::w2, 1001.0f, "a weight of 1001,"},
+        {&engine::NeuralNet::b2, -3e38f, "a weight of -3e+38,"},
+    };
+    for (const auto& c : beyond) {
+        engine::NeuralNet broken = net;
+        (broken.*c.part).back() = c.value;
+        EXPECT_NE(ErrorOf(engine::NetFileBytes(broken)).find(c.says), std::string::npos) << c.says;
+    }
+    // The bound itself is a weight like any other.
+    engine::NeuralNet edge = net;
+    edge.w1.front() = engine::kLargestWeight;
+    edge.b2.front() = -engine::kLargestWeight;
+    std::string error;
+    EXPECT_TRUE(engine::NetFromBytes(engine::NetFileBytes(edge), error)) << error;
 }
 
 TEST_F(WeightsFile, SavedAndLoaded) {
@@ -237,6 +262,17 @@ TEST_F(WeightsFile, SavedAndLoaded) {
     EXPECT_NE(error.find("too short"), std::string::npos);
     EXPECT_NE(error.find("empty.net"), std::string::npos);
     EXPECT_FALSE(engine::LoadNet(folder.string(), error));  // a folder
+    EXPECT_NE(error.find("is a folder, not a plain file"), std::string::npos) << error;
+
+    // The widest network's file is the longest read; one byte more is
+    // refused before any of it is read.
+    const engine::NeuralNet widest = engine::NeuralNet::Zero(engine::kMostHidden);
+    ASSERT_TRUE(engine::SaveNet(widest, path, error)) << error;
+    EXPECT_EQ(std::filesystem::file_size(path), engine::NetFileSize(engine::kMostHidden));
+    ASSERT_TRUE(engine::LoadNet(path, error)) << error;
+    std::filesystem::resize_file(path, engine::NetFileSize(engine::kMostHidden) + 1);
+    EXPECT_FALSE(engine::LoadNet(path, error));
+    EXPECT_NE(error.find("is larger than any the program reads"), std::string::npos) << error;
     std::filesystem::remove_all(folder);
 }
 

@@ -5,6 +5,7 @@
 // the Expert's part in the computer's turn.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <filesystem>
@@ -124,6 +125,15 @@ TEST(Opponent, WithoutWeightsExpertIsNotOffered) {
     LoadExpert(rig.ctx, net);
     EXPECT_EQ(rig.ctx.expert, nullptr);
     EXPECT_NE(rig.ctx.expertError.find("too short"), std::string::npos);
+
+    // A named pipe in its place neither holds up the start nor half-loads.
+    fs::remove(rig.folder / "expert.net");
+    ASSERT_EQ(::mkfifo((rig.folder / "expert.net").c_str(), 0600), 0);
+    rig.WithExpert();
+    LoadExpert(rig.ctx, net);
+    EXPECT_FALSE(net);
+    EXPECT_EQ(rig.ctx.expert, nullptr);
+    EXPECT_NE(rig.ctx.expertError.find("is not a plain file"), std::string::npos);
 }
 
 TEST(Opponent, MakeDefaultKeepsTheDefaultsFileAndStoresTheLevel) {

@@ -4,6 +4,7 @@
 // weights that cannot be used.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -161,6 +162,41 @@ TEST_F(ExpertCommands, WeightsThatCannotBeUsed) {
     }
     // The Standard level needs no weights.
     EXPECT_EQ(Engine({"best", "--side", "computer", "--weights", missing, Start, "31"}).status, 0);
+}
+
+TEST_F(ExpertCommands, WeightsThatAreNoFileOrOutOfBoundsAreRefusedAtOnce) {
+    const std::string pipe = (folder_ / "pipe.net").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    engine::NeuralNet wild = engine::RandomNet(8, 21);
+    wild.w2[3] = 3e38f;
+    const std::string beyond = (folder_ / "wild.net").string();
+    { std::ofstream(beyond, std::ios::binary) << engine::NetFileBytes(wild); }
+    const struct {
+        std::string path;
+        const char* says;
+    } cases[] = {
+        {pipe, "is not a plain file"},         // no wait for a writer
+        {"/dev/zero", "is not a plain file"},  // no endless read
+        {folder_.string(), "is a folder, not a plain file"},
+        {beyond, "a weight of 3e+38"},
+    };
+    const std::string output = (folder_ / "out.net").string();
+    for (const auto& c : cases) {
+        const Outcome best = Engine(
+            {"best", "--side", "human", "--level", "expert", "--weights", c.path, Start, "31"});
+        EXPECT_EQ(best.status, 2) << c.path;
+        EXPECT_TRUE(best.out.empty()) << best.out;
+        EXPECT_NE(best.err.find("the Expert level is not available: the weights file"),
+                  std::string::npos)
+            << best.err;
+        EXPECT_NE(best.err.find(c.says), std::string::npos) << best.err;
+
+        const Outcome train =
+            Engine({"train", "--games", "0", "--start", c.path, "--output", output});
+        EXPECT_EQ(train.status, 2) << c.path;
+        EXPECT_NE(train.err.find(c.says), std::string::npos) << train.err;
+        EXPECT_FALSE(std::filesystem::exists(output));
+    }
 }
 
 TEST(ExpertCommandLine, BadOptions) {
