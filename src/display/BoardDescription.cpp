@@ -23,9 +23,19 @@ constexpr const char* kQuadrantNames[5] = {"", "Lower right quarter", "Lower lef
 
 std::string DescribePieces(int owner, int count) {
     if (count <= 0) return "no pieces";
-    if (owner == Human) return std::to_string(count) + " of your pieces";
-    if (owner == Computer) return std::to_string(count) + " of my pieces";
+    // One piece is said as one: "1 piece of yours", never "1 of your pieces".
+    if (owner == Human)
+        return count == 1 ? "1 piece of yours" : std::to_string(count) + " of your pieces";
+    if (owner == Computer)
+        return count == 1 ? "1 piece of mine" : std::to_string(count) + " of my pieces";
     return Count(count, "piece");
+}
+
+std::string DescribeCube(int value, int owner, int side) {
+    const std::string at = "at " + std::to_string(value);
+    if (owner != Human && owner != Computer) return at + ", in the middle";
+    if (owner == side) return at + (side == Human ? ", yours" : ", mine");
+    return owner == Human ? "empty, the cube is yours" : "empty, the cube is mine";
 }
 
 void DescribeBoard(Env& env) {
@@ -52,9 +62,8 @@ void DescribeBoard(Env& env) {
         {"Your pieces borne off", Count(g.Board.Off[Human].Count, "piece")});
     m.picUpperBin.SetAccessible(
         {"My pieces borne off", Count(g.Board.Off[Computer].Count, "piece")});
-    const std::string cube = "at " + std::to_string(g.CubeValue);
-    m.picBtmCube.SetAccessible({"Your cube", g.CubeOwner == Human ? cube : "not owned"});
-    m.picTopCube.SetAccessible({"My cube", g.CubeOwner == Computer ? cube : "not owned"});
+    m.picBtmCube.SetAccessible({"Your cube", DescribeCube(g.CubeValue, g.CubeOwner, Human)});
+    m.picTopCube.SetAccessible({"My cube", DescribeCube(g.CubeValue, g.CubeOwner, Computer)});
 }
 
 void DescribeDie(Env& env, int die, int value) {

@@ -10,9 +10,15 @@ namespace lodrin {
 
 struct Env;
 
-// "2 of your pieces", "1 of my pieces", "no pieces": the computer speaks as
+// "2 of your pieces", "1 piece of mine", "no pieces": the computer speaks as
 // "I", as in its messages.
 std::string DescribePieces(int owner, int count);
+
+// What the cube area of `side` (Human: the lower one, Computer: the upper)
+// says of a cube at `value` owned by `owner`: "at 1, in the middle" before
+// any double (no side owns it, and neither area draws it), "at 2, yours" in
+// the owner's area, "empty, the cube is yours" in the other.
+std::string DescribeCube(int value, int owner, int side);
 
 // Sets the texts of the four quadrants (one part per point, left to right),
 // both bars, both bins and both cube areas from the board as it stands.

@@ -108,6 +108,9 @@ PipCountView::PipCountView(lodrin::frmPipCount& model, QWidget* parent)
         pip->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pip->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    // Each name labels its count, for assistive technology.
+    computer_->setBuddy(compPip_);
+    opponent_->setBuddy(oppPip_);
     for (const lodrin::Control* c : model_.Controls()) Sync(c);
     model_.SetListener([this](const lodrin::Control* c) { Sync(c); });
 }
@@ -130,6 +133,8 @@ void PipCountView::Sync(const lodrin::Control* c) {
     QLabel* label = Label(*c);
     if (!label) return;
     label->setText(Q(c->Text()));
+    const QString name = Q(c->Accessible().name);
+    if (label->accessibleName() != name) label->setAccessibleName(name);
     PlaceAt(*label, *c, DialogTwipsPerPixel(parentWidget()));
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmPipCount.h"
 
+#include <utility>
+
 #include "platform/Platform.h"
 
 namespace lodrin {
@@ -16,6 +18,7 @@ void frmPipCount::Form_Load(const std::string& userName) {
 
     const std::string text = userName + ":";
     lblOpponent.SetText(text);
+    DescribeCounts();
     const int width = platform_.TextWidth(text, LabelPoints, false);
     lblOpponent.Move(lblOpponent.Left(), lblOpponent.Top(), width, lblOpponent.Height());
     const int wider = width - lblComputer.Width();
@@ -29,6 +32,17 @@ void frmPipCount::Form_Load(const std::string& userName) {
 void frmPipCount::SetCounts(int computer, int human) {
     lblCompPip.SetText(std::to_string(computer));
     lblOppPip.SetText(std::to_string(human));
+    DescribeCounts();
+}
+
+void frmPipCount::DescribeCounts() {
+    // Each count is read with its side's label, as one text.
+    for (auto [side, count] :
+         {std::pair<Control*, Control*>{&lblComputer, &lblCompPip}, {&lblOpponent, &lblOppPip}}) {
+        const std::string name =
+            count->Text().empty() ? side->Text() : side->Text() + " " + count->Text();
+        count->SetAccessible({name, ""});
+    }
 }
 
 void frmPipCount::Form_QueryUnload() {

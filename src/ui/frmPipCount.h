@@ -36,7 +36,9 @@ public:
     // widens the window by the difference and moves both counts right by
     // it, so they stay right of the name.
     void Form_Load(const std::string& userName);
-    // Writes both counts.
+    // Writes both counts. Each count's accessible name pairs it with its
+    // label ("Computer: 102"), so a screen reader does not read the four
+    // labels as unrelated texts.
     void SetCounts(int computer, int human);
     // The window is being closed.
     void Form_QueryUnload();
@@ -44,6 +46,8 @@ public:
     std::function<void()> OnQueryUnload;
 
 private:
+    void DescribeCounts();
+
     Platform& platform_;
     int width_ = DesignWidth;
 };

@@ -131,14 +131,14 @@ TEST_F(AccessibilityTest, AStepAndAHitAreReadAsTheyAreDrawn) {
     g.Board.Pt(19).Count = 4;
     g.Board.Pt(20) = {1, Computer};
     display.RedrawBoard();
-    EXPECT_EQ(Tree().at("Point 20").description, "1 of my pieces");
+    EXPECT_EQ(Tree().at("Point 20").description, "1 piece of mine");
 
     ApplyStepOn(g.Board, Human, 24, 20);
     display.RedrawParts(Computer, 0, 24, 20, false);
     const auto tree = Tree();
-    EXPECT_EQ(tree.at("Point 20").description, "1 of your pieces");
-    EXPECT_EQ(tree.at("Point 24").description, "1 of your pieces");
-    EXPECT_EQ(tree.at("My bar").description, "1 of my pieces");
+    EXPECT_EQ(tree.at("Point 20").description, "1 piece of yours");
+    EXPECT_EQ(tree.at("Point 24").description, "1 piece of yours");
+    EXPECT_EQ(tree.at("My bar").description, "1 piece of mine");
 
     display.ClearDice();
     EXPECT_EQ(Tree().at("First die").description, "not rolled");

@@ -3,6 +3,8 @@
 // their models at the board's scale and forward the user's actions.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -144,6 +146,34 @@ TEST(PipCountViewTest, ALongNameWidensTheWindowAndClosingTellsTheModel) {
     // Closing deletes the window, before the model it shows is gone.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(alive);
+}
+
+TEST(PipCountViewTest, AScreenReaderReadsEachCountWithItsLabel) {
+    qt::QtSettingsStore settings;
+    qt::QtPlatform platform(settings);
+    frmPipCount model(platform);
+    model.Form_Load("Ann");
+    model.SetCounts(102, 123);
+    qt::PipCountView view(model, nullptr);
+    view.show();
+    const std::pair<const Control*, const Control*> pairs[] = {
+        {&model.lblComputer, &model.lblCompPip}, {&model.lblOpponent, &model.lblOppPip}};
+    const char* const names[] = {"Computer: 102", "Ann: 123"};
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface* count =
+            QAccessible::queryAccessibleInterface(view.Label(*pairs[i].second));
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->text(QAccessible::Name).toStdString(), names[i]);
+        // The label is tied to its count, as a screen reader pairs them.
+        const auto labels = count->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << names[i];
+        EXPECT_EQ(labels.front().first->object(), view.Label(*pairs[i].first)) << names[i];
+    }
+    model.SetCounts(96, 123);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view.Label(model.lblCompPip))
+                  ->text(QAccessible::Name)
+                  .toStdString(),
+              "Computer: 96");
 }
 
 TEST(PipCountViewTest, ThePlatformShowsItBesideTheMainWindowUntilClosed) {

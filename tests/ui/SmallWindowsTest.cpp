@@ -231,6 +231,20 @@ TEST(PipCountWindowTest, ALongNameWidensTheWindowByWhatItExceeds) {
     EXPECT_EQ(window.lblCompPip.Left(), 1920);
 }
 
+TEST(PipCountWindowTest, EachCountIsReadWithItsSidesName) {
+    test::FakePlatform platform;
+    frmPipCount window(platform);
+    window.Form_Load("Ann");
+    window.SetCounts(102, 123);
+    EXPECT_EQ(window.lblCompPip.Accessible().name, "Computer: 102");
+    EXPECT_EQ(window.lblOppPip.Accessible().name, "Ann: 123");
+    window.SetCounts(95, 123);
+    EXPECT_EQ(window.lblCompPip.Accessible().name, "Computer: 95");
+    // Another player opens it: the new name goes with the count at once.
+    window.Form_Load("Bo");
+    EXPECT_EQ(window.lblOppPip.Accessible().name, "Bo: 123");
+}
+
 TEST(SplashTest, ClosesOnItsTimerOnlyAtStartUp) {
     for (bool atStartup : {true, false}) {
         GameState g;
