@@ -219,8 +219,8 @@ bool SaveBoardPictures(const QString& folder) {
         g.CubeValue = 2;
         s.game.Main().txtStatus.SetText(" Move piece(s)");
         s.Draw();
-        s.game.BoardDisplay().DrawDie(1, 1, 6);
-        s.game.BoardDisplay().DrawDie(2, 1, 3);
+        s.game.BoardDisplay().DrawDie(1, 1, 6, Human);
+        s.game.BoardDisplay().DrawDie(2, 1, 3, Human);
         QApplication::processEvents();
         const std::vector<Callout> callouts = {
             {"Toolbar", s.At("Toolbar1", 0.3, 0.5), true},
@@ -270,8 +270,8 @@ bool SaveBoardPictures(const QString& folder) {
         g.Turn = Human;
         s.game.Main().txtStatus.SetText(" Move piece(s)");
         s.Draw();
-        s.game.BoardDisplay().DrawDie(1, 1, 5);
-        s.game.BoardDisplay().DrawDie(2, 1, 5);
+        s.game.BoardDisplay().DrawDie(1, 1, 5, Human);
+        s.game.BoardDisplay().DrawDie(2, 1, 5, Human);
         s.game.BoardDisplay().DrawPointPieces(6, 2);
         QApplication::processEvents();
         const QImage whole = s.Grab();
@@ -329,8 +329,8 @@ bool SaveTypedMovePicture(const QString& folder) {
     SetPhase(s.game.Ctx(), TurnPhase::Moving);  // rolled: the dice to play
     s.game.Main().txtStatus.SetText(" Move piece(s)");
     s.Draw();
-    s.game.BoardDisplay().DrawDie(1, 1, 6);
-    s.game.BoardDisplay().DrawDie(2, 1, 3);
+    s.game.BoardDisplay().DrawDie(1, 1, 6, Human);
+    s.game.BoardDisplay().DrawDie(2, 1, 3, Human);
     QApplication::processEvents();
     QImage window = s.Grab();
 

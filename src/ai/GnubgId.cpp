@@ -210,10 +210,10 @@ std::string GnubgIdOfGame(const GameState& g, TurnPhase phase) {
     s.board = g.Board;
     // The human's dice are there to play from the roll until the move is
     // complete, also while the larger-die rule waits for Undo and while a
-    // suggestion is shown.
+    // suggestion is shown or a typed step's piece travels.
     const bool humanMoving = phase == TurnPhase::Moving || phase == TurnPhase::Stepping ||
                              phase == TurnPhase::LargerDieRefused ||
-                             phase == TurnPhase::SuggestionShown;
+                             phase == TurnPhase::SuggestionShown || phase == TurnPhase::Gliding;
     if (phase == TurnPhase::Replay) {
         // The board on the screen is the replay's; the game stands after
         // the computer's last move, with the human to roll.

@@ -51,7 +51,7 @@ ScreenPoint BoardDisplay::PointPlace(int point, int stackIndex) const {
 ScreenPoint BoardDisplay::SourcePlace(int from) const {
     const GameState& g = ctx_.g;
     if (from == 0) {
-        const int player = g.Turn == Human ? Human : Computer;
+        const int player = mover_ == Human ? Human : Computer;
         const Control& bar = player == Computer ? ctx_.main.picUpperBar : ctx_.main.picLowerBar;
         const int n = g.Board.Bar[static_cast<std::size_t>(player)].Count;
         const int k = (n >= 1 && n <= 4) ? n - 1 : 0;
@@ -70,7 +70,7 @@ ScreenPoint BoardDisplay::TargetPlace(int to) const {
     const GameState& g = ctx_.g;
     frmMain& m = ctx_.main;
     if (to < 1 || to > 24) {
-        const bool human = g.Turn == Human;
+        const bool human = mover_ == Human;
         const Control& frame = human ? m.frmLowerBin : m.frmUpperBin;
         const Control& bin = human ? m.picLowerBin : m.picUpperBin;
         const int x = frame.Left() + (g.ComputerClockwise == 1 ? 100 : 364);
@@ -79,7 +79,7 @@ ScreenPoint BoardDisplay::TargetPlace(int to) const {
     // A single opposing piece is hit before the piece lands, so the piece
     // lands in the first place.
     const PointSlot& slot = g.Board.Pt(to);
-    const int opponent = g.Turn == Human ? Computer : Human;
+    const int opponent = mover_ == Human ? Computer : Human;
     const int n = (slot.Count == 1 && slot.Owner == opponent) ? 0 : slot.Count;
     return PointPlace(to, n <= 4 ? n : 0);
 }
@@ -109,7 +109,7 @@ void BoardDisplay::ShowPieceAt(ScreenPoint at) {
     const GameState& g = ctx_.g;
     const ScreenPoint origin = ctx_.platform.WindowOrigin();
     const double tpp = ctx_.platform.TwipsPerPixel();
-    const Rgb colour = g.Turn == Human ? g.HumanColour : g.ComputerColour;
+    const Rgb colour = mover_ == Human ? g.HumanColour : g.ComputerColour;
     FloatingPiece piece;
     piece.x = static_cast<int>(std::lround((at.x - origin.x) * tpp));
     piece.y = static_cast<int>(std::lround((at.y - origin.y) * tpp + look_.PieceDepth / 2.0));
@@ -142,7 +142,10 @@ void BoardDisplay::Glide(ScreenPoint target) {
     }
 }
 
-void BoardDisplay::BeginGlides() { cursor_ = ctx_.platform.GetCursorPos(); }
+void BoardDisplay::BeginGlides(int mover) {
+    mover_ = mover;
+    cursor_ = ctx_.platform.GetCursorPos();
+}
 
 void BoardDisplay::CarryPiece(int from, int to, bool continuation) {
     Platform& platform = ctx_.platform;
@@ -159,7 +162,7 @@ void BoardDisplay::CarryPiece(int from, int to, bool continuation) {
     const bool movable = platform.CursorMovable();
     if (movable) platform.SetWindowMouseIcon(CursorFile());
     if (from == 0)
-        DrawBarPieces(ctx_.g.Turn == Human ? Human : Computer, 1);
+        DrawBarPieces(mover_ == Human ? Human : Computer, 1);
     else
         DrawPointPieces(from, 1);
     if (!movable) {
@@ -180,10 +183,11 @@ void BoardDisplay::SetPieceDown() {
     }
 }
 
-void BoardDisplay::GlidePiece(int from, int to) {
+void BoardDisplay::GlidePiece(int from, int to, int side) {
     const GameState& g = ctx_.g;
     if (from < 0 || from > 24 || !Position::InRange(to)) return;
-    const int mover = g.Turn == Human ? Human : Computer;
+    mover_ = side;
+    const int mover = side == Human ? Human : Computer;
     const ScreenPoint start = SourcePlace(from);
     const ScreenPoint end = TargetPlace(to);
     // Lifted: the piece turns grey on its stack and a drawn piece makes the

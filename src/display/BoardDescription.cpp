@@ -66,14 +66,14 @@ void DescribeBoard(Env& env) {
     m.picTopCube.SetAccessible({"My cube", DescribeCube(g.CubeValue, g.CubeOwner, Computer)});
 }
 
-void DescribeDie(Env& env, int die, int value) {
+void DescribeDie(Env& env, int die, int value, int side) {
     Control& strip = die == 1 ? env.main.picDice1 : env.main.picDice2;
     const char* name = die == 1 ? "First die" : "Second die";
     std::string text = "not rolled";
     if (value >= 1 && value <= 6) {
         text = std::to_string(value);
-        if (env.g.Turn == Human) text += ", your roll";
-        if (env.g.Turn == Computer) text += ", my roll";
+        if (side == Human) text += ", your roll";
+        if (side == Computer) text += ", my roll";
     }
     strip.SetAccessible({name, text});
 }

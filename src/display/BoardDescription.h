@@ -24,8 +24,8 @@ std::string DescribeCube(int value, int owner, int side);
 // both bars, both bins and both cube areas from the board as it stands.
 void DescribeBoard(Env& env);
 
-// The text of a dice strip (die 1 or 2) showing `value`, or no die when
-// value is 0.
-void DescribeDie(Env& env, int die, int value);
+// The text of a dice strip (die 1 or 2) showing `value` rolled by `side`,
+// or no die when value is 0.
+void DescribeDie(Env& env, int die, int value, int side);
 
 }  // namespace lodrin

@@ -33,7 +33,7 @@ public:
     void DrawBarPieces(int player, int selectedCount) override;
 
     // Dice, cube, bins and cursors (DiceCubeBins.cpp).
-    void DrawDie(int die, int position, int value) override;
+    void DrawDie(int die, int position, int value, int side) override;
     void ClearDice() override;
     void DrawCube() override;
     void DrawBin(int player);
@@ -41,11 +41,11 @@ public:
     void RestorePointer() override;
 
     // The glides of the animation (Animation.cpp); the flow plays the steps.
-    void BeginGlides() override;
+    void BeginGlides(int mover) override;
     void CarryPiece(int from, int to, bool continuation) override;
     void SetPieceDown() override;
     void ParkCursor() override;
-    void GlidePiece(int from, int to) override;
+    void GlidePiece(int from, int to, int mover) override;
 
     // The animation's choice of frames for one glide: 3 x SpeedPieces + 3,
     // but at most 10 when the target lies within NearTwips of the cursor,
@@ -75,6 +75,7 @@ private:
     // when it can be moved, else the glide's own position.
     ScreenPoint cursor_{};
     bool carrying_ = false;  // a floating piece follows the glide
+    int mover_ = 0;          // the side whose piece glides
 };
 
 // One piece whose lower disc is centred at x, y: the shaded lower disc and,

@@ -71,8 +71,8 @@ void DrawDiePips(Canvas& area, int faceLeft, int value, Rgb pipColour) {
     });
 }
 
-void BoardDisplay::DrawDie(int die, int position, int value) {
-    if (die == 1 || die == 2) DescribeDie(ctx_, die, value);
+void BoardDisplay::DrawDie(int die, int position, int value, int side) {
+    if (die == 1 || die == 2) DescribeDie(ctx_, die, value, side);
     Canvas* area = die == 1   ? ctx_.main.picDice1.canvas
                    : die == 2 ? ctx_.main.picDice2.canvas
                               : nullptr;
@@ -83,8 +83,8 @@ void BoardDisplay::DrawDie(int die, int position, int value) {
     // pips for the darker side, light dice with dark pips for the lighter.
     Rgb face = Black;
     Rgb pips = Black;
-    if (g.Turn == Computer || g.Turn == Human) {
-        const Rgb mover = g.Turn == Computer ? g.ComputerColour : g.HumanColour;
+    if (side == Computer || side == Human) {
+        const Rgb mover = side == Computer ? g.ComputerColour : g.HumanColour;
         const bool dark = mover == look_.Colours[DarkPieceColour];
         face = dark ? look_.Colours[DarkDiceColour] : look_.Colours[LightDiceColour];
         pips = dark ? look_.Colours[LightDiceColour] : look_.Colours[DarkDiceColour];
@@ -99,8 +99,8 @@ void BoardDisplay::ClearDice() {
     for (Control* strip : {&ctx_.main.picDice1, &ctx_.main.picDice2})
         if (strip->canvas)
             strip->canvas->FillRect(1, 1, StripWidth - 1, StripHeight - 1, background);
-    DescribeDie(ctx_, 1, 0);
-    DescribeDie(ctx_, 2, 0);
+    DescribeDie(ctx_, 1, 0, Nobody);
+    DescribeDie(ctx_, 2, 0, Nobody);
 }
 
 void BoardDisplay::DrawCube() {

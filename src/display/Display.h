@@ -19,25 +19,27 @@ public:
     virtual void DrawPointPieces(int /*point*/, int /*selectedCount*/) {}
     // One bar area with that player's pieces, the last selectedCount grey.
     virtual void DrawBarPieces(int /*player*/, int /*selectedCount*/) {}
-    // One die face at a position 1 to 12 of the animation.
-    virtual void DrawDie(int /*die*/, int /*position*/, int /*value*/) {}
+    // One die face at a position 1 to 12 of the animation, in the colours of
+    // the side that rolled it.
+    virtual void DrawDie(int /*die*/, int /*position*/, int /*value*/, int /*side*/) {}
     virtual void ClearDice() {}
     virtual void SetPieceCursor() {}
     virtual void RestorePointer() {}
     // The glide of one piece of a move the flow plays (the computer's move,
-    // a replay or a suggestion): BeginGlides once before the list, then for
+    // a replay or a suggestion): BeginGlides once before the list, with the
+    // side whose pieces move, then for
     // each step CarryPiece fetches the piece from `from` (at once when the
     // step continues the one before) and carries it over `to`; the flow then
     // plays the step and SetPieceDown ends the carry. A display that does not
     // animate just notes the start.
-    virtual void BeginGlides() {}
+    virtual void BeginGlides(int /*mover*/) {}
     virtual void CarryPiece(int /*from*/, int /*to*/, bool /*continuation*/) {}
     virtual void SetPieceDown() {}
-    // Glides one piece of the player in Turn from a point (0 the bar) to a
+    // Glides one piece of the mover's from a point (0 the bar) to a
     // point or off the board, drawn over the window; the mouse pointer
     // stays where it is and the board is not changed: the caller plays the
     // step when the piece has arrived (a move typed on the keyboard).
-    virtual void GlidePiece(int /*from*/, int /*to*/) {}
+    virtual void GlidePiece(int /*from*/, int /*to*/, int /*mover*/) {}
     // The cube in the owner's area, or both areas empty while it is centred.
     virtual void DrawCube() {}
     virtual void ParkCursor() {}

@@ -45,11 +45,11 @@ void ReplayCommand(Context& ctx) {
     Pause(ctx, g.SpeedOther * 200);
     ctx.display.RedrawBoard();
 
-    g.Turn = Computer;
-    RollDice(ctx);
-    AnimateMove(ctx, g.LastMoveList);
+    // The computer's roll and move again, in its colours; the turn stays
+    // the human's.
+    RollDice(ctx, Computer);
+    AnimateMove(ctx, g.LastMoveList, Computer);
 
-    g.Turn = Human;
     EndExcursion(ctx);
 
     m.txtStatus.SetText(" Your turn!");

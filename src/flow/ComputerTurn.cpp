@@ -100,7 +100,7 @@ void SearchDoubles(Context& ctx) {
 }
 
 void PlayMove(Context& ctx) {
-    AnimateMove(ctx, ctx.g.MoveList);
+    AnimateMove(ctx, ctx.g.MoveList, Computer);
     ctx.display.ParkCursor();
 }
 
@@ -161,7 +161,7 @@ void ComputerTurn(Context& ctx) {
                 if (g.Dice(1) > g.Dice(2)) std::swap(g.Dice(1), g.Dice(2));
                 SetPhase(ctx, TurnPhase::ComputersTurn);
             } else {
-                RollDice(ctx);
+                RollDice(ctx, Computer);
             }
             FillDiceToPlay(g);
             ClearMoveList(g);

@@ -31,15 +31,23 @@ Enabling EnablingFor(TurnPhase phase, const EnablingConditions& c) {
         case TurnPhase::MoveComplete:
             e.Undo = e.Commit = e.Concede = true;
             break;
+        // The roll is done: the human may concede while the box says there
+        // is nothing to play.
+        case TurnPhase::NoLegalMove:
+            e.Concede = true;
+            break;
         // Nothing is offered while the dice roll, while the computer plays,
         // during an excursion or between games: each of them pauses, and a
-        // command taken in a pause would act on a turn that is not there.
+        // command taken in a pause would act on a turn that is not there (a
+        // concession during a replay would score the replayed board, one
+        // while the result shows would score the game twice).
         case TurnPhase::GameOver:
         case TurnPhase::OpeningRoll:
         case TurnPhase::Rolling:
         case TurnPhase::ComputersTurn:
         case TurnPhase::Replay:
         case TurnPhase::SuggestionShown:
+        case TurnPhase::Gliding:
             break;
     }
     return e;

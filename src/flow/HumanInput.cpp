@@ -36,8 +36,6 @@ std::int16_t& Selected(Context& ctx, int point) {
     return ctx.input.SelectedCount[static_cast<std::size_t>(point)];
 }
 
-void ClearSelection(Context& ctx) { ctx.input.SelectedCount.fill(0); }
-
 // After any step attempt that reached an apply operation: Undo is offered
 // and the suggestion is no longer.
 void AfterApplyAttempt(Context& ctx) { SetPhase(ctx, TurnPhase::Stepping); }
@@ -92,6 +90,10 @@ void PlaySelectedPieces(Context& ctx, const HumanStep& step, BeforeRedraw&& befo
 
 }  // namespace
 
+void ClearSelection(Context& ctx) { ctx.input.SelectedCount.fill(0); }
+
+void ForgetSteps(Context& ctx) { ctx.input.TakenCount = 0; }
+
 int MouseTwips(double v) {
     constexpr double lo = std::numeric_limits<std::int16_t>::min();
     constexpr double hi = std::numeric_limits<std::int16_t>::max();
@@ -144,11 +146,10 @@ int PointFromXY(const GameState& g, int quadrant, int x, int y) {
 }
 
 // The board takes gestures while the human has dice to play: not while
-// they are still rolling, nor while a suggestion is shown (the board is put
-// back afterwards), both of which let window events run in their pauses.
-bool BoardTakesGestures(const Context& ctx) {
-    return ctx.g.Turn == Human && DiceRolled(ctx) && !ctx.input.Gliding;
-}
+// they are still rolling, while a suggestion is shown (the board is put
+// back afterwards) or while a typed step's piece travels, all of which let
+// window events run in their pauses.
+bool BoardTakesGestures(const Context& ctx) { return ctx.g.Turn == Human && DiceRolled(ctx); }
 
 void PickUpPieces(Context& ctx, int quadrant, int x) {
     GameState& g = ctx.g;

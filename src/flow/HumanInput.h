@@ -28,6 +28,11 @@ int PointFromX(const GameState& g, int quadrant, int x);
 // when the computer plays clockwise).
 int PointFromXY(const GameState& g, int quadrant, int x, int y);
 
+// No piece picked up (as the program starts).
+void ClearSelection(Context& ctx);
+// No step taken this turn (as the human's turn begins).
+void ForgetSteps(Context& ctx);
+
 // The board takes gestures: the human's turn, after the roll and before the
 // move is complete or refused.
 bool BoardTakesGestures(const Context& ctx);

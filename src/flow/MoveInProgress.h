@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The human's move with the mouse while it is being made: the gesture under
-// way and the pieces picked up. The human input owns it; nothing else reads
-// it.
+// The human's move while it is being made: the gesture under way, the
+// pieces picked up and the steps taken. The human input (flow/HumanInput)
+// owns it; the turn cycle only empties it as a turn or a game begins.
 
 #include <array>
 #include <cstdint>
@@ -25,9 +25,6 @@ struct MoveInProgress {
     // back (at most four dice, so four steps).
     std::array<StepTaken, 4> Taken{};
     int TakenCount = 0;
-    // A typed move's piece is on its way: the board takes no gesture until
-    // it has landed and its step is played.
-    bool Gliding = false;
 };
 
 }  // namespace lodrin

@@ -14,6 +14,13 @@ void SetPhase(Context& ctx, TurnPhase phase) {
     RefreshEnabling(ctx);
 }
 
+void ResetPhase(Context& ctx) {
+    ctx.turn.Depth = 0;
+    // A fresh program is between games already and keeps its window as
+    // built; only a phase left over changes what is offered.
+    if (ctx.turn.Now != TurnPhase::GameOver) SetPhase(ctx, TurnPhase::GameOver);
+}
+
 void RefreshEnabling(Context& ctx) {
     ApplyEnabling(ctx.main, EnablingFor(ctx.turn.Now, ConditionsOf(ctx.g)));
 }

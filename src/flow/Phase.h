@@ -12,6 +12,8 @@ namespace lodrin {
 
 // Enters a phase and sets the commands from the enabling table.
 void SetPhase(Context& ctx, TurnPhase phase);
+// Back to no game, every excursion dropped (the program's start).
+void ResetPhase(Context& ctx);
 // Sets the commands again after a condition of the table changed (the cube,
 // the replay offered) within the same phase.
 void RefreshEnabling(Context& ctx);

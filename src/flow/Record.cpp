@@ -17,12 +17,15 @@ namespace lodrin {
 
 namespace {
 
-bool Excursion(TurnPhase p) { return p == TurnPhase::Replay || p == TurnPhase::SuggestionShown; }
+bool Excursion(TurnPhase p) {
+    return p == TurnPhase::Replay || p == TurnPhase::SuggestionShown || p == TurnPhase::Gliding;
+}
 
 // The human has rolled (or plays the opening dice) in these phases.
 bool HumanMoving(TurnPhase p) {
-    return p == TurnPhase::Rolling || p == TurnPhase::Moving || p == TurnPhase::Stepping ||
-           p == TurnPhase::MoveComplete || p == TurnPhase::LargerDieRefused;
+    return p == TurnPhase::Rolling || p == TurnPhase::NoLegalMove || p == TurnPhase::Moving ||
+           p == TurnPhase::Stepping || p == TurnPhase::MoveComplete ||
+           p == TurnPhase::LargerDieRefused;
 }
 
 GameRecorder& RecorderOf(Context& ctx) {

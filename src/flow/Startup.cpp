@@ -12,6 +12,8 @@
 #include "display/PointNumbers.h"
 #include "flow/Context.h"
 #include "flow/Development.h"
+#include "flow/HumanInput.h"
+#include "flow/Phase.h"
 #include "flow/Preferences.h"
 #include "flow/SmallWindows.h"
 #include "flow/TurnCycle.h"
@@ -70,7 +72,7 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
     ctx.platform.Randomize();
     ctx.development.log.reset();
     g.TestMode = false;
-    ctx.turn = {};
+    ResetPhase(ctx);
 
     SetDefaultColours(g, ctx.look);
 
@@ -113,7 +115,7 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
         SetUpNewGame(g);
 
     ctx.display.RedrawBoard();
-    ctx.input.SelectedCount.fill(0);
+    ClearSelection(ctx);
     BuildEasingTable(ctx.look);
     if (g.DoublesDefeated) ctx.main.txtDD.SetText(" Doubles defeated");
 

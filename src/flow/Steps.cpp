@@ -91,14 +91,13 @@ void ShowRefusal(Context& ctx, StepVerdict verdict, int largerDie) {
     ctx.platform.MessageBox(text, AppName, MsgIcon::Warning, MsgButtons::OK);
 }
 
-void AnimateMove(Context& ctx, const MoveList& moves) {
+void AnimateMove(Context& ctx, const MoveList& moves, int mover) {
     // A copy: the human's steps (a suggestion) append to MoveList as they go.
     const MoveList list = moves;
     GameState& g = ctx.g;
-    const bool human = g.Turn == Human;
-    const int mover = human ? Human : Computer;
+    const bool human = mover == Human;
     const int opponent = human ? Computer : Human;
-    ctx.display.BeginGlides();
+    ctx.display.BeginGlides(mover);
     int prev = 100;  // no step continues the first
     const int count = std::min<int>(list.Count, 8);
     for (int k = 1; k <= count; ++k) {
@@ -111,12 +110,17 @@ void AnimateMove(Context& ctx, const MoveList& moves) {
 
         bool hit = false;
         if (to >= 1 && to <= 24 && g.Board.Pt(to).Count == 1 && g.Board.Pt(to).Owner == opponent) {
-            HitBlot(ctx, g.Turn, opponent, to, g.Board);
+            HitBlot(ctx, mover, opponent, to, g.Board);
             ctx.display.RedrawParts(opponent, 0, 0, 0, false);
             PlaySoundFile(ctx, asset::BarSound);
             hit = true;
         }
-        ApplyStep(ctx, from, to, g.Board);
+        // The human's steps (a suggestion) are played as the human's; the
+        // computer's, also in a replay during the human's turn, unchecked.
+        if (human)
+            ApplyStep(ctx, from, to, g.Board);
+        else
+            ApplyStepOn(g.Board, mover, from, to);
         const bool off = human ? to < 1 : to > 24;
         ctx.display.RedrawParts(from == 0 ? mover : 0, off ? mover : 0, to, from, false);
         ctx.display.SetPieceDown();

@@ -32,8 +32,9 @@ void ShowRefusal(Context& ctx, StepVerdict verdict, int largerDie = 0);
 // Plays the steps of a list on the game's board as the user sees them (the
 // computer's move, a replay, a suggestion): the display glides each piece,
 // then the step is played here (its hit, its redraw, its sound). At most the
-// first eight entries; an entry outside the board is skipped.
-void AnimateMove(Context& ctx, const MoveList& moves);
+// first eight entries; an entry outside the board is skipped. `mover` is
+// the side whose pieces move.
+void AnimateMove(Context& ctx, const MoveList& moves, int mover);
 
 // After each applied human step: the larger-die rule ("Illegal Move", with
 // Undo enabled), giving up dice that cannot be played, and Commit enabled

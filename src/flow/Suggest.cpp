@@ -34,7 +34,7 @@ void SuggestMove(Context& ctx) {
     m.txtStatus.SetText(" Showing suggested move...");
     // A hit shown on the way records its entry in MoveList; the list is
     // cleared below.
-    AnimateMove(ctx, g.SuggestList);
+    AnimateMove(ctx, g.SuggestList, Human);
     Pause(ctx, g.SpeedOther * 200);
 
     m.txtStatus.SetText(" Restoring board...");

@@ -10,6 +10,7 @@
 #include "flow/Context.h"
 #include "flow/Development.h"
 #include "flow/GameEnd.h"
+#include "flow/HumanInput.h"
 #include "flow/Phase.h"
 #include "flow/SmallWindows.h"
 #include "game/GameSetup.h"
@@ -49,34 +50,34 @@ void BlinkStatus(Context& ctx, const std::string& text, int blankWidth) {
     }
 }
 
-void RollDice(Context& ctx) {
+void RollDice(Context& ctx, int roller) {
     GameState& g = ctx.g;
     // The callers' phases offer no command while the dice roll.
     const bool opening = OpeningRoll(ctx);
+    // The opening roll draws each side's die in that side's colours.
+    const int left = opening ? Computer : roller;
+    const int right = opening ? Human : roller;
     PlaySoundFile(ctx, asset::RollSound);
     for (int frame = 1; frame <= 12; ++frame) {
         g.Dice(1) = RandomDie(ctx.platform);
         g.Dice(2) = RandomDie(ctx.platform);
         if (!opening && g.Dice(1) > g.Dice(2)) std::swap(g.Dice(1), g.Dice(2));
-        // The opening roll draws each side's die in that side's colours.
-        if (opening) g.Turn = Computer;
-        ctx.display.DrawDie(1, frame, g.Dice(1));
-        if (opening) g.Turn = Human;
-        ctx.display.DrawDie(2, frame, g.Dice(2));
+        ctx.display.DrawDie(1, frame, g.Dice(1), left);
+        ctx.display.DrawDie(2, frame, g.Dice(2), right);
         Pause(ctx, g.SpeedDice * 30);
     }
     if (Replaying(ctx)) {
         g.Dice(1) = g.LastComputerDice[1];
         g.Dice(2) = g.LastComputerDice[2];
-        ctx.display.DrawDie(1, 12, g.Dice(1));
-        ctx.display.DrawDie(2, 12, g.Dice(2));
+        ctx.display.DrawDie(1, 12, g.Dice(1), left);
+        ctx.display.DrawDie(2, 12, g.Dice(2), right);
     }
     if (g.TestMode) {
         TypeTestDice(ctx);
-        ctx.display.DrawDie(1, 12, g.Dice(1));
-        ctx.display.DrawDie(2, 12, g.Dice(2));
+        ctx.display.DrawDie(1, 12, g.Dice(1), left);
+        ctx.display.DrawDie(2, 12, g.Dice(2), right);
     }
-    if (g.Turn == Computer) {
+    if (!opening && roller == Computer) {
         g.LastComputerDice[1] = g.Dice(1);
         g.LastComputerDice[2] = g.Dice(2);
     }
@@ -96,8 +97,11 @@ void StartGame(Context& ctx) {
         // Commit, and a click on any of them would start a turn inside the
         // roll or act on the old game.
         SetPhase(ctx, TurnPhase::OpeningRoll);
+        // Nobody's turn yet: the game is read from the human's side until
+        // the winner of the roll is known.
+        g.Turn = Human;
         do {
-            RollDice(ctx);
+            RollDice(ctx, Nobody);
             if (g.Dice(1) == g.Dice(2)) Pause(ctx, TieRepeatMs);
         } while (g.Dice(1) == g.Dice(2));
 
@@ -128,7 +132,7 @@ void BeginHumanTurn(Context& ctx) {
 
     g.Turn = Human;
     ClearMoveList(g);
-    ctx.input.TakenCount = 0;
+    ForgetSteps(ctx);
 
     if (g.Board.Bar[Human].Count > 0 && ClosedBoard(g.Board, Computer)) {
         ctx.platform.MessageBox("You cannot bring your piece in from the bar.", AppName,
@@ -157,7 +161,7 @@ void RollDiceCommand(Context& ctx) {
     GameState& g = ctx.g;
     ctx.main.txtStatus.SetText("");
     SetPhase(ctx, TurnPhase::Rolling);
-    RollDice(ctx);
+    RollDice(ctx, Human);
     FillDiceToPlay(g);
 
     ComputeLargerDiePlayable(g);
@@ -167,8 +171,11 @@ void RollDiceCommand(Context& ctx) {
         return;
     }
 
+    SetPhase(ctx, TurnPhase::NoLegalMove);
     ctx.platform.MessageBox("You have no legal move.", AppName, MsgIcon::Information,
                             MsgButtons::OK);
+    // A concession under the box has ended the game and begun the next.
+    if (Phase(ctx) != TurnPhase::NoLegalMove) return;
     // The computer's turn ends by setting up the human's next one.
     g.Turn = Computer;
     ComputerTurn(ctx);

@@ -17,10 +17,11 @@ void Pause(Context& ctx, int ms);
 // Blinks the status line four times: `text`, then `blankWidth` spaces and
 // `text` again, each shown for SpeedOther x 30 ms.
 void BlinkStatus(Context& ctx, const std::string& text, int blankWidth);
-// The animated roll of both dice into Dice for the side in Turn (both sides
-// during the opening roll), ending on the recorded dice of a replay or the
-// typed dice of test mode.
-void RollDice(Context& ctx);
+// The animated roll of both dice into Dice, drawn in the roller's colours
+// (each side's die in its own during the opening roll), ending on the
+// recorded dice of a replay or the typed dice of test mode. The computer's
+// own roll is kept for the replay.
+void RollDice(Context& ctx, int roller);
 // The opening roll and the first turn, or for a resumed game straight to the
 // human's turn.
 void StartGame(Context& ctx);

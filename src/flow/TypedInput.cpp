@@ -5,10 +5,10 @@
 
 #include "display/Display.h"
 #include "flow/Context.h"
-#include "flow/Enabling.h"
 #include "flow/HumanInput.h"
 #include "flow/Phase.h"
 #include "flow/Steps.h"
+#include "game/GameState.h"
 #include "game/TypedPlay.h"
 #include "platform/Platform.h"
 #include "ui/Form.h"
@@ -50,11 +50,9 @@ void PlayTypedSteps(Context& ctx, const std::vector<PlannedStep>& steps) {
     for (const PlannedStep& s : steps) {
         // Nothing is offered while a piece travels: the glide pauses, and a
         // gesture or command then would act on a move half played.
-        ctx.input.Gliding = true;
-        ApplyEnabling(ctx.main, Enabling{});
-        ctx.display.GlidePiece(s.from, s.to);
-        ctx.input.Gliding = false;
-        RefreshEnabling(ctx);
+        BeginExcursion(ctx, TurnPhase::Gliding);
+        ctx.display.GlidePiece(s.from, s.to, Human);
+        EndExcursion(ctx);
         // Judged already, so never refused here.
         if (PlayAllowedStep(ctx, s.from, s.to, s.recordTo, s.die) != StepVerdict::Allowed) break;
     }

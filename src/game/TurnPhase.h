@@ -23,6 +23,9 @@ enum class TurnPhase : std::uint8_t {
     ToRoll,
     // The human's dice are rolling.
     Rolling,
+    // The human's roll has no legal step: the box that says so is open, and
+    // the computer's turn follows it. Concede is offered, as after any roll.
+    NoLegalMove,
     // The human has dice to play and has not tried a step yet.
     Moving,
     // A step has been tried: Undo is offered and the suggestion no longer.
@@ -38,6 +41,7 @@ enum class TurnPhase : std::uint8_t {
     // Excursions: they run inside pauses and return to the phase they left.
     Replay,           // the computer's last move is played again
     SuggestionShown,  // the suggested move is shown and the board put back
+    Gliding,          // a typed move's piece travels to where its step lands
 };
 
 // The phase and the phases the excursions under way return to.

@@ -311,7 +311,7 @@ TEST_F(DisplayTest, AreasWithoutACanvasAreSkipped) {
     Put(1, Human, 2);
     g.CubeOwner = Human;
     display.RedrawBoard();
-    display.DrawDie(1, 4, 3);
+    display.DrawDie(1, 4, 3, Human);
     display.ClearDice();
     display.SetPieceCursor();
     EXPECT_EQ(m.lblBtmCube.Text(), "1");

@@ -17,7 +17,7 @@ TEST_F(DisplayTest, DieFacesAtPositionsOneTwoAndTwelve) {
     const std::pair<int, int> cases[] = {{1, 1}, {2, 300}, {3, 450}, {12, 1800}};
     for (auto [position, left] : cases) {
         ForgetDrawing();
-        display.DrawDie(2, position, 5);
+        display.DrawDie(2, position, 5, Human);
         const auto calls = C(m.picDice2).calls;
         ASSERT_EQ(calls.size(), 7u) << position;
         EXPECT_EQ(std::tie(calls[0].x, calls[0].y, calls[0].w, calls[0].h),
@@ -63,9 +63,8 @@ TEST_F(DisplayTest, DiceTakeTheColoursOfThePlayerToRoll) {
     const std::tuple<int, Rgb, Rgb> cases[] = {
         {Human, dark, light}, {Computer, light, dark}, {0, Black, Black}};
     for (auto [turn, face, pip] : cases) {
-        g.Turn = turn;
         ForgetDrawing();
-        display.DrawDie(1, 12, 1);
+        display.DrawDie(1, 12, 1, turn);
         const auto calls = C(m.picDice1).calls;
         ASSERT_EQ(calls.size(), 3u);
         EXPECT_EQ(calls[1].colour, face) << turn;

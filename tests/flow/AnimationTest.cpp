@@ -74,7 +74,7 @@ protected:
             list.Entry(list.Count) = {static_cast<std::int16_t>(from),
                                       static_cast<std::int16_t>(to)};
         }
-        AnimateMove(playing, list);
+        AnimateMove(playing, list, g.Turn);
     }
 
     // Pauses as (length, times in a row).
@@ -388,7 +388,7 @@ TEST_F(AnimationTest, ASuggestedHitKeepsPlayingTheGivenList) {
     suggestion.Count = 2;
     suggestion.Entry(1) = {8, 6};
     suggestion.Entry(2) = {6, 3};
-    AnimateMove(playing, suggestion);
+    AnimateMove(playing, suggestion, Human);
     EXPECT_EQ(g.Board.Bar[Computer].Count, 1);
     EXPECT_EQ(g.Board.Pt(3).Owner, Human);
     EXPECT_EQ(g.Board.Pt(3).Count, 1);
@@ -405,14 +405,12 @@ TEST_F(AnimationTest, TheOpeningRollDrawsEachSidesDieInItsColours) {
     g.HumanColour = look.Colours[LightPieceColour];
     SetPhase(playing, TurnPhase::OpeningRoll);
     rig.platform.randomValues = Roll(2, 5);
-    RollDice(playing);
+    RollDice(playing, Nobody);
     const auto rolled1 = C(m.picDice1).calls;
     const auto rolled2 = C(m.picDice2).calls;
     ForgetDrawing();
-    g.Turn = Computer;
-    display.DrawDie(1, 12, 2);
-    g.Turn = Human;
-    display.DrawDie(2, 12, 5);
+    display.DrawDie(1, 12, 2, Computer);
+    display.DrawDie(2, 12, 5, Human);
     const auto own1 = C(m.picDice1).calls;
     const auto own2 = C(m.picDice2).calls;
     ASSERT_FALSE(own1.empty());
@@ -469,7 +467,7 @@ TEST_F(AnimationTest, AGlidedPieceLeavesThePointerAndTheBoardAlone) {
     Put(8, Human, 3);
     const Position before = g.Board;
     rig.platform.cursor = {5, 5};
-    display.GlidePiece(8, 5);
+    display.GlidePiece(8, 5, Human);
     for (const std::string& e : rig.platform.log) {
         EXPECT_EQ(e.find("SetCursorPos"), std::string::npos) << e;
         EXPECT_EQ(e.find("MouseIcon"), std::string::npos) << e;

@@ -116,8 +116,13 @@ TEST_F(CommandsTest, ReplayShowsTheLastMoveAgainAsOftenAsAsked) {
     for (int time = 0; time < 2; ++time) {
         SCOPED_TRACE(time);
         rig.display.log.clear();
+        rig.display.sides.clear();
         rig.platform.pauses.clear();
         rig.platform.cursorMoves.clear();
+        // The turn stays the human's: the display is told whose dice and
+        // pieces it draws.
+        std::vector<int> turns;
+        rig.platform.onPause = [&](int) { turns.push_back(g.Turn); };
         std::vector<std::string> status;
         m.SetListener([&](const Control* c) {
             if (c == &m.txtStatus) status.push_back(c->Text());
@@ -125,6 +130,10 @@ TEST_F(CommandsTest, ReplayShowsTheLastMoveAgainAsOftenAsAsked) {
         rig.platform.randomValues = test::Roll(4, 4);  // the frames; the dice end as recorded
         ReplayCommand(rig.ctx);
         m.SetListener({});
+        rig.platform.onPause = {};
+        EXPECT_EQ(turns, std::vector<int>(turns.size(), Human));
+        ASSERT_EQ(rig.display.sides.size(), 2u * 12 + 2 + 1);  // the frames, the recorded dice
+        EXPECT_EQ(rig.display.sides, std::vector<int>(rig.display.sides.size(), Computer));
 
         std::vector<std::string> blink{" Replaying program's last move..."};
         for (int i = 0; i < 4; ++i) {

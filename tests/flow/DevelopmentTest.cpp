@@ -111,7 +111,7 @@ TEST(TestMode, TypedDiceEndEveryRoll) {
     // Refused answers are asked again with the same prompt: nothing, out of
     // range, not a number, not whole.
     rig.platform.inputAnswers = {"", "0", "7", "x", "3.5", "6", "6"};
-    RollDice(rig.ctx);
+    RollDice(rig.ctx, rig.g.Turn);
     EXPECT_EQ(rig.g.Dice(1), 6);
     EXPECT_EQ(rig.g.Dice(2), 6);
     std::vector<std::string> prompts;
@@ -133,7 +133,7 @@ TEST(TestMode, TypedDiceEndEveryRoll) {
     // keeps them for the replay.
     rig.g.Turn = Computer;
     rig.platform.inputAnswers = {" 5 ", "2"};
-    RollDice(rig.ctx);
+    RollDice(rig.ctx, rig.g.Turn);
     EXPECT_EQ(rig.g.Dice(1), 5);
     EXPECT_EQ(rig.g.Dice(2), 2);
     EXPECT_EQ(rig.g.LastComputerDice[1], 5);
@@ -156,7 +156,7 @@ TEST(TestMode, CancelSwitchesItOff) {
         // Dice typed after the Cancel, should the box ask again.
         rig.platform.inputAnswers.insert(rig.platform.inputAnswers.end(), {"6", "6"});
         rig.platform.randomValues = test::Rolls({test::Roll(2, 4), test::Roll(3, 1)});
-        RollDice(rig.ctx);
+        RollDice(rig.ctx, rig.g.Turn);
         EXPECT_EQ(rig.platform.inputs.size(), answers.size());
         EXPECT_FALSE(rig.g.TestMode);
         EXPECT_EQ(rig.main.mnuTest.Text(), "&Test");
@@ -168,7 +168,7 @@ TEST(TestMode, CancelSwitchesItOff) {
         EXPECT_EQ(rig.platform.messages[0].title, "Lodrin");
         EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Information);
 
-        RollDice(rig.ctx);
+        RollDice(rig.ctx, rig.g.Turn);
         EXPECT_EQ(rig.platform.inputs.size(), answers.size());
         EXPECT_EQ(rig.g.Dice(1), 1);  // the human's dice are sorted
         EXPECT_EQ(rig.g.Dice(2), 3);
@@ -179,7 +179,7 @@ TEST(TestMode, CancelSwitchesItOff) {
 TEST(TestMode, OffRollsWithoutAsking) {
     test::TestRig rig;
     rig.g.Turn = Human;
-    RollDice(rig.ctx);
+    RollDice(rig.ctx, rig.g.Turn);
     EXPECT_TRUE(rig.platform.inputs.empty());
     EXPECT_GE(rig.g.Dice(1), 1);
     EXPECT_LE(rig.g.Dice(2), 6);

@@ -68,6 +68,7 @@ TEST(EnablingTable, EachPhaseSetsEveryCommand) {
         {TurnPhase::ToRoll, false, false, "+--++-+---"},
         {TurnPhase::OpeningRoll, true, true, "----------"},
         {TurnPhase::Rolling, true, true, "----------"},
+        {TurnPhase::NoLegalMove, true, true, "----+-----"},
         {TurnPhase::Moving, true, true, "----+--+-+"},
         {TurnPhase::Stepping, true, true, "-+--+----+"},
         {TurnPhase::MoveComplete, true, true, "-++-+-----"},
@@ -75,6 +76,7 @@ TEST(EnablingTable, EachPhaseSetsEveryCommand) {
         {TurnPhase::ComputersTurn, true, true, "----------"},
         {TurnPhase::Replay, true, true, "----------"},
         {TurnPhase::SuggestionShown, true, true, "----------"},
+        {TurnPhase::Gliding, true, true, "----------"},
         {TurnPhase::GameOver, true, true, "----------"},
     };
     for (const Row& r : rows) {
@@ -222,6 +224,32 @@ TEST_F(EnablingTest, NewGameInsideCommitKeepsTheHumansOpening) {
     EXPECT_EQ(rig.platform.MessageTexts().back(), "My roll: 2\nYour roll: 5\nYou will start!");
     EXPECT_EQ(Phase(rig.ctx), TurnPhase::Moving);
     EXPECT_EQ(g.DiceToPlay.Count, 2);
+    EXPECT_EQ(Controls(m), "----+--+-+");
+}
+
+// A roll with nothing to play: the box says so with Concede offered, as
+// after any roll; a concession there ends the game, and the computer's turn
+// that would have followed is not played onto the next game.
+TEST_F(EnablingTest, ConcedeIsOfferedUnderTheNoLegalMoveBox) {
+    g.Board = MakeBoard({{19, 2, Computer}, {20, 2, Computer}, {6, 14, Human}}, 0, 1);
+    g.Turn = Human;
+    SetPhase(rig.ctx, TurnPhase::ToRoll);
+    std::string under;
+    rig.platform.answerFor = [&](const test::MessageRecord& box) -> std::optional<MsgAnswer> {
+        if (box.text != "You have no legal move.") return std::nullopt;
+        under = Controls(m);
+        EXPECT_EQ(Phase(rig.ctx), TurnPhase::NoLegalMove);
+        ConcedeCommand(rig.ctx);  // "Are you sure?" and "Play again?": Yes
+        return MsgAnswer::OK;
+    };
+    rig.platform.randomValues = Rolls({Roll(5, 6), Roll(2, 5)});
+    RollDiceCommand(rig.ctx);
+    EXPECT_EQ(under, "----+-----");
+    // The new game's opening, won by the human, waits for its move.
+    EXPECT_EQ(rig.platform.MessageTexts().back(), "My roll: 2\nYour roll: 5\nYou will start!");
+    EXPECT_EQ(g.Board.Points, StartingPosition().Points);
+    EXPECT_EQ(Phase(rig.ctx), TurnPhase::Moving);
+    EXPECT_EQ(g.Turn, Human);
     EXPECT_EQ(Controls(m), "----+--+-+");
 }
 

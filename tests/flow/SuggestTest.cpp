@@ -27,8 +27,8 @@ namespace {
 class PlayingDisplay : public test::RecordingDisplay {
 public:
     explicit PlayingDisplay(Context*& ctx) : ctx_(ctx) {}
-    void BeginGlides() override {
-        RecordingDisplay::BeginGlides();
+    void BeginGlides(int mover) override {
+        RecordingDisplay::BeginGlides(mover);
         shown = MoveList{};
         suggestShowing = SuggestShowing(*ctx_);
         suggestEnabled = ctx_->main.mnuSuggest.Enabled();

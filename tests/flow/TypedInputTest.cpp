@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/GnubgId.h"
 #include "flow/HumanInput.h"
 #include "flow/Phase.h"
 #include "flow/TypedInput.h"
@@ -228,9 +229,14 @@ TEST(TypedMove, NothingIsOfferedWhileAPieceTravels) {
     Side s;
     s.Roll(StartingPosition(), 3, 1);
     int glides = 0;
+    // The position copied while a piece travels is the roll's, as before
+    // the move was typed.
+    const std::string rolled = engine::GnubgIdOfGame(s.rig.g, s.rig.ctx.turn.Now);
     s.rig.display.onGlide = [&] {
         ++glides;
         frmMain& m = s.rig.main;
+        EXPECT_EQ(Phase(s.rig.ctx), TurnPhase::Gliding);
+        EXPECT_EQ(engine::GnubgIdOfGame(s.rig.g, s.rig.ctx.turn.Now), rolled);
         EXPECT_FALSE(BoardTakesGestures(s.rig.ctx));
         for (const Control* c : {&m.cmdRollDice, &m.cmdAbort, &m.cmdCommit, &m.mnuConcede,
                                  &m.mnuSuggest, &m.mnuTypeMove, &m.mnuSuspend, &m.mnuDouble})

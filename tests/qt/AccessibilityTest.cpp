@@ -83,8 +83,8 @@ protected:
 
 TEST_F(AccessibilityTest, TheTreeReadsEveryPointTheBarsTheDiceAndTheStatus) {
     display.RedrawBoard();
-    display.DrawDie(1, 1, 6);
-    display.DrawDie(2, 1, 4);
+    display.DrawDie(1, 1, 6, Human);
+    display.DrawDie(2, 1, 4, Human);
     model.txtStatus.SetText(" Move piece(s)");
 
     for (int direction : {1, 0}) {

@@ -42,8 +42,8 @@ BoardScene::~BoardScene() { platform.SetMainWindow(nullptr); }
 
 void BoardScene::DrawAll() {
     display.RedrawBoard();
-    display.DrawDie(1, 4, 5);
-    display.DrawDie(2, 7, 3);
+    display.DrawDie(1, 4, 5, Human);
+    display.DrawDie(2, 7, 3, Human);
 }
 
 void BoardScene::MoveOnePiece() {

@@ -241,7 +241,8 @@ void RecordingDisplay::DrawBarPieces(int player, int selected) {
     log.push_back("DrawBarPieces(" + std::to_string(player) + "," + std::to_string(selected) + ")");
 }
 
-void RecordingDisplay::DrawDie(int die, int position, int value) {
+void RecordingDisplay::DrawDie(int die, int position, int value, int side) {
+    sides.push_back(side);
     log.push_back("DrawDie(" + std::to_string(die) + "," + std::to_string(position) + "," +
                   std::to_string(value) + ")");
 }

@@ -190,22 +190,29 @@ public:
 class RecordingDisplay : public Display {
 public:
     std::vector<std::string> log;
+    // The side each die was drawn for and each move's pieces glided for, in
+    // order.
+    std::vector<int> sides;
     void RedrawBoard() override { log.push_back("RedrawBoard"); }
     void RedrawParts(int bar, int bin, int a, int b, bool cube) override;
     void DrawPointPieces(int point, int selected) override;
     void DrawBarPieces(int player, int selected) override;
-    void DrawDie(int die, int position, int value) override;
+    void DrawDie(int die, int position, int value, int side) override;
     void ClearDice() override { log.push_back("ClearDice"); }
     void SetPieceCursor() override { log.push_back("SetPieceCursor"); }
     void RestorePointer() override { log.push_back("RestorePointer"); }
     // The start of an animated move; the flow plays its steps itself.
-    void BeginGlides() override { log.push_back("AnimateMove"); }
+    void BeginGlides(int mover) override {
+        log.push_back("AnimateMove");
+        sides.push_back(mover);
+    }
     void DrawCube() override { log.push_back("DrawCube"); }
     void ParkCursor() override { log.push_back("ParkCursor"); }
     // Runs in each GlidePiece, as the window's events may while the piece
     // travels.
     std::function<void()> onGlide;
-    void GlidePiece(int from, int to) override {
+    void GlidePiece(int from, int to, int mover) override {
+        sides.push_back(mover);
         log.push_back("GlidePiece(" + std::to_string(from) + "," + std::to_string(to) + ")");
         if (onGlide) onGlide();
     }
