@@ -58,6 +58,14 @@ std::error_code OverwriteFileStart(const std::filesystem::path& path, const Byte
 // Replaces the whole content of a text file, with the same guarantees.
 std::error_code ReplaceFile(const std::filesystem::path& path, const std::string& content);
 
+// Replaces the whole content of a file with `length` bytes of `source`
+// from `offset` on, copied in steps of bounded size, with the same
+// guarantees. `source` may be `path` itself: the copy is made into the
+// temporary file before it is renamed over the old one.
+std::error_code ReplaceFileWithPart(const std::filesystem::path& path,
+                                    const std::filesystem::path& source, std::uintmax_t offset,
+                                    std::uintmax_t length);
+
 // The temporary file beside `path` that a write goes through.
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& path);
 

@@ -394,13 +394,24 @@ fs::path RecordArchiveFile(const fs::path& folder, const std::string& user) {
     return folder / (user + RecordArchiveExt);
 }
 
+fs::path RecordMoveMarkerFile(const fs::path& folder, const std::string& user) {
+    return folder / (user + RecordMoveExt);
+}
+
 namespace {
 
-std::optional<std::string> ReadWhole(const fs::path& path) {
+std::optional<std::string> ReadWhole(const fs::path& path, std::optional<std::uintmax_t> limit) {
     std::error_code ec;
     if (!fs::is_regular_file(fs::symlink_status(path, ec))) return std::nullopt;
     std::ifstream f(path, std::ios::in | std::ios::binary);
     if (!f.is_open()) return std::nullopt;
+    if (limit) {
+        std::string text(static_cast<std::size_t>(*limit), '\0');
+        f.read(text.data(), static_cast<std::streamsize>(text.size()));
+        if (f.bad()) return std::nullopt;
+        text.resize(static_cast<std::size_t>(f.gcount()));
+        return text;
+    }
     std::ostringstream s;
     s << f.rdbuf();
     if (f.bad()) return std::nullopt;
@@ -422,8 +433,9 @@ std::error_code StreamError() {
 
 }  // namespace
 
-std::optional<RecordFileContent> ReadRecordFile(const fs::path& path) {
-    const auto text = ReadWhole(path);
+std::optional<RecordFileContent> ReadRecordFile(const fs::path& path,
+                                                std::optional<std::uintmax_t> limit) {
+    const auto text = ReadWhole(path, limit);
     if (!text) return std::nullopt;
     return ParseRecords(*text);
 }
@@ -443,31 +455,37 @@ std::error_code AppendToFile(const fs::path& path, const std::string& text) {
 
 std::error_code CutUnfinishedLine(const fs::path& path) {
     if (std::error_code ec = Refusal(path)) return ec;
-    const auto text = ReadWhole(path);
-    if (!text) return std::make_error_code(std::errc::no_such_file_or_directory);
-    if (text->empty() || text->back() == '\n') return {};
-    const auto last = text->rfind('\n');
     std::error_code ec;
-    fs::resize_file(path, last == std::string::npos ? 0 : last + 1, ec);
-    return ec;
-}
-
-std::error_code ArchiveOldGames(const fs::path& path, const fs::path& archive, std::size_t cap) {
-    if (std::error_code ec = Refusal(path)) return ec;
-    const auto text = ReadWhole(path);
-    if (!text) return {};
-    // Where each game's first line starts.
-    std::vector<std::size_t> starts;
-    for (std::size_t at = 0; at < text->size();) {
-        if (text->compare(at, 6, "game: ") == 0) starts.push_back(at);
-        const auto nl = text->find('\n', at);
-        if (nl == std::string::npos) break;
-        at = nl + 1;
+    if (!fs::is_regular_file(fs::symlink_status(path, ec)))
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    std::ifstream f(path, std::ios::in | std::ios::binary);
+    if (!f.is_open()) return StreamError();
+    // From the end backwards, a step at a time, to the last line's end.
+    std::uintmax_t end = fs::file_size(path, ec);
+    if (ec) return ec;
+    std::uintmax_t keep = 0;
+    bool last = true;
+    std::vector<char> buffer(4096);
+    while (end > 0) {
+        const std::uintmax_t from = end > buffer.size() ? end - buffer.size() : 0;
+        const auto n = static_cast<std::streamsize>(end - from);
+        f.seekg(static_cast<std::streamoff>(from));
+        f.read(buffer.data(), n);
+        if (f.gcount() != n) return std::make_error_code(std::errc::io_error);
+        if (last && buffer[static_cast<std::size_t>(n - 1)] == '\n') return {};
+        last = false;
+        bool found = false;
+        for (auto i = static_cast<std::size_t>(n); i > 0 && !found; --i)
+            if (buffer[i - 1] == '\n') {
+                keep = from + i;
+                found = true;
+            }
+        if (found) break;
+        end = from;
     }
-    if (starts.size() <= cap) return {};
-    const std::size_t cut = cap == 0 ? text->size() : starts[starts.size() - cap];
-    if (std::error_code ec = AppendToFile(archive, text->substr(0, cut))) return ec;
-    return ReplaceFile(path, text->substr(cut));
+    f.close();
+    fs::resize_file(path, keep, ec);
+    return ec;
 }
 
 }  // namespace lodrin

@@ -135,14 +135,18 @@ std::optional<Position> ReplayRecord(const GameRecord& game);
 // the same on the bars and off (an empty point's side does not count).
 bool SameBoard(const Position& a, const Position& b);
 
-// The user's record file and its archive.
+// The user's record file, its archive, and the note beside them that a move
+// of the oldest games to the archive stands unfinished (store/RecordArchive.h).
 std::filesystem::path RecordFile(const std::filesystem::path& folder, const std::string& user);
 std::filesystem::path RecordArchiveFile(const std::filesystem::path& folder,
                                         const std::string& user);
+std::filesystem::path RecordMoveMarkerFile(const std::filesystem::path& folder,
+                                           const std::string& user);
 
-// Reads a record file; nullopt when it is missing or cannot be opened (a
-// link in its place is such a file).
-std::optional<RecordFileContent> ReadRecordFile(const std::filesystem::path& path);
+// Reads a record file, or its first `limit` bytes; nullopt when it is
+// missing or cannot be opened (a link in its place is such a file).
+std::optional<RecordFileContent> ReadRecordFile(const std::filesystem::path& path,
+                                                std::optional<std::uintmax_t> limit = {});
 
 // Adds text at the end of the file, creating it when missing, and flushes
 // it. A link in place of the file is refused, as is a read-only file.
@@ -151,11 +155,5 @@ std::error_code AppendToFile(const std::filesystem::path& path, const std::strin
 // Cuts off a line left unfinished at the end of the file by a write cut
 // short; nothing else is touched.
 std::error_code CutUnfinishedLine(const std::filesystem::path& path);
-
-// When the file holds more than `cap` games, moves the oldest to the end of
-// the archive file so that `cap` stay, the archive first written and flushed
-// so that a failure half way leaves a game twice and never loses one.
-std::error_code ArchiveOldGames(const std::filesystem::path& path,
-                                const std::filesystem::path& archive, std::size_t cap);
 
 }  // namespace lodrin

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/GameSetup.h"
+#include "store/RecordArchive.h"
 #include "store/UserFiles.h"
 
 namespace lodrin {
@@ -26,9 +27,16 @@ std::string UnreadableRecordMessage(const std::filesystem::path& path) {
 }
 
 GameRecorder::GameRecorder(std::filesystem::path folder, std::string user)
-    : user_(user), path_(RecordFile(folder, user)), archive_(RecordArchiveFile(folder, user)) {}
+    : user_(user), files_(RecordFilesOf(folder, user)), path_(files_.record) {}
 
 std::optional<RecordFileContent> GameRecorder::Prepare(Message& message) {
+    // A move of the oldest games cut short is finished before anything else
+    // reads or writes the record.
+    if (std::error_code ec = FinishArchiveMove(files_); ec && !archiveReported_) {
+        message = "Could not finish moving the oldest games of " + path_.string() + " to " +
+                  files_.archive.string() + " (" + ec.message() + ").";
+        archiveReported_ = true;
+    }
     std::optional<RecordFileContent> content = ReadRecordFile(path_);
     if (!content) return content;
     if (content->cutShort) {
@@ -46,9 +54,13 @@ std::optional<RecordFileContent> GameRecorder::Prepare(Message& message) {
         unreadableReported_ = true;
     }
     if (content && content->games.size() > RecordCap) {
-        if (std::error_code ec = ArchiveOldGames(path_, archive_, RecordCap); ec && message.empty())
-            message = "Could not move the oldest games of " + path_.string() + " to " +
-                      archive_.string() + " (" + ec.message() + ").";
+        // A failure leaves the oldest games in the record; it is said once.
+        if (std::error_code ec = ArchiveOldGames(files_, RecordCap); ec && !archiveReported_) {
+            archiveReported_ = true;
+            if (message.empty())
+                message = "Could not move the oldest games of " + path_.string() + " to " +
+                          files_.archive.string() + " (" + ec.message() + ").";
+        }
     }
     return content;
 }

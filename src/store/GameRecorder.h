@@ -15,6 +15,7 @@
 
 #include "game/Position.h"
 #include "store/GameRecord.h"
+#include "store/RecordArchive.h"
 
 namespace lodrin {
 
@@ -72,12 +73,13 @@ private:
     std::optional<RecordFileContent> Prepare(Message& message);
 
     std::string user_;
+    RecordFiles files_;
     std::filesystem::path path_;
-    std::filesystem::path archive_;
     GameRecord game_;
     Position board_{};
     bool recording_ = false;
     bool unreadableReported_ = false;
+    bool archiveReported_ = false;
     bool writeFailed_ = false;
     int cube_ = 1;
 };

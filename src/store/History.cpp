@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/History.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "game/GameResult.h"
 #include "store/BinaryFile.h"
 #include "store/MatExport.h"
+#include "store/RecordArchive.h"
 
 namespace lodrin {
 
@@ -109,32 +109,15 @@ std::vector<HistoryRow> HistoryRows(const std::vector<GameRecord>& games,
     return rows;
 }
 
-namespace {
-
-// How many of `record`'s first games end `archive` too. Games moved to the
-// archive stay in the record when the record could not be rewritten after
-// the move; the history lists them once.
-std::size_t GamesInBoth(const std::vector<GameRecord>& archive,
-                        const std::vector<GameRecord>& record) {
-    if (archive.empty()) return 0;
-    const std::string last = FormatGame(archive.back());
-    for (std::size_t end = std::min(archive.size(), record.size()); end > 0; --end) {
-        if (FormatGame(record[end - 1]) != last) continue;
-        bool same = true;
-        for (std::size_t i = 0; i + 1 < end && same; ++i)
-            same = FormatGame(record[i]) == FormatGame(archive[archive.size() - end + i]);
-        if (same) return end;
-    }
-    return 0;
-}
-
-}  // namespace
-
 HistoryGames ReadHistory(const std::filesystem::path& folder, const std::string& user) {
     HistoryGames h;
     std::vector<GameRecord> archive;
     const std::filesystem::path archiveFile = RecordArchiveFile(folder, user);
-    if (auto content = ReadRecordFile(archiveFile)) {
+    // While a move of the oldest games stands unfinished the games it was
+    // adding to the archive are still in the record: the archive counts up
+    // to where the move began.
+    if (auto content =
+            ReadRecordFile(archiveFile, FinishedArchiveLength(RecordFilesOf(folder, user)))) {
         if (content->damaged || content->cutShort) h.damaged.push_back(archiveFile);
         archive = std::move(content->games);
     }
@@ -144,9 +127,8 @@ HistoryGames ReadHistory(const std::filesystem::path& folder, const std::string&
         if (content->damaged || content->cutShort) h.damaged.push_back(recordFile);
         record = std::move(content->games);
     }
-    const auto both = static_cast<std::ptrdiff_t>(GamesInBoth(archive, record));
     h.games = std::move(archive);
-    h.games.insert(h.games.end(), std::make_move_iterator(record.begin() + both),
+    h.games.insert(h.games.end(), std::make_move_iterator(record.begin()),
                    std::make_move_iterator(record.end()));
     return h;
 }

@@ -26,7 +26,7 @@ bool DeleteFiles(const fs::path& folder, const std::string& name,
     bool any = false;
     bool failed = false;
     for (const char* ext : {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt, LogExt, RecordExt,
-                            RecordArchiveExt, ExpertScoresExt}) {
+                            RecordArchiveExt, RecordMoveExt, ExpertScoresExt}) {
         const fs::path path = UserFile(folder, name, ext);
         std::error_code ec;
         const fs::file_status st = fs::symlink_status(path, ec);
@@ -42,8 +42,8 @@ bool DeleteFiles(const fs::path& folder, const std::string& name,
         }
     }
     // A temporary file a crash left behind while writing goes too.
-    for (const char* ext :
-         {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt, RecordExt, ExpertScoresExt}) {
+    for (const char* ext : {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt, RecordExt,
+                            RecordMoveExt, ExpertScoresExt}) {
         const fs::path temp = TemporaryFileFor(UserFile(folder, name, ext));
         std::error_code ignored;
         if (fs::is_regular_file(temp, ignored)) fs::remove(temp, ignored);

@@ -22,6 +22,9 @@ inline constexpr const char* LogExt = ".LOG";
 // The record of every game, and the archive its oldest games move to.
 inline constexpr const char* RecordExt = ".REC";
 inline constexpr const char* RecordArchiveExt = ".ARC";
+// The note that a move of the record's oldest games to the archive is under
+// way; there only while one is, or after one was cut short.
+inline constexpr const char* RecordMoveExt = ".MOV";
 // The Expert level's totals, in the scores file's format. Not ".SCR": the
 // user list reads every such file as a user.
 inline constexpr const char* ExpertScoresExt = ".EXS";

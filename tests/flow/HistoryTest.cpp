@@ -7,6 +7,7 @@
 #include "store/GameRecorder.h"
 #include "store/History.h"
 #include "store/MatExport.h"
+#include "store/RecordArchive.h"
 #include "support/FileHelpers.h"
 #include "support/RandomGames.h"
 #include "support/TestRig.h"
@@ -153,8 +154,9 @@ TEST(History, ADamagedRecordIsReportedOnceAndShownAsFarAsItReads) {
 }
 
 // The oldest games moved to the archive are listed after the record's, and
-// games the record still holds after a move it could not finish are listed
-// once; a damaged archive is named in its own message.
+// games a move cut short has added to the archive while the record still
+// holds them are listed once; two games that read the same are two games.
+// A damaged archive is named in its own message.
 TEST(History, TheArchivedGamesAreListedToo) {
     HistoryRig h;
     const fs::path archive = h.rig.folder / "Ann Lee.ARC";
@@ -170,9 +172,19 @@ TEST(History, TheArchivedGamesAreListedToo) {
     WriteText(h.file, FormatGame(RandomGame(22)));
     EXPECT_EQ(dates(), (std::vector<std::string>{started(22), started(21), started(20)}));
 
-    WriteText(h.file, FormatGame(RandomGame(21)) + FormatGame(RandomGame(22)));
+    const std::string record = FormatGame(RandomGame(21)) + FormatGame(RandomGame(22));
+    WriteText(h.file, record);
+    EXPECT_EQ(dates(),
+              (std::vector<std::string>{started(22), started(21), started(21), started(20)}));
+    ArchiveMove cutShort;
+    cutShort.archiveLength = FormatGame(RandomGame(20)).size();
+    cutShort.games = 1;
+    cutShort.recordLength = record.size();
+    cutShort.movedLength = FormatGame(RandomGame(21)).size();
+    WriteText(RecordMoveMarkerFile(h.rig.folder, "Ann Lee"), FormatArchiveMove(cutShort));
     EXPECT_EQ(dates(), (std::vector<std::string>{started(22), started(21), started(20)}));
     EXPECT_TRUE(h.rig.platform.messages.empty());
+    fs::remove(RecordMoveMarkerFile(h.rig.folder, "Ann Lee"));
 
     WriteText(archive, FormatGame(RandomGame(20)) + "game: 2026-12-20 18:00:00\nhuman 6-4: 24/1");
     WriteText(h.file, FormatGame(RandomGame(22)));

@@ -134,7 +134,8 @@ struct DeleteRig : TestRig {
         settings.SaveSetting("Lodrin", "ThreeD", name, "True");
     }
     void GiveFiles(const std::string& name) {
-        for (const char* ext : {".SCR", ".BGS", ".DEF", ".BGC", ".LOG", ".REC", ".ARC"})
+        for (const char* ext :
+             {".SCR", ".BGS", ".DEF", ".BGC", ".LOG", ".REC", ".ARC", ".MOV", ".EXS"})
             WriteRaw(folder / (name + ext), {1});
     }
     void Delete(const std::string& name) {
@@ -160,7 +161,8 @@ TEST(DeleteUser, RemovesEveryFileAndSetting) {
     EXPECT_EQ(rig.platform.MessageTexts(),
               std::vector<std::string>{"Successfully deleted user 'Ann.'"});
     EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Information);
-    for (const char* ext : {".SCR", ".BGS", ".DEF", ".BGC", ".LOG", ".REC", ".ARC"}) {
+    for (const char* ext :
+         {".SCR", ".BGS", ".DEF", ".BGC", ".LOG", ".REC", ".ARC", ".MOV", ".EXS"}) {
         EXPECT_FALSE(fs::exists(rig.folder / (std::string("Ann") + ext))) << ext;
         EXPECT_TRUE(fs::exists(rig.folder / (std::string("Me") + ext))) << ext;
     }

@@ -7,6 +7,7 @@
 #include "game/GameSetup.h"
 #include "store/GameRecord.h"
 #include "store/GameRecorder.h"
+#include "store/RecordArchive.h"
 #include "support/FileHelpers.h"
 #include "support/RandomGames.h"
 #include "support/StoreRig.h"
@@ -300,11 +301,12 @@ TEST(GameRecorder, ALinkInPlaceOfTheRecordIsNeitherWrittenNorRead) {
 
 TEST(GameRecorder, OldestGamesMoveToTheArchiveAndNoneIsLost) {
     RecorderRig r;
-    const fs::path archive = r.rig.folder / "Ann Lee.ARC";
+    const RecordFiles files = RecordFilesOf(r.rig.folder, "Ann Lee");
+    const fs::path archive = files.archive;
     std::string all;
     for (std::uint32_t seed = 1; seed <= 7; ++seed) all += "\n" + FormatGame(RandomGame(seed));
     WriteText(r.file, all);
-    EXPECT_FALSE(ArchiveOldGames(r.file, archive, 3));
+    EXPECT_FALSE(ArchiveOldGames(files, 3));
     const auto kept = ReadRecordFile(r.file);
     const auto old = ReadRecordFile(archive);
     ASSERT_TRUE(kept && old);
@@ -315,9 +317,9 @@ TEST(GameRecorder, OldestGamesMoveToTheArchiveAndNoneIsLost) {
     // The two files together hold every byte of the old one.
     EXPECT_EQ(ReadText(archive) + ReadText(r.file), all);
     // Under the cap nothing moves; the archive only grows.
-    EXPECT_FALSE(ArchiveOldGames(r.file, archive, 3));
+    EXPECT_FALSE(ArchiveOldGames(files, 3));
     EXPECT_EQ(ReadRecordFile(archive)->games.size(), 4u);
-    EXPECT_FALSE(ArchiveOldGames(r.file, archive, 1));
+    EXPECT_FALSE(ArchiveOldGames(files, 1));
     EXPECT_EQ(ReadRecordFile(archive)->games.size(), 6u);
 }
 
