@@ -175,8 +175,8 @@ std::string FormatArchiveMove(const ArchiveMove& move) {
 }
 
 std::optional<ArchiveMove> ParseArchiveMove(const std::string& text) {
-    static const char* const keys[] = {"archive length: ", "games moved: ", "record length: ",
-                                       "bytes moved: "};
+    static const char* const keys[] = {
+        "archive length: ", "games moved: ", "record length: ", "bytes moved: "};
     std::uintmax_t values[4] = {};
     std::size_t at = 0;
     for (int k = 0; k < 4; ++k) {

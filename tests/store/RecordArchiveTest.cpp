@@ -232,8 +232,8 @@ TEST(ArchiveMove, ADamagedNoteIsReportedAndRemovedAndTheFilesLeftAlone) {
     GameRecord header = RandomGame(9);
     header.events.clear();
     const std::string said = rec.BeginGame(header);
-    EXPECT_EQ(said.rfind("Could not finish moving the oldest games of " +
-                             a.files.record.string() + " to " + a.files.archive.string(),
+    EXPECT_EQ(said.rfind("Could not finish moving the oldest games of " + a.files.record.string() +
+                             " to " + a.files.archive.string(),
                          0),
               0u)
         << said;
