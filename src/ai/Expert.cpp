@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "game/GameResult.h"
+#include "game/GameSetup.h"
+#include "game/TurnLegality.h"
 
 namespace lodrin::engine {
 
@@ -82,9 +84,8 @@ ExpertChoice ChooseExpertMove(const NeuralNet& net, const NetBoard& board, int d
 
 MoveList ExpertMoveList(const NeuralNet& net, const GameState& g, int player, ExpertDepth depth) {
     const NetBoard board = NetBoardOf(g.Board, player);
-    const bool fourSteps = g.Dice(1) == g.Dice(2) && !g.DoublesDefeated;
-    const ExpertChoice c =
-        ChooseExpertMove(net, board, g.Dice(1), g.Dice(2), fourSteps, depth, !g.DoublesDefeated);
+    const ExpertChoice c = ChooseExpertMove(net, board, g.Dice(1), g.Dice(2), PlaysFourSteps(g),
+                                            depth, !g.DoublesDefeated);
     MoveList list;
     for (int i = 0; i < c.move.count; ++i) {
         ++list.Count;
@@ -157,7 +158,7 @@ bool TakesDouble(const Chances& doublerChances, double life) {
 }
 
 bool OffersDouble(const Chances& c, double life, bool cubeOwned, int cubeValue) {
-    if (cubeValue >= 32) return false;
+    if (cubeValue >= kComputerCubeCap) return false;
     const double e = Equity(c);
     if (!TakesDouble(c, life)) return e <= 1.0;
     return e >= (cubeOwned ? 0.6 : 0.54) * life && e > 0;

@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <ostream>
 
-#include "ai/Choice.h"
-#include "ai/Cube.h"
+#include "ai/ComputerPlayer.h"
 #include "ai/EvalLog.h"
 #include "ai/Evaluation.h"
-#include "ai/Expert.h"
 #include "display/Display.h"
 #include "flow/Context.h"
 #include "flow/Development.h"
@@ -53,28 +51,20 @@ void CarryOut(Context& ctx) {
 void StoreChoice(Context& ctx) {
     GameState& g = ctx.g;
     ClearMoveList(g);
-    // The Expert looks one roll ahead: a few milliseconds a move.
-    if (ExpertPlays(ctx))
-        g.MoveList = engine::ExpertMoveList(*ctx.expert, g, Computer, engine::ExpertDepth::OnePly);
-    else
-        g.MoveList = ChooseComputerMove(g, EvaluationLog(ctx)).moves;
+    g.MoveList = ComputerOpponent(ctx)->ChooseMove(g, EvaluationLog(ctx));
 }
 
 }  // namespace
 
 bool WantDouble(Context& ctx) {
-    const Estimate e = EstimatePosition(ctx.g);
     const int r = static_cast<int>(ctx.platform.Random() * 8 + 1);
-    if (ExpertPlays(ctx)) return engine::ExpertOffersDouble(*ctx.expert, ctx.g);
-    return WantDoubleFor(r, e);
+    return ComputerOpponent(ctx)->WantsToDouble(ctx.g, r);
 }
 
 void AnswerDouble(Context& ctx) {
     GameState& g = ctx.g;
     if (!HumanMayDouble(g)) return;
-    const bool drops = ExpertPlays(ctx) ? !engine::ExpertTakesDouble(*ctx.expert, g)
-                                        : DropsDouble(EstimatePosition(g));
-    if (drops) {
+    if (!ComputerOpponent(ctx)->TakesDouble(g)) {
         g.Winner = Human;
         ctx.platform.MessageBox("Double declined.", Title, MsgIcon::Information, MsgButtons::OK);
         EndGame(ctx);
@@ -121,7 +111,7 @@ void ComputerTurn(Context& ctx) {
     BlinkStatus(ctx, " My turn!", 12);
 
     // 5. Offer a double.
-    if (WantDouble(ctx) && g.DoublingEnabled && g.CubeOwner != Human && g.CubeValue < 32) {
+    if (WantDouble(ctx) && ComputerMayDouble(g)) {
         const MsgAnswer answer = ctx.platform.MessageBox("I would like to double. Accept?", Title,
                                                          MsgIcon::Question, MsgButtons::YesNo);
         if (answer == MsgAnswer::Yes) {
@@ -141,9 +131,7 @@ void ComputerTurn(Context& ctx) {
     }
 
     // 6. Concede a hopeless race.
-    const bool concedes = ExpertPlays(ctx) ? engine::ExpertConcedes(*ctx.expert, g)
-                                           : ShouldConcede(g.Board, EstimatePosition(g));
-    if (concedes) {
+    if (ComputerOpponent(ctx)->Concedes(g)) {
         ctx.platform.MessageBox("I concede.", Title, MsgIcon::None, MsgButtons::OK);
         g.Winner = Human;
         g.Conceded = true;

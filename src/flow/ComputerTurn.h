@@ -12,8 +12,9 @@ namespace lodrin {
 
 struct Context;
 
-// Whether the computer offers a double now. Draws one random number on every
-// call, whatever the cube.
+// Whether the computer's player wants to double now; the turn offers it
+// while ComputerMayDouble. Draws one random number on every call, whatever
+// the cube.
 bool WantDouble(Context& ctx);
 // The computer's answer to the human's double: takes it (the cube doubles and
 // goes to the computer) or drops it (the human wins).

@@ -15,8 +15,14 @@ void LoadExpert(Context& ctx, std::optional<engine::NeuralNet>& net) {
     ctx.expertError = net ? std::string() : error;
 }
 
-bool ExpertPlays(const Context& ctx) {
-    return ctx.g.Level == Level::Expert && ctx.expert != nullptr;
+Level LevelInPlay(const Context& ctx) {
+    return ctx.g.Level == Level::Expert && ctx.expert != nullptr ? Level::Expert : Level::Standard;
+}
+
+bool ExpertPlays(const Context& ctx) { return LevelInPlay(ctx) == Level::Expert; }
+
+std::unique_ptr<engine::ComputerPlayer> ComputerOpponent(const Context& ctx) {
+    return engine::MakeComputerPlayer(LevelInPlay(ctx), ctx.expert, engine::ExpertDepth::OnePly);
 }
 
 void ShowCaption(Context& ctx) {

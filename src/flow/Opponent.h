@@ -4,8 +4,10 @@
 // program folder, whether the Expert plays this game, and the caption that
 // names it.
 
+#include <memory>
 #include <optional>
 
+#include "ai/ComputerPlayer.h"
 #include "ai/NeuralNet.h"
 
 namespace lodrin {
@@ -17,8 +19,14 @@ struct Context;
 // stays null and ctx.expertError says why.
 void LoadExpert(Context& ctx, std::optional<engine::NeuralNet>& net);
 
-// The Expert plays this game: its level is chosen and its network loaded.
+// The level that plays this game: the Expert when it is chosen and its
+// network loaded, else the Standard level.
+Level LevelInPlay(const Context& ctx);
 bool ExpertPlays(const Context& ctx);
+
+// The computer player of the level in play: every decision of the
+// computer's turn goes to it.
+std::unique_ptr<engine::ComputerPlayer> ComputerOpponent(const Context& ctx);
 
 // "Lodrin [Ann]", and "Lodrin [Ann] Expert" while an Expert game runs.
 void ShowCaption(Context& ctx);

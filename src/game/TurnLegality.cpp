@@ -93,6 +93,10 @@ bool ClosedBoard(const Position& position, int player) {
 
 bool HumanMayDouble(const GameState& g) { return g.DoublingEnabled && g.CubeOwner != Computer; }
 
+bool ComputerMayDouble(const GameState& g) {
+    return g.DoublingEnabled && g.CubeOwner != Human && g.CubeValue < kComputerCubeCap;
+}
+
 bool GameOver(const GameState& g) {
     return g.Board.Off[Computer].Count == 15 || g.Board.Off[Human].Count == 15;
 }

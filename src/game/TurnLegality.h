@@ -36,6 +36,14 @@ bool ClosedBoard(const Position& position, int player);
 // computer's.
 bool HumanMayDouble(const GameState& g);
 
+// The computer turns the cube only below this value (the human has no
+// such bound).
+inline constexpr int kComputerCubeCap = 32;
+
+// The computer may offer a double: doubling is on, the cube is not the
+// human's and is below the cap.
+bool ComputerMayDouble(const GameState& g);
+
 // Either side has borne off all fifteen pieces.
 bool GameOver(const GameState& g);
 

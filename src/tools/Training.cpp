@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "ai/Cube.h"
+#include "ai/ComputerPlayer.h"
 #include "ai/MoveSearch.h"
 #include "ai/SearchBoard.h"
 #include "game/GameResult.h"
@@ -283,18 +283,6 @@ struct GameOutcome {
     bool conceded = false;
 };
 
-SearchTask StandardTask(const Position& board, int onRoll, int die1, int die2) {
-    SearchTask task;
-    task.board = onRoll == Computer ? board : Mirrored(board);
-    task.die1 = die1;
-    task.die2 = die2;
-    task.available[die1] = true;
-    task.available[die2] = true;
-    task.forHuman = false;
-    task.fourSteps = die1 == die2;
-    return task;
-}
-
 int PointsOf(const Position& board, int winner) {
     const Chances c = FinalChances(NetBoardOf(board, winner));
     return 1 + (c[OutWinGammon] > 0.5f ? 1 : 0) + (c[OutWinBackgammon] > 0.5f ? 1 : 0);
@@ -302,55 +290,40 @@ int PointsOf(const Position& board, int winner) {
 
 int Other(int side) { return side == Computer ? Human : Computer; }
 
-// The game as the game's computer sees it when `side` plays the computer's
-// part: the board turned round for the human's side, the cube's owner with
-// it. Both levels decide on the cube as the game's computer does.
-GameState AsComputer(const Position& board, int side, int cubeValue, int cubeOwner) {
-    GameState g;
-    g.Board = side == Computer ? board : Mirrored(board);
-    g.CubeValue = static_cast<std::int16_t>(cubeValue);
-    g.CubeOwner = static_cast<std::int16_t>(cubeOwner == Nobody ? Nobody
-                                            : cubeOwner == side ? Computer
-                                                                : Human);
-    g.DoublingEnabled = true;
-    return g;
-}
+// The two levels of a match, each playing the game's computer's part from
+// its own chair.
+struct Players {
+    const ComputerPlayer& expert;
+    const ComputerPlayer& standard;
+    int expertSide;
+    const ComputerPlayer& Of(int side) const { return side == expertSide ? expert : standard; }
+};
 
 // The cube before `side`'s roll, as the game's computer handles its own:
-// an offer while the cube is centred or its own and below 32 (the Standard
-// level draws its one-in-eight from `draws`), the other side's answer, then
-// a concession. True when the game ended, with `out` set.
-bool CubeBeforeRoll(const NeuralNet& net, int expert, const Position& board, int side,
-                    DiceGenerator& draws, int& cubeValue, int& cubeOwner, GameOutcome& out) {
+// the turn's draw, an offer while the cube may be turned, the other side's
+// answer (the doubler on roll, as the computer answers the human's double),
+// then a concession. True when the game ended, with `out` set.
+bool CubeBeforeRoll(const Players& players, const Position& board, int side, DiceGenerator& draws,
+                    int& cubeValue, int& cubeOwner, GameOutcome& out) {
     const int other = Other(side);
     const GameState mine = AsComputer(board, side, cubeValue, cubeOwner);
     const int r = static_cast<int>((draws.Next() >> 61) + 1);  // 1 to 8
-    if (cubeOwner != other && cubeValue < 32) {
-        const bool offers = side == expert ? ExpertOffersDouble(net, mine)
-                                           : WantDoubleFor(r, EstimatePosition(mine));
-        if (offers) {
-            out.doubled = true;
-            // The answer is the other side's, as the computer answers the
-            // human's double: the doubler on roll.
-            const GameState theirs = AsComputer(board, other, cubeValue, cubeOwner);
-            const bool takes = other == expert ? ExpertTakesDouble(net, theirs)
-                                               : !DropsDouble(EstimatePosition(theirs));
-            if (!takes) {
-                out.dropped = true;
-                out.points = side == expert ? cubeValue : -cubeValue;
-                return true;
-            }
-            cubeValue *= 2;
-            cubeOwner = other;
+    if (ComputerOffersDouble(players.Of(side), mine, r)) {
+        out.doubled = true;
+        const GameState theirs = AsComputer(board, other, cubeValue, cubeOwner);
+        if (!players.Of(other).TakesDouble(theirs)) {
+            out.dropped = true;
+            out.points = side == players.expertSide ? cubeValue : -cubeValue;
+            return true;
         }
+        cubeValue *= 2;
+        cubeOwner = other;
     }
-    const bool concedes = side == expert ? ExpertConcedes(net, mine)
-                                         : ShouldConcede(mine.Board, EstimatePosition(mine));
-    if (concedes) {
+    if (players.Of(side).Concedes(mine)) {
         const GameResult result = ScoreGame(board, other, true, cubeValue);
         out.conceded = true;
         out.gammon = result.kind != ResultKind::Single;
-        out.points = other == expert ? result.points : -result.points;
+        out.points = other == players.expertSide ? result.points : -result.points;
         return true;
     }
     return false;
@@ -363,6 +336,9 @@ bool CubeBeforeRoll(const NeuralNet& net, int expert, const Position& board, int
 // the same dice.
 GameOutcome PlayMatchGame(const NeuralNet& net, int expert, std::uint64_t seed, ExpertDepth depth,
                           bool withCube) {
+    const auto expertPlayer = MakeComputerPlayer(Level::Expert, &net, depth);
+    const auto standardPlayer = MakeComputerPlayer(Level::Standard, nullptr);
+    const Players players{*expertPlayer, *standardPlayer, expert};
     DiceGenerator dice(seed);
     DiceGenerator draws(seed ^ 0xC0BEC0BEC0BEC0BEull);
     Position board = StartingPosition();
@@ -374,23 +350,16 @@ GameOutcome PlayMatchGame(const NeuralNet& net, int expert, std::uint64_t seed, 
     int onRoll = first ? Computer : Human;
     for (int turn = 0; turn < 10'000; ++turn) {
         if (withCube && turn > 0 &&
-            CubeBeforeRoll(net, expert, board, onRoll, draws, cubeValue, cubeOwner, out))
+            CubeBeforeRoll(players, board, onRoll, draws, cubeValue, cubeOwner, out))
             return out;
-        if (onRoll == expert) {
-            const ExpertChoice c =
-                ChooseExpertMove(net, NetBoardOf(board, onRoll), d1, d2, true, depth);
-            for (int i = 0; i < c.move.count; ++i) {
-                const MoveEntry e = GameStep(c.move.steps[static_cast<std::size_t>(i)], onRoll);
-                ApplyStepOn(board, onRoll, e.From, e.To);
-            }
-        } else {
-            const SearchResult r = Search(StandardTask(board, onRoll, d1, d2));
-            for (int i = 1; i <= r.moves.Count; ++i) {
-                const MoveEntry& e = r.moves.Entry(i);
-                const int from = onRoll == Computer || e.From == 0 ? e.From : 25 - e.From;
-                const int to = onRoll == Computer ? e.To : 25 - e.To;
-                ApplyStepOn(board, onRoll, from, to);
-            }
+        GameState g = AsComputer(board, onRoll, cubeValue, cubeOwner);
+        g.Dice(1) = static_cast<std::int16_t>(d1);
+        g.Dice(2) = static_cast<std::int16_t>(d2);
+        FillDiceToPlay(g);
+        const MoveList moves = players.Of(onRoll).ChooseMove(g);
+        for (int i = 1; i <= moves.Count; ++i) {
+            const MoveEntry e = RealStep(moves.Entry(i), onRoll);
+            ApplyStepOn(board, onRoll, e.From, e.To);
         }
         if (board.Off[onRoll].Count >= 15) {
             const int points = PointsOf(board, onRoll) * cubeValue;

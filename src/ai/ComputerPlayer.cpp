@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ai/ComputerPlayer.h"
+
+#include "ai/Choice.h"
+#include "ai/Cube.h"
+#include "ai/SearchBoard.h"
+#include "game/TurnLegality.h"
+
+namespace lodrin::engine {
+
+namespace {
+
+// The game's own player: its search, and the cube rules of its estimate.
+class StandardPlayer final : public ComputerPlayer {
+public:
+    Level level() const override { return Level::Standard; }
+    MoveList ChooseMove(const GameState& g, std::ostream* log) const override {
+        return ChooseComputerMove(g, log).moves;
+    }
+    bool WantsToDouble(const GameState& g, int draw) const override {
+        return WantDoubleFor(draw, EstimatePosition(g));
+    }
+    bool TakesDouble(const GameState& g) const override {
+        return !DropsDouble(EstimatePosition(g));
+    }
+    bool Concedes(const GameState& g) const override {
+        return ShouldConcede(g.Board, EstimatePosition(g));
+    }
+};
+
+// The network's player; its draw is not used.
+class ExpertPlayer final : public ComputerPlayer {
+public:
+    ExpertPlayer(const NeuralNet& net, ExpertDepth depth) : net_(net), depth_(depth) {}
+    Level level() const override { return Level::Expert; }
+    MoveList ChooseMove(const GameState& g, std::ostream*) const override {
+        return ExpertMoveList(net_, g, Computer, depth_);
+    }
+    bool WantsToDouble(const GameState& g, int) const override {
+        return ExpertOffersDouble(net_, g);
+    }
+    bool TakesDouble(const GameState& g) const override { return ExpertTakesDouble(net_, g); }
+    bool Concedes(const GameState& g) const override { return ExpertConcedes(net_, g); }
+
+private:
+    const NeuralNet& net_;
+    ExpertDepth depth_;
+};
+
+}  // namespace
+
+std::unique_ptr<ComputerPlayer> MakeComputerPlayer(Level level, const NeuralNet* expert,
+                                                   ExpertDepth depth) {
+    if (level == Level::Expert && expert) return std::make_unique<ExpertPlayer>(*expert, depth);
+    return std::make_unique<StandardPlayer>();
+}
+
+bool ComputerOffersDouble(const ComputerPlayer& player, const GameState& g, int draw) {
+    return ComputerMayDouble(g) && player.WantsToDouble(g, draw);
+}
+
+GameState AsComputer(const Position& board, int side, int cubeValue, int cubeOwner) {
+    GameState g;
+    g.Board = side == Computer ? board : Mirrored(board);
+    g.CubeValue = static_cast<std::int16_t>(cubeValue);
+    g.CubeOwner = static_cast<std::int16_t>(cubeOwner == Nobody ? Nobody
+                                            : cubeOwner == side ? Computer
+                                                                : Human);
+    g.DoublingEnabled = true;
+    return g;
+}
+
+MoveEntry RealStep(const MoveEntry& e, int side) {
+    if (side == Computer) return e;
+    return {static_cast<std::int16_t>(e.From == 0 ? 0 : 25 - e.From),
+            static_cast<std::int16_t>(25 - e.To)};
+}
+
+}  // namespace lodrin::engine
