@@ -50,6 +50,17 @@ struct ExpertChoice {
 // candidates again over the opponent's 21 rolls with its best reply.
 enum class ExpertDepth { ZeroPly, OnePly };
 
+// The depths the Expert searches, by the plies that name them: the command
+// line accepts these and no others.
+struct ExpertPly {
+    int plies;
+    ExpertDepth depth;
+};
+inline constexpr ExpertPly kExpertPlies[] = {
+    {0, ExpertDepth::ZeroPly},
+    {1, ExpertDepth::OnePly},
+};
+
 // The chosen move of side 0 with the dice, a double played four times when
 // `fourSteps`; the look-ahead plays the opponent's doubles four times when
 // `repliesFourSteps`, else twice (doubles defeated). The candidate lists are

@@ -334,11 +334,14 @@ bool SaveNet(const NeuralNet& net, const std::string& path, std::string& error) 
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
+            // Half a file is no use to anyone: the old weights stay.
+            std::remove(temporary.c_str());
             error = "cannot write " + temporary;
             return false;
         }
     }
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
         error = "cannot rename " + temporary + " to " + path;
         return false;
     }

@@ -2,6 +2,7 @@
 #include "tools/EngineCommands.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ai/Choice.h"
@@ -83,6 +85,7 @@ struct Options {
     engine::Level level = engine::Level::Standard;
     std::optional<engine::Level> against;
     int ply = 0;
+    engine::ExpertDepth depth = engine::ExpertDepth::ZeroPly;
     std::int64_t threads = 1;
     std::int64_t hidden = 128;
     std::int64_t checkEvery = 20'000;
@@ -94,7 +97,58 @@ struct Options {
     const engine::NeuralNet* net = nullptr;  // loaded when the Expert plays
     std::vector<std::string> args;
     std::vector<std::string> given;  // the options named on the line
+    std::string refusal;             // why a value given cannot be used
+    bool Given(const char* option) const {
+        return std::find(given.begin(), given.end(), option) != given.end();
+    }
 };
+
+// "0 or 1": the plies the Expert searches.
+std::string PliesText() {
+    std::string text;
+    const std::size_t n = std::size(engine::kExpertPlies);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0) text += i + 1 == n ? " or " : ", ";
+        text += std::to_string(engine::kExpertPlies[i].plies);
+    }
+    return text;
+}
+
+// The bounds of the counts, the same for every command that takes them.
+struct Bound {
+    const char* option;
+    std::int64_t least, most;
+    std::int64_t Options::*value;
+};
+const Bound kBounds[] = {
+    {"--games", 0, kMostGames, &Options::games},
+    {"--threads", 1, 64, &Options::threads},
+    {"--hidden", 1, 1024, &Options::hidden},
+    {"--check-every", 1, kMostGames, &Options::checkEvery},
+    {"--check-games", 0, kMostGames, &Options::checkGames},
+};
+
+// Why the options given cannot go together or lie out of bounds; empty
+// when they can be used. An option that only qualifies another needs it:
+// --against a --level, --cube a match between the two levels, --ply an
+// Expert to search with.
+std::string Refusal(const Options& o) {
+    if (!o.refusal.empty()) return o.refusal;
+    for (const Bound& b : kBounds) {
+        if (!o.Given(b.option)) continue;
+        const std::int64_t v = o.*b.value;
+        if (v >= b.least && v <= b.most) continue;
+        return std::string(b.option) + " must be " +
+               (b.least == 0 ? "at most " + std::to_string(b.most)
+                             : std::to_string(b.least) + " to " + std::to_string(b.most));
+    }
+    if (o.Given("--against") && !o.Given("--level")) return "--against needs --level";
+    if (o.cube && !(o.against && *o.against != o.level))
+        return "--cube needs --level and --against naming different levels";
+    if (o.Given("--ply") && o.level != engine::Level::Expert && o.against != engine::Level::Expert)
+        return "--ply needs the expert level";
+    return {};
+}
 
 // Whether every option given belongs to the command.
 bool OptionsBelong(const Options& o) {
@@ -173,8 +227,23 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv) {
             const auto v = value();
             if (!v || v->empty()) return std::nullopt;
             (a == "--weights" ? o.weights : a == "--output" ? o.output : o.start) = *v;
+        } else if (a == "--ply") {
+            // Only the plies the Expert searches, written as they are.
+            const auto v = value();
+            if (!v) return std::nullopt;
+            bool known = false;
+            for (const engine::ExpertPly& p : engine::kExpertPlies)
+                if (*v == std::to_string(p.plies)) {
+                    o.ply = p.plies;
+                    o.depth = p.depth;
+                    known = true;
+                }
+            if (!known) {
+                o.refusal = "--ply must be " + PliesText();
+                return o;
+            }
         } else if (a == "--games" || a == "--seed" || a == "--threads" || a == "--hidden" ||
-                   a == "--check-every" || a == "--check-games" || a == "--ply") {
+                   a == "--check-every" || a == "--check-games") {
             const auto v = value();
             if (!v || v->empty() || v->size() > 18 ||
                 v->find_first_not_of("0123456789") != std::string::npos)
@@ -190,10 +259,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv) {
                     o.hidden = std::stoll(*v);
                 else if (a == "--check-every")
                     o.checkEvery = std::stoll(*v);
-                else if (a == "--check-games")
-                    o.checkGames = std::stoll(*v);
                 else
-                    o.ply = static_cast<int>(std::stoll(*v));
+                    o.checkGames = std::stoll(*v);
             } catch (...) {
                 return std::nullopt;
             }
@@ -251,9 +318,7 @@ std::string IdAfter(const SearchTask& task, const MoveList& steps, int side) {
     return engine::PositionId(side == Computer ? p : engine::Mirrored(p), side);
 }
 
-engine::ExpertDepth DepthOf(const Options& o) {
-    return o.ply >= 1 ? engine::ExpertDepth::OnePly : engine::ExpertDepth::ZeroPly;
-}
+engine::ExpertDepth DepthOf(const Options& o) { return o.depth; }
 
 std::string Signed(double v) {
     char text[32];
@@ -510,10 +575,22 @@ int RunMatch(const Options& o, Streams& io) {
 
 int RunExpertSelfPlay(const Options& o, Streams& io) {
     const auto start = std::chrono::steady_clock::now();
+    // Game i from seed + i, shared among the threads; the totals are summed
+    // in the games' order.
+    std::vector<engine::ExpertGame> games(static_cast<std::size_t>(o.games));
+    std::atomic<std::int64_t> next{0};
+    auto work = [&]() {
+        for (std::int64_t i; (i = next.fetch_add(1)) < o.games;)
+            games[static_cast<std::size_t>(i)] =
+                engine::ExpertSelfPlayGame(*o.net, o.seed + static_cast<std::uint64_t>(i));
+    };
+    std::vector<std::thread> pool;
+    for (std::int64_t i = 1; i < o.threads; ++i) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
     std::int64_t turns = 0, gammons = 0, backgammons = 0, firstWins = 0;
     for (std::int64_t i = 0; i < o.games; ++i) {
-        const engine::ExpertGame g =
-            engine::ExpertSelfPlayGame(*o.net, o.seed + static_cast<std::uint64_t>(i));
+        const engine::ExpertGame& g = games[static_cast<std::size_t>(i)];
         if (g.turns == 0) {
             io.out << "game " << i << " did not end" << std::endl;
             return 1;
@@ -539,21 +616,12 @@ int RunExpertSelfPlay(const Options& o, Streams& io) {
 
 int RunSelfPlay(const Options& o, Streams& io) {
     if (o.games < 0 || !o.args.empty()) return Usage(io);
-    if (o.games > kMostGames) {
-        io.err << "lodrin-engine: --games must be at most " << kMostGames << "\n";
-        return 2;
-    }
-    if (o.threads < 1 || o.threads > 64) {
-        io.err << "lodrin-engine: --threads must be 1 to 64\n";
-        return 2;
-    }
     const engine::Level against = o.against.value_or(o.level);
     if (o.level != against) return RunMatch(o, io);
-    // The cube is for a match between the levels.
-    if (o.cube) return Usage(io);
     if (o.level == engine::Level::Expert) return RunExpertSelfPlay(o, io);
     const auto start = std::chrono::steady_clock::now();
-    const engine::SelfPlayTotals t = engine::SelfPlay(o.games, o.seed);
+    const engine::SelfPlayTotals t =
+        engine::SelfPlayOnThreads(o.games, o.seed, static_cast<int>(o.threads));
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!t.violation.empty()) {
@@ -605,7 +673,7 @@ int RunExpertBench(const Options& o, Streams& io) {
     std::snprintf(text, sizeof text,
                   "level expert, %d-ply\npositions %zu\ncandidates %lld\ntime %.4f s\n"
                   "mean time per move %.3f ms\nslowest move %.3f ms\nsignature %016llx\n",
-                  o.ply >= 1 ? 1 : 0, set.size(), static_cast<long long>(candidates), total,
+                  o.ply, set.size(), static_cast<long long>(candidates), total,
                   set.empty() ? 0.0 : total * 1000 / static_cast<double>(set.size()),
                   slowest * 1000, static_cast<unsigned long long>(hash));
     io.out << text;
@@ -704,11 +772,6 @@ int RunBench(const Options& o, Streams& io) {
 
 int RunTrain(const Options& o, Streams& io) {
     if (!o.args.empty() || o.games < 0 || o.output.empty()) return Usage(io);
-    if (o.threads < 1 || o.threads > 64 || o.hidden < 1 || o.hidden > 1024 || o.checkEvery < 1) {
-        io.err << "lodrin-engine: --threads must be 1 to 64, --hidden 1 to 1024 and "
-                  "--check-every at least 1\n";
-        return 2;
-    }
     engine::TrainOptions t;
     t.games = o.games;
     t.seed = o.seed;
@@ -770,6 +833,10 @@ int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostre
     }
     const auto options = ParseOptions(args);
     if (!options || !OptionsBelong(*options)) return Usage(io);
+    if (const std::string refusal = Refusal(*options); !refusal.empty()) {
+        err << "lodrin-engine: " << refusal << "\n";
+        return 2;
+    }
     const int status = RunCommand(*options, io);
     // Answers that could not be written are a failure, whatever they said.
     out.flush();

@@ -52,10 +52,13 @@ struct SelfPlayTotals {
 // occupied point owned by one side, nothing beyond the board.
 bool PositionIsSound(const Position& p);
 
-// Plays `games` games from `seed`. `onTurn`, when set, sees every turn
-// before it is played. Stops at the first broken invariant.
+// Plays `games` games, game k from the dice of seed + k. `onTurn`, when
+// set, sees every turn before it is played. Stops at the first broken
+// invariant.
 SelfPlayTotals SelfPlay(std::int64_t games, std::uint64_t seed,
                         const std::function<void(const TurnRecord&)>& onTurn = {});
+// The same games shared among `threads` threads: the same totals.
+SelfPlayTotals SelfPlayOnThreads(std::int64_t games, std::uint64_t seed, int threads);
 
 // The bench set: the computer's turns of the self-play games from a fixed
 // seed, `count` of them.

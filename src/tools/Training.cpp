@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <ostream>
 #include <thread>
@@ -201,7 +203,36 @@ std::string Format(const char* format, double a, double b, double c, double d) {
 
 }  // namespace
 
+namespace {
+
+// The weights file can be written where it is named: a file's name in a
+// folder that exists and takes a new file (tried with the file written
+// beside it before the rename). Empty when it can.
+std::string OutputRefusal(const std::string& output) {
+    namespace fs = std::filesystem;
+    const fs::path path(output);
+    std::error_code ec;
+    const std::string name = path.filename().string();
+    if (name.empty() || name == "." || name == ".." || fs::is_directory(path, ec))
+        return "the output " + output + " is a folder, not a file";
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) return "the folder of " + output + " does not exist";
+    const std::string trial = output + ".part";
+    std::ofstream probe(trial, std::ios::binary | std::ios::trunc);
+    const bool writable = static_cast<bool>(probe);
+    probe.close();
+    std::remove(trial.c_str());
+    if (!writable) return "cannot write in the folder of " + output;
+    return {};
+}
+
+}  // namespace
+
 bool Train(const TrainOptions& o, std::ostream& out, std::string& error) {
+    if (!o.output.empty()) {
+        error = OutputRefusal(o.output);
+        if (!error.empty()) return false;
+    }
     Shared shared;
     if (!o.start.empty()) {
         auto net = LoadNet(o.start, error);

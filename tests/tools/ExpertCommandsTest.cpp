@@ -114,6 +114,30 @@ TEST_F(ExpertCommands, MatchesAgainstStandardAndSelfPlay) {
 // With the cube both levels double, answer and concede as the game's
 // computer; the same games seen from either side, and the cube only for a
 // match between the levels.
+// Every selfplay shares its games among the threads asked for, and the
+// report is the one thread's, but for the rate.
+TEST_F(ExpertCommands, EverySelfPlayTakesItsThreads) {
+    auto withoutRate = [](std::string text) {
+        const std::size_t at = text.find("games per second");
+        const std::size_t end = text.find('\n', at);
+        return text.erase(at, end - at);
+    };
+    const std::vector<std::vector<std::string>> runs = {
+        {"selfplay", "--games", "40", "--seed", "4"},
+        Expert({"selfplay", "--games", "12", "--seed", "4"}),
+        Expert({"selfplay", "--games", "12", "--seed", "4", "--against", "standard", "--cube"}),
+    };
+    for (const auto& run : runs) {
+        const Outcome one = Engine(run);
+        ASSERT_EQ(one.status, 0) << one.err;
+        std::vector<std::string> threaded = run;
+        threaded.insert(threaded.end(), {"--threads", "5"});
+        const Outcome many = Engine(threaded);
+        ASSERT_EQ(many.status, 0) << many.err;
+        EXPECT_EQ(withoutRate(many.out), withoutRate(one.out)) << run.size();
+    }
+}
+
 TEST_F(ExpertCommands, AMatchWithTheCube) {
     const Outcome match = Engine(
         Expert({"selfplay", "--games", "6", "--seed", "5", "--against", "standard", "--cube"}));
@@ -218,6 +242,95 @@ TEST(ExpertCommandLine, BadOptions) {
         Engine({"train", "--games", "1", "--output", "x.net", "--threads", "0"});
     EXPECT_EQ(threads.status, 2);
     EXPECT_NE(threads.err.find("--threads must be"), std::string::npos);
+}
+
+// Every command holds its counts to the same bounds, accepts exactly the
+// plies the Expert searches, and refuses an option that qualifies another
+// not given; each refusal says why, before anything is played or written.
+TEST(ExpertCommandLine, HostileOptionsAreRefusedWithTheirReason) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::string net = "/nonexistent/expert.net";
+    const Case cases[] = {
+        {{"selfplay", "--games", "2", "--level", "expert", "--ply", "2"}, "--ply must be 0 or 1"},
+        {{"selfplay", "--games", "2", "--level", "expert", "--ply", "3"}, "--ply must be 0 or 1"},
+        {{"bench", "--level", "expert", "--ply", "99999999999"}, "--ply must be 0 or 1"},
+        {{"bench", "--level", "expert", "--ply", "01"}, "--ply must be 0 or 1"},
+        {{"bench", "--level", "expert", "--ply", "-1"}, "--ply must be 0 or 1"},
+        {{"bench", "--level", "expert", "--ply", "1e0"}, "--ply must be 0 or 1"},
+        {{"bench", "--level", "expert", "--ply", ""}, "--ply must be 0 or 1"},
+        {{"bench", "--ply", "1"}, "--ply needs the expert level"},
+        {{"best", "--side", "human", "--ply", "0", Start, "31"}, "--ply needs the expert level"},
+        {{"selfplay", "--games", "2", "--against", "expert"}, "--against needs --level"},
+        {{"selfplay", "--games", "2", "--cube"},
+         "--cube needs --level and --against naming different levels"},
+        {{"selfplay", "--games", "2", "--level", "expert", "--against", "expert", "--cube"},
+         "--cube needs --level and --against naming different levels"},
+        {{"train", "--games", "99999999999999", "--output", "x.net"},
+         "--games must be at most 10000000"},
+        {{"train", "--games", "10000001", "--output", "x.net"}, "--games must be at most 10000000"},
+        {{"selfplay", "--games", "2", "--threads", "65"}, "--threads must be 1 to 64"},
+        {{"train", "--games", "1", "--output", "x.net", "--threads", "0"},
+         "--threads must be 1 to 64"},
+        {{"train", "--games", "1", "--output", "x.net", "--hidden", "1025"},
+         "--hidden must be 1 to 1024"},
+        {{"train", "--games", "1", "--output", "x.net", "--check-every", "0"},
+         "--check-every must be 1 to 10000000"},
+        {{"train", "--games", "1", "--output", "x.net", "--check-games", "10000001"},
+         "--check-games must be at most 10000000"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        // The weights are never read before the options are judged.
+        args.insert(args.end(), {"--weights", net});
+        if (args[0] == "train") args.resize(args.size() - 2);
+        const Outcome o = Engine(args);
+        EXPECT_EQ(o.status, 2) << c.err;
+        EXPECT_EQ(o.out, "") << c.err;
+        EXPECT_EQ(o.err, "lodrin-engine: " + c.err + "\n") << args[1] << " " << args.back();
+    }
+}
+
+// The training's output is checked before the first game: a folder, a
+// missing folder or one that takes no file is refused at once, and no
+// partial file is left anywhere.
+TEST(ExpertCommandLine, TheTrainingOutputIsCheckedBeforeTraining) {
+    const std::filesystem::path root = test::FreshFolder();
+    const std::filesystem::path locked = root / "locked";
+    std::filesystem::create_directories(locked);
+    std::filesystem::permissions(
+        locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    struct Case {
+        std::string output;
+        std::string err;
+    };
+    const Case cases[] = {
+        {root.string(), "the output " + root.string() + " is a folder, not a file"},
+        {root.string() + "/", "the output " + root.string() + "/ is a folder, not a file"},
+        {(root / "none" / "x.net").string(),
+         "the folder of " + (root / "none" / "x.net").string() + " does not exist"},
+        {(root / "x.net" / "..").string(),
+         "the output " + (root / "x.net" / "..").string() + " is a folder, not a file"},
+    };
+    for (const Case& c : cases) {
+        // A million games would take minutes: the refusal comes first.
+        const Outcome o = Engine({"train", "--games", "1000000", "--output", c.output});
+        EXPECT_EQ(o.status, 2) << c.output;
+        EXPECT_EQ(o.out, "") << c.output;
+        EXPECT_EQ(o.err, "lodrin-engine: " + c.err + "\n");
+    }
+    if (::geteuid() != 0) {
+        const std::string inLocked = (locked / "x.net").string();
+        const Outcome o = Engine({"train", "--games", "1000000", "--output", inLocked});
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.err, "lodrin-engine: cannot write in the folder of " + inLocked + "\n");
+    }
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        EXPECT_EQ(entry.path(), locked) << "left behind";
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

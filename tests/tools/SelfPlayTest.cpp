@@ -26,6 +26,25 @@ TEST(SelfPlay, GamesEndSoundlyAndRepeatFromTheirSeed) {
     EXPECT_EQ(again.gammons, t.gammons);
 }
 
+// The games shared among threads are the same games: game k from seed + k
+// whatever thread plays it, so the totals are those of one thread.
+TEST(SelfPlay, ThreadsPlayTheSameGames) {
+    const engine::SelfPlayTotals one = engine::SelfPlay(60, 7);
+    for (int threads : {1, 3, 8}) {
+        const engine::SelfPlayTotals many = engine::SelfPlayOnThreads(60, 7, threads);
+        EXPECT_EQ(many.games, 60) << threads;
+        EXPECT_EQ(many.turns, one.turns) << threads;
+        EXPECT_EQ(many.wins[Computer], one.wins[Computer]) << threads;
+        EXPECT_EQ(many.gammons, one.gammons) << threads;
+        EXPECT_EQ(many.backgammons, one.backgammons) << threads;
+        EXPECT_TRUE(many.violation.empty());
+    }
+    // Game k is the game of seed + k played alone.
+    std::int64_t turns = 0;
+    for (std::uint64_t k = 0; k < 60; ++k) turns += engine::SelfPlay(1, 7 + k).turns;
+    EXPECT_EQ(turns, one.turns);
+}
+
 TEST(SelfPlay, EveryTurnSeenIsSound) {
     int turns = 0;
     engine::SelfPlay(20, 9, [&](const engine::TurnRecord& r) {
