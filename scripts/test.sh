@@ -39,10 +39,12 @@ as_unprivileged_user() {
     echo "== file tests as nobody ($1) =="
     # The store's own tests, and the flow's tests of the players' files
     # (the messages about files that cannot be read or written).
+    # They start in the scratch folder too: the clone may sit in a folder
+    # nobody cannot enter.
     for tests in lodrin_store_tests lodrin_flow_tests; do
-        runuser -u nobody -- env TMPDIR="$scratch" \
+        (cd "$scratch" && runuser -u nobody -- env TMPDIR="$scratch" \
             LSAN_OPTIONS="suppressions=$scratch/lsan.supp:print_suppressions=0" \
-            "$scratch/$tests" --gtest_brief=1
+            "$scratch/$tests" --gtest_brief=1)
     done
     rm -rf "$scratch"
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ai/Choice.h"
+#include "ai/NeuralNet.h"
 #include "flow/Opponent.h"
 #include "flow/Phase.h"
 #include "flow/Steps.h"
@@ -21,6 +22,7 @@
 #include "store/MatExport.h"
 #include "support/Gnubg.h"
 #include "support/TestRig.h"
+#include "tools/Training.h"
 
 namespace lodrin::test {
 namespace {
@@ -111,8 +113,12 @@ TEST_F(RecordFlow, TheLevelPlayedIsRecorded) {
     PlayToTheEnd();
     EXPECT_EQ(OnlyGame().level, "Standard");
 
-    std::filesystem::copy_file(std::filesystem::path(LODRIN_SOURCE_FOLDER) / "assets/expert.net",
-                               rig.folder / "expert.net");
+    // Weights of the test's own making: the file tests run again as another
+    // user, who may not be able to enter the source tree.
+    std::string error;
+    ASSERT_TRUE(
+        engine::SaveNet(engine::RandomNet(8, 5), (rig.folder / "expert.net").string(), error))
+        << error;
     std::optional<engine::NeuralNet> net;
     LoadExpert(rig.ctx, net);
     ASSERT_NE(rig.ctx.expert, nullptr) << rig.ctx.expertError;
