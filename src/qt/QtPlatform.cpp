@@ -3,7 +3,6 @@
 
 #include <QClipboard>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
@@ -16,7 +15,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -25,6 +23,7 @@
 #include <cstdlib>
 
 #include "platform/SettingsStore.h"
+#include "qt/DocumentOpener.h"
 #include "qt/FormViews.h"
 #include "qt/PieceOverlay.h"
 #include "qt/UNameView.h"
@@ -340,8 +339,14 @@ int QtPlatform::OpenDocument(const std::string& path) {
     // 3 when even the folder is missing.
     const QString file = QString::fromStdString(path);
     if (!QFileInfo(file).absoluteDir().exists()) return 3;
-    if (!QFileInfo(file).isFile()) return 2;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file)) ? 33 : 31;
+    if (!QFileInfo(file).isFile()) return DocumentMissing;
+    // The window goes on painting while the desktop decides, but takes no
+    // input, as while a box is open: the command is not over yet.
+    if (host_) host_->SetInputBlocked(true);
+    const ScopeExit unblock([this] {
+        if (host_) host_->SetInputBlocked(false);
+    });
+    return OpenWithDesktop(file, documentVerdictWait);
 }
 
 void QtPlatform::SetClipboardText(const std::string& text) {

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -75,6 +76,10 @@ public:
     // How long after the last sound's start the sound device rests.
     static constexpr int SoundRestMs = 3000;
     const SoundOutput& Sound() const { return sound_; }
+
+    // How long the manual command waits for the desktop's verdict on
+    // opening a document (see OpenWithDesktop).
+    std::chrono::milliseconds documentVerdictWait{3000};
 
     // How many pauses are waiting at this moment.
     int PauseDepth() const { return static_cast<int>(pauses_.size()); }

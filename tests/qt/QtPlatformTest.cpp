@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -254,12 +256,45 @@ TEST_F(QtPlatformTest, RandomNumbersStayInTheUnitInterval) {
     EXPECT_GT(high, 0.99);
 }
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
+// A stand-in for xdg-open, first on the search path while it lives: a
+// shell script with the given body.
+class FakeOpener {
 public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened.push_back(url); }
+    explicit FakeOpener(const QString& body) : oldPath_(qgetenv("PATH")) {
+        if (!body.isEmpty()) {
+            QFile script(dir_.filePath("xdg-open"));
+            script.open(QIODevice::WriteOnly);
+            script.write(("#!/bin/sh\n" + body + "\n").toUtf8());
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        // With no body, no xdg-open at all: the path holds only the empty
+        // folder.
+        qputenv("PATH",
+                body.isEmpty() ? dir_.path().toUtf8() : dir_.path().toUtf8() + ":" + oldPath_);
+    }
+    ~FakeOpener() {
+        qputenv("PATH", oldPath_);
+        // A browser the script left running goes with the test.
+        QFile pid(dir_.filePath("pid"));
+        if (pid.open(QIODevice::ReadOnly)) ::kill(pid.readAll().trimmed().toInt(), SIGKILL);
+    }
+    FakeOpener(const FakeOpener&) = delete;
+    FakeOpener& operator=(const FakeOpener&) = delete;
+    QString File(const char* name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldPath_;
+};
+
+// Counts the window's input blocking, as the main window would apply it.
+struct BlockingHost : MainWindowHost {
+    int blocked = 0;
+    QWidget* DialogParent() override { return nullptr; }
+    double TwipsPerPixel() const override { return 15.0; }
+    QPoint ClientOrigin() const override { return {}; }
+    void SetInputBlocked(bool b) override { blocked += b ? 1 : -1; }
 };
 
 TEST_F(QtPlatformTest, OpenDocumentReportsAMissingFileAndOpensAnExistingOne) {
@@ -273,12 +308,60 @@ TEST_F(QtPlatformTest, OpenDocumentReportsAMissingFileAndOpensAnExistingOne) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<html></html>");
     f.close();
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    FakeOpener opener(QStringLiteral("printf '%s' \"$1\" > \"$(dirname \"$0\")/opened\""));
     EXPECT_GT(platform.OpenDocument(manual.toStdString()), 32);
-    QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened[0].toLocalFile(), manual);
+    QFile opened(opener.File("opened"));
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(opened.readAll()), manual);
+}
+
+// xdg-open's exit status is the verdict: with no browser it ends with 3 (no
+// method) or 4 (the method failed), and the command then says that nothing
+// opens the manual; with no xdg-open at all the same.
+TEST_F(QtPlatformTest, OpenDocumentReadsTheDesktopsVerdict) {
+    QTemporaryDir dir;
+    const QString manual = dir.filePath("UserMan.html");
+    QFile f(manual);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const struct {
+        const char* body;
+        int result;
+    } cases[] = {
+        {"exit 0", 33},     {"echo 'xdg-open: no method available' >&2; exit 3", 31},
+        {"exit 4", 31},     {"exit 1", 31},
+        {"kill -9 $$", 31}, {"exit 2", 2},  // gone since the program looked
+        {"", 31},                           // no xdg-open on the path
+    };
+    for (const auto& c : cases) {
+        FakeOpener opener(QString::fromUtf8(c.body));
+        EXPECT_EQ(platform.OpenDocument(manual.toStdString()), c.result) << c.body;
+    }
+}
+
+// Where xdg-open runs the browser itself and stays until it closes, the
+// command waits only so long for a verdict; meanwhile the window's events
+// run (it paints, its timers fire) but its input waits, as under a box.
+TEST_F(QtPlatformTest, OpenDocumentWaitsOnlyForTheVerdictNotForTheBrowser) {
+    QTemporaryDir dir;
+    const QString manual = dir.filePath("UserMan.html");
+    QFile f(manual);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    BlockingHost host;
+    platform.SetMainWindow(&host);
+    platform.documentVerdictWait = std::chrono::milliseconds(300);
+    FakeOpener opener(
+        QStringLiteral("echo $$ > \"$(dirname \"$0\")/pid\"; exec sleep 60 2>/dev/null"));
+    int blockedMeanwhile = -1;
+    QTimer::singleShot(50, [&] { blockedMeanwhile = host.blocked; });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(platform.OpenDocument(manual.toStdString()), 33);
+    EXPECT_LT(clock.elapsed(), 30000);  // not until the browser ends
+    EXPECT_EQ(blockedMeanwhile, 1);
+    EXPECT_EQ(host.blocked, 0);
+    platform.SetMainWindow(nullptr);
 }
 
 TEST_F(QtPlatformTest, TheClipboardTakesTheText) {
@@ -455,5 +538,3 @@ TEST_F(ClosingTest, BoxesAndThePipWindowAreTransientWindowsOfTheMainWindow) {
 
 }  // namespace
 }  // namespace lodrin::qt
-
-#include "QtPlatformTest.moc"
