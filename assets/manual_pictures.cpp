@@ -39,6 +39,7 @@
 #include "qt/SmallViews.h"
 #include "qt/UNameView.h"
 #include "store/History.h"
+#include "ui/Assets.h"
 #include "ui/MainLayout.h"
 #include "ui/ToolbarLayout.h"
 #include "ui/frmColors.h"
@@ -241,7 +242,7 @@ bool SaveBoardPictures(const QString& folder) {
              s.At("picLowerRightBoard", 0.7, 0.7), false},
             {"Your bin", s.At("frmLowerBin", 0.7, 0.5), false},
         };
-        ok = Annotate(s.Grab(), callouts).save(folder + "/manual-board.png") && ok;
+        ok = Annotate(s.Grab(), callouts).save(folder + "/" + asset::ManualBoardPicture) && ok;
     }
     {
         // The same game clockwise: everything mirrored, the home boards on
@@ -260,7 +261,7 @@ bool SaveBoardPictures(const QString& folder) {
             {"Your pieces travel clockwise: along the top, then back along the bottom",
              s.At("picLowerRightBoard", 0.5, 0.7), false},
         };
-        ok = Annotate(s.Grab(), callouts).save(folder + "/manual-clockwise.png") && ok;
+        ok = Annotate(s.Grab(), callouts).save(folder + "/" + asset::ManualClockwisePicture) && ok;
     }
     {
         // A move in progress: a piece picked up from a stack turns grey.
@@ -276,7 +277,9 @@ bool SaveBoardPictures(const QString& folder) {
         QApplication::processEvents();
         const QImage whole = s.Grab();
         const QRect r = s.Where("frmRightBoard").united(s.Where("frmLowerBin"));
-        ok = whole.copy(r.adjusted(-4, -4, 4, 4)).save(folder + "/manual-selected.png") && ok;
+        ok = whole.copy(r.adjusted(-4, -4, 4, 4))
+                 .save(folder + "/" + asset::ManualSelectedPicture) &&
+             ok;
     }
     {
         // The toolbar with each button named.
@@ -313,7 +316,7 @@ bool SaveBoardPictures(const QString& folder) {
             ++row;
         }
         p.end();
-        ok = out.save(folder + "/manual-toolbar.png") && ok;
+        ok = out.save(folder + "/" + asset::ManualToolbarPicture) && ok;
     }
     return ok;
 }
@@ -368,7 +371,7 @@ bool SaveTypedMovePicture(const QString& folder) {
         {"24/18 13/10 with 6-3: a back piece runs, another comes down from the mid-point",
          s.At("lblPointNumber(24)", 0.5, 0.05), false},
     };
-    return Annotate(window, callouts).save(folder + "/manual-typed.png");
+    return Annotate(window, callouts).save(folder + "/" + asset::ManualTypedPicture);
 }
 
 bool SaveWindowPictures(const QString& folder) {
@@ -382,7 +385,7 @@ bool SaveWindowPictures(const QString& folder) {
         model.Form_Load();
         qt::ColorsView view(model, nullptr);
         view.show();
-        ok = view.grab().save(folder + "/manual-colors.png") && ok;
+        ok = view.grab().save(folder + "/" + asset::ManualColoursPicture) && ok;
     }
     {
         g.SpeedDice = 3;
@@ -392,7 +395,7 @@ bool SaveWindowPictures(const QString& folder) {
         model.Form_Load();
         qt::SpeedView view(model, nullptr);
         view.show();
-        ok = view.grab().save(folder + "/manual-speed.png") && ok;
+        ok = view.grab().save(folder + "/" + asset::ManualSpeedPicture) && ok;
     }
     {
         QTemporaryDir scratch;
@@ -403,7 +406,7 @@ bool SaveWindowPictures(const QString& folder) {
         model.SetCounts(167, 158);
         qt::PipCountView view(model, nullptr);
         view.show();
-        ok = view.grab().save(folder + "/manual-pipcount.png") && ok;
+        ok = view.grab().save(folder + "/" + asset::ManualPipCountPicture) && ok;
     }
     {
         std::vector<GameRecord> games;
@@ -412,7 +415,7 @@ bool SaveWindowPictures(const QString& folder) {
         model.Form_Load(HistoryRows(games, "Ann"));
         qt::HistoryView view(model, nullptr);
         view.show();
-        ok = view.grab().save(folder + "/manual-history.png") && ok;
+        ok = view.grab().save(folder + "/" + asset::ManualHistoryPicture) && ok;
     }
     return ok;
 }

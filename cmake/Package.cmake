@@ -56,9 +56,16 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "backgammon against the computer")
 set(CPACK_PACKAGE_DESCRIPTION
     "Lodrin is backgammon for one player: a series of games against the computer\n"
     "with two dice and the doubling cube. The computer plays its own moves with\n"
-    "an animated pointer, offers and answers doubles and concedes lost races;\n"
-    "you move pieces with the mouse, ask for suggestions, suspend a game to the\n"
-    "next start and keep running totals per player name.")
+    "an animated pointer, offers and answers doubles and concedes lost races. It\n"
+    "plays at two levels: Standard, the game's own player, and Expert, a stronger\n"
+    "one that judges positions with a neural network.\n"
+    "\n"
+    "You move pieces with the mouse or type a move in standard notation, ask for\n"
+    "suggestions, suspend a game to the next start and keep running totals per\n"
+    "player name. Every game is recorded: the history lists your games with\n"
+    "their moves and exports them as a match file for an analysis program. The\n"
+    "sounds can be turned off, and a screen reader reads the board, the dice\n"
+    "and the game's messages.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

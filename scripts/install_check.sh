@@ -52,13 +52,21 @@ QT_QPA_PLATFORM=offscreen "$prefix/games/lodrin" --check-files >"$scratch/check.
 grep -qx "Program files: $prefix/share/games/lodrin" "$scratch/check.txt" ||
     fail "program files not read from the prefix: $(head -1 "$scratch/check.txt")"
 grep -qx "Player files: $players" "$scratch/check.txt" || fail "players' folder is not $players"
+# The installed program folder holds the files --check-files lists, and no
+# other: a file the build installs is one the program's table knows.
+listed=$(sed -n 's/^ok  *//p' "$scratch/check.txt" | sort)
+installed=$(cd "$prefix/share/games/lodrin" && find . -type f -printf '%P\n' | sort)
+[ "$listed" = "$installed" ] ||
+    fail "installed files and --check-files differ: $(diff <(echo "$listed") <(echo "$installed") | sed -n 's/^[<>]/&/p' | tr '\n' ' ')"
 rm -rf "$players"
 
 # Started as the desktop entry starts it, the game writes the player's name
 # into the players' folder, which it makes.
 command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/org.lodrin.Lodrin.desktop")
 [ "$command" = "$prefix/games/lodrin" ] || fail "unexpected Exec=$command"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" \
+# LODRIN_XVFB_FROM: the first display number to try (a shared machine's
+# share of them); xvfb-run takes the first free one from there.
+QT_QPA_PLATFORM=xcb xvfb-run -a -n "${LODRIN_XVFB_FROM:-99}" -s "-screen 0 1600x1000x24" \
     bash -c '
         "$1" & pid=$!
         # On a slow machine the first keys may come before the name box:
@@ -126,6 +134,12 @@ QT_QPA_PLATFORM=offscreen "$unpacked/usr/games/lodrin" --check-files >"$scratch/
     { cat "$scratch/check.txt"; fail "the packaged program misses files of its own"; }
 grep -qx "Program files: $unpacked/usr/share/games/lodrin" "$scratch/check.txt" ||
     fail "packaged program files not read from share/games: $(head -1 "$scratch/check.txt")"
+# The package's description is the one the build gives: paragraphs of
+# whole sentences, each line a sentence's part, no line over 80 columns.
+description=$(dpkg-deb -f "$deb" Description)
+grep -q 'Expert' <<<"$description" || fail "the package description does not name the Expert level"
+awk 'length > 80 { bad = 1 } END { exit bad }' <<<"$description" ||
+    fail "the package description has a line over 80 columns"
 
 # Debian's own checker: errors and warnings fail; the overrides it used
 # are listed with what they explain.

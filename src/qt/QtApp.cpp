@@ -17,16 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "ai/NeuralNet.h"
 #include "flow/CommandLine.h"
 #include "flow/Game.h"
+#include "flow/ProgramFiles.h"
 #include "qt/MainView.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtSettingsStore.h"
 #include "qt/SmallViews.h"
 #include "qt/UNameView.h"
 #include "qt/XdgFolders.h"
-#include "ui/Assets.h"
 
 namespace lodrin::qt {
 
@@ -94,7 +93,6 @@ QString PlayerFolderProblem(const QString& folder) {
 }
 
 int CheckFiles(const Folders& folders, FILE* out) {
-    using namespace lodrin::asset;
     std::fprintf(out, "Program files: %s\nPlayer files: %s\n", qPrintable(folders.program),
                  qPrintable(folders.data));
     int unusable = 0;
@@ -109,24 +107,15 @@ int CheckFiles(const Folders& folders, FILE* out) {
         unusableFolder(folders.program, QStringLiteral("it is not a folder"));
     if (const QString why = PlayerFolderProblem(folders.data); !why.isEmpty())
         unusableFolder(folders.data, why);
-    const char* pictures[] = {SuspendPicture, ConcedePicture, ScoresPicture, ResetPicture,
-                              DoublePicture,  ColoursPicture, SpeedPicture,  SuggestPicture,
-                              ThreeDCursor,   FlatCursor,     SplashPicture};
-    const char* others[] = {RollSound, MoveSound, OffSound, BarSound, HumanWinsSound,
-                            ComputerWinsSound, Manual,
-                            // The Expert level's weights; without them only Standard plays.
-                            lodrin::engine::kExpertNetFile};
     int missing = 0;
-    auto report = [&](const char* name, bool ok) {
-        std::fprintf(out, "%s %s\n", ok ? "ok     " : "missing", name);
-        missing += ok ? 0 : 1;
-    };
     const QDir dir(folders.program);
-    for (const char* name : pictures)
-        report(name, QImageReader(dir.filePath(QString::fromLatin1(name))).canRead());
-    for (const char* name : others) {
-        const QFileInfo file(dir.filePath(QString::fromLatin1(name)));
-        report(name, file.isFile() && file.isReadable() && file.size() > 0);
+    for (const lodrin::ProgramFile& file : lodrin::ProgramFiles()) {
+        const QString path = dir.filePath(QString::fromLatin1(file.name));
+        const QFileInfo info(path);
+        const bool ok = file.picture ? QImageReader(path).canRead()
+                                     : info.isFile() && info.isReadable() && info.size() > 0;
+        std::fprintf(out, "%s %s\n", ok ? "ok     " : "missing", file.name);
+        missing += ok ? 0 : 1;
     }
     return missing == 0 && unusable == 0 ? 0 : 1;
 }

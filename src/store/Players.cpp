@@ -25,8 +25,7 @@ bool DeleteFiles(const fs::path& folder, const std::string& name,
                  std::vector<std::error_code>& errors) {
     bool any = false;
     bool failed = false;
-    for (const char* ext : {ScoresExt, SuspendedExt, DefaultsExt, ColoursExt, LogExt, RecordExt,
-                            RecordArchiveExt, RecordMoveExt, ExpertScoresExt}) {
+    for (const char* ext : PlayerFileExtensions) {
         const fs::path path = UserFile(folder, name, ext);
         std::error_code ec;
         const fs::file_status st = fs::symlink_status(path, ec);

@@ -29,6 +29,12 @@ inline constexpr const char* RecordMoveExt = ".MOV";
 // user list reads every such file as a user.
 inline constexpr const char* ExpertScoresExt = ".EXS";
 
+// Every file of a user's, by its extension: deleted with the user, and
+// named in the manual and the manual page.
+inline constexpr const char* PlayerFileExtensions[] = {
+    ScoresExt, SuspendedExt,     DefaultsExt,   ColoursExt,     LogExt,
+    RecordExt, RecordArchiveExt, RecordMoveExt, ExpertScoresExt};
+
 inline constexpr const char* LastPlayerFile = "LastPlayer.TXT";
 
 // A user's file with an extension, in the players' folder.

@@ -31,7 +31,17 @@ inline constexpr const char* BarSound = "BarSnd.wav";
 inline constexpr const char* HumanWinsSound = "YouWon.wav";
 inline constexpr const char* ComputerWinsSound = "IWon.wav";
 
-// The manual.
+// The manual, and the pictures it shows: the game's own windows, drawn by
+// the build.
 inline constexpr const char* Manual = "UserMan.html";
+inline constexpr const char* ManualBoardPicture = "manual-board.png";
+inline constexpr const char* ManualClockwisePicture = "manual-clockwise.png";
+inline constexpr const char* ManualSelectedPicture = "manual-selected.png";
+inline constexpr const char* ManualToolbarPicture = "manual-toolbar.png";
+inline constexpr const char* ManualColoursPicture = "manual-colors.png";
+inline constexpr const char* ManualSpeedPicture = "manual-speed.png";
+inline constexpr const char* ManualPipCountPicture = "manual-pipcount.png";
+inline constexpr const char* ManualHistoryPicture = "manual-history.png";
+inline constexpr const char* ManualTypedPicture = "manual-typed.png";
 
 }  // namespace lodrin::asset

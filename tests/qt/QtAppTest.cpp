@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "flow/CommandLine.h"
+#include "flow/ProgramFiles.h"
 #include "qt/QtApp.h"
 #include "qt/QtSettingsStore.h"
 #include "qt/XdgFolders.h"
@@ -192,6 +193,45 @@ TEST_F(PlayerFolder, CheckFilesTellsAnUnusableFolderAndMakesNothing) {
         }
     }
     EXPECT_EQ(Listing(), before);
+}
+
+// --check-files lists the program's files from the program's own table, in
+// its order, each found in the build's program folder; a picture that cannot
+// be decoded counts as missing.
+TEST_F(PlayerFolder, CheckFilesListsEveryFileOfTheProgramsTable) {
+    auto check = [&](const QString& program, int& status) {
+        char* text = nullptr;
+        std::size_t size = 0;
+        FILE* out = open_memstream(&text, &size);
+        status = CheckFiles({program, Path("games")}, out);
+        std::fclose(out);
+        QStringList lines = QString::fromUtf8(text, static_cast<qsizetype>(size)).split('\n');
+        std::free(text);
+        return lines.mid(2, lines.size() - 3);  // after the folders, before the last newline
+    };
+    int status = -1;
+    const QStringList lines = check(QStringLiteral(LODRIN_PROGRAM_FOLDER), status);
+    EXPECT_EQ(status, 0);
+    QStringList expected;
+    for (const ProgramFile& file : ProgramFiles())
+        expected << QStringLiteral("ok      ") + QString::fromLatin1(file.name);
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(expected.contains("ok      manual-board.png"));
+
+    // A copy of the folder with a manual picture that is no picture.
+    const QDir copy(Path("program"));
+    ASSERT_TRUE(QDir().mkpath(copy.path()));
+    for (const ProgramFile& file : ProgramFiles())
+        ASSERT_TRUE(QFile::copy(QStringLiteral(LODRIN_PROGRAM_FOLDER "/") + file.name,
+                                copy.filePath(QString::fromLatin1(file.name))));
+    QFile broken(copy.filePath("manual-history.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a picture");
+    broken.close();
+    const QStringList damaged = check(copy.path(), status);
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(damaged.contains("missing manual-history.png")) << damaged.join('\n').toStdString();
+    EXPECT_EQ(damaged.filter("missing").size(), 1);
 }
 
 // The options of Qt's own that the game's command line passes over are the

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "flow/ProgramFiles.h"
+
+#include "ai/NeuralNet.h"
+#include "ui/Assets.h"
+
+namespace lodrin {
+
+namespace {
+
+using namespace asset;
+
+constexpr ProgramFile kFiles[] = {
+    {SuspendPicture, true},
+    {ConcedePicture, true},
+    {ScoresPicture, true},
+    {ResetPicture, true},
+    {DoublePicture, true},
+    {ColoursPicture, true},
+    {SpeedPicture, true},
+    {SuggestPicture, true},
+    {ThreeDCursor, true},
+    {FlatCursor, true},
+    {SplashPicture, true},
+    {RollSound, false},
+    {MoveSound, false},
+    {OffSound, false},
+    {BarSound, false},
+    {HumanWinsSound, false},
+    {ComputerWinsSound, false},
+    {Manual, false},
+    {ManualBoardPicture, true},
+    {ManualClockwisePicture, true},
+    {ManualSelectedPicture, true},
+    {ManualToolbarPicture, true},
+    {ManualColoursPicture, true},
+    {ManualSpeedPicture, true},
+    {ManualPipCountPicture, true},
+    {ManualHistoryPicture, true},
+    {ManualTypedPicture, true},
+    // The Expert level's weights; without them only Standard plays.
+    {engine::kExpertNetFile, false},
+};
+
+}  // namespace
+
+std::span<const ProgramFile> ProgramFiles() { return kFiles; }
+
+}  // namespace lodrin
