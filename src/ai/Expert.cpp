@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ai/RaceEval.h"
 #include "game/GameResult.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
@@ -13,7 +14,7 @@ namespace lodrin::engine {
 double EquityAfter(const NeuralNet& net, const NetBoard& after) {
     if (HasWon(after)) return Equity(FinalChances(after));
     // The opponent is on roll next: its chances, seen from the mover.
-    return -Equity(net.Evaluate(Swapped(after)));
+    return -Equity(ExpertChances(net, Swapped(after)));
 }
 
 namespace {
@@ -175,18 +176,19 @@ bool Concedes(const Chances& c, int concessionPoints) {
 
 bool ExpertOffersDouble(const NeuralNet& net, const GameState& g) {
     const NetBoard board = NetBoardOf(g.Board, Computer);
-    return OffersDouble(net.Evaluate(board), CubeLife(board), g.CubeOwner == Computer, g.CubeValue);
+    return OffersDouble(ExpertChances(net, board), CubeLife(board), g.CubeOwner == Computer,
+                        g.CubeValue);
 }
 
 bool ExpertTakesDouble(const NeuralNet& net, const GameState& g) {
     // The human doubles before its roll: it is the side on roll.
     const NetBoard board = NetBoardOf(g.Board, Human);
-    return TakesDouble(net.Evaluate(board), CubeLife(board));
+    return TakesDouble(ExpertChances(net, board), CubeLife(board));
 }
 
 bool ExpertConcedes(const NeuralNet& net, const GameState& g) {
     const int points = ScoreGame(g.Board, Human, true, 1).points;
-    return Concedes(net.Evaluate(NetBoardOf(g.Board, Computer)), points);
+    return Concedes(ExpertChances(net, NetBoardOf(g.Board, Computer)), points);
 }
 
 }  // namespace lodrin::engine

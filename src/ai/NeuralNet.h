@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "game/Position.h"
 
 namespace lodrin::engine {
+
+class BearoffDb;
 
 // A position as the evaluator sees it: each side's pieces in its own
 // numbering. Index 1..24 are the points counted from the side's bearing-off
@@ -67,6 +70,9 @@ struct NeuralNet {
     std::vector<float> w2;  // [output][hidden]
     std::vector<float> b2;  // [output]
     std::uint64_t gamesTrained = 0;
+    // The bear-off table the Expert plays its races by (ai/RaceEval), when
+    // it could be read; the network alone plays them without it.
+    std::shared_ptr<const BearoffDb> bearoff;
 
     // A network of that size with every weight zero.
     static NeuralNet Zero(int hiddenUnits);

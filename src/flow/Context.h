@@ -44,6 +44,8 @@ struct Context : Env {
     // loaded; `expertError` then says why.
     const engine::NeuralNet* expert = nullptr;
     std::string expertError{};
+    // Why the Expert plays without its bear-off table, empty when it has it.
+    std::string expertNote{};
 };
 
 }  // namespace lodrin

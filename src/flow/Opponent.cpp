@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flow/Opponent.h"
 
+#include <memory>
+
+#include "ai/BearoffDb.h"
 #include "flow/Context.h"
 #include "platform/Platform.h"
 #include "ui/Form.h"
@@ -13,6 +16,16 @@ void LoadExpert(Context& ctx, std::optional<engine::NeuralNet>& net) {
     net = engine::LoadNet((ctx.folder / engine::kExpertNetFile).string(), error);
     ctx.expert = net ? &*net : nullptr;
     ctx.expertError = net ? std::string() : error;
+    ctx.expertNote.clear();
+    if (!net) return;
+    // Without its bear-off table the Expert still plays, its races by the
+    // network; the preferences say so.
+    std::string tableError;
+    if (auto table =
+            engine::LoadBearoffDb((ctx.folder / engine::kBearoffFile).string(), tableError))
+        net->bearoff = std::make_shared<const engine::BearoffDb>(std::move(*table));
+    else
+        ctx.expertNote = "Plays its races by its network alone: " + tableError + ".";
 }
 
 Level LevelInPlay(const Context& ctx) {

@@ -55,6 +55,7 @@ void ShowPreferences(Context& ctx) {
         dialog.optExpert.SetEnabled(false);
         dialog.optExpert.ToolTip = "Not available: " + ctx.expertError + ".";
     }
+    if (ctx.expert && !ctx.expertNote.empty()) dialog.optExpert.ToolTip = ctx.expertNote;
     dialog.SetChoices(choices);
     dialog.chkDoubling.SetEnabled(!ctx.g.SuspendedGameExists);
     if (ctx.g.SuspendedGameExists) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flow/ProgramFiles.h"
 
+#include "ai/BearoffDb.h"
 #include "ai/NeuralNet.h"
 #include "ui/Assets.h"
 
@@ -40,6 +41,8 @@ constexpr ProgramFile kFiles[] = {
     {ManualTypedPicture, true},
     // The Expert level's weights; without them only Standard plays.
     {engine::kExpertNetFile, false},
+    // Its bear-off table; without it the network alone plays the races.
+    {engine::kBearoffFile, false},
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 #pragma once
 // Every file the program reads from its own folder, in one table: the
 // toolbar pictures, cursors and splash, the sounds, the manual and its
-// pictures, and the Expert level's weights. `lodrin --check-files` lists
+// pictures, and the Expert level's weights and bear-off table. `lodrin --check-files` lists
 // them in this order, and the tests hold the build, the installation and
 // the manual to it.
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "ai/BearoffDb.h"
 #include "ai/Choice.h"
 #include "ai/Cube.h"
 #include "ai/Expert.h"
@@ -63,8 +65,8 @@ void WriteUsage(std::ostream& to) {
           "  lodrin-engine export-mat FILE\n"
           "  lodrin-engine --help\n"
           "levels L: standard (the default) or expert; with expert, --weights FILE\n"
-          "names the weights (else the program's own) and --ply 1 looks one roll\n"
-          "ahead\n";
+          "names the weights (else the program's own), --ply 1 looks one roll\n"
+          "ahead and --no-bearoff plays the races without the bear-off table\n";
 }
 
 int Usage(Streams& io) {
@@ -79,7 +81,8 @@ struct Options {
     std::string command;
     int side = 0;
     bool doublesDefeated = false;
-    bool cube = false;  // a match between the levels played with the cube
+    bool cube = false;       // a match between the levels played with the cube
+    bool noBearoff = false;  // the Expert plays its races by its network alone
     std::int64_t games = -1;
     std::uint64_t seed = 1;
     engine::Level level = engine::Level::Standard;
@@ -154,12 +157,12 @@ std::string Refusal(const Options& o) {
 bool OptionsBelong(const Options& o) {
     std::vector<std::string> allowed;
     if (o.command == "best" || o.command == "moves")
-        allowed = {"--side", "--doubles-defeated", "--level", "--weights", "--ply"};
+        allowed = {"--side", "--doubles-defeated", "--level", "--weights", "--ply", "--no-bearoff"};
     else if (o.command == "selfplay")
-        allowed = {"--games", "--seed",    "--level", "--against",
-                   "--cube",  "--weights", "--ply",   "--threads"};
+        allowed = {"--games",   "--seed", "--level",   "--against",   "--cube",
+                   "--weights", "--ply",  "--threads", "--no-bearoff"};
     else if (o.command == "bench")
-        allowed = {"--level", "--weights", "--ply"};
+        allowed = {"--level", "--weights", "--ply", "--no-bearoff"};
     else if (o.command == "train")
         allowed = {"--games",       "--seed",        "--threads", "--hidden", "--output",
                    "--check-every", "--check-games", "--start",   "--alpha",  "--alpha-least"};
@@ -197,6 +200,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv) {
             o.doublesDefeated = true;
         } else if (a == "--cube") {
             o.cube = true;
+        } else if (a == "--no-bearoff") {
+            o.noBearoff = true;
         } else if (a == "--level" || a == "--against") {
             const auto v = value();
             if (!v) return std::nullopt;
@@ -809,6 +814,16 @@ int RunCommand(const Options& given, Streams& io) {
         if (!net) {
             io.err << "lodrin-engine: the Expert level is not available: " << error << "\n";
             return 2;
+        }
+        // The bear-off table of the program folder, whichever weights play.
+        const std::filesystem::path table =
+            std::filesystem::path(DefaultWeightsPath()).parent_path() / engine::kBearoffFile;
+        if (!o.noBearoff) {
+            if (auto db = engine::LoadBearoffDb(table.string(), error))
+                net->bearoff = std::make_shared<const engine::BearoffDb>(std::move(*db));
+            else
+                io.err << "lodrin-engine: the Expert plays its races by its network alone: "
+                       << error << "\n";
         }
         o.net = &*net;
     }

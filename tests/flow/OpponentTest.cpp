@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "ai/BearoffDb.h"
 #include "ai/Expert.h"
 #include "ai/NeuralNet.h"
 #include "flow/ComputerTurn.h"
@@ -134,6 +135,36 @@ TEST(Opponent, WithoutWeightsExpertIsNotOffered) {
     EXPECT_FALSE(net);
     EXPECT_EQ(rig.ctx.expert, nullptr);
     EXPECT_NE(rig.ctx.expertError.find("is not a plain file"), std::string::npos);
+}
+
+// Without its bear-off table the Expert still plays, by its network alone,
+// and the Expert option's tip says why; with it, the network carries it.
+TEST(Opponent, TheExpertWithoutItsBearoffTablePlaysOnAndSaysSo) {
+    LevelRig rig;
+    std::string error;
+    ASSERT_TRUE(engine::SaveNet(rig.net, (rig.folder / "expert.net").string(), error)) << error;
+    std::optional<engine::NeuralNet> net;
+    LoadExpert(rig.ctx, net);
+    ASSERT_NE(rig.ctx.expert, nullptr);
+    EXPECT_EQ(rig.ctx.expert->bearoff, nullptr);
+    EXPECT_NE(rig.ctx.expertNote.find("bear-off table"), std::string::npos);
+    EXPECT_NE(rig.ctx.expertNote.find("cannot be read"), std::string::npos);
+    rig.Show([](frmPreferences& d) {
+        EXPECT_TRUE(d.optExpert.Enabled());
+        EXPECT_NE(d.optExpert.ToolTip.find("by its network alone"), std::string::npos);
+    });
+    EXPECT_TRUE(rig.platform.messages.empty());
+
+    WriteRaw(rig.folder / "bearoff.db", {'L', 'D', 'R', 'N'});
+    LoadExpert(rig.ctx, net);
+    EXPECT_NE(rig.ctx.expertNote.find("too short"), std::string::npos);
+
+    const std::string table = engine::BearoffFileBytes(engine::BearoffDb::Generate());
+    WriteRaw(rig.folder / "bearoff.db", Bytes(table.begin(), table.end()));
+    LoadExpert(rig.ctx, net);
+    ASSERT_NE(rig.ctx.expert, nullptr);
+    EXPECT_NE(rig.ctx.expert->bearoff, nullptr);
+    EXPECT_TRUE(rig.ctx.expertNote.empty());
 }
 
 TEST(Opponent, MakeDefaultKeepsTheDefaultsFileAndStoresTheLevel) {
