@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <numeric>
-#include <sstream>
 #include <stdexcept>
+
+#include "ai/DataFile.h"
 
 namespace lodrin::engine {
 
@@ -331,14 +331,12 @@ std::optional<BearoffDb> BearoffFromBytes(const std::string& bytes, std::string&
 }
 
 std::optional<BearoffDb> LoadBearoffDb(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "the bear-off table " + path + " cannot be read";
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    auto db = BearoffFromBytes(content.str(), error);
+    // Every distribution at its longest.
+    constexpr std::uint64_t kMostBytes =
+        kHeaderSize + 2ull * kBearoffPositions * (2 + 4 * (kBearoffMostRolls + 1)) + 8;
+    const auto bytes = ReadDataFile(path, "the bear-off table", kMostBytes, error);
+    if (!bytes) return std::nullopt;
+    auto db = BearoffFromBytes(*bytes, error);
     if (!db) error += " (" + path + ")";
     return db;
 }

@@ -241,6 +241,8 @@ TEST(BearoffDb, RefusesFilesThatAreNotSoundTables) {
     std::ofstream(folder / "bad.db") << "LDRNBOFF";
     EXPECT_FALSE(engine::LoadBearoffDb((folder / "bad.db").string(), error));
     EXPECT_NE(error.find((folder / "bad.db").string()), std::string::npos) << error;
+    EXPECT_FALSE(engine::LoadBearoffDb(folder.string(), error));  // a folder
+    EXPECT_NE(error.find("not a plain file"), std::string::npos) << error;
 }
 
 // A side's pieces by point ({point, count}); the rest are off.
