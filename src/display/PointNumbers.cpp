@@ -3,10 +3,8 @@
 
 #include "display/BoardGeometry.h"
 #include "game/GameState.h"
-#include "platform/SettingsStore.h"
 #include "ui/Env.h"
 #include "ui/MainWindow.h"
-#include "ui/SettingsKeys.h"
 
 namespace lodrin {
 
@@ -38,21 +36,6 @@ void PlacePointNumbers(Env& env) {
         label.Move(at.left, at.top, at.width, at.height);
         label.SetVisible(on);
     }
-}
-
-void TogglePointNumbers(Env& env) {
-    const bool on = !env.main.mnuPointNumbers.Checked();
-    env.main.mnuPointNumbers.SetChecked(on);
-    PlacePointNumbers(env);
-    if (!env.g.UserName.empty())
-        env.settings.SaveSetting(AppName, env.g.UserName, PointNumbersKey, on ? "True" : "False");
-}
-
-void LoadPointNumbers(Env& env) {
-    const std::string text =
-        env.settings.GetSetting(AppName, env.g.UserName, PointNumbersKey, "False");
-    env.main.mnuPointNumbers.SetChecked(text == "True");
-    PlacePointNumbers(env);
 }
 
 }  // namespace lodrin

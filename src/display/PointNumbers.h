@@ -18,11 +18,6 @@ NumberPlace PointNumberPlace(const frmMain& main, int computerClockwise, int poi
 // Places the 24 numbers for the board's direction and shows them while
 // mnuPointNumbers is ticked.
 void PlacePointNumbers(Env& env);
-
-// The Click of mnuPointNumbers: ticks or clears it, shows or hides the
-// numbers and keeps the choice in the user's settings.
-void TogglePointNumbers(Env& env);
-// Restores the user's choice (off until chosen).
-void LoadPointNumbers(Env& env);
+// Whether they are shown is the user's setting (flow/Startup).
 
 }  // namespace lodrin

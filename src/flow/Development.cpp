@@ -7,6 +7,7 @@
 
 #include "ai/EvalLog.h"
 #include "flow/Context.h"
+#include "flow/UserData.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
@@ -90,7 +91,7 @@ void ToggleEvaluationLog(Context& ctx) {
         CloseEvaluationLog(ctx);
         return;
     }
-    const std::filesystem::path path = ctx.PlayerFile(ctx.g.UserName + ".LOG");
+    const std::filesystem::path path = UserProfile(ctx).File(PlayerFileKind::Log);
     ctx.development.log = CreateLogFile(path);
     if (!ctx.development.log) {
         ctx.platform.MessageBox("Could not write to " + path.string() + ".", AppName,

@@ -12,7 +12,6 @@
 #include "store/UserSettings.h"
 #include "ui/MainLayout.h"
 #include "ui/MainWindow.h"
-#include "ui/SettingsKeys.h"
 
 namespace lodrin {
 
@@ -44,8 +43,7 @@ void ShowPreferences(Context& ctx) {
     frmPreferences dialog;
     BindPreferences(ctx, dialog);
     PreferenceChoices choices = ctx.preferences.loaded.value_or(PreferenceChoices{});
-    if (ctx.g.SuspendedGameExists)
-        choices.Opponent = ReadLevel(ctx.settings, SuspendedLevelSection, ctx.g.UserName);
+    if (ctx.g.SuspendedGameExists) choices.Opponent = UserProfile(ctx).ReadSuspendedLevel();
     if (!ctx.expert) {
         if (choices.Opponent == Level::Expert && !ctx.preferences.expertMissingTold) {
             ReportExpertMissing(ctx);

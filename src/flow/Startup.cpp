@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string>
 
 #include "display/BoardLook.h"
@@ -21,40 +20,32 @@
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
-#include "platform/SettingsStore.h"
 #include "ui/AreaSizes.h"
 #include "ui/MainWindow.h"
-#include "ui/SettingsKeys.h"
 #include "ui/ToolbarLayout.h"
 
 namespace lodrin {
 
-namespace {}  // namespace
-
 void BuildEasingTable(BoardLook& look) { look.EasingTable = Easing; }
 
 void LoadBoardSize(Context& ctx) {
-    const std::string text = ctx.settings.GetSetting(AppName, ctx.g.UserName, BoardSizeKey, "");
-    int percent = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), percent);
+    const std::optional<int> percent = UserProfile(ctx).ReadBoardSize();
     // Anything but a size on offer leaves the size that suits the screen.
-    if (ec != std::errc() || end != text.data() + text.size()) return;
-    if (percent < MinBoardSize || percent > MaxBoardSize) return;
-    ctx.main.mnuBoardSize.SetValue(percent);
+    if (!percent || *percent < MinBoardSize || *percent > MaxBoardSize) return;
+    ctx.main.mnuBoardSize.SetValue(*percent);
 }
 
 void SaveBoardSize(Context& ctx, int percent) {
     percent = std::clamp(percent, MinBoardSize, MaxBoardSize);
     ctx.main.mnuBoardSize.SetValue(percent);
-    if (!ctx.g.UserName.empty())
-        ctx.settings.SaveSetting(AppName, ctx.g.UserName, BoardSizeKey, std::to_string(percent));
+    UserProfile(ctx).WriteBoardSize(percent);
 }
 
 void LoadSound(Context& ctx) {
     // Only "False" turns the sounds off; anything unexpected keeps them.
-    const std::string text = ctx.settings.GetSetting(AppName, ctx.g.UserName, SoundKey, "True");
-    ctx.main.mnuSound.SetChecked(text != "False");
-    ctx.platform.SetSoundOn(text != "False");
+    const bool on = UserProfile(ctx).ReadSound();
+    ctx.main.mnuSound.SetChecked(on);
+    ctx.platform.SetSoundOn(on);
 }
 
 void ToggleSound(Context& ctx) {
@@ -62,8 +53,30 @@ void ToggleSound(Context& ctx) {
     ctx.main.mnuSound.SetChecked(on);
     if (!on) ctx.platform.StopSound();
     ctx.platform.SetSoundOn(on);
-    if (!ctx.g.UserName.empty())
-        ctx.settings.SaveSetting(AppName, ctx.g.UserName, SoundKey, on ? "True" : "False");
+    UserProfile(ctx).WriteSound(on);
+}
+
+void TogglePointNumbers(Context& ctx) {
+    const bool on = !ctx.main.mnuPointNumbers.Checked();
+    ctx.main.mnuPointNumbers.SetChecked(on);
+    PlacePointNumbers(ctx);
+    UserProfile(ctx).WritePointNumbers(on);
+}
+
+void LoadPointNumbers(Context& ctx) {
+    ctx.main.mnuPointNumbers.SetChecked(UserProfile(ctx).ReadPointNumbers());
+    PlacePointNumbers(ctx);
+}
+
+void RestoreToolbarLayout(Context& ctx) {
+    // Nothing saved, or something this program cannot read: the layout
+    // stays as built.
+    if (auto layout = ParseToolbarLayout(UserProfile(ctx).ReadToolbarLayout()))
+        ctx.main.Toolbar1.SetText(FormatToolbarLayout(*layout));
+}
+
+void SaveToolbarLayout(Context& ctx) {
+    UserProfile(ctx).WriteToolbarLayout(FormatToolbarLayout(CurrentToolbarLayout(ctx.main)));
 }
 
 void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {

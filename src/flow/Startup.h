@@ -29,5 +29,14 @@ void LoadSound(Context& ctx);
 // The Click of mnuSound: turns the sounds off (stopping the one playing) or
 // on, and stores the choice for UserName.
 void ToggleSound(Context& ctx);
+// The Click of mnuPointNumbers: ticks or clears it, shows or hides the
+// numbers and stores the choice for UserName.
+void TogglePointNumbers(Context& ctx);
+// The point numbers as UserName left them (off until chosen).
+void LoadPointNumbers(Context& ctx);
+// The toolbar layout saved for UserName, when there is a readable one.
+void RestoreToolbarLayout(Context& ctx);
+// Stores the toolbar's layout for UserName.
+void SaveToolbarLayout(Context& ctx);
 
 }  // namespace lodrin

@@ -18,10 +18,13 @@
 #include "store/UserSettings.h"
 #include "ui/Form.h"
 #include "ui/MainWindow.h"
-#include "ui/SettingsKeys.h"
 #include "ui/frmUName.h"
 
 namespace lodrin {
+
+PlayerProfile UserProfile(Context& ctx) {
+    return PlayerProfile(ctx.dataFolder, ctx.settings, ctx.g.UserName);
+}
 
 bool LoadColours(Context& ctx) {
     return ReadColours(ctx.dataFolder, ctx.g.UserName, ctx.look.Colours);
@@ -50,8 +53,22 @@ void DeleteUser(Context& ctx) {
     DeleteUserNamed(ctx, name);
 }
 
+std::string RecordedGamesQuestion(const std::string& name, std::size_t games) {
+    return "Delete the " + std::to_string(games) + " recorded game" + (games == 1 ? "" : "s") +
+           " of " + name + " too?";
+}
+
 void DeleteUserNamed(Context& ctx, const std::string& name) {
-    const UserDeletion done = DeleteUserData(ctx.dataFolder, ctx.settings, name, ctx.g.UserName);
+    PlayerProfile profile(ctx.dataFolder, ctx.settings, name);
+    // The recorded games go only when the player who deletes says so.
+    bool withGames = true;
+    if (name != ctx.g.UserName && IsValidUserName(name)) {
+        if (const std::size_t games = profile.RecordedGames(); games > 0)
+            withGames =
+                ctx.platform.MessageBox(RecordedGamesQuestion(name, games), AppName,
+                                        MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
+    }
+    const UserDeletion done = profile.Delete(ctx.g.UserName, withGames);
     for (const std::error_code& ec : done.errors)
         ctx.platform.MessageBox("An error (#" + std::to_string(ec.value()) +
                                     ") occurred while deleting user '" + name + "' (" +
@@ -75,7 +92,7 @@ void DeleteUserNamed(Context& ctx, const std::string& name) {
 
 void ShowScoresAtStart(Context& ctx) {
     // The totals of the user's default level.
-    const Level level = ReadLevel(ctx.settings, LevelSection, ctx.g.UserName);
+    const Level level = UserProfile(ctx).ReadLevel();
     const Scores s = ReadScores(ctx.dataFolder, ctx.g.UserName, level);
     const MsgAnswer a = ctx.platform.MessageBox(TotalsText(s) + "\n\nShall we play?", AppName,
                                                 MsgIcon::Question, MsgButtons::YesNo);
@@ -100,15 +117,14 @@ void ResetScores(Context& ctx) {
 }
 
 void LoadSpeeds(Context& ctx) {
-    const Speeds s = ReadSpeeds(ctx.settings, ctx.g.UserName);
+    const Speeds s = UserProfile(ctx).ReadSpeeds();
     ctx.g.SpeedDice = s.dice;
     ctx.g.SpeedOther = s.other;
     ctx.g.SpeedPieces = s.pieces;
 }
 
 void SaveSpeeds(Context& ctx) {
-    WriteSpeeds(ctx.settings, ctx.g.UserName,
-                Speeds{ctx.g.SpeedDice, ctx.g.SpeedOther, ctx.g.SpeedPieces});
+    UserProfile(ctx).WriteSpeeds(Speeds{ctx.g.SpeedDice, ctx.g.SpeedOther, ctx.g.SpeedPieces});
 }
 
 void CheckSuspendedGame(Context& ctx) {
@@ -131,9 +147,10 @@ void ResumeSuspendedGame(Context& ctx) {
     }
     // The level the game was suspended at; Standard for older games, and
     // when the Expert's weights cannot be used.
-    g.Level = ReadLevel(ctx.settings, SuspendedLevelSection, g.UserName);
+    PlayerProfile profile = UserProfile(ctx);
+    g.Level = profile.ReadSuspendedLevel();
     if (!ctx.expert) g.Level = Level::Standard;
-    if (taken.removed) ClearLevel(ctx.settings, SuspendedLevelSection, g.UserName);
+    if (taken.removed) profile.ClearSuspendedLevel();
     ShowCaption(ctx);
     if (!taken.game || !taken.removed)
         ctx.platform.MessageBox("Unable to read suspended game!", AppName, MsgIcon::Error,
@@ -154,7 +171,7 @@ void LoadDefaults(Context& ctx) {
     if (auto c = ReadDefaults(ctx.dataFolder, ctx.g.UserName, loaded.value_or(PreferenceChoices{})))
         loaded = *c;
     // The default level lives in the settings store, beside the file.
-    const Level level = ReadLevel(ctx.settings, LevelSection, ctx.g.UserName);
+    const Level level = UserProfile(ctx).ReadLevel();
     if (level != Level::Standard || loaded) {
         if (!loaded) loaded = PreferenceChoices{};
         loaded->Opponent = level;
@@ -162,7 +179,7 @@ void LoadDefaults(Context& ctx) {
 }
 
 bool SaveDefaults(Context& ctx, const PreferenceChoices& choices) {
-    WriteLevel(ctx.settings, LevelSection, ctx.g.UserName, choices.Opponent);
+    UserProfile(ctx).WriteLevel(choices.Opponent);
     if (const auto failed = WriteDefaults(ctx.dataFolder, ctx.g.UserName, choices)) {
         ctx.platform.MessageBox("Couldn't write default info to " + failed->string(), AppName,
                                 MsgIcon::Error, MsgButtons::OK);
@@ -174,12 +191,12 @@ bool SaveDefaults(Context& ctx, const PreferenceChoices& choices) {
 }
 
 void LoadThreeD(Context& ctx) {
-    SetPieceStyle(ctx.look, ReadThreeD(ctx.settings, ctx.g.UserName));
+    SetPieceStyle(ctx.look, UserProfile(ctx).ReadThreeD());
     ctx.main.mnuThreeD.SetChecked(ctx.look.ThreeDPieces);
 }
 
 void SaveThreeDAndEnd(Context& ctx) {
-    WriteThreeD(ctx.settings, ctx.g.UserName, ctx.look.ThreeDPieces);
+    UserProfile(ctx).WriteThreeD(ctx.look.ThreeDPieces);
     ctx.platform.EndProgram();
     std::abort();  // EndProgram never returns
 }
@@ -191,7 +208,7 @@ void SaveSuspendedGame(Context& ctx, const std::function<void()>& closeLog) {
                                 MsgIcon::Error, MsgButtons::OK);
         return;
     }
-    WriteLevel(ctx.settings, SuspendedLevelSection, ctx.g.UserName, ctx.g.Level);
+    UserProfile(ctx).WriteSuspendedLevel(ctx.g.Level);
     RecordSuspension(ctx);
     SaveThreeDAndEnd(ctx);
 }

@@ -6,13 +6,19 @@
 // what went wrong shown to the user. The files and keys themselves are
 // store/'s, whose functions take values and return what happened.
 
+#include <cstddef>
 #include <functional>
 #include <string>
+
+#include "store/PlayerProfile.h"
 
 namespace lodrin {
 
 struct Context;
 struct PreferenceChoices;
+
+// The current user's profile: their files and settings.
+PlayerProfile UserProfile(Context& ctx);
 
 // The colours file into the colour table; true when it was read, and the
 // board is then to be redrawn with them.
@@ -23,11 +29,15 @@ void AskUserName(Context& ctx);
 // Writes UserName to "LastPlayer.TXT"; a failure is reported and start-up
 // goes on.
 void SaveLastPlayer(Context& ctx);
-// "&Delete user": asks "Delete which user?" and removes that user's five
-// files and four settings; the current user cannot be deleted.
+// "&Delete user": asks "Delete which user?" and removes that user's files
+// and settings; the current user cannot be deleted.
 void DeleteUser(Context& ctx);
-// The five deletion steps for a name already chosen, with their messages.
+// The deletion of a name already chosen, with its messages: first, when
+// the player has recorded games, whether they go too; then the five steps
+// and everything else of the player's.
 void DeleteUserNamed(Context& ctx, const std::string& name);
+// "Delete the 3 recorded games of Ann too?" ("game" for one).
+std::string RecordedGamesQuestion(const std::string& name, std::size_t games);
 
 // The running totals with "Shall we play?"; No ends the program.
 void ShowScoresAtStart(Context& ctx);

@@ -141,6 +141,16 @@ std::error_code NotAPlainFile(const fs::path& path) {
     return {1, category};
 }
 
+std::error_code RemoveFile(const fs::path& path, bool* found) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(path, ec);
+    if (found) *found = fs::exists(st);
+    if (!fs::exists(st)) return {};
+    if (fs::is_directory(st)) return std::make_error_code(std::errc::is_a_directory);
+    fs::remove(path, ec);
+    return ec;
+}
+
 std::unique_ptr<std::ostream> CreateLogFile(const fs::path& path) {
     // A link in place of the log is not followed: opening it would truncate
     // whatever it points to.

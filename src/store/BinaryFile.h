@@ -66,6 +66,11 @@ std::error_code ReplaceFileWithPart(const std::filesystem::path& path,
                                     const std::filesystem::path& source, std::uintmax_t offset,
                                     std::uintmax_t length);
 
+// Removes a user's file. A link in its place is removed itself, never what
+// it points to; a folder is refused. `found` tells whether anything was
+// there. Returns the failure, or an empty code (also when nothing was).
+std::error_code RemoveFile(const std::filesystem::path& path, bool* found = nullptr);
+
 // The temporary file beside `path` that a write goes through.
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& path);
 

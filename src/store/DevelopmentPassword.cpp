@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/DevelopmentPassword.h"
 
+#include "game/AppName.h"
 #include "platform/SettingsStore.h"
 #include "store/PasswordHash.h"
-#include "store/UserFiles.h"
-#include "ui/SettingsKeys.h"
+#include "store/SettingsKeys.h"
 
 namespace lodrin {
 

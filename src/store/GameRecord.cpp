@@ -7,7 +7,6 @@
 
 #include "game/GameSetup.h"
 #include "store/BinaryFile.h"
-#include "store/UserFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -384,18 +383,6 @@ bool SameBoard(const Position& a, const Position& b) {
     for (int p : {Computer, Human})
         if (a.Bar[p].Count != b.Bar[p].Count || a.Off[p].Count != b.Off[p].Count) return false;
     return true;
-}
-
-fs::path RecordFile(const fs::path& folder, const std::string& user) {
-    return folder / (user + RecordExt);
-}
-
-fs::path RecordArchiveFile(const fs::path& folder, const std::string& user) {
-    return folder / (user + RecordArchiveExt);
-}
-
-fs::path RecordMoveMarkerFile(const fs::path& folder, const std::string& user) {
-    return folder / (user + RecordMoveExt);
 }
 
 namespace {

@@ -45,7 +45,7 @@
 namespace lodrin {
 
 // The most games the record file keeps; older ones move to the archive file
-// beside it (RecordArchiveExt in store/UserFiles.h).
+// beside it (the profile's Archive file).
 inline constexpr std::size_t RecordCap = 1000;
 
 // The opponent's level as the record names it.
@@ -134,14 +134,6 @@ std::optional<Position> ReplayRecord(const GameRecord& game);
 // Two boards hold the same pieces: the same count and side on each point,
 // the same on the bars and off (an empty point's side does not count).
 bool SameBoard(const Position& a, const Position& b);
-
-// The user's record file, its archive, and the note beside them that a move
-// of the oldest games to the archive stands unfinished (store/RecordArchive.h).
-std::filesystem::path RecordFile(const std::filesystem::path& folder, const std::string& user);
-std::filesystem::path RecordArchiveFile(const std::filesystem::path& folder,
-                                        const std::string& user);
-std::filesystem::path RecordMoveMarkerFile(const std::filesystem::path& folder,
-                                           const std::string& user);
 
 // Reads a record file, or its first `limit` bytes; nullopt when it is
 // missing or cannot be opened (a link in its place is such a file).

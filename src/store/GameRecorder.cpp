@@ -7,7 +7,6 @@
 
 #include "game/GameSetup.h"
 #include "store/RecordArchive.h"
-#include "store/UserFiles.h"
 
 namespace lodrin {
 

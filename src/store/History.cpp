@@ -6,6 +6,7 @@
 #include "game/GameResult.h"
 #include "store/BinaryFile.h"
 #include "store/MatExport.h"
+#include "store/PlayerProfile.h"
 #include "store/RecordArchive.h"
 
 namespace lodrin {
@@ -112,7 +113,7 @@ std::vector<HistoryRow> HistoryRows(const std::vector<GameRecord>& games,
 HistoryGames ReadHistory(const std::filesystem::path& folder, const std::string& user) {
     HistoryGames h;
     std::vector<GameRecord> archive;
-    const std::filesystem::path archiveFile = RecordArchiveFile(folder, user);
+    const std::filesystem::path archiveFile = PlayerFile(folder, user, PlayerFileKind::Archive);
     // While a move of the oldest games stands unfinished the games it was
     // adding to the archive are still in the record: the archive counts up
     // to where the move began.
@@ -122,7 +123,7 @@ HistoryGames ReadHistory(const std::filesystem::path& folder, const std::string&
         archive = std::move(content->games);
     }
     std::vector<GameRecord> record;
-    const std::filesystem::path recordFile = RecordFile(folder, user);
+    const std::filesystem::path recordFile = PlayerFile(folder, user, PlayerFileKind::Record);
     if (auto content = ReadRecordFile(recordFile)) {
         if (content->damaged || content->cutShort) h.damaged.push_back(recordFile);
         record = std::move(content->games);

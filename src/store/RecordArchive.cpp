@@ -8,6 +8,7 @@
 
 #include "store/BinaryFile.h"
 #include "store/GameRecord.h"
+#include "store/PlayerProfile.h"
 
 namespace fs = std::filesystem;
 
@@ -163,8 +164,9 @@ bool Digits(const std::string& s) {
 }  // namespace
 
 RecordFiles RecordFilesOf(const fs::path& folder, const std::string& user) {
-    return {RecordFile(folder, user), RecordArchiveFile(folder, user),
-            RecordMoveMarkerFile(folder, user)};
+    return {PlayerFile(folder, user, PlayerFileKind::Record),
+            PlayerFile(folder, user, PlayerFileKind::Archive),
+            PlayerFile(folder, user, PlayerFileKind::MoveMarker)};
 }
 
 std::string FormatArchiveMove(const ArchiveMove& move) {

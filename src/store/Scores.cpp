@@ -10,7 +10,7 @@
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "store/BinaryFile.h"
-#include "store/UserFiles.h"
+#include "store/PlayerProfile.h"
 
 namespace fs = std::filesystem;
 
@@ -22,7 +22,7 @@ constexpr std::size_t kScoresSize = 4;
 
 // The totals, or nullopt when the file is there but cannot be read.
 std::optional<Scores> TryReadScores(const fs::path& folder, const std::string& user, Level level) {
-    const auto path = UserFile(folder, user, ScoresExtOf(level));
+    const auto path = PlayerFile(folder, user, ScoresKind(level));
     CreateIfMissing(path);
     auto bytes = ReadFileStart(path, kScoresSize);
     if (!bytes) {
@@ -48,17 +48,13 @@ Bytes EncodeScores(Scores scores) {
     return bytes;
 }
 
-const char* ScoresExtOf(Level level) {
-    return level == Level::Expert ? ExpertScoresExt : ScoresExt;
-}
-
 Scores ReadScores(const fs::path& folder, const std::string& user, Level level) {
     return TryReadScores(folder, user, level).value_or(Scores{});
 }
 
 std::error_code WriteScores(const fs::path& folder, const std::string& user, Scores scores,
                             Level level) {
-    return WriteFileStart(UserFile(folder, user, ScoresExtOf(level)), EncodeScores(scores));
+    return WriteFileStart(PlayerFile(folder, user, ScoresKind(level)), EncodeScores(scores));
 }
 
 std::int16_t AddToTotal(std::int16_t total, int points) {
@@ -71,7 +67,7 @@ std::int16_t AddToTotal(std::int16_t total, int points) {
 GamePoints AddGamePoints(const fs::path& folder, const std::string& user, int winner, int points,
                          Level level) {
     GamePoints result;
-    result.file = UserFile(folder, user, ScoresExtOf(level));
+    result.file = PlayerFile(folder, user, ScoresKind(level));
     const std::optional<Scores> stored = TryReadScores(folder, user, level);
     Scores s = stored.value_or(Scores{});
     if (winner == Computer) s.computer = AddToTotal(s.computer, points);

@@ -27,8 +27,8 @@ Scores DecodeScores(const std::vector<std::uint8_t>& bytes);
 std::vector<std::uint8_t> EncodeScores(Scores scores);
 
 // The totals are kept per level: the Standard level's in the scores file
-// (".SCR"), the Expert level's in a file of their own (".EXS").
-const char* ScoresExtOf(Level level);
+// (".SCR"), the Expert level's in a file of their own (".EXS"): the
+// profile's ScoresKind.
 
 // Reads the current user's totals, creating an empty file when there is
 // none. Bytes missing from a short file, or a file that cannot be read,

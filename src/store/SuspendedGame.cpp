@@ -7,7 +7,7 @@
 #include "game/GameState.h"
 #include "game/TurnLegality.h"
 #include "platform/Platform.h"
-#include "store/UserFiles.h"
+#include "store/PlayerProfile.h"
 
 namespace fs = std::filesystem;
 
@@ -110,27 +110,23 @@ std::optional<SuspendedGame> DecodeSuspendedGame(const Bytes& bytes, const Posit
 }
 
 std::optional<fs::path> WriteSuspendedGame(const fs::path& folder, const GameState& g) {
-    const fs::path path = UserFile(folder, g.UserName, SuspendedExt);
+    const fs::path path = PlayerFile(folder, g.UserName, PlayerFileKind::Suspended);
     if (WriteFileStart(path, EncodeSuspendedGame(g))) return path;
     return std::nullopt;
 }
 
 bool SuspendedGameExists(const fs::path& folder, const std::string& user) {
-    return ReadFileStart(UserFile(folder, user, SuspendedExt), 0).has_value();
+    return ReadFileStart(PlayerFile(folder, user, PlayerFileKind::Suspended), 0).has_value();
 }
 
 TakenSuspendedGame TakeSuspendedGame(const fs::path& folder, const std::string& user,
                                      const Position& setUp) {
-    const fs::path path = UserFile(folder, user, SuspendedExt);
+    const fs::path path = PlayerFile(folder, user, PlayerFileKind::Suspended);
     // A file that does not hold a playable game is kept for the user.
     TakenSuspendedGame taken;
     if (auto bytes = ReadFileStart(path, SuspendedGameSize))
         taken.game = DecodeSuspendedGame(*bytes, setUp);
-    if (taken.game) {
-        std::error_code ec;
-        fs::remove(path, ec);
-        taken.removed = !ec;
-    }
+    if (taken.game) taken.removed = !RemoveFile(path);
     return taken;
 }
 

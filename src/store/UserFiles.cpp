@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/UserFiles.h"
 
-#include "game/GameState.h"
+#include "store/PlayerProfile.h"
 
 namespace fs = std::filesystem;
 
 namespace lodrin {
 
-fs::path UserFile(const fs::path& folder, const std::string& name, const char* ext) {
-    return folder / (name + ext);
-}
-
 std::vector<std::string> KnownUsers(const fs::path& folder) {
     std::vector<std::string> users;
-    const std::string ext = ScoresExt;
+    const std::string ext = PlayerFileExtension(PlayerFileKind::Scores);
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {

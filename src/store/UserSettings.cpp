@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "store/UserFiles.h"
+#include "store/PlayerProfile.h"
 
 namespace fs = std::filesystem;
 
@@ -43,14 +43,14 @@ Bytes EncodeDefaults(const PreferenceChoices& c) {
 
 std::optional<fs::path> WriteDefaults(const fs::path& folder, const std::string& user,
                                       const PreferenceChoices& choices) {
-    const fs::path path = UserFile(folder, user, DefaultsExt);
+    const fs::path path = PlayerFile(folder, user, PlayerFileKind::Defaults);
     if (WriteFileStart(path, EncodeDefaults(choices))) return path;
     return std::nullopt;
 }
 
 std::optional<PreferenceChoices> ReadDefaults(const fs::path& folder, const std::string& user,
                                               const PreferenceChoices& current) {
-    auto bytes = ReadFileStart(UserFile(folder, user, DefaultsExt), kDefaultsSize);
+    auto bytes = ReadFileStart(PlayerFile(folder, user, PlayerFileKind::Defaults), kDefaultsSize);
     if (!bytes) return std::nullopt;
     return DecodeDefaults(*bytes, current);
 }
@@ -80,13 +80,13 @@ Bytes EncodeColours(const ColourTable& colours) {
 }
 
 bool ReadColours(const fs::path& folder, const std::string& user, ColourTable& colours) {
-    auto bytes = ReadFileStart(UserFile(folder, user, ColoursExt), kColoursSize);
+    auto bytes = ReadFileStart(PlayerFile(folder, user, PlayerFileKind::Colours), kColoursSize);
     return bytes && DecodeColours(*bytes, colours);
 }
 
 std::optional<fs::path> WriteColours(const fs::path& folder, const std::string& user,
                                      const ColourTable& colours) {
-    const fs::path path = UserFile(folder, user, ColoursExt);
+    const fs::path path = PlayerFile(folder, user, PlayerFileKind::Colours);
     if (WriteFileStart(path, EncodeColours(colours))) return path;
     return std::nullopt;
 }

@@ -2,7 +2,7 @@
 #pragma once
 // The user's lasting choices: the defaults file (four bytes: piece colour,
 // direction, doubling cube, doubles rule), the colours file (seven RGB
-// triples) and the settings store's speeds, 3-D switch and levels.
+// triples). The settings store's entries are the player profile's.
 
 #include <array>
 #include <cstdint>
@@ -11,14 +11,11 @@
 #include <string>
 #include <system_error>
 
-#include "game/Level.h"
 #include "store/BinaryFile.h"
 #include "ui/ColourTable.h"
 #include "ui/frmPreferences.h"
 
 namespace lodrin {
-
-class SettingsStore;
 
 // The defaults file: offsets 0 and 1 count as set when not 0, offsets 2
 // and 3 only when exactly 1. A 3-byte file leaves the doubles rule of
@@ -50,32 +47,5 @@ bool ReadColours(const std::filesystem::path& folder, const std::string& user,
 std::optional<std::filesystem::path> WriteColours(const std::filesystem::path& folder,
                                                   const std::string& user,
                                                   const ColourTable& colours);
-
-// A speed from the store: a decimal 1 to 10, anything else counts as 5.
-std::int16_t ParseSpeed(const std::string& text);
-
-// The user's 3-D switch: only "False" switches 3-D pieces off.
-bool ReadThreeD(SettingsStore& settings, const std::string& user);
-// Stores the user's 3-D switch and writes the store out.
-void WriteThreeD(SettingsStore& settings, const std::string& user, bool threeD);
-// The three delays of the speed dialog, 1 to 10 each.
-struct Speeds {
-    std::int16_t dice = 5;
-    std::int16_t other = 5;
-    std::int16_t pieces = 5;
-    bool operator==(const Speeds&) const = default;
-};
-// Stores the three speeds under the user's keys.
-void WriteSpeeds(SettingsStore& settings, const std::string& user, Speeds speeds);
-// The user's three speeds; with none stored yet, the older single speed
-// (removed and stored the new way) or 5 for all three.
-Speeds ReadSpeeds(SettingsStore& settings, const std::string& user);
-
-// A level under the user's key in `section` (LevelSection or
-// SuspendedLevelSection): Standard when none is stored, as for every user
-// and suspended game from before the levels.
-Level ReadLevel(SettingsStore& settings, const char* section, const std::string& user);
-void WriteLevel(SettingsStore& settings, const char* section, const std::string& user, Level level);
-void ClearLevel(SettingsStore& settings, const char* section, const std::string& user);
 
 }  // namespace lodrin

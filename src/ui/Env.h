@@ -42,8 +42,6 @@ struct Env {
 
     // A file of the program's own.
     std::filesystem::path File(const std::string& name) const { return folder / name; }
-    // A file of the players'.
-    std::filesystem::path PlayerFile(const std::string& name) const { return dataFolder / name; }
 };
 
 }  // namespace lodrin

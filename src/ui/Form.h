@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "game/AppName.h"
 #include "platform/WindowModel.h"
 
 namespace lodrin {
 
-// The program's name: the application name of the settings store, the title
-// of message boxes and the start of the main window's caption.
-inline constexpr const char* AppName = "Lodrin";
 // The name with a bracketed note, as "Lodrin [Suggest Move]".
 inline std::string AppTitle(const std::string& note) {
     return std::string(AppName) + " [" + note + "]";

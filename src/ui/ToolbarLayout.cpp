@@ -3,15 +3,9 @@
 
 #include <charconv>
 
-#include "game/GameState.h"
-#include "platform/SettingsStore.h"
-#include "ui/Env.h"
 #include "ui/MainWindow.h"
-#include "ui/SettingsKeys.h"
 
 namespace lodrin {
-
-namespace {}  // namespace
 
 ToolbarLayout DefaultToolbarLayout() {
     ToolbarLayout layout{};
@@ -68,19 +62,6 @@ void BuildToolbar(frmMain& main) {
     if (main.Toolbar1.Text().empty())
         main.Toolbar1.SetText(FormatToolbarLayout(DefaultToolbarLayout()));
     main.Toolbar1.SetValue(13);
-}
-
-void RestoreToolbarLayout(Env& ctx) {
-    const std::string saved = ctx.settings.GetSetting(AppName, ctx.g.UserName, ToolbarKey, "");
-    // Nothing saved, or something this program cannot read: the layout
-    // stays as built.
-    if (auto layout = ParseToolbarLayout(saved))
-        ctx.main.Toolbar1.SetText(FormatToolbarLayout(*layout));
-}
-
-void SaveToolbarLayout(Env& ctx) {
-    ctx.settings.SaveSetting(AppName, ctx.g.UserName, ToolbarKey,
-                             FormatToolbarLayout(CurrentToolbarLayout(ctx.main)));
 }
 
 }  // namespace lodrin

@@ -5,7 +5,7 @@
 // enables them); the user may hide entries and change the order in which
 // they are shown. The layout is kept in the model as text in Toolbar1's
 // Text, "1,2,-3,4,..." (the positions in the order shown, a hidden entry
-// negative), and stored under "Lodrin" / UserName / "Toolbar1".
+// negative), and stored as the user's setting (flow/Startup).
 
 #include <array>
 #include <optional>
@@ -16,7 +16,6 @@
 
 namespace lodrin {
 
-struct Env;
 class frmMain;
 
 // The image list: the picture files of the program folder, in loading order;
@@ -43,9 +42,5 @@ ToolbarLayout CurrentToolbarLayout(const frmMain& main);
 // Loads the pictures and adds the thirteen entries: the toolbar shows them
 // from now on (Toolbar1's Value is the number of entries added).
 void BuildToolbar(frmMain& main);
-// The layout saved for UserName, when there is a readable one.
-void RestoreToolbarLayout(Env& ctx);
-// Stores the model's layout for UserName.
-void SaveToolbarLayout(Env& ctx);
 
 }  // namespace lodrin

@@ -5,29 +5,16 @@
 // rule. Start-up uses it to choose the user, "&Delete user" to choose whom
 // to delete.
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/UserName.h"
 #include "ui/Form.h"
 
 namespace lodrin {
 
 class Platform;
-
-// The longest user name: every file name made from it stays far inside what
-// a file system takes, and the paths shown in messages stay readable.
-inline constexpr std::size_t MaxUserNameLength = 32;
-
-// A valid user name holds only spaces, digits and the letters A to Z and
-// a to z, at most MaxUserNameLength of them and at least one letter or digit,
-// so that it names files the program can create and find again (the empty
-// name is valid too: it stands for no user).
-bool IsValidUserName(const std::string& name);
-// Why a name is refused, as the second line of the name dialog's message;
-// empty for a valid name.
-std::string UserNameRefusal(const std::string& name);
 
 class frmUName : public Form {
 public:

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The points' numbers beside the board: over each point's column in both
 // directions, above the upper quarters and below the lower ones, shown only
-// while the option is ticked, and the choice kept for the user.
+// while the option is ticked (the choice is kept for the user by the flow,
+// tests/flow/StartupTest).
 
 #include <gtest/gtest.h>
 
 #include "DisplayFixture.h"
 #include "display/PointNumbers.h"
 #include "ui/MainLayout.h"
-#include "ui/SettingsKeys.h"
 
 namespace lodrin::test {
 namespace {
@@ -63,31 +63,16 @@ TEST_F(PointNumbersTest, EachNumberStandsOverItsPointInBothDirections) {
     EXPECT_LT(m.lblPointNumber(24).Left(), m.lblPointNumber(13).Left());
 }
 
-TEST_F(PointNumbersTest, OffUntilChosenAndKeptForTheUser) {
-    g.UserName = "Ann";
-    LoadPointNumbers(rig.env);
-    EXPECT_FALSE(m.mnuPointNumbers.Checked());
+TEST_F(PointNumbersTest, ShownOnlyWhileTickedAndKeptByARedraw) {
+    PlacePointNumbers(rig.env);
     for (int p = 1; p <= 24; ++p) EXPECT_FALSE(m.lblPointNumber(p).Visible()) << p;
-
-    TogglePointNumbers(rig.env);
-    EXPECT_TRUE(m.mnuPointNumbers.Checked());
-    EXPECT_TRUE(m.lblPointNumber(7).Visible());
-    EXPECT_EQ(rig.settings.GetSetting(AppName, "Ann", PointNumbersKey, ""), "True");
-
-    // The next start shows them again; a redraw keeps them.
-    m.mnuPointNumbers.SetChecked(false);
-    LoadPointNumbers(rig.env);
-    EXPECT_TRUE(m.mnuPointNumbers.Checked());
+    m.mnuPointNumbers.SetChecked(true);
+    PlacePointNumbers(rig.env);
     display.RedrawBoard();
-    EXPECT_TRUE(m.lblPointNumber(20).Visible());
-
-    TogglePointNumbers(rig.env);
-    EXPECT_EQ(rig.settings.GetSetting(AppName, "Ann", PointNumbersKey, ""), "False");
+    for (int p = 1; p <= 24; ++p) EXPECT_TRUE(m.lblPointNumber(p).Visible()) << p;
+    m.mnuPointNumbers.SetChecked(false);
+    PlacePointNumbers(rig.env);
     EXPECT_FALSE(m.lblPointNumber(7).Visible());
-    // Another user's choice is their own.
-    g.UserName = "Bob";
-    LoadPointNumbers(rig.env);
-    EXPECT_FALSE(m.mnuPointNumbers.Checked());
 }
 
 }  // namespace

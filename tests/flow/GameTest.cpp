@@ -117,7 +117,7 @@ TEST_F(GameTest, TheCustomisedToolbarIsSavedForTheUser) {
 TEST_F(GameTest, ABoardSizeChoiceIsShownAndStored) {
     game->mnuBoardSize_Click(175);
     EXPECT_EQ(game->Main().mnuBoardSize.Value(), 175);
-    EXPECT_EQ(settings.Get("Ann", "BoardSize"), "175");
+    EXPECT_EQ(settings.Get("Players", "Ann.BoardSize"), "175");
 }
 
 TEST_F(GameTest, CopyPositionPutsTheGameOnTheClipboardAtAnyMoment) {

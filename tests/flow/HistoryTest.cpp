@@ -181,10 +181,10 @@ TEST(History, TheArchivedGamesAreListedToo) {
     cutShort.games = 1;
     cutShort.recordLength = record.size();
     cutShort.movedLength = FormatGame(RandomGame(21)).size();
-    WriteText(RecordMoveMarkerFile(h.rig.folder, "Ann Lee"), FormatArchiveMove(cutShort));
+    WriteText(RecordFilesOf(h.rig.folder, "Ann Lee").marker, FormatArchiveMove(cutShort));
     EXPECT_EQ(dates(), (std::vector<std::string>{started(22), started(21), started(20)}));
     EXPECT_TRUE(h.rig.platform.messages.empty());
-    fs::remove(RecordMoveMarkerFile(h.rig.folder, "Ann Lee"));
+    fs::remove(RecordFilesOf(h.rig.folder, "Ann Lee").marker);
 
     WriteText(archive, FormatGame(RandomGame(20)) + "game: 2026-12-20 18:00:00\nhuman 6-4: 24/1");
     WriteText(h.file, FormatGame(RandomGame(22)));

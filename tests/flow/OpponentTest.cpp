@@ -176,7 +176,7 @@ TEST(Opponent, MakeDefaultKeepsTheDefaultsFileAndStoresTheLevel) {
     });
     const fs::path defaults = rig.folder / "Ann.DEF";
     EXPECT_EQ(ReadRaw(defaults), (Bytes{0, 0, 1, 0}));  // four bytes, as before
-    EXPECT_EQ(rig.settings.Get("Level", "Ann"), "Expert");
+    EXPECT_EQ(rig.settings.Get("Players", "Ann.Level"), "Expert");
 
     // Read back into the next showing.
     LoadDefaults(rig.ctx);
@@ -207,7 +207,7 @@ TEST(Opponent, SuspendedGameKeepsItsLevelBesideTheFile) {
         EXPECT_EQ(file.size(), 62u);
         if (level == Level::Standard) standardFile = file;
         EXPECT_EQ(file, standardFile);  // the level is not in the file
-        EXPECT_EQ(rig.settings.Get("SuspendedLevel", "Ann"), LevelName(level));
+        EXPECT_EQ(rig.settings.Get("Players", "Ann.SuspendedLevel"), LevelName(level));
 
         // Resumed at its level, whatever the defaults say; the dialog shows
         // it greyed out.

@@ -262,5 +262,63 @@ TEST(DeleteUser, AFileThatCannotBeDeletedIsReportedAndTheRestGoesOn) {
     EXPECT_FALSE(rig.settings.Has("ThreeD", "Ann"));
 }
 
+// A game of the record, as the file holds it.
+std::string RecordedGame(const std::string& started) {
+    return "game: " + started +
+           "\nplayer: Ann\ndirection: clockwise\ndoubling: on\ndoubles defeated: off\n"
+           "level: Standard\nopening: computer 3, human 1\ncomputer 3-1: 8/5 6/5\n"
+           "human: concedes\nresult: computer wins single, 1 point\nend\n";
+}
+
+TEST(DeleteUser, AsksFirstWhetherTheRecordedGamesGoToo) {
+    const struct {
+        int recorded;  // games in the record; one more in the archive when 2
+        MsgAnswer answer;
+        const char* question;  // null: none asked
+        bool kept;
+    } cases[] = {
+        {2, MsgAnswer::No, "Delete the 3 recorded games of Ann too?", true},
+        {2, MsgAnswer::Yes, "Delete the 3 recorded games of Ann too?", false},
+        {1, MsgAnswer::Yes, "Delete the 1 recorded game of Ann too?", false},
+        {0, MsgAnswer::Yes, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        DeleteRig rig;
+        rig.GiveSettings("Ann");
+        WriteRaw(rig.folder / "Ann.SCR", {1, 0, 0, 0});
+        std::string record;
+        for (int i = 0; i < c.recorded; ++i)
+            record += RecordedGame("2026-12-2" + std::to_string(i) + " 10:00:00");
+        WriteText(rig.folder / "Ann.REC", record);
+        if (c.recorded == 2) WriteText(rig.folder / "Ann.ARC", RecordedGame("2026-12-01 09:00:00"));
+        rig.platform.messageAnswers.push_back(c.answer);
+        rig.Delete("Ann");
+        std::vector<std::string> texts;
+        if (c.question) texts.push_back(c.question);
+        texts.push_back("Successfully deleted user 'Ann.'");
+        EXPECT_EQ(rig.platform.MessageTexts(), texts) << c.recorded;
+        if (c.question) {
+            EXPECT_EQ(rig.platform.messages[0].icon, MsgIcon::Question);
+            EXPECT_EQ(rig.platform.messages[0].buttons, MsgButtons::YesNo);
+        }
+        EXPECT_EQ(fs::exists(rig.folder / "Ann.REC"), c.kept) << c.recorded;
+        EXPECT_EQ(fs::exists(rig.folder / "Ann.ARC"), c.kept && c.recorded == 2);
+        EXPECT_FALSE(fs::exists(rig.folder / "Ann.SCR"));
+        EXPECT_FALSE(rig.settings.Has("ThreeD", "Ann"));
+    }
+}
+
+// The current user, an unknown name and a refused one are asked nothing.
+TEST(DeleteUser, NoQuestionBeforeARefusal) {
+    DeleteRig rig;
+    WriteText(rig.folder / "Me.REC", RecordedGame("2026-12-20 10:00:00"));
+    rig.Delete("Me");
+    DeleteUserNamed(rig.ctx, "Ann.");
+    EXPECT_EQ(rig.platform.MessageTexts(),
+              (std::vector<std::string>{"Cannot delete the current user!",
+                                        "'Ann.' is not a known user."}));
+    EXPECT_TRUE(fs::exists(rig.folder / "Me.REC"));
+}
+
 }  // namespace
 }  // namespace lodrin::test

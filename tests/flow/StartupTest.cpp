@@ -9,8 +9,10 @@
 #include "flow/Phase.h"
 #include "flow/Preferences.h"
 #include "flow/Startup.h"
+#include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "support/TestRig.h"
+#include "ui/AreaSizes.h"
 #include "ui/Assets.h"
 #include "ui/MainWindow.h"
 #include "ui/Sounds.h"
@@ -220,7 +222,7 @@ TEST_F(StartupTest, AChosenBoardSizeIsStoredForTheUser) {
     rig.g.UserName = "Ann";
     SaveBoardSize(rig.ctx, 250);
     EXPECT_EQ(rig.main.mnuBoardSize.Value(), 250);
-    EXPECT_EQ(rig.settings.Get("Ann", "BoardSize"), "250");
+    EXPECT_EQ(rig.settings.Get("Players", "Ann.BoardSize"), "250");
 }
 
 TEST_F(StartupTest, SoundIsOnUnlessTheUserTurnedItOff) {
@@ -248,17 +250,128 @@ TEST_F(StartupTest, TheSoundSwitchSilencesTheGameAndIsStored) {
     PlaySoundFile(rig.ctx, asset::RollSound);
     ToggleSound(rig.ctx);
     EXPECT_FALSE(rig.main.mnuSound.Checked());
-    EXPECT_EQ(rig.settings.Get("Ann", "Sound"), "False");
+    EXPECT_EQ(rig.settings.Get("Players", "Ann.Sound"), "False");
     EXPECT_EQ(rig.platform.log.back(), "StopSound");
     EXPECT_EQ(rig.platform.soundOn, std::optional<bool>(false));
     PlaySoundFile(rig.ctx, asset::MoveSound);
     PlayLandingSound(rig.ctx, 5, PointSlot{});
     ToggleSound(rig.ctx);
     EXPECT_TRUE(rig.main.mnuSound.Checked());
-    EXPECT_EQ(rig.settings.Get("Ann", "Sound"), "True");
+    EXPECT_EQ(rig.settings.Get("Players", "Ann.Sound"), "True");
     EXPECT_EQ(rig.platform.soundOn, std::optional<bool>(true));
     PlaySoundFile(rig.ctx, asset::BarSound);
     EXPECT_EQ(rig.platform.sounds, (std::vector<std::string>{"RollSnd.wav", "BarSnd.wav"}));
+}
+
+// A layout this program cannot read, however long, leaves the built one.
+TEST_F(StartupTest, AnUnreadableToolbarLayoutLeavesTheBuiltOne) {
+    ToolbarLayout hidden = DefaultToolbarLayout();
+    for (ToolbarSlot& slot : hidden) slot.visible = false;
+    const std::string longest = FormatToolbarLayout(hidden);
+    std::string huge;
+    for (int i = 0; i < 100000; ++i) huge.append(i ? "," : "").append(std::to_string(i % 13 + 1));
+    for (const std::string& saved : {huge, longest + ",1", std::string(100000, ','),
+                                     std::string("1,2,3,4,5,6,7,8,9,10,11,12,99999")}) {
+        TestRig r;
+        r.g.UserName = "Ann";
+        BuildToolbar(r.main);
+        r.settings.SaveSetting("Lodrin", "Ann", "Toolbar1", saved);
+        RestoreToolbarLayout(r.ctx);
+        EXPECT_EQ(r.main.Toolbar1.Text(), FormatToolbarLayout(DefaultToolbarLayout()));
+    }
+}
+
+TEST_F(StartupTest, TheToolbarLayoutIsSavedUnderTheUsersNameAndTheToolbarsValueName) {
+    rig.g.UserName = "Ann";
+    rig.main.Toolbar1.SetText("-1,2,3,4,5,6,7,8,9,10,11,12,13");
+    SaveToolbarLayout(rig.ctx);
+    EXPECT_EQ(rig.settings.Get("Ann", "Toolbar1"), "-1,2,3,4,5,6,7,8,9,10,11,12,13");
+    // A user named after a section of the store keeps it in the players'
+    // own section, and gets it back.
+    rig.g.UserName = "ThreeD";
+    SaveToolbarLayout(rig.ctx);
+    EXPECT_FALSE(rig.settings.Has("ThreeD", "Toolbar1"));
+    EXPECT_EQ(rig.settings.Get("Players", "ThreeD.Toolbar1"), "-1,2,3,4,5,6,7,8,9,10,11,12,13");
+    rig.main.Toolbar1.SetText("");
+    BuildToolbar(rig.main);
+    RestoreToolbarLayout(rig.ctx);
+    EXPECT_EQ(rig.main.Toolbar1.Text(), "-1,2,3,4,5,6,7,8,9,10,11,12,13");
+}
+
+TEST_F(StartupTest, PointNumbersAreOffUntilChosenAndKeptForTheUser) {
+    rig.g.UserName = "Ann";
+    LoadPointNumbers(rig.ctx);
+    EXPECT_FALSE(rig.main.mnuPointNumbers.Checked());
+    for (int p = 1; p <= 24; ++p) EXPECT_FALSE(rig.main.lblPointNumber(p).Visible()) << p;
+
+    TogglePointNumbers(rig.ctx);
+    EXPECT_TRUE(rig.main.mnuPointNumbers.Checked());
+    EXPECT_TRUE(rig.main.lblPointNumber(7).Visible());
+    EXPECT_EQ(rig.settings.Get("Players", "Ann.PointNumbers"), "True");
+
+    // The next start shows them again.
+    rig.main.mnuPointNumbers.SetChecked(false);
+    LoadPointNumbers(rig.ctx);
+    EXPECT_TRUE(rig.main.mnuPointNumbers.Checked());
+    EXPECT_TRUE(rig.main.lblPointNumber(20).Visible());
+
+    TogglePointNumbers(rig.ctx);
+    EXPECT_EQ(rig.settings.Get("Players", "Ann.PointNumbers"), "False");
+    EXPECT_FALSE(rig.main.lblPointNumber(7).Visible());
+    // Another user's choice is their own.
+    rig.g.UserName = "Bob";
+    TogglePointNumbers(rig.ctx);
+    rig.g.UserName = "Ann";
+    LoadPointNumbers(rig.ctx);
+    EXPECT_FALSE(rig.main.mnuPointNumbers.Checked());
+}
+
+// The toolbar with its n-th entry hidden.
+ToolbarLayout Hiding(int n) {
+    ToolbarLayout layout = DefaultToolbarLayout();
+    layout[static_cast<std::size_t>(n % 13)].visible = false;
+    return layout;
+}
+
+// Players named after the sections of the store, each switching every
+// option through the menus, find their own choices at their next start and
+// leave everyone else's as they were.
+TEST_F(StartupTest, PlayersNamedAfterTheStoresSectionsKeepTheirOwnChoices) {
+    const std::vector<std::string> names = {"Speed",        "ThreeD", "Toolbar1", "Level",
+                                            "PointNumbers", "Sound",  "Players",  "Ann"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        rig.g.UserName = names[i];
+        rig.main.mnuSound.SetChecked(true);
+        rig.main.mnuPointNumbers.SetChecked(false);
+        ToggleSound(rig.ctx);
+        TogglePointNumbers(rig.ctx);
+        SaveBoardSize(rig.ctx, BoardSizes[i % BoardSizes.size()]);
+        rig.main.Toolbar1.SetText(FormatToolbarLayout(Hiding(static_cast<int>(i))));
+        SaveToolbarLayout(rig.ctx);
+        rig.g.SpeedDice = static_cast<std::int16_t>(i + 1);
+        SaveSpeeds(rig.ctx);
+        rig.look.ThreeDPieces = false;
+        EXPECT_THROW(SaveThreeDAndEnd(rig.ctx), ProgramEnded);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        TestRig r;
+        r.settings.values = rig.settings.values;
+        r.g.UserName = names[i];
+        LoadSound(r.ctx);
+        LoadPointNumbers(r.ctx);
+        LoadBoardSize(r.ctx);
+        BuildToolbar(r.main);
+        RestoreToolbarLayout(r.ctx);
+        LoadSpeeds(r.ctx);
+        LoadThreeD(r.ctx);
+        EXPECT_FALSE(r.main.mnuSound.Checked()) << names[i];
+        EXPECT_TRUE(r.main.mnuPointNumbers.Checked()) << names[i];
+        EXPECT_EQ(r.main.mnuBoardSize.Value(), BoardSizes[i % BoardSizes.size()]) << names[i];
+        EXPECT_EQ(r.main.Toolbar1.Text(), FormatToolbarLayout(Hiding(static_cast<int>(i))))
+            << names[i];
+        EXPECT_EQ(r.g.SpeedDice, static_cast<std::int16_t>(i + 1)) << names[i];
+        EXPECT_FALSE(r.look.ThreeDPieces) << names[i];
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "flow/ProgramFiles.h"
+#include "store/PlayerProfile.h"
 #include "store/UserFiles.h"
 
 namespace lodrin {
@@ -53,7 +54,8 @@ std::map<std::string, int> Matches(const std::string& text, const std::string& p
 
 std::set<std::string> PlayerFiles() {
     std::set<std::string> names = {LastPlayerFile};
-    for (const char* ext : PlayerFileExtensions) names.insert(std::string("NAME") + ext);
+    for (const PlayerFileKind kind : AllPlayerFileKinds)
+        names.insert(std::string("NAME") + PlayerFileExtension(kind));
     return names;
 }
 

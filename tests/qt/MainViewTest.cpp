@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "flow/Game.h"
+#include "flow/Startup.h"
 #include "qt/CanvasWidget.h"
 #include "qt/MainView.h"
 #include "qt/PieceOverlay.h"

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "support/WindowRig.h"
 #include "ui/MainWindow.h"
 #include "ui/ToolbarLayout.h"
 
@@ -37,25 +36,12 @@ TEST(ToolbarLayout, AHugeOrDamagedSettingIsIgnoredWhole) {
     const std::string longest = FormatToolbarLayout(hidden);
     ASSERT_TRUE(ParseToolbarLayout(longest).has_value());
 
+    // Longer than any layout, or naming a position twice or out of range.
     std::string huge;
     for (int i = 0; i < 100000; ++i) huge.append(i ? "," : "").append(std::to_string(i % 13 + 1));
     for (const std::string& saved : {huge, longest + ",1", std::string(100000, ','),
-                                     std::string("1,2,3,4,5,6,7,8,9,10,11,12,99999")}) {
-        test::WindowRig rig;
-        rig.g.UserName = "Ann";
-        BuildToolbar(rig.main);
-        rig.settings.SaveSetting("Lodrin", "Ann", "Toolbar1", saved);
-        RestoreToolbarLayout(rig.env);
-        EXPECT_EQ(rig.main.Toolbar1.Text(), FormatToolbarLayout(DefaultToolbarLayout()));
-    }
-}
-
-TEST(ToolbarLayout, SavesUnderTheUsersNameAndTheToolbarsValueName) {
-    test::WindowRig rig;
-    rig.g.UserName = "Ann";
-    rig.main.Toolbar1.SetText("-1,2,3,4,5,6,7,8,9,10,11,12,13");
-    SaveToolbarLayout(rig.env);
-    EXPECT_EQ(rig.settings.Get("Ann", "Toolbar1"), "-1,2,3,4,5,6,7,8,9,10,11,12,13");
+                                     std::string("1,2,3,4,5,6,7,8,9,10,11,12,99999")})
+        EXPECT_FALSE(ParseToolbarLayout(saved).has_value()) << saved.substr(0, 40);
 }
 
 TEST(ToolbarLayout, BuildingAddsTheEntriesInTheirDefaultOrder) {
