@@ -28,10 +28,10 @@ struct FileName {
     const char* ext;
 };
 constexpr FileName kFileNames[] = {
-    {PlayerFileKind::Scores, ".SCR"},    {PlayerFileKind::ExpertScores, ".EXS"},
-    {PlayerFileKind::Suspended, ".BGS"}, {PlayerFileKind::Defaults, ".DEF"},
-    {PlayerFileKind::Colours, ".BGC"},   {PlayerFileKind::Log, ".LOG"},
-    {PlayerFileKind::Record, ".REC"},    {PlayerFileKind::Archive, ".ARC"},
+    {PlayerFileKind::Scores, ".SCR"},     {PlayerFileKind::ExpertScores, ".EXS"},
+    {PlayerFileKind::Suspended, ".BGS"},  {PlayerFileKind::Defaults, ".DEF"},
+    {PlayerFileKind::Colours, ".BGC"},    {PlayerFileKind::Log, ".LOG"},
+    {PlayerFileKind::Record, ".REC"},     {PlayerFileKind::Archive, ".ARC"},
     {PlayerFileKind::MoveMarker, ".MOV"},
 };
 

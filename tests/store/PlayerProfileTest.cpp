@@ -87,10 +87,10 @@ const std::vector<std::string> kNames = {"Speed",          "ThreeD",    "Toolbar
 
 TEST(PlayerProfile, EachFileIsTheNameWithItsExtension) {
     const std::pair<PlayerFileKind, const char*> cases[] = {
-        {PlayerFileKind::Scores, "Ann Lee.SCR"},    {PlayerFileKind::ExpertScores, "Ann Lee.EXS"},
-        {PlayerFileKind::Suspended, "Ann Lee.BGS"}, {PlayerFileKind::Defaults, "Ann Lee.DEF"},
-        {PlayerFileKind::Colours, "Ann Lee.BGC"},   {PlayerFileKind::Log, "Ann Lee.LOG"},
-        {PlayerFileKind::Record, "Ann Lee.REC"},    {PlayerFileKind::Archive, "Ann Lee.ARC"},
+        {PlayerFileKind::Scores, "Ann Lee.SCR"},     {PlayerFileKind::ExpertScores, "Ann Lee.EXS"},
+        {PlayerFileKind::Suspended, "Ann Lee.BGS"},  {PlayerFileKind::Defaults, "Ann Lee.DEF"},
+        {PlayerFileKind::Colours, "Ann Lee.BGC"},    {PlayerFileKind::Log, "Ann Lee.LOG"},
+        {PlayerFileKind::Record, "Ann Lee.REC"},     {PlayerFileKind::Archive, "Ann Lee.ARC"},
         {PlayerFileKind::MoveMarker, "Ann Lee.MOV"},
     };
     StoreRig rig;
