@@ -251,32 +251,20 @@ StepVerdict ApplySingleStep(Context& ctx, int recordTo, int distance) {
 StepVerdict ApplyCombinedStep(Context& ctx, int distance) {
     GameState& g = ctx.g;
     const int from = ctx.input.FromPoint;
-    const int base = from == 0 ? 25 : from;
-    // The dice in the order they are played (index 0 unused; nothing is
-    // subtracted after the last).
-    int s[6] = {0, g.Dice(2), g.Dice(1), 0, 0, 0};
-    if (IsLegalStep(g, g.Board, Human, from, base - g.Dice(1), g.DiceToPlay)) {
-        s[1] = g.Dice(1);
-        s[2] = g.Dice(2);
-    }
-    int n = 2;
-    if (g.Dice(1) == g.Dice(2)) {
-        n = RoundHalfEven(static_cast<double>(distance) / g.Dice(1));
-        s[3] = s[4] = s[2];
-    }
+    const CombinedPlan plan = PlanCombinedStep(g, from, distance);
     StepVerdict out = StepVerdict::SamePoint;  // nothing played yet
     int cur = from;
-    int next = base - s[1];
-    for (int i = 1; i <= n && i <= 4; ++i) {
+    int next = (from == 0 ? 25 : from) - plan.dice[0];
+    for (int i = 0; i < plan.count; ++i) {
         StepTaken taken;
         out = ApplyStep(ctx, cur, next, g.Board, &taken);
         if (out != StepVerdict::Allowed) continue;  // the next repetition tries the same step again
         KeepTaken(ctx, taken);
         if (next == 0) next = -1;
         AppendStep(g, cur, next);
-        MarkDiceUsed(g.DiceToPlay, s[i]);
+        MarkDiceUsed(g.DiceToPlay, plan.dice[static_cast<std::size_t>(i)]);
         cur = next;
-        next -= s[i + 1];
+        next -= plan.After(i);
     }
     AfterApplyAttempt(ctx);
     return out;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/TurnLegality.h"
 
+#include <algorithm>
+
 #include "game/GameSetup.h"
 #include "game/Round.h"
 #include "game/Rules.h"
@@ -92,6 +94,32 @@ bool ClosedBoard(const Position& position, int player) {
 }
 
 bool HumanMayDouble(const GameState& g) { return g.DoublingEnabled && g.CubeOwner != Computer; }
+
+CombinedPlan PlanCombinedStep(const GameState& g, int from, int distance, bool offTheBoard) {
+    const int d1 = g.Dice(1);
+    const int d2 = g.Dice(2);
+    const int base = from == 0 ? 25 : from;
+    CombinedPlan plan;
+    if (d1 != d2) {
+        const bool firstFirst = IsLegalStep(g, g.Board, Human, from, base - d1, g.DiceToPlay);
+        plan.dice = {firstFirst ? d1 : d2, firstFirst ? d2 : d1, 0, 0};
+        plan.count = 2;
+        return plan;
+    }
+    int n =
+        offTheBoard ? (distance + d1 - 1) / d1 : RoundHalfEven(static_cast<double>(distance) / d1);
+    if (n > 4) n = 4;
+    if (n < 0) n = 0;
+    plan.dice = {d1, d1, d1, d1};
+    plan.count = n;
+    return plan;
+}
+
+CombinedPlan Reversed(const CombinedPlan& plan) {
+    CombinedPlan r = plan;
+    std::reverse(r.dice.begin(), r.dice.begin() + plan.count);
+    return r;
+}
 
 bool ComputerMayDouble(const GameState& g) {
     return g.DoublingEnabled && g.CubeOwner != Human && g.CubeValue < kComputerCubeCap;

@@ -3,6 +3,8 @@
 // The human's turn as a whole: whether any step remains, gestures over
 // several dice, the larger-die rule, completeness, and the game-level tests.
 
+#include <array>
+
 #include "game/GameState.h"
 
 namespace lodrin {
@@ -13,6 +15,23 @@ bool HumanHasLegalStep(const GameState& g, const DiceToPlay& dice);
 // One gesture of the human from -> to can be played as successive steps with
 // two or more unplayed dice.
 bool CombinedStepPossible(const GameState& g, int from, int to);
+
+// The dice of a combined step, in the order its steps play them.
+struct CombinedPlan {
+    std::array<int, 4> dice{};
+    int count = 0;
+    // The next step's die after step i (0 after the last).
+    int After(int i) const { return i + 1 < count ? dice[static_cast<std::size_t>(i) + 1] : 0; }
+};
+
+// How a combined step of the human from `from` over `distance` pips plays
+// its dice: two different dice the first die first when its step from
+// `from` is legal, else the second first; a double's die as many times as
+// the distance holds, rounded half to even (at most four), or, for a step
+// off the board, as many times as reach it.
+CombinedPlan PlanCombinedStep(const GameState& g, int from, int distance, bool offTheBoard = false);
+// The same dice the other way round.
+CombinedPlan Reversed(const CombinedPlan& plan);
 
 // What the check after a human step decided.
 struct AfterStep {

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "game/GameSetup.h"
-#include "game/Round.h"
 #include "game/Rules.h"
 #include "game/TurnLegality.h"
 
@@ -12,28 +11,48 @@ namespace lodrin {
 
 namespace {
 
-// Plays a combined step on the copy with the dice in the order given, each
-// die's step checked as the board checks it: Allowed with the steps
-// appended, or the verdict of the first step refused and the copy as it was.
-StepVerdict PlayCombined(GameState& game, int from, const int (&s)[6], int n,
+// Plays a combined step on the copy by the plan's dice, each die's step
+// checked as the board checks it, and, for a step off the board, by the
+// rules of bearing off (the last die may carry the piece past the edge):
+// Allowed with the steps appended, or the verdict of the first step
+// refused and the copy as it was.
+StepVerdict PlayCombined(GameState& game, int from, const CombinedPlan& plan, bool offTheBoard,
                          std::vector<PlannedStep>& out) {
     GameState sim = game;
     std::vector<PlannedStep> steps;
     int cur = from;
-    int next = (from == 0 ? 25 : from) - s[1];
-    for (int i = 1; i <= n && i <= 4; ++i) {
+    int next = (from == 0 ? 25 : from) - plan.dice[0];
+    for (int i = 0; i < plan.count; ++i) {
+        const int die = plan.dice[static_cast<std::size_t>(i)];
+        const bool off = next <= 0;
+        if (offTheBoard && off != (i + 1 == plan.count)) return StepVerdict::WrongDistance;
         const StepVerdict v = CheckStepOn(sim.Board, cur, next);
         if (v != StepVerdict::Allowed) return v;
+        // Over several dice to the bins, every step is one die's legal step.
+        if (offTheBoard && !IsLegalStep(sim, sim.Board, Human, cur, next, sim.DiceToPlay))
+            return StepVerdict::WrongDistance;
         ApplyStepOn(sim.Board, Human, cur, next);
-        MarkDiceUsed(sim.DiceToPlay, s[i]);
-        steps.push_back({cur, next, next == 0 ? -1 : next, s[i]});
+        MarkDiceUsed(sim.DiceToPlay, die);
+        steps.push_back({cur, next, next <= 0 ? -1 : next, die});
         if (next == 0) next = -1;
         cur = next;
-        next -= s[i + 1];
+        next -= plan.After(i);
     }
     game = sim;
     out.insert(out.end(), steps.begin(), steps.end());
     return StepVerdict::Allowed;
+}
+
+// A combined step by the board's order of the dice first (the first die
+// when its step is allowed), then the other way round.
+StepVerdict PlayCombinedEitherWay(GameState& sim, int from, int distance, bool offTheBoard,
+                                  std::vector<PlannedStep>& out) {
+    const CombinedPlan plan = PlanCombinedStep(sim, from, distance, offTheBoard);
+    StepVerdict v = PlayCombined(sim, from, plan, offTheBoard, out);
+    if (v != StepVerdict::Allowed && sim.Dice(1) != sim.Dice(2) &&
+        PlayCombined(sim, from, Reversed(plan), offTheBoard, out) == StepVerdict::Allowed)
+        v = StepVerdict::Allowed;
+    return v;
 }
 
 }  // namespace
@@ -75,28 +94,14 @@ TypedPlan PlanTypedMove(const GameState& g, const std::vector<TypedStep>& typed)
                 MarkDiceUsed(sim.DiceToPlay, step.distance);
                 plan.steps.push_back({from, step.to, recordTo, step.distance});
             } else if (v == StepVerdict::AsCombinedStep) {
-                const int d1 = sim.Dice(1);
-                const int d2 = sim.Dice(2);
-                const int base = fromBar ? 25 : from;
-                int s[6] = {0, d2, d1, 0, 0, 0};
-                if (IsLegalStep(sim, sim.Board, Human, from, base - d1, sim.DiceToPlay)) {
-                    s[1] = d1;
-                    s[2] = d2;
-                }
-                int n = 2;
-                if (d1 == d2) {
-                    n = RoundHalfEven(static_cast<double>(step.distance) / d1);
-                    s[3] = s[4] = s[2];
-                }
-                // The board's order first (the first die when its step is
-                // allowed), then the other way round.
-                StepVerdict sub = PlayCombined(sim, from, s, n, plan.steps);
-                if (sub != StepVerdict::Allowed && d1 != d2) {
-                    const int other[6] = {0, s[2], s[1], 0, 0, 0};
-                    if (PlayCombined(sim, from, other, n, plan.steps) == StepVerdict::Allowed)
-                        sub = StepVerdict::Allowed;
-                }
+                const StepVerdict sub =
+                    PlayCombinedEitherWay(sim, from, step.distance, false, plan.steps);
                 if (sub != StepVerdict::Allowed) return refuse(sub);
+            } else if (step.toBins && v == StepVerdict::WrongDistance &&
+                       PlayCombinedEitherWay(sim, from, from, true, plan.steps) ==
+                           StepVerdict::Allowed) {
+                // "8/off" over several dice: the dice one after another, the
+                // last bearing the piece off.
             } else {
                 // A step that goes nowhere says nothing on the board; typed,
                 // it is a distance no die gives.

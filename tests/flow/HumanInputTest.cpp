@@ -289,6 +289,26 @@ TEST_F(HumanInput, ACombinedDoubleTakesAsManyStepsAsTheDistance) {
     }
 }
 
+// A drag over both dice from a point that holds nothing: the combined
+// step tries its first step, is refused, and tries the same step again with
+// the next die, so the refusal is shown twice and nothing is played.
+TEST_F(HumanInput, ACombinedStepFromAnEmptyPointIsRefusedTwice) {
+    struct Case {
+        int die1, die2, from, to;
+    } cases[] = {{3, 1, 7, 3}, {1, 3, 7, 3}, {2, 2, 7, 3}, {5, 2, 10, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + "->" + std::to_string(c.to));
+        Roll(StartingPosition(), c.die1, c.die2);
+        rig.platform.messages.clear();
+        Drag(c.from, c.to);
+        EXPECT_EQ(rig.platform.MessageTexts(),
+                  (std::vector<std::string>{"No piece there to move!", "No piece there to move!"}));
+        EXPECT_EQ(g.Board, StartingPosition());
+        EXPECT_EQ(g.MoveList.Count, 0);
+        EXPECT_EQ(UnplayedDice(), c.die1 == c.die2 ? 4 : 2);
+    }
+}
+
 TEST_F(HumanInput, SelectedPiecesMoveEachAsItsOwnStep) {
     Roll(MakeBoard({{8, 5, Human}, {12, 2, Computer}}), 3, 3);
     for (int button : {LeftButton, LeftButton, LeftButton, RightButton}) Click(8, button);

@@ -167,6 +167,92 @@ TEST(TypedMove, PlaysAsTheSameStepsDragged) {
     }
 }
 
+// The board of a GNUbg ID, the human on roll with its dice.
+Position BoardOf(const std::string& gnubgId) {
+    std::string error;
+    const auto state = engine::FromGnubgId(gnubgId, error);
+    EXPECT_TRUE(state) << error;
+    return state ? state->board : Position{};
+}
+
+// A step written as one move over several dice is a combined step, bearing
+// off included: it plays as the dice one after another would, each by the
+// board's rules.
+TEST(TypedMove, AStepOverSeveralDicePlaysAsItsSingleSteps) {
+    // The human's last piece outside its home is on 8; it rolled 5-3.
+    const Position lastOutside = BoardOf("9zMHBAD3XiMAAA:QYkVAAAAAAAA");
+    ASSERT_EQ(lastOutside.Pt(8).Owner, Human);
+    const Position start = StartingPosition();
+    const Position eightAndHome = MakeBoard({{8, 1, Human}, {6, 4, Human}, {2, 2, Human}});
+    const Position eightAndTwo = MakeBoard({{8, 1, Human}, {2, 2, Human}});
+    const Position fiveAndTwo = MakeBoard({{5, 1, Human}, {2, 2, Human}});
+    const Position fiveAndOne = MakeBoard({{5, 1, Human}, {1, 2, Human}});
+    const Position behindBoth = MakeBoard({{5, 1, Human}, {2, 2, Computer}, {1, 2, Human}});
+    struct Case {
+        const char* typed;
+        Position board;
+        int die1, die2;
+        const char* same;  // the same move, one die a step
+    };
+    const Case cases[] = {
+        {"8/off", lastOutside, 3, 5, "8/5 5/off"},
+        {"13/5", start, 4, 4, "13/9 9/5"},
+        {"24/18", start, 3, 3, "24/21 21/18"},
+        {"8/off", eightAndHome, 4, 4, "8/4 4/off"},
+        {"8/off 6/2", eightAndHome, 4, 4, "8/4 4/off 6/2"},
+        {"8/off", eightAndHome, 2, 2, "8/6 6/4 4/2 2/off"},  // all four twos
+        {"8/off", eightAndTwo, 3, 3, "8/5 5/2 2/off"},       // the last three past the edge
+        {"5/off", fiveAndTwo, 4, 1, "5/1 1/off"},
+        {"5/off", fiveAndOne, 2, 2, "5/3 3/1 1/off"},
+        {"5/off", behindBoth, 3, 4, "5/1 1/off"},  // 2 is closed: the 4 first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " with " + std::to_string(c.die1) +
+                     std::to_string(c.die2));
+        Side combined, single;
+        combined.Roll(c.board, c.die1, c.die2);
+        single.Roll(c.board, c.die1, c.die2);
+        combined.Type(c.typed);
+        single.Type(c.same);
+        EXPECT_EQ(combined.Messages(), std::vector<std::string>{});
+        ASSERT_EQ(single.Messages(), std::vector<std::string>{});
+        EXPECT_EQ(combined.rig.g.Board, single.rig.g.Board);
+        EXPECT_EQ(combined.Moves(), single.Moves());
+        EXPECT_EQ(combined.rig.g.DiceToPlay, single.rig.g.DiceToPlay);
+        EXPECT_NE(combined.rig.g.Board, c.board);
+    }
+    // Refused with the board's one message, and nothing played: a piece that
+    // the dice do not carry off, a point closed on the way, bearing off
+    // before every piece is home, and more dice than were rolled.
+    const Position blocked =
+        MakeBoard({{8, 1, Human}, {6, 4, Human}, {5, 2, Computer}, {3, 2, Computer}});
+    const Position outside = MakeBoard({{9, 1, Human}, {8, 1, Human}, {6, 4, Human}});
+    struct Refusal {
+        const char* typed;
+        Position board;
+        int die1, die2;
+    };
+    const Refusal refusals[] = {
+        {"8/off", lastOutside, 1, 2},
+        {"8/off", blocked, 3, 5},
+        {"9/off", outside, 5, 4},
+        {"8/off", eightAndHome, 1, 6},
+        {"8/off", eightAndHome, 3, 3},        // from 2 with a 3 while 6 holds pieces
+        {"8/off 6/off", eightAndHome, 3, 5},  // the dice are used up
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(std::string(r.typed) + " with " + std::to_string(r.die1) +
+                     std::to_string(r.die2));
+        Side s;
+        s.Roll(r.board, r.die1, r.die2);
+        s.Type(r.typed);
+        ASSERT_EQ(s.rig.platform.messages.size(), 1u);
+        EXPECT_EQ(s.rig.platform.messages[0].text, "Piece cannot be moved that distance!");
+        EXPECT_EQ(s.rig.g.Board, r.board);
+        EXPECT_TRUE(s.Moves().empty());
+    }
+}
+
 TEST(TypedMove, RefusalsNameTheBoardsRule) {
     struct Case {
         const char* typed;
@@ -182,6 +268,10 @@ TEST(TypedMove, RefusalsNameTheBoardsRule) {
         {"12/9", start, 3, 1, "Lodrin", "Not your piece to move!"},
         {"8/3", start, 3, 1, "Lodrin", "Piece cannot be moved that distance!"},
         {"24/19", start, 5, 2, "Lodrin", "Piece cannot be moved that distance!"},
+        // Over both dice from an empty point: one box, where the drag gives
+        // two.
+        {"7/3", start, 3, 1, "Lodrin", "No piece there to move!"},
+        {"10/3", start, 5, 2, "Lodrin", "No piece there to move!"},
         // A later step from an empty point: the earlier step is not played.
         {"8/5 7/4", start, 3, 1, "Lodrin", "No piece there to move!"},
         // Steps beyond the dice rolled.
