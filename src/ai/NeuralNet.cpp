@@ -12,24 +12,7 @@
 
 namespace lodrin::engine {
 
-NetBoard NetBoardOf(const Position& position, int onRoll) {
-    NetBoard b;
-    const int players[2] = {onRoll, onRoll == Computer ? Human : Computer};
-    for (int s = 0; s < 2; ++s) {
-        const int player = players[s];
-        auto& side = b.side[static_cast<std::size_t>(s)];
-        for (int i = 1; i <= 24; ++i) {
-            const PointSlot& slot = position.Pt(i);
-            if (slot.Owner != player || slot.Count <= 0) continue;
-            // The computer travels from 1 to 24, the human from 24 to 1.
-            const int own = player == Computer ? 25 - i : i;
-            side[static_cast<std::size_t>(own)] = static_cast<std::int8_t>(slot.Count);
-        }
-        side[25] = static_cast<std::int8_t>(position.Bar[player].Count);
-        side[0] = static_cast<std::int8_t>(position.Off[player].Count);
-    }
-    return b;
-}
+NetBoard NetBoardOf(const Position& position, int onRoll) { return SideBoardOf(position, onRoll); }
 
 NetBoard Swapped(const NetBoard& board) {
     NetBoard b;

@@ -13,19 +13,15 @@
 #include <vector>
 
 #include "game/Position.h"
+#include "game/StandardMoves.h"
 
 namespace lodrin::engine {
 
 class BearoffDb;
 
-// A position as the evaluator sees it: each side's pieces in its own
-// numbering. Index 1..24 are the points counted from the side's bearing-off
-// end (its home is 1..6), 25 is its bar and 0 its borne-off pieces. Point k
-// of one side is point 25 - k of the other. side[0] is the side on roll.
-struct NetBoard {
-    std::array<std::array<std::int8_t, 26>, 2> side{};
-    bool operator==(const NetBoard&) const = default;
-};
+// A position as the evaluator sees it: the side on roll's view of the
+// standard moves (game/StandardMoves), side[0] the side on roll.
+using NetBoard = ::lodrin::SideBoard;
 
 // The board of a game position with `onRoll` (Computer or Human) to play.
 NetBoard NetBoardOf(const Position& position, int onRoll);

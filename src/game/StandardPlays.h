@@ -12,9 +12,10 @@
 
 namespace lodrin {
 
-// Every legal play of the roll for `player` on `position`, each as its steps
-// (one die each, in the order played, hits marked); one empty play when
-// nothing can be played.
+// Every legal play of the roll for `player` on `position` (one for each
+// position it can end in, from game/StandardMoves), each as its steps in
+// the mover's numbering (one die each, in the order played, hits marked);
+// one empty play when nothing can be played.
 std::vector<std::vector<PlayedStep>> StandardPlays(const Position& position, int player, int die1,
                                                    int die2);
 
