@@ -9,6 +9,7 @@ packages=(cmake ninja-build g++ qt6-base-dev libopenal-dev
           libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
           xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils
           weston qt6-wayland
+          at-spi2-core dbus-daemon dbus-bin
           desktop-file-utils appstream dpkg-dev file lintian
           clang-14 libclang-rt-14-dev clang-format-14
           gnubg)

@@ -34,6 +34,7 @@ public:
 
     // Dice, cube, bins and cursors (DiceCubeBins.cpp).
     void DrawDie(int die, int position, int value, int side) override;
+    void DescribeDice(int leftSide, int rightSide) override;
     void ClearDice() override;
     void DrawCube() override;
     void DrawBin(int player);

@@ -72,7 +72,6 @@ void DrawDiePips(Canvas& area, int faceLeft, int value, Rgb pipColour) {
 }
 
 void BoardDisplay::DrawDie(int die, int position, int value, int side) {
-    if (die == 1 || die == 2) DescribeDie(ctx_, die, value, side);
     Canvas* area = die == 1   ? ctx_.main.picDice1.canvas
                    : die == 2 ? ctx_.main.picDice2.canvas
                               : nullptr;
@@ -92,6 +91,11 @@ void BoardDisplay::DrawDie(int die, int position, int value, int side) {
     area->FillRect(1, 1, StripWidth - 1, StripHeight - 1, look_.Colours[BackgroundColour]);
     area->FillRect(faceLeft, DieFaceTop, DieFaceSize, DieFaceSize - 1, face);
     DrawDiePips(*area, faceLeft, value, pips);
+}
+
+void BoardDisplay::DescribeDice(int leftSide, int rightSide) {
+    DescribeDie(ctx_, 1, ctx_.g.Dice(1), leftSide);
+    DescribeDie(ctx_, 2, ctx_.g.Dice(2), rightSide);
 }
 
 void BoardDisplay::ClearDice() {

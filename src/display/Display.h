@@ -22,6 +22,10 @@ public:
     // One die face at a position 1 to 12 of the animation, in the colours of
     // the side that rolled it.
     virtual void DrawDie(int /*die*/, int /*position*/, int /*value*/, int /*side*/) {}
+    // The roll has settled on Dice: each die is told to assistive
+    // technology once, with the side that rolled it, and not at every
+    // frame of its tumble.
+    virtual void DescribeDice(int /*leftSide*/, int /*rightSide*/) {}
     virtual void ClearDice() {}
     virtual void SetPieceCursor() {}
     virtual void RestorePointer() {}

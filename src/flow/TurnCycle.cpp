@@ -43,7 +43,8 @@ void BlinkStatus(Context& ctx, const std::string& text, int blankWidth) {
     frmMain& m = ctx.main;
     m.txtStatus.SetText(text);
     for (int i = 0; i < 4; ++i) {
-        m.txtStatus.SetText(std::string(static_cast<std::size_t>(blankWidth), ' '));
+        // The blanks are the blink's frames, not news for a screen reader.
+        m.txtStatus.ShowPassingText(std::string(static_cast<std::size_t>(blankWidth), ' '));
         Pause(ctx, ctx.g.SpeedOther * 30);
         m.txtStatus.SetText(text);
         Pause(ctx, ctx.g.SpeedOther * 30);
@@ -77,6 +78,7 @@ void RollDice(Context& ctx, int roller) {
         ctx.display.DrawDie(1, 12, g.Dice(1), left);
         ctx.display.DrawDie(2, 12, g.Dice(2), right);
     }
+    ctx.display.DescribeDice(left, right);
     if (!opening && roller == Computer) {
         g.LastComputerDice[1] = g.Dice(1);
         g.LastComputerDice[2] = g.Dice(2);

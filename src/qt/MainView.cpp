@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -64,6 +66,39 @@ public:
         setPalette(pal);
         setAutoFillBackground(true);
     }
+};
+
+// A locked text box that shows a blink's blank frames without telling
+// assistive technology: a blank passing text paints the empty box (as the
+// box paints blanks) and leaves the box's text, which a screen reader reads
+// and is told of, on the settled one. Any other text is set as it comes.
+class StatusBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    void Show(const QString& shown, bool passing) {
+        const bool blank = passing && shown.trimmed().isEmpty();
+        if (blank != blank_) {
+            blank_ = blank;
+            update();
+        }
+        if (!blank && text() != shown) setText(shown);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!blank_) {
+            QLineEdit::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+    }
+
+private:
+    bool blank_ = false;
 };
 
 // A part of a drawing area as assistive technology sees it: it draws
@@ -273,7 +308,8 @@ void MainView::BuildControls() {
             }
             case ControlKind::TextBox: {
                 // Locked text boxes: shown, never edited, never focused.
-                auto* box = new QLineEdit(Text(*c), parent);
+                QLineEdit* box = c == &model_.txtStatus ? new StatusBox(Text(*c), parent)
+                                                        : new QLineEdit(Text(*c), parent);
                 box->setReadOnly(true);
                 box->setFocusPolicy(Qt::NoFocus);
                 box->setContextMenuPolicy(Qt::NoContextMenu);
@@ -518,7 +554,10 @@ void MainView::MirrorControl(const Control& c) {
     b.widget->setEnabled(c.Enabled());
     b.widget->setVisible(c.Visible());
     if (auto* button = qobject_cast<QPushButton*>(b.widget)) button->setText(Text(c));
-    if (auto* box = qobject_cast<QLineEdit*>(b.widget)) box->setText(Text(c));
+    if (auto* status = dynamic_cast<StatusBox*>(b.widget))
+        status->Show(Text(c), c.Passing());
+    else if (auto* box = qobject_cast<QLineEdit*>(b.widget))
+        box->setText(Text(c));
     if (auto* label = qobject_cast<QLabel*>(b.widget)) label->setText(Text(c));
     MirrorAccessible(c, b);
     Place(c);

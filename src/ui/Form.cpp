@@ -37,8 +37,16 @@ void Control::SetChecked(bool on) {
 }
 
 void Control::SetText(const std::string& text) {
+    if (text_ == text && !passing_) return;
+    text_ = text;
+    passing_ = false;
+    Changed();
+}
+
+void Control::ShowPassingText(const std::string& text) {
     if (text_ == text) return;
     text_ = text;
+    passing_ = true;
     Changed();
 }
 

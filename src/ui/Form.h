@@ -72,6 +72,12 @@ public:
     void SetVisible(bool on);
     void SetChecked(bool on);
     void SetText(const std::string& text);
+    // Shows `text` for a moment, as a frame of a blink: the window shows it
+    // like any text, but assistive technology is not told, since the
+    // control's settled text comes back at once with SetText.
+    void ShowPassingText(const std::string& text);
+    // Whether the text shown is such a passing one.
+    bool Passing() const { return passing_; }
     void SetValue(int value);
     void Move(int left, int top);
     void Move(int left, int top, int width, int height);
@@ -104,6 +110,7 @@ private:
     bool enabled_ = true;
     bool visible_ = true;
     bool checked_ = false;
+    bool passing_ = false;
     std::string text_;
     int left_ = 0;
     int top_ = 0;

@@ -64,5 +64,29 @@ TEST_F(DisplayTest, ABlotAndABarPieceAreReadAsOnePiece) {
     EXPECT_TRUE(found);
 }
 
+TEST_F(DisplayTest, TheDiceAreDescribedWhenTheRollSettlesNotAtEachFrame) {
+    display.ClearDice();
+    display.DrawDie(1, 5, 4, Computer);
+    display.DrawDie(2, 5, 2, Computer);
+    EXPECT_EQ(m.picDice1.Accessible().description, "not rolled");
+    EXPECT_EQ(m.picDice2.Accessible().description, "not rolled");
+    const struct {
+        int left, right;
+        const char* first;
+        const char* second;
+    } cases[] = {{Computer, Computer, "3, my roll", "5, my roll"},
+                 {Human, Human, "3, your roll", "5, your roll"},
+                 {Computer, Human, "3, my roll", "5, your roll"}};
+    for (const auto& c : cases) {
+        g.Dice(1) = 3;
+        g.Dice(2) = 5;
+        display.DescribeDice(c.left, c.right);
+        EXPECT_EQ(m.picDice1.Accessible(), (AccessibleText{"First die", c.first}));
+        EXPECT_EQ(m.picDice2.Accessible(), (AccessibleText{"Second die", c.second}));
+    }
+    display.ClearDice();
+    EXPECT_EQ(m.picDice1.Accessible().description, "not rolled");
+}
+
 }  // namespace
 }  // namespace lodrin::test

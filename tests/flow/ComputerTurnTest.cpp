@@ -63,6 +63,20 @@ protected:
     std::vector<std::string> Messages() const { return rig.platform.MessageTexts(); }
 };
 
+// The blink's blank frames are shown as passing texts, which the window
+// draws without telling a screen reader; the turn's own texts are settled.
+TEST_F(ComputerTurnTest, TheBlinksBlanksAreItsOnlyPassingTexts) {
+    std::vector<std::pair<std::string, bool>> shown;
+    rig.main.SetListener([&](const Control* c) {
+        if (c == &rig.main.txtStatus) shown.emplace_back(c->Text(), c->Passing());
+    });
+    ComputerTurn(rig.ctx);
+    ASSERT_GT(shown.size(), 9u);
+    for (const auto& [text, passing] : shown)
+        EXPECT_EQ(passing, text.find_first_not_of(' ') == std::string::npos) << "'" << text << "'";
+    EXPECT_EQ(shown.back(), std::make_pair(std::string(" Your turn!"), false));
+}
+
 TEST_F(ComputerTurnTest, LocksTheCommandsInOrderBlinksAndHandsBack) {
     std::vector<std::string> changes;
     rig.main.SetListener([&](const Control* c) {

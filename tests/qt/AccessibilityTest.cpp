@@ -83,8 +83,11 @@ protected:
 
 TEST_F(AccessibilityTest, TheTreeReadsEveryPointTheBarsTheDiceAndTheStatus) {
     display.RedrawBoard();
+    g.Dice(1) = 6;
+    g.Dice(2) = 4;
     display.DrawDie(1, 1, 6, Human);
     display.DrawDie(2, 1, 4, Human);
+    display.DescribeDice(Human, Human);
     model.txtStatus.SetText(" Move piece(s)");
 
     for (int direction : {1, 0}) {

@@ -153,6 +153,28 @@ TEST_F(MainViewTest, MirrorsEveryChangeOfTheModel) {
     EXPECT_EQ(static_cast<CanvasWidget&>(W("picUpperBar")).TwipsPerPixel(), 15);
 }
 
+// A blink's blank frame looks exactly as blanks set as the text, while the
+// box keeps its settled text for a screen reader.
+TEST_F(MainViewTest, ABlankPassingFrameLooksLikeBlanksAndKeepsTheText) {
+    auto& box = static_cast<QLineEdit&>(W("txtStatus"));
+    const std::string blanks(12, ' ');
+    model.txtStatus.SetText(blanks);
+    const QImage reference = box.grab().toImage();
+    model.txtStatus.SetText(" My turn!");
+    const QImage text = box.grab().toImage();
+    ASSERT_NE(text, reference);  // the text shows
+
+    model.txtStatus.ShowPassingText(blanks);
+    EXPECT_EQ(box.grab().toImage(), reference);
+    EXPECT_EQ(box.text(), " My turn!");
+    model.txtStatus.SetText(" My turn!");
+    EXPECT_EQ(box.grab().toImage(), text);
+    EXPECT_EQ(box.text(), " My turn!");
+    // A passing text with words in it is shown as any text.
+    model.txtStatus.ShowPassingText(" Moving...");
+    EXPECT_EQ(box.text(), " Moving...");
+}
+
 TEST_F(MainViewTest, TextsLookAsDesigned) {
     EXPECT_EQ(static_cast<QPushButton&>(W("cmdRollDice")).text(), "&Roll Dice");
     EXPECT_EQ(static_cast<QPushButton&>(W("cmdCommit")).text(), "&Commit");

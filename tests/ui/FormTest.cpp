@@ -32,6 +32,21 @@ TEST(Form, EveryRealChangeNotifiesTheListenerOnce) {
     EXPECT_EQ(main.Line1.Y2(), 3180);
 }
 
+TEST(Form, APassingTextIsToldAndTheSettledOneComesBack) {
+    frmMain main;
+    std::vector<std::pair<std::string, bool>> seen;
+    main.SetListener([&](const Control* c) {
+        if (c) seen.emplace_back(c->Text(), c->Passing());
+    });
+    main.txtStatus.SetText(" My turn!");
+    main.txtStatus.ShowPassingText("   ");
+    main.txtStatus.ShowPassingText("   ");  // no change, no notice
+    main.txtStatus.SetText(" My turn!");    // the same text, settled again
+    main.txtStatus.SetText(" My turn!");
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{
+                        {" My turn!", false}, {"   ", true}, {" My turn!", false}}));
+}
+
 TEST(frmMain, DesignStateOfMenusAndToolbar) {
     frmMain main;
     EXPECT_EQ(main.Caption(), "Lodrin");

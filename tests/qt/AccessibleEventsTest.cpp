@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader is told while the game plays: every accessibility
+// event of the real window is caught as the platform's bridge would get it.
+// A settled change is told once; the status line's blinks and the dice's
+// tumble are drawn without telling anyone. Qt sends these events only while
+// an accessibility bus is there, so the tests run under
+// tests/qt/accessible_events.sh (Xvfb, a session bus and the AT-SPI bus) and
+// skip elsewhere.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "flow/Commands.h"
+#include "flow/ComputerTurn.h"
+#include "flow/Context.h"
+#include "flow/Game.h"
+#include "flow/Phase.h"
+#include "flow/TurnCycle.h"
+#include "game/GameSetup.h"
+#include "qt/MainView.h"
+#include "qt/QtApp.h"
+#include "qt/QtPlatform.h"
+#include "qt/QtSettingsStore.h"
+#include "ui/MainWindow.h"
+
+namespace lodrin::qt {
+namespace {
+
+// One event as the bridge would receive it, with what the object said then.
+struct Told {
+    QObject* object = nullptr;
+    QAccessible::Event type{};
+    std::string text;  // the text inserted, or the name or description told
+};
+
+std::vector<Told>* g_told = nullptr;
+
+void Catch(QAccessibleEvent* event) {
+    if (!g_told) return;
+    Told t{event->object(), event->type(), {}};
+    QAccessibleInterface* iface = event->accessibleInterface();
+    switch (event->type()) {
+        case QAccessible::TextUpdated:
+            t.text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted().toStdString();
+            break;
+        case QAccessible::TextInserted:
+            t.text = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted().toStdString();
+            break;
+        case QAccessible::DescriptionChanged:
+            if (iface) t.text = iface->text(QAccessible::Description).toStdString();
+            break;
+        case QAccessible::NameChanged:
+            if (iface) t.text = iface->text(QAccessible::Name).toStdString();
+            break;
+        default:
+            break;
+    }
+    g_told->push_back(t);
+}
+
+class AccessibleEvents : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::optional<QtSettingsStore> settings;
+    std::optional<QtPlatform> platform;
+    std::optional<Game> game;
+    std::optional<MainView> view;
+    std::vector<Told> told;
+
+    void SetUp() override {
+        // The bridge finds the bus a moment after the program starts; the
+        // offscreen platform has none.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            (void)QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+        if (!QAccessible::isActive())
+            GTEST_SKIP() << "no accessibility bus: tests/qt/accessible_events.sh runs these "
+                            "under Xvfb with one";
+        RegisterFormViews();
+        settings.emplace(dir.path() + "/settings");
+        platform.emplace(*settings);
+        platform->terminate = [] { throw ProgramEnded{}; };
+        game.emplace(*platform, *settings, dir.path().toStdString(), dir.path().toStdString());
+        view.emplace(game->Main(), *game, *platform, dir.path());
+        platform->SetMainWindow(&*view);
+        view->show();
+        GameState& g = game->State();
+        SetUpNewGame(g);
+        g.UserName = "Ann";
+        g.DoublingEnabled = false;
+        g.SpeedDice = g.SpeedOther = g.SpeedPieces = 1;
+        g.Turn = Human;
+        game->Ctx().display.RedrawBoard();
+        QApplication::processEvents();
+        g_told = &told;
+        QAccessible::installUpdateHandler(Catch);
+    }
+    void TearDown() override {
+        QAccessible::installUpdateHandler(nullptr);
+        g_told = nullptr;
+        if (platform) platform->SetMainWindow(nullptr);
+    }
+
+    QWidget* W(const char* name) { return view->WidgetOf(name); }
+    // The events told of one widget, and of the parts over it.
+    std::vector<Told> Of(QObject* object) const {
+        std::vector<Told> out;
+        for (const Told& t : told)
+            if (t.object == object) out.push_back(t);
+        return out;
+    }
+    static std::vector<std::string> Texts(const std::vector<Told>& events) {
+        std::vector<std::string> out;
+        for (const Told& t : events) out.push_back(t.text);
+        return out;
+    }
+};
+
+bool IsText(const Told& t) {
+    return t.type == QAccessible::TextUpdated || t.type == QAccessible::TextInserted ||
+           t.type == QAccessible::TextRemoved;
+}
+
+// The texts told of the status line: one for each settled text.
+std::vector<std::string> StatusTexts(const std::vector<Told>& events) {
+    std::vector<std::string> out;
+    for (const Told& t : events)
+        if (IsText(t)) out.push_back(t.text);
+    return out;
+}
+
+std::vector<std::string> Descriptions(const std::vector<Told>& events) {
+    std::vector<std::string> out;
+    for (const Told& t : events)
+        if (t.type == QAccessible::DescriptionChanged) out.push_back(t.text);
+    return out;
+}
+
+TEST_F(AccessibleEvents, TheHookHearsASettledChange) {
+    // Without this the other tests could pass with nothing heard at all.
+    game->Main().txtStatus.SetText(" Move piece(s)");
+    game->Main().picDice1.SetAccessible({"First die", "3, your roll"});
+    EXPECT_EQ(StatusTexts(Of(W("txtStatus"))), std::vector<std::string>{" Move piece(s)"});
+    EXPECT_EQ(Descriptions(Of(W("picDice1"))), std::vector<std::string>{"3, your roll"});
+}
+
+TEST_F(AccessibleEvents, ABlinkIsDrawnButToldOnce) {
+    const struct {
+        const char* text;
+        int blanks;
+    } blinks[] = {{" My turn!", 12}, {" Replaying program's last move...", 33}};
+    for (const auto& blink : blinks) {
+        game->Main().txtStatus.SetText(" Your turn!");
+        told.clear();
+        BlinkStatus(game->Ctx(), blink.text, blink.blanks);
+        EXPECT_EQ(StatusTexts(Of(W("txtStatus"))), std::vector<std::string>{blink.text});
+        // Nothing else is told while the line blinks.
+        for (const Told& t : told)
+            EXPECT_EQ(t.object, W("txtStatus")) << "type " << t.type << " '" << t.text << "'";
+    }
+}
+
+TEST_F(AccessibleEvents, ARollIsToldOnceADieWithTheDiceItSettledOn) {
+    Context& ctx = game->Ctx();
+    GameState& g = game->State();
+    const struct {
+        int roller;
+        const char* first;  // who rolled each die, as the die says it
+        const char* second;
+    } rolls[] = {{Computer, "my roll", "my roll"},
+                 {Human, "your roll", "your roll"},
+                 {Nobody, "my roll", "your roll"}};  // the opening roll
+    for (const auto& r : rolls) {
+        SetPhase(ctx, r.roller == Nobody ? TurnPhase::OpeningRoll : TurnPhase::Rolling);
+        ctx.display.ClearDice();
+        told.clear();
+        RollDice(ctx, r.roller);
+        const std::string first = std::to_string(g.Dice(1)) + ", " + r.first;
+        const std::string second = std::to_string(g.Dice(2)) + ", " + r.second;
+        EXPECT_EQ(Descriptions(Of(W("picDice1"))), std::vector<std::string>{first}) << r.roller;
+        EXPECT_EQ(Descriptions(Of(W("picDice2"))), std::vector<std::string>{second}) << r.roller;
+    }
+}
+
+// A whole turn of the computer's and the replay of it: the status line tells
+// each of its texts once, the dice their roll once and their clearing once,
+// and no object tells the same thing twice in a row.
+TEST_F(AccessibleEvents, AComputersTurnAndItsReplayTellEachChangeOnce) {
+    Context& ctx = game->Ctx();
+    GameState& g = game->State();
+    auto check = [&](const char* what, const std::vector<std::string>& status) {
+        EXPECT_EQ(StatusTexts(Of(W("txtStatus"))), status) << what;
+        const std::string roll = std::to_string(g.LastComputerDice[1]) + ", my roll";
+        const std::vector<std::string> die1 = {roll, "not rolled"};
+        EXPECT_EQ(Descriptions(Of(W("picDice1"))), die1) << what;
+        std::map<std::pair<QObject*, int>, std::string> last;
+        for (const Told& t : told) {
+            if (t.text.empty()) continue;
+            auto [it, first] = last.try_emplace({t.object, int(t.type)}, t.text);
+            if (!first) {
+                EXPECT_NE(it->second, t.text) << what << ": told twice in a row";
+                it->second = t.text;
+            }
+        }
+    };
+    g.Turn = Computer;
+    told.clear();
+    ComputerTurn(ctx);
+    ASSERT_EQ(g.Turn, Human);
+    ASSERT_TRUE(g.ReplayAvailable);
+    // The search of two different dice says nothing; doubles may think aloud.
+    std::vector<std::string> status = {" My turn!", " Moving...", " Your turn!"};
+    if (g.LastComputerDice[1] == g.LastComputerDice[2])
+        status.insert(status.begin() + 1, " Thinking...");
+    check("the computer's turn", status);
+
+    told.clear();
+    ReplayCommand(ctx);
+    check("the replay", {" Replaying program's last move...", " Your turn!"});
+}
+
+}  // namespace
+}  // namespace lodrin::qt
