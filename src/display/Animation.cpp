@@ -35,9 +35,8 @@ ScreenPoint BoardDisplay::PointPlace(int point, int stackIndex) const {
     frmMain& m = ctx_.main;
     const int quadrant = QuadrantOfPoint(g, point);
     const bool lower = IsLowerQuadrant(quadrant);
-    const bool left = quadrant == 2 || quadrant == 3;
-    const Control& frame = left ? m.frmLeftBoard : m.frmRightBoard;
     const Control& area = m.QuadrantArea(quadrant);
+    const Control& frame = *area.Parent();
     const int x = frame.Left() + area.Left() + PieceX(ColumnOfPoint(g.ComputerClockwise, point));
     const int y0 = StackFirstY(look_, lower);
     const int d = lower ? -1 : 1;
@@ -71,8 +70,8 @@ ScreenPoint BoardDisplay::TargetPlace(int to) const {
     frmMain& m = ctx_.main;
     if (to < 1 || to > 24) {
         const bool human = mover_ == Human;
-        const Control& frame = human ? m.frmLowerBin : m.frmUpperBin;
         const Control& bin = human ? m.picLowerBin : m.picUpperBin;
+        const Control& frame = *bin.Parent();
         const int x = frame.Left() + (g.ComputerClockwise == 1 ? 100 : 364);
         return ToScreen(x, frame.Top() + bin.Top() + bin.Height() / 2.0);
     }

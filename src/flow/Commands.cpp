@@ -4,6 +4,7 @@
 #include <string>
 
 #include "display/Display.h"
+#include "flow/CommandTable.h"
 #include "flow/ComputerTurn.h"
 #include "flow/Context.h"
 #include "flow/GameEnd.h"
@@ -25,7 +26,7 @@ void ConcedeCommand(Context& ctx) {
 void DoubleCommand(Context& ctx) { AnswerDouble(ctx); }
 
 void CubeLabelCommand(Context& ctx) {
-    if (ctx.g.CubeValue > 1 && ctx.main.mnuDouble.Enabled()) DoubleCommand(ctx);
+    if (ctx.g.CubeValue > 1) RunCommand(ctx, CommandId::mnuDouble, CommandSource::CubeLabel);
 }
 
 void ReplayCommand(Context& ctx) {

@@ -14,7 +14,7 @@ void ConcedeCommand(Context& ctx);
 void DoubleCommand(Context& ctx);
 
 // The lower cube label offers a double too, but only while the cube shows
-// more than 1 and the double command is enabled.
+// more than 1 and the double command is offered.
 void CubeLabelCommand(Context& ctx);
 
 // Shows the computer's last move again from the position it started from,

@@ -22,6 +22,7 @@ struct NeuralNet;
 class Display;
 class GameRecorder;
 struct BoardLook;
+class frmPipCount;
 struct DevelopmentState;
 struct PreferencesState;
 
@@ -36,6 +37,8 @@ struct Context : Env {
     // Changed only through flow/Phase.h.
     TurnState turn{};
     MoveInProgress input{};
+    // The pip-count window's model, owned by the application object.
+    frmPipCount* pipCount = nullptr;
     // The user's game record, made for the user when a game of theirs
     // begins; written only from the phase changes and the suspension
     // (flow/Record.h).

@@ -45,44 +45,20 @@ public:
     void Form_Load() override;
     void Form_Resize() override;
 
-    // The turn cycle. A click that reaches a disabled button (a dice strip,
-    // a keyboard mnemonic during a pause) does nothing.
-    void cmdRollDice_Click() override;
+    // Every command, from its menu item, button, key or toolbar entry, runs
+    // through the command table (flow/CommandTable), which runs it only
+    // while it is offered.
+    void Command_Click(CommandId id, CommandSource from, int choice) override;
+    // A dice strip is Roll Dice; the cube label offers a double while the
+    // cube shows more than 1.
     void picDice1_Click() override;
     void picDice2_Click() override;
-    void cmdCommit_Click() override;
+    void lblBtmCube_Click() override;
 
     // The development menu, revealed by the password at the computer's bin.
     void picUpperBin_MouseUp(int button, double x, double y) override;
-    void mnuLog_Click() override;
-    void mnuTest_Click() override;
 
-    // The game commands; each does nothing while its menu item is disabled.
-    void mnuConcede_Click() override;
-    void mnuDouble_Click() override;
-    void lblBtmCube_Click() override;
-    void mnuReplay_Click() override;
-
-    void mnuSuspend_Click() override;
-    void mnuSuggest_Click() override;
-    void mnuCopyPosition_Click() override;
-    void mnuDisplay_Click() override;
-    void mnuReset_Click() override;
-    void mnuHistory_Click() override;
-    void mnuDelUser_Click() override;
-    void mnuColors_Click() override;
-    void mnuSpeed_Click() override;
-    void mnuThreeD_Click() override;
-    void mnuSound_Click() override;
-    void mnuPip_Click() override;
-    void mnuAbout_Click() override;
-    void mnuManual_Click() override;
-    void mnuBoardSize_Click(int percent) override;
-    void mnuPointNumbers_Click() override;
-    // Opens the line for a typed move while the board takes the human's steps.
-    void mnuTypeMove_Click() override;
-
-    // The human's moves on the board and the bars, and Undo.
+    // The human's moves on the board and the bars.
     void picLowerRightBoard_MouseDown(int button, double x, double y) override;
     void picLowerRightBoard_MouseUp(int button, double x, double y) override;
     void picLowerLeftBoard_MouseDown(int button, double x, double y) override;
@@ -94,9 +70,7 @@ public:
     void picLowerBar_MouseDown(int button, double x, double y) override;
     void picLowerBar_MouseUp(int button, double x, double y) override;
     void picUpperBar_MouseUp(int button, double x, double y) override;
-    void cmdAbort_Click() override;
 
-    void Toolbar1_ButtonClick(const std::string& key) override;
     void Toolbar1_Change() override;
 
 private:

@@ -330,9 +330,4 @@ void LowerBarMouseUp(Context& ctx, int button, double x, double y) {
 
 void UpperBarMouseUp(Context& ctx) { ShowRefusal(ctx, StepVerdict::NotYourBar); }
 
-void UndoClick(Context& ctx) {
-    // A keyboard mnemonic can reach the button while it is disabled.
-    if (ctx.main.cmdAbort.Enabled()) UndoMove(ctx);
-}
-
 }  // namespace lodrin

@@ -69,14 +69,13 @@ StepVerdict PlayAllowedStep(Context& ctx, int from, int to, int recordTo, int di
 // pieces return to their points), and gives back all dice.
 void UndoMove(Context& ctx);
 
-// The main window's handlers for the board, the bars and Undo. The board's
-// are ignored unless the board takes gestures, Undo unless its button is
-// enabled; the computer's bar refuses at any time.
+// The main window's handlers for the board and the bars. The board's are
+// ignored unless the board takes gestures; the computer's bar refuses at any
+// time.
 void QuadrantMouseDown(Context& ctx, int quadrant, double x);
 void QuadrantMouseUp(Context& ctx, int quadrant, int button, double x, double y);
 void LowerBarMouseDown(Context& ctx);
 void LowerBarMouseUp(Context& ctx, int button, double x, double y);
 void UpperBarMouseUp(Context& ctx);
-void UndoClick(Context& ctx);
 
 }  // namespace lodrin

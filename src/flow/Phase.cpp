@@ -3,7 +3,7 @@
 
 #include <cassert>
 
-#include "flow/Enabling.h"
+#include "flow/CommandTable.h"
 #include "flow/Record.h"
 
 namespace lodrin {
@@ -21,9 +21,7 @@ void ResetPhase(Context& ctx) {
     if (ctx.turn.Now != TurnPhase::GameOver) SetPhase(ctx, TurnPhase::GameOver);
 }
 
-void RefreshEnabling(Context& ctx) {
-    ApplyEnabling(ctx.main, EnablingFor(ctx.turn.Now, ConditionsOf(ctx.g)));
-}
+void RefreshEnabling(Context& ctx) { ApplyOffers(ctx); }
 
 void BeginExcursion(Context& ctx, TurnPhase excursion) {
     TurnState& t = ctx.turn;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The turn's phase as the flow changes it: every change goes through
-// SetPhase, which also sets the commands the phase offers. Replay and the
+// SetPhase, which also sets the commands the phase offers (from the command
+// table, flow/CommandTable). Replay and the
 // suggestion are excursions: they begin inside the phase they leave and
 // return to it.
 

@@ -60,7 +60,6 @@ void PlayTypedSteps(Context& ctx, const std::vector<PlannedStep>& steps) {
 }
 
 void TypeMoveCommand(Context& ctx) {
-    if (!BoardTakesGestures(ctx)) return;
     const std::optional<std::string> text =
         ctx.platform.InputBoxAt(TypedMovePrompt(), Title(), "", TypedMoveBoxPlace(ctx));
     if (!text) return;

@@ -25,7 +25,8 @@ std::string TypedMoveErrorMessage(const TypedMove& move);
 // pointer left alone), then its step is played as a gesture's is.
 void PlayTypedSteps(Context& ctx, const std::vector<PlannedStep>& steps);
 
-// The Click of mnuTypeMove: asks for the move and plays it, or shows why not.
+// The command mnuTypeMove, offered while the board takes the human's steps:
+// asks for the move and plays it, or shows why not.
 void TypeMoveCommand(Context& ctx);
 
 }  // namespace lodrin

@@ -136,33 +136,6 @@ private:
 using Click = void (frmMainEvents::*)();
 using Mouse = void (frmMainEvents::*)(int, double, double);
 
-const std::map<std::string, Click>& MenuHandlers() {
-    static const std::map<std::string, Click> handlers = {
-        {"mnuSuspend", &frmMainEvents::mnuSuspend_Click},
-        {"mnuConcede", &frmMainEvents::mnuConcede_Click},
-        {"mnuReplay", &frmMainEvents::mnuReplay_Click},
-        {"mnuTypeMove", &frmMainEvents::mnuTypeMove_Click},
-        {"mnuPointNumbers", &frmMainEvents::mnuPointNumbers_Click},
-        {"mnuCopyPosition", &frmMainEvents::mnuCopyPosition_Click},
-        {"mnuDisplay", &frmMainEvents::mnuDisplay_Click},
-        {"mnuReset", &frmMainEvents::mnuReset_Click},
-        {"mnuHistory", &frmMainEvents::mnuHistory_Click},
-        {"mnuDouble", &frmMainEvents::mnuDouble_Click},
-        {"mnuColors", &frmMainEvents::mnuColors_Click},
-        {"mnuSpeed", &frmMainEvents::mnuSpeed_Click},
-        {"mnuThreeD", &frmMainEvents::mnuThreeD_Click},
-        {"mnuSound", &frmMainEvents::mnuSound_Click},
-        {"mnuDelUser", &frmMainEvents::mnuDelUser_Click},
-        {"mnuPip", &frmMainEvents::mnuPip_Click},
-        {"mnuAbout", &frmMainEvents::mnuAbout_Click},
-        {"mnuSuggest", &frmMainEvents::mnuSuggest_Click},
-        {"mnuManual", &frmMainEvents::mnuManual_Click},
-        {"mnuLog", &frmMainEvents::mnuLog_Click},
-        {"mnuTest", &frmMainEvents::mnuTest_Click},
-    };
-    return handlers;
-}
-
 struct AreaRoute {
     const char* name;
     Mouse down;  // nullptr: the area ignores the press
@@ -186,42 +159,6 @@ constexpr AreaRoute kAreaRoutes[] = {
     {"picDice1", nullptr, nullptr, &frmMainEvents::picDice1_Click},
     {"picDice2", nullptr, nullptr, &frmMainEvents::picDice2_Click},
 };
-
-struct MenuColumn {
-    const char* title;
-    std::vector<const char*> items;
-};
-
-// The menu bar: each menu's items in order. mnuDevelopment is a submenu
-// holding mnuLog and mnuTest; mnuBoardSize is the board size submenu.
-const std::vector<MenuColumn>& MenuBar() {
-    static const std::vector<MenuColumn> bar = {
-        {"mnuGame",
-         {"mnuSuspend", "mnuConcede", "mnuSep(1)", "mnuReplay", "mnuTypeMove", "mnuSep(2)",
-          "mnuCopyPosition"}},
-        {"mnuScores", {"mnuDisplay", "mnuReset", "mnuHistory"}},
-        {"mnuStakes", {"mnuDouble"}},
-        {"mnuOptions",
-         {"mnuColors", "mnuSpeed", "mnuThreeD", "mnuSound", "mnuBoardSize", "mnuPointNumbers",
-          "mnuSep2", "mnuDelUser", "mnuSep1", "mnuPip"}},
-        {"mnuHelp", {"mnuAbout", "mnuSuggest", "mnuManual", "mnuDevelopment"}},
-    };
-    return bar;
-}
-
-// Which container a control of the window stands in (its coordinates are
-// relative to it); the client area when none is named.
-const char* ContainerName(const std::string& name) {
-    static const std::map<std::string, const char*> containers = {
-        {"picUpperLeftBoard", "frmLeftBoard"}, {"picDice1", "frmLeftBoard"},
-        {"picLowerLeftBoard", "frmLeftBoard"}, {"picUpperRightBoard", "frmRightBoard"},
-        {"picDice2", "frmRightBoard"},         {"picLowerRightBoard", "frmRightBoard"},
-        {"picUpperBin", "frmUpperBin"},        {"picLowerBin", "frmLowerBin"},
-        {"lblTopCube", "picTopCube"},          {"lblBtmCube", "picBtmCube"},
-    };
-    auto it = containers.find(name);
-    return it == containers.end() ? nullptr : it->second;
-}
 
 QString Text(const Control& c) { return QString::fromStdString(c.Text()); }
 
@@ -278,12 +215,16 @@ MainView::~MainView() {
 int MainView::Px(double twips) const { return static_cast<int>(std::lround(twips / tpp_)); }
 
 QWidget* MainView::ContainerOf(const Control& c) const {
-    if (const char* name = ContainerName(c.Name()))
-        if (const Control* container = model_.Find(name)) {
-            auto it = bindings_.find(container);
-            if (it != bindings_.end() && it->second.widget) return it->second.widget;
-        }
+    if (const Control* container = c.Parent()) {
+        auto it = bindings_.find(container);
+        if (it != bindings_.end() && it->second.widget) return it->second.widget;
+    }
     return client_;
+}
+
+void MainView::Give(const Control& c, lodrin::CommandSource from, int choice) {
+    if (const lodrin::CommandId* id = lodrin::frmMain::CommandOf(c))
+        events_.Command_Click(*id, from, choice);
 }
 
 void MainView::BuildControls() {
@@ -297,13 +238,8 @@ void MainView::BuildControls() {
                 auto* button = new QPushButton(Text(*c), parent);
                 button->setAutoDefault(false);
                 b.widget = button;
-                Click handler = nullptr;
-                if (c == &model_.cmdRollDice) handler = &frmMainEvents::cmdRollDice_Click;
-                if (c == &model_.cmdCommit) handler = &frmMainEvents::cmdCommit_Click;
-                if (c == &model_.cmdAbort) handler = &frmMainEvents::cmdAbort_Click;
-                if (handler)
-                    connect(button, &QPushButton::clicked, this,
-                            [this, handler] { (events_.*handler)(); });
+                connect(button, &QPushButton::clicked, this,
+                        [this, c] { Give(*c, lodrin::CommandSource::Button, 0); });
                 break;
             }
             case ControlKind::TextBox: {
@@ -378,48 +314,52 @@ void MainView::BuildControls() {
 }
 
 void MainView::BuildMenus() {
-    for (const MenuColumn& column : MenuBar()) {
-        Control* title = model_.Find(column.title);
-        QMenu* menu = menuBar()->addMenu(Text(*title));
-        bindings_[title].action = menu->menuAction();
-        for (const char* name : column.items) {
-            Control* item = model_.Find(name);
-            if (!item) continue;
-            if (item == &model_.mnuBoardSize) {
-                BuildBoardSizeMenu(menu);
-                continue;
-            }
-            if (item->Kind() == ControlKind::Separator) {
-                bindings_[item].action = menu->addSeparator();
-                continue;
-            }
-            if (item == &model_.mnuDevelopment) {
-                QMenu* sub = menu->addMenu(Text(*item));
-                bindings_[item].action = sub->menuAction();
-                for (Control* d : {&model_.mnuLog, &model_.mnuTest}) {
-                    QAction* a = sub->addAction(Text(*d));
-                    bindings_[d].action = a;
-                    connect(a, &QAction::triggered, this, [this, d] {
-                        auto it = MenuHandlers().find(d->Name());
-                        if (it != MenuHandlers().end()) (events_.*(it->second))();
-                    });
-                }
-                continue;
-            }
-            QAction* a = menu->addAction(Text(*item));
-            a->setCheckable(item == &model_.mnuThreeD || item == &model_.mnuSound ||
-                            item == &model_.mnuPointNumbers);
-            if (!item->Shortcut.empty())
-                a->setShortcut(QKeySequence(QString::fromStdString(item->Shortcut)));
-            bindings_[item].action = a;
-            connect(a, &QAction::triggered, this, [this, item, a] {
-                auto it = MenuHandlers().find(item->Name());
-                if (it != MenuHandlers().end()) (events_.*(it->second))();
-                // The game decides the tick; Qt's own toggle is undone when
-                // the handler left the model unchanged.
-                if (a->isCheckable()) a->setChecked(item->Checked());
-            });
+    // The model holds the menu tree: a menu without a parent stands on the
+    // menu bar, every other control of a menu's kind hangs under its parent,
+    // and one that others hang under is a submenu. The model's order is the
+    // menus' order.
+    std::map<const Control*, QMenu*> menus;
+    auto holdsItems = [this](const Control& c) {
+        for (const Control* other : model_.Controls())
+            if (other->Parent() == &c) return true;
+        return false;
+    };
+    for (Control* item : model_.Controls()) {
+        if (item->Kind() != ControlKind::Menu && item->Kind() != ControlKind::Separator) continue;
+        if (!item->Parent()) {
+            QMenu* menu = menuBar()->addMenu(Text(*item));
+            bindings_[item].action = menu->menuAction();
+            menus[item] = menu;
+            continue;
         }
+        auto parent = menus.find(item->Parent());
+        if (parent == menus.end()) continue;
+        QMenu* menu = parent->second;
+        if (item == &model_.mnuBoardSize) {
+            BuildBoardSizeMenu(menu);
+            continue;
+        }
+        if (item->Kind() == ControlKind::Separator) {
+            bindings_[item].action = menu->addSeparator();
+            continue;
+        }
+        if (holdsItems(*item)) {
+            QMenu* sub = menu->addMenu(Text(*item));
+            bindings_[item].action = sub->menuAction();
+            menus[item] = sub;
+            continue;
+        }
+        QAction* a = menu->addAction(Text(*item));
+        a->setCheckable(item->Checkable);
+        if (!item->Shortcut.empty())
+            a->setShortcut(QKeySequence(QString::fromStdString(item->Shortcut)));
+        bindings_[item].action = a;
+        connect(a, &QAction::triggered, this, [this, item, a] {
+            Give(*item, lodrin::CommandSource::Menu, 0);
+            // The game decides the tick; Qt's own toggle is undone when
+            // the handler left the model unchanged.
+            if (a->isCheckable()) a->setChecked(item->Checked());
+        });
     }
     for (auto& [control, binding] : bindings_)
         if (binding.action) MirrorControl(*control);
@@ -436,7 +376,7 @@ void MainView::BuildBoardSizeMenu(QMenu* options) {
         a->setData(percent);
         sizeGroup_->addAction(a);
         connect(a, &QAction::triggered, this, [this, percent] {
-            events_.mnuBoardSize_Click(percent);
+            Give(model_.mnuBoardSize, lodrin::CommandSource::Menu, percent);
             Mirror(&model_.mnuBoardSize);
         });
     }
@@ -463,7 +403,7 @@ void MainView::BuildToolbarEntries() {
             a->setToolTip(QString::fromStdString(c->ToolTip));
             a->setText(QString::fromStdString(c->ToolTip));  // the description
             connect(a, &QAction::triggered, this,
-                    [this, key = c->Key] { events_.Toolbar1_ButtonClick(key); });
+                    [this, c] { Give(*c, lodrin::CommandSource::Toolbar, 0); });
         }
         entries_[static_cast<std::size_t>(i)] = a;
         bindings_[c].action = a;

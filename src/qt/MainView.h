@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ namespace lodrin {
 class Control;
 class frmMain;
 class frmMainEvents;
+enum class CommandSource : std::uint8_t;
 }  // namespace lodrin
 
 namespace lodrin::qt {
@@ -104,6 +106,8 @@ private:
     void ApplyScale(double twipsPerPixel);
     void ApplyFonts();
     QWidget* ContainerOf(const lodrin::Control& c) const;
+    // Gives the command a control carries, if any.
+    void Give(const lodrin::Control& c, lodrin::CommandSource from, int choice);
     int Px(double twips) const;
 
     lodrin::frmMain& model_;

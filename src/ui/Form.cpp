@@ -16,6 +16,26 @@ Control::Control(Form& form, std::string name, ControlKind kind, std::string tex
     form_.Register(this);
 }
 
+Control::Control(Control& parent, std::string name, ControlKind kind, std::string text, int left,
+                 int top, int width, int height)
+    : Control(parent.form_, std::move(name), kind, std::move(text), left, top, width, height) {
+    parent_ = &parent;
+}
+
+Control::Control(Form& form, std::string name, ControlKind kind, std::string text, int left,
+                 int top, int width, int height, Carries carries)
+    : Control(form, std::move(name), kind, std::move(text), left, top, width, height) {
+    Command = carries.command;
+    Shortcut = std::move(carries.shortcut);
+}
+
+Control::Control(Control& parent, std::string name, ControlKind kind, std::string text,
+                 Carries carries)
+    : Control(parent, std::move(name), kind, std::move(text)) {
+    Command = carries.command;
+    Shortcut = std::move(carries.shortcut);
+}
+
 void Control::Changed() { form_.Notify(this); }
 
 void Control::SetEnabled(bool on) {

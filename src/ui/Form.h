@@ -48,15 +48,33 @@ enum class ControlKind {
     ListBox,  // a list of rows the user chooses from
 };
 
+// The command a control carries, by its number in its form's list of
+// commands, and the key that gives it ("Ctrl+M").
+struct Carries {
+    int command = -1;
+    std::string shortcut;
+};
+
 class Control {
 public:
     Control(Form& form, std::string name, ControlKind kind, std::string text = {}, int left = 0,
             int top = 0, int width = 0, int height = 0);
+    // A control inside another of the same form: a menu item under its
+    // menu, an area in its frame (placed relative to it), an entry of a
+    // toolbar.
+    Control(Control& parent, std::string name, ControlKind kind, std::string text = {},
+            int left = 0, int top = 0, int width = 0, int height = 0);
+    // A button or a menu item that carries a command.
+    Control(Form& form, std::string name, ControlKind kind, std::string text, int left, int top,
+            int width, int height, Carries carries);
+    Control(Control& parent, std::string name, ControlKind kind, std::string text, Carries carries);
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
     const std::string& Name() const { return name_; }
     ControlKind Kind() const { return kind_; }
+    // The control this one stands in or hangs under; nullptr for the form.
+    Control* Parent() const { return parent_; }
 
     bool Enabled() const { return enabled_; }
     bool Visible() const { return visible_; }
@@ -100,11 +118,17 @@ public:
     std::string Key;
     std::string ToolTip;
     std::string Shortcut;
+    // A menu item that shows a tick the game sets.
+    bool Checkable = false;
+    // The command the control carries, by its number in its form's list of
+    // commands; -1 for none.
+    int Command = -1;
 
 private:
     void Changed();
 
     Form& form_;
+    Control* parent_ = nullptr;
     std::string name_;
     ControlKind kind_;
     bool enabled_ = true;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window's event handlers, named after their control and event. The
-// Qt window only forwards to them, with mouse positions already in twips.
+// The main window's events. A menu item, a button, a key or a toolbar entry
+// gives its command by its id; the board's areas report their mouse events,
+// named after the area and the event, positions already in twips.
 
-#include <string>
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 
@@ -18,9 +19,11 @@ public:
     virtual void Form_Load() {}
     virtual void Form_Resize() {}
 
-    virtual void cmdRollDice_Click() {}
-    virtual void cmdCommit_Click() {}
-    virtual void cmdAbort_Click() {}
+    // A command from the control or key that carries it; `choice` is what
+    // was chosen under it (the board size in percent), else 0.
+    virtual void Command_Click(CommandId /*id*/, CommandSource /*from*/, int /*choice*/) {}
+
+    // A dice strip gives Roll Dice; the human's cube label offers a double.
     virtual void picDice1_Click() {}
     virtual void picDice2_Click() {}
     virtual void lblBtmCube_Click() {}
@@ -40,34 +43,7 @@ public:
     virtual void picUpperBar_MouseUp(int /*button*/, double /*x*/, double /*y*/) {}
     virtual void picUpperBin_MouseUp(int /*button*/, double /*x*/, double /*y*/) {}
 
-    // Menu items.
-    virtual void mnuSuspend_Click() {}
-    virtual void mnuConcede_Click() {}
-    virtual void mnuReplay_Click() {}
-    virtual void mnuTypeMove_Click() {}
-    virtual void mnuCopyPosition_Click() {}
-    virtual void mnuDisplay_Click() {}
-    virtual void mnuReset_Click() {}
-    virtual void mnuHistory_Click() {}
-    virtual void mnuDouble_Click() {}
-    virtual void mnuColors_Click() {}
-    virtual void mnuSpeed_Click() {}
-    virtual void mnuThreeD_Click() {}
-    virtual void mnuSound_Click() {}
-    // One of the board sizes, in percent, chosen under Options.
-    virtual void mnuBoardSize_Click(int /*percent*/) {}
-    virtual void mnuPointNumbers_Click() {}
-    virtual void mnuDelUser_Click() {}
-    virtual void mnuPip_Click() {}
-    virtual void mnuAbout_Click() {}
-    virtual void mnuSuggest_Click() {}
-    virtual void mnuManual_Click() {}
-    virtual void mnuLog_Click() {}
-    virtual void mnuTest_Click() {}
-
-    // Toolbar: a click dispatched by the button's key, and the user's change
-    // of the layout.
-    virtual void Toolbar1_ButtonClick(const std::string& /*key*/) {}
+    // The user's change of the toolbar's layout.
     virtual void Toolbar1_Change() {}
 };
 

@@ -5,45 +5,21 @@ namespace lodrin {
 
 namespace {
 
-struct ToolbarEntry {
-    const char* key;      // empty for a separator
-    const char* tooltip;  // also the description shown when customising
-    // The menu item whose enabled state the button shares, if any.
-    Control frmMain::*twin;
-};
-
-// The toolbar entries by position 1 to 13: the one place that says which
-// button goes with which menu item.
-const ToolbarEntry kToolbar[14] = {
-    {"", "", nullptr},
-    {"suspend", "Suspend Game", &frmMain::mnuSuspend},
-    {"concede", "Concede Game", &frmMain::mnuConcede},
-    {"", "", nullptr},
-    {"shoscore", "Display Scores", nullptr},
-    {"reset", "Reset Scores", nullptr},
-    {"", "", nullptr},
-    {"double", "Double Stakes", &frmMain::mnuDouble},
-    {"", "", nullptr},
-    {"colors", "Change Colors", &frmMain::mnuColors},
-    {"setspeed", "Adjust Speed", nullptr},
-    {"", "", nullptr},
-    {"suggest", "Suggest Move", &frmMain::mnuSuggest},
-    {"", "", nullptr},
-};
+// Every command's number, in the order of CommandId.
+constexpr std::array<CommandId, CommandCount> kIds = [] {
+    std::array<CommandId, CommandCount> ids{};
+    for (int i = 0; i < CommandCount; ++i) ids[static_cast<std::size_t>(i)] = CommandId(i);
+    return ids;
+}();
 
 }  // namespace
 
 frmMain::frmMain() : Form("frmMain", AppName) {
     Buttons = {nullptr,   &tbSuspend, &tbConcede, &tbSep3,     &tbShoscore, &tbReset,   &tbSep6,
                &tbDouble, &tbSep8,    &tbColors,  &tbSetspeed, &tbSep11,    &tbSuggest, &tbSep13};
-    for (std::size_t i = 1; i <= 13; ++i) {
-        Buttons[i]->Key = kToolbar[i].key;
-        Buttons[i]->ToolTip = kToolbar[i].tooltip;
-    }
+    for (Control* item : {&mnuThreeD, &mnuSound, &mnuPointNumbers}) item->Checkable = true;
     mnuThreeD.SetChecked(true);
     mnuSound.SetChecked(true);
-    mnuCopyPosition.Shortcut = "Ctrl+C";
-    mnuTypeMove.Shortcut = "Ctrl+M";
     txtStatus.SetAccessible({"Status line", ""});
     for (int p = 1; p <= 24; ++p) {
         auto label =
@@ -84,25 +60,28 @@ Control* frmMain::Button(int index) const {
     return Buttons[static_cast<std::size_t>(index)];
 }
 
-Control* frmMain::MenuTwin(const std::string& key) {
-    if (key.empty()) return nullptr;
-    for (std::size_t i = 1; i <= 13; ++i)
-        if (kToolbar[i].twin && key == kToolbar[i].key) return &(this->*kToolbar[i].twin);
-    return nullptr;
-}
-
-void frmMain::EnableWithButton(Control& menu, bool on) {
-    menu.SetEnabled(on);
-    for (std::size_t i = 1; i <= 13; ++i)
-        if (kToolbar[i].twin && &(this->*kToolbar[i].twin) == &menu)
-            if (Control* b = ButtonByKey(kToolbar[i].key)) b->SetEnabled(on);
-}
-
 Control* frmMain::ButtonByKey(const std::string& key) const {
     if (key.empty()) return nullptr;
     for (std::size_t i = 1; i <= 13; ++i)
         if (Buttons[i]->Key == key) return Buttons[i];
     return nullptr;
+}
+
+const CommandId* frmMain::CommandOf(const Control& c) {
+    if (c.Command < 0 || c.Command >= CommandCount) return nullptr;
+    return &kIds[static_cast<std::size_t>(c.Command)];
+}
+
+std::vector<Control*> frmMain::Carriers(CommandId id) const {
+    std::vector<Control*> carriers;
+    for (Control* c : Controls())
+        if (c->Command == static_cast<int>(id)) carriers.push_back(c);
+    return carriers;
+}
+
+Control& frmMain::CarrierOf(CommandId id) const {
+    // Every command has its menu item or button, declared before the toolbar.
+    return *Carriers(id).front();
 }
 
 }  // namespace lodrin

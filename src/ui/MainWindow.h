@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The model of the main window: every control, menu item and toolbar button
-// the game enables, checks, captions or moves, at its design place in twips.
-// The Qt window mirrors it; the game's handlers only ever touch this model.
+// the game enables, checks, captions or moves, at its design place in twips,
+// each with the control it stands in or hangs under and the command it
+// carries. The Qt window builds itself from it and mirrors it; the game's
+// handlers only ever touch this model.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/AreaSizes.h"
 #include "ui/Form.h"
@@ -14,6 +18,59 @@
 namespace lodrin {
 
 class frmPipCount;
+
+// The main window's commands, each named after the menu item or button that
+// carries it. flow/CommandTable says when each is offered and what it does.
+// The ones the turn's phase decides come first, in the order a change of
+// phase sets them.
+enum class CommandId : std::uint8_t {
+    cmdRollDice,
+    cmdAbort,
+    cmdCommit,
+    mnuSuspend,
+    mnuDouble,
+    mnuConcede,
+    mnuColors,
+    mnuSuggest,
+    mnuReplay,
+    mnuTypeMove,
+    mnuCopyPosition,
+    mnuDisplay,
+    mnuReset,
+    mnuHistory,
+    mnuSpeed,
+    mnuThreeD,
+    mnuSound,
+    mnuBoardSize,
+    mnuPointNumbers,
+    mnuDelUser,
+    mnuPip,
+    mnuAbout,
+    mnuManual,
+    mnuLog,
+    mnuTest,
+};
+inline constexpr int CommandCount = static_cast<int>(CommandId::mnuTest) + 1;
+
+// Where a command was given. Only the toolbar explains a refusal; a menu
+// item, a button or a key of a command not on offer does nothing.
+enum class CommandSource : std::uint8_t { Menu, Button, Toolbar, DiceStrip, CubeLabel };
+
+// What a menu item or button carries: a command, and the key that gives it.
+inline Carries Gives(CommandId id, std::string shortcut = {}) {
+    return {static_cast<int>(id), std::move(shortcut)};
+}
+
+// A toolbar button: its key (the picture it shows), its tooltip (also its
+// description when the toolbar is customised) and the command it gives.
+class ToolbarEntry : public Control {
+public:
+    ToolbarEntry(Control& toolbar, std::string key, std::string tooltip, CommandId id)
+        : Control(toolbar, "Toolbar1." + key, ControlKind::ToolButton, {}, Gives(id)) {
+        Key = std::move(key);
+        ToolTip = std::move(tooltip);
+    }
+};
 
 class frmMain : public Form {
 public:
@@ -29,11 +86,14 @@ public:
     std::array<Control*, 14> Buttons{};
 
     Control txtStatus{*this, "txtStatus", ControlKind::TextBox, {}, 120, 4740, 5292, 288};
-    Control cmdRollDice{*this, "cmdRollDice", ControlKind::Button, "&Roll Dice", 5760, 2036, 972,
-                        300};
-    Control cmdCommit{*this, "cmdCommit", ControlKind::Button, "&Commit", 5760, 2436, 972, 300};
+    Control cmdRollDice{*this,        "cmdRollDice", ControlKind::Button,
+                        "&Roll Dice", 5760,          2036,
+                        972,          300,           Gives(CommandId::cmdRollDice)};
+    Control cmdCommit{*this, "cmdCommit", ControlKind::Button,        "&Commit", 5760, 2436,
+                      972,   300,         Gives(CommandId::cmdCommit)};
     // The Undo button: it takes back this turn's steps.
-    Control cmdAbort{*this, "cmdAbort", ControlKind::Button, "&Undo", 5760, 2836, 972, 300};
+    Control cmdAbort{*this, "cmdAbort", ControlKind::Button,       "&Undo", 5760, 2836,
+                     972,   300,        Gives(CommandId::cmdAbort)};
 
     // The frame round the three buttons: Line3/Line4 the light edge (left,
     // top), Line1/Line2 the shadow edge (right, bottom).
@@ -45,17 +105,19 @@ public:
     // The two halves of the board; the areas inside are placed relative to
     // their frame.
     Control frmLeftBoard{*this, "frmLeftBoard", ControlKind::Frame, {}, 120, 660, 2440, 3852};
-    Control picUpperLeftBoard{*this, "picUpperLeftBoard", ControlKind::Picture, {}, 38,
-                              120,   QuadrantWidth,       QuadrantHeight};
-    Control picDice1{*this, "picDice1", ControlKind::Picture, {}, 38, 1721, QuadrantWidth, 498};
-    Control picLowerLeftBoard{*this, "picLowerLeftBoard", ControlKind::Picture, {}, 38,
-                              2218,  QuadrantWidth,       QuadrantHeight};
+    Control picUpperLeftBoard{frmLeftBoard, "picUpperLeftBoard", ControlKind::Picture, {}, 38,
+                              120,          QuadrantWidth,       QuadrantHeight};
+    Control picDice1{frmLeftBoard, "picDice1", ControlKind::Picture, {},
+                     38,           1721,       QuadrantWidth,        498};
+    Control picLowerLeftBoard{frmLeftBoard, "picLowerLeftBoard", ControlKind::Picture, {}, 38,
+                              2218,         QuadrantWidth,       QuadrantHeight};
     Control frmRightBoard{*this, "frmRightBoard", ControlKind::Frame, {}, 3000, 660, 2440, 3852};
-    Control picUpperRightBoard{*this, "picUpperRightBoard", ControlKind::Picture, {}, 48,
-                               120,   QuadrantWidth,        QuadrantHeight};
-    Control picDice2{*this, "picDice2", ControlKind::Picture, {}, 48, 1721, QuadrantWidth, 498};
-    Control picLowerRightBoard{*this, "picLowerRightBoard", ControlKind::Picture, {}, 48,
-                               2218,  QuadrantWidth,        QuadrantHeight};
+    Control picUpperRightBoard{frmRightBoard, "picUpperRightBoard", ControlKind::Picture, {}, 48,
+                               120,           QuadrantWidth,        QuadrantHeight};
+    Control picDice2{frmRightBoard, "picDice2", ControlKind::Picture, {}, 48, 1721,
+                     QuadrantWidth, 498};
+    Control picLowerRightBoard{frmRightBoard, "picLowerRightBoard", ControlKind::Picture, {}, 48,
+                               2218,          QuadrantWidth,        QuadrantHeight};
 
     Control picUpperBar{*this,    "picUpperBar", ControlKind::Picture, {}, 2594, 780,
                         BarWidth, BarHeight};
@@ -63,55 +125,78 @@ public:
                         BarWidth, BarHeight};
 
     Control frmUpperBin{*this, "frmUpperBin", ControlKind::Frame, {}, 5624, 660, 1228, 512};
-    Control picUpperBin{*this, "picUpperBin", ControlKind::Picture, {}, 0, 162, 1212, 272};
+    Control picUpperBin{frmUpperBin, "picUpperBin", ControlKind::Picture, {}, 0, 162, 1212, 272};
     Control frmLowerBin{*this, "frmLowerBin", ControlKind::Frame, {}, 5624, 4000, 1228, 512};
-    Control picLowerBin{*this, "picLowerBin", ControlKind::Picture, {}, 0, 162, 1212, 272};
+    Control picLowerBin{frmLowerBin, "picLowerBin", ControlKind::Picture, {}, 0, 162, 1212, 272};
 
     Control picTopCube{*this, "picTopCube", ControlKind::Picture, {}, 6000, 1358, 492, 492};
-    Control lblTopCube{*this, "lblTopCube", ControlKind::Label, {}, 108, 120, 300, 300};
+    Control lblTopCube{picTopCube, "lblTopCube", ControlKind::Label, {}, 108, 120, 300, 300};
     Control picBtmCube{*this, "picBtmCube", ControlKind::Picture, {}, 6000, 3322, 492, 492};
-    Control lblBtmCube{*this, "lblBtmCube", ControlKind::Label, {}, 102, 102, 300, 300};
+    Control lblBtmCube{picBtmCube, "lblBtmCube", ControlKind::Label, {}, 102, 102, 300, 300};
 
-    // Menu bar.
+    // The menu bar: each menu with its items, in order, an item under the
+    // menu it hangs in.
     Control mnuGame{*this, "mnuGame", ControlKind::Menu, "&Game"};
-    Control mnuSuspend{*this, "mnuSuspend", ControlKind::Menu, "&Suspend game"};
-    Control mnuConcede{*this, "mnuConcede", ControlKind::Menu, "&Concede game"};
-    Control mnuGameSep{*this, "mnuSep(1)", ControlKind::Separator, "-"};
-    Control mnuReplay{*this, "mnuReplay", ControlKind::Menu, "&Replay last move"};
-    // Opens the line where the human types a move (shortcut Ctrl+M).
-    Control mnuTypeMove{*this, "mnuTypeMove", ControlKind::Menu, "&Type move"};
-    Control mnuGameSep2{*this, "mnuSep(2)", ControlKind::Separator, "-"};
+    Control mnuSuspend{mnuGame, "mnuSuspend", ControlKind::Menu, "&Suspend game",
+                       Gives(CommandId::mnuSuspend)};
+    Control mnuConcede{mnuGame, "mnuConcede", ControlKind::Menu, "&Concede game",
+                       Gives(CommandId::mnuConcede)};
+    Control mnuGameSep{mnuGame, "mnuSep(1)", ControlKind::Separator, "-"};
+    Control mnuReplay{mnuGame, "mnuReplay", ControlKind::Menu, "&Replay last move",
+                      Gives(CommandId::mnuReplay)};
+    // Opens the line where the human types a move.
+    Control mnuTypeMove{mnuGame, "mnuTypeMove", ControlKind::Menu, "&Type move",
+                        Gives(CommandId::mnuTypeMove, "Ctrl+M")};
+    Control mnuGameSep2{mnuGame, "mnuSep(2)", ControlKind::Separator, "-"};
     // Puts the GNUbg ID of the game as it stands on the clipboard.
-    Control mnuCopyPosition{*this, "mnuCopyPosition", ControlKind::Menu, "Copy &position ID"};
+    Control mnuCopyPosition{mnuGame, "mnuCopyPosition", ControlKind::Menu, "Copy &position ID",
+                            Gives(CommandId::mnuCopyPosition, "Ctrl+C")};
     Control mnuScores{*this, "mnuScores", ControlKind::Menu, "&Scores"};
-    Control mnuDisplay{*this, "mnuDisplay", ControlKind::Menu, "&Display scores"};
-    Control mnuReset{*this, "mnuReset", ControlKind::Menu, "&Reset scores"};
+    Control mnuDisplay{mnuScores, "mnuDisplay", ControlKind::Menu, "&Display scores",
+                       Gives(CommandId::mnuDisplay)};
+    Control mnuReset{mnuScores, "mnuReset", ControlKind::Menu, "&Reset scores",
+                     Gives(CommandId::mnuReset)};
     // The history window of the user's recorded games.
-    Control mnuHistory{*this, "mnuHistory", ControlKind::Menu, "&History"};
+    Control mnuHistory{mnuScores, "mnuHistory", ControlKind::Menu, "&History",
+                       Gives(CommandId::mnuHistory)};
     Control mnuStakes{*this, "mnuStakes", ControlKind::Menu, "S&takes"};
-    Control mnuDouble{*this, "mnuDouble", ControlKind::Menu, "&Double stakes"};
+    Control mnuDouble{mnuStakes, "mnuDouble", ControlKind::Menu, "&Double stakes",
+                      Gives(CommandId::mnuDouble)};
     Control mnuOptions{*this, "mnuOptions", ControlKind::Menu, "&Options"};
-    Control mnuColors{*this, "mnuColors", ControlKind::Menu, "&Colors..."};
-    Control mnuSpeed{*this, "mnuSpeed", ControlKind::Menu, "&Speed..."};
-    Control mnuThreeD{*this, "mnuThreeD", ControlKind::Menu, "&3-D pieces"};
+    Control mnuColors{mnuOptions, "mnuColors", ControlKind::Menu, "&Colors...",
+                      Gives(CommandId::mnuColors)};
+    Control mnuSpeed{mnuOptions, "mnuSpeed", ControlKind::Menu, "&Speed...",
+                     Gives(CommandId::mnuSpeed)};
+    Control mnuThreeD{mnuOptions, "mnuThreeD", ControlKind::Menu, "&3-D pieces",
+                      Gives(CommandId::mnuThreeD)};
     // Ticked while the game's sounds play; saved per player.
-    Control mnuSound{*this, "mnuSound", ControlKind::Menu, "S&ound"};
+    Control mnuSound{mnuOptions, "mnuSound", ControlKind::Menu, "S&ound",
+                     Gives(CommandId::mnuSound)};
     // The board scale in percent (one of BoardSizes); 0 until the user has chosen
-    // one, when the window picks a size that suits the screen.
-    Control mnuBoardSize{*this, "mnuBoardSize", ControlKind::Menu, "Board si&ze"};
+    // one, when the window picks a size that suits the screen. The window
+    // offers the sizes under it; the choice comes with the command.
+    Control mnuBoardSize{mnuOptions, "mnuBoardSize", ControlKind::Menu, "Board si&ze",
+                         Gives(CommandId::mnuBoardSize)};
     // Each point's number beside the board, ticked when shown.
-    Control mnuPointNumbers{*this, "mnuPointNumbers", ControlKind::Menu, "Point &numbers"};
-    Control mnuSep2{*this, "mnuSep2", ControlKind::Separator, "-"};
-    Control mnuDelUser{*this, "mnuDelUser", ControlKind::Menu, "&Delete user"};
-    Control mnuSep1{*this, "mnuSep1", ControlKind::Separator, "-"};
-    Control mnuPip{*this, "mnuPip", ControlKind::Menu, "&Pip counts"};
+    Control mnuPointNumbers{mnuOptions, "mnuPointNumbers", ControlKind::Menu, "Point &numbers",
+                            Gives(CommandId::mnuPointNumbers)};
+    Control mnuSep2{mnuOptions, "mnuSep2", ControlKind::Separator, "-"};
+    Control mnuDelUser{mnuOptions, "mnuDelUser", ControlKind::Menu, "&Delete user",
+                       Gives(CommandId::mnuDelUser)};
+    Control mnuSep1{mnuOptions, "mnuSep1", ControlKind::Separator, "-"};
+    Control mnuPip{mnuOptions, "mnuPip", ControlKind::Menu, "&Pip counts",
+                   Gives(CommandId::mnuPip)};
     Control mnuHelp{*this, "mnuHelp", ControlKind::Menu, "&Help"};
-    Control mnuAbout{*this, "mnuAbout", ControlKind::Menu, "&About"};
-    Control mnuSuggest{*this, "mnuSuggest", ControlKind::Menu, "&Suggest move"};
-    Control mnuManual{*this, "mnuManual", ControlKind::Menu, "User &Manual"};
-    Control mnuDevelopment{*this, "mnuDevelopment", ControlKind::Menu, "&Development"};
-    Control mnuLog{*this, "mnuLog", ControlKind::Menu, "&Log"};
-    Control mnuTest{*this, "mnuTest", ControlKind::Menu, "&Test"};
+    Control mnuAbout{mnuHelp, "mnuAbout", ControlKind::Menu, "&About", Gives(CommandId::mnuAbout)};
+    Control mnuSuggest{mnuHelp, "mnuSuggest", ControlKind::Menu, "&Suggest move",
+                       Gives(CommandId::mnuSuggest)};
+    Control mnuManual{mnuHelp, "mnuManual", ControlKind::Menu, "User &Manual",
+                      Gives(CommandId::mnuManual)};
+    // A submenu: hidden and disabled until the development password is given.
+    Control mnuDevelopment{mnuHelp, "mnuDevelopment", ControlKind::Menu, "&Development"};
+    Control mnuLog{mnuDevelopment, "mnuLog", ControlKind::Menu, "&Log", Gives(CommandId::mnuLog)};
+    Control mnuTest{mnuDevelopment, "mnuTest", ControlKind::Menu, "&Test",
+                    Gives(CommandId::mnuTest)};
 
     // The pip-count window while it is open, or nullptr.
     frmPipCount* PipCountWindow = nullptr;
@@ -130,35 +215,32 @@ public:
     // The toolbar button with a key, or nullptr.
     Control* ButtonByKey(const std::string& key) const;
 
-    // The menu item a toolbar button shares its enabled state with (suspend,
-    // concede, double, colours and suggest), or nullptr.
-    Control* MenuTwin(const std::string& key);
-
-    // A command's menu item together with its toolbar button, which always
-    // follows it.
-    void EnableSuspend(bool on) { EnableWithButton(mnuSuspend, on); }
-    void EnableConcede(bool on) { EnableWithButton(mnuConcede, on); }
-    void EnableDouble(bool on) { EnableWithButton(mnuDouble, on); }
-    void EnableColours(bool on) { EnableWithButton(mnuColors, on); }
-    void EnableSuggest(bool on) { EnableWithButton(mnuSuggest, on); }
+    // The command a control carries, or nullptr.
+    static const CommandId* CommandOf(const Control& c);
+    // Every control that carries a command, in the model's order: its menu
+    // item or button, then its toolbar button, if any.
+    std::vector<Control*> Carriers(CommandId id) const;
+    // The menu item or button that carries a command (never its toolbar
+    // button).
+    Control& CarrierOf(CommandId id) const;
 
 private:
-    void EnableWithButton(Control& menu, bool on);
-
-    // The thirteen toolbar entries in their order.
-    Control tbSuspend{*this, "Toolbar1.suspend", ControlKind::ToolButton};
-    Control tbConcede{*this, "Toolbar1.concede", ControlKind::ToolButton};
-    Control tbSep3{*this, "Toolbar1.3", ControlKind::ToolSeparator};
-    Control tbShoscore{*this, "Toolbar1.shoscore", ControlKind::ToolButton};
-    Control tbReset{*this, "Toolbar1.reset", ControlKind::ToolButton};
-    Control tbSep6{*this, "Toolbar1.6", ControlKind::ToolSeparator};
-    Control tbDouble{*this, "Toolbar1.double", ControlKind::ToolButton};
-    Control tbSep8{*this, "Toolbar1.8", ControlKind::ToolSeparator};
-    Control tbColors{*this, "Toolbar1.colors", ControlKind::ToolButton};
-    Control tbSetspeed{*this, "Toolbar1.setspeed", ControlKind::ToolButton};
-    Control tbSep11{*this, "Toolbar1.11", ControlKind::ToolSeparator};
-    Control tbSuggest{*this, "Toolbar1.suggest", ControlKind::ToolButton};
-    Control tbSep13{*this, "Toolbar1.13", ControlKind::ToolSeparator};
+    // The thirteen toolbar entries in their order, each button with the
+    // command it gives (the same as its menu item's, whose enabled state it
+    // shares).
+    ToolbarEntry tbSuspend{Toolbar1, "suspend", "Suspend Game", CommandId::mnuSuspend};
+    ToolbarEntry tbConcede{Toolbar1, "concede", "Concede Game", CommandId::mnuConcede};
+    Control tbSep3{Toolbar1, "Toolbar1.3", ControlKind::ToolSeparator};
+    ToolbarEntry tbShoscore{Toolbar1, "shoscore", "Display Scores", CommandId::mnuDisplay};
+    ToolbarEntry tbReset{Toolbar1, "reset", "Reset Scores", CommandId::mnuReset};
+    Control tbSep6{Toolbar1, "Toolbar1.6", ControlKind::ToolSeparator};
+    ToolbarEntry tbDouble{Toolbar1, "double", "Double Stakes", CommandId::mnuDouble};
+    Control tbSep8{Toolbar1, "Toolbar1.8", ControlKind::ToolSeparator};
+    ToolbarEntry tbColors{Toolbar1, "colors", "Change Colors", CommandId::mnuColors};
+    ToolbarEntry tbSetspeed{Toolbar1, "setspeed", "Adjust Speed", CommandId::mnuSpeed};
+    Control tbSep11{Toolbar1, "Toolbar1.11", ControlKind::ToolSeparator};
+    ToolbarEntry tbSuggest{Toolbar1, "suggest", "Suggest Move", CommandId::mnuSuggest};
+    Control tbSep13{Toolbar1, "Toolbar1.13", ControlKind::ToolSeparator};
 
     // Index 0 unused.
     std::array<std::unique_ptr<Control>, 25> pointNumbers_;

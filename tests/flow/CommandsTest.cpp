@@ -86,6 +86,7 @@ TEST_F(CommandsTest, DoubleTakenGoesOnDroppedScoresTheCubeAlone) {
 }
 
 TEST_F(CommandsTest, CubeLabelOffersOnlyAboveOne) {
+    SetPhase(rig.ctx, TurnPhase::ToRoll);
     ASSERT_TRUE(m.mnuDouble.Enabled());
     CubeLabelCommand(rig.ctx);  // the cube shows 1
     EXPECT_TRUE(rig.platform.messages.empty());
@@ -93,11 +94,11 @@ TEST_F(CommandsTest, CubeLabelOffersOnlyAboveOne) {
 
     g.CubeValue = 2;
     g.CubeOwner = Human;
-    m.EnableDouble(false);
-    CubeLabelCommand(rig.ctx);  // Double disabled
+    SetPhase(rig.ctx, TurnPhase::Moving);
+    CubeLabelCommand(rig.ctx);  // Double not offered once the dice are rolled
     EXPECT_TRUE(rig.platform.messages.empty());
 
-    m.EnableDouble(true);
+    SetPhase(rig.ctx, TurnPhase::ToRoll);
     CubeLabelCommand(rig.ctx);
     EXPECT_EQ(rig.platform.MessageTexts(), std::vector<std::string>{"Double accepted."});
     EXPECT_EQ(g.CubeValue, 4);
@@ -214,10 +215,10 @@ TEST_F(CommandsTest, DisabledCommandsDoNothing) {
     for (Control* c : {&game.Main().mnuConcede, &game.Main().mnuDouble, &game.Main().mnuReplay})
         c->SetEnabled(false);
     game.State().CubeValue = 2;
-    game.mnuConcede_Click();
-    game.mnuDouble_Click();
+    game.Command_Click(CommandId::mnuConcede, CommandSource::Menu, 0);
+    game.Command_Click(CommandId::mnuDouble, CommandSource::Menu, 0);
     game.lblBtmCube_Click();
-    game.mnuReplay_Click();
+    game.Command_Click(CommandId::mnuReplay, CommandSource::Menu, 0);
     EXPECT_TRUE(rig.platform.messages.empty());
     EXPECT_TRUE(rig.platform.pauses.empty());
 }

@@ -88,18 +88,25 @@ TEST_F(DevelopmentMenu, TheSwitchesAndTheirCaptions) {
     GameState& g = rig.game->State();
     frmMain& m = rig.game->Main();
     g.UserName = "Ann";
-    rig.game->mnuTest_Click();
+    // Locked, the items do nothing, whatever reaches them.
+    rig.game->Command_Click(CommandId::mnuTest, CommandSource::Menu, 0);
+    rig.game->Command_Click(CommandId::mnuLog, CommandSource::Menu, 0);
+    EXPECT_FALSE(g.TestMode);
+    EXPECT_EQ(EvaluationLog(rig.game->Ctx()), nullptr);
+    // Unlocked as the password unlocks them.
+    for (Control* item : {&m.mnuDevelopment, &m.mnuLog, &m.mnuTest}) item->SetEnabled(true);
+    rig.game->Command_Click(CommandId::mnuTest, CommandSource::Menu, 0);
     EXPECT_TRUE(g.TestMode);
     EXPECT_EQ(m.mnuTest.Text(), "No &Test");
-    rig.game->mnuTest_Click();
+    rig.game->Command_Click(CommandId::mnuTest, CommandSource::Menu, 0);
     EXPECT_FALSE(g.TestMode);
     EXPECT_EQ(m.mnuTest.Text(), "&Test");
 
-    rig.game->mnuLog_Click();
+    rig.game->Command_Click(CommandId::mnuLog, CommandSource::Menu, 0);
     EXPECT_NE(EvaluationLog(rig.game->Ctx()), nullptr);
     EXPECT_EQ(m.mnuLog.Text(), "No &Log");
     EXPECT_TRUE(std::filesystem::exists(rig.folder / "Ann.LOG"));
-    rig.game->mnuLog_Click();
+    rig.game->Command_Click(CommandId::mnuLog, CommandSource::Menu, 0);
     EXPECT_EQ(EvaluationLog(rig.game->Ctx()), nullptr);
     EXPECT_EQ(m.mnuLog.Text(), "&Log");
 }

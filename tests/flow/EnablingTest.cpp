@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "flow/CommandTable.h"
 #include "flow/Commands.h"
 #include "flow/ComputerTurn.h"
-#include "flow/Enabling.h"
 #include "flow/HumanInput.h"
 #include "flow/Phase.h"
 #include "flow/Steps.h"
@@ -101,8 +101,9 @@ TEST(EnablingTable, DoubleFollowsTheRuleAtTheTurnsStart) {
             GameState g;
             g.DoublingEnabled = doubling;
             g.CubeOwner = owner;
-            const Enabling e = EnablingFor(TurnPhase::ToRoll, ConditionsOf(g));
-            EXPECT_EQ(e.Double, doubling && owner != Computer) << doubling << " " << owner;
+            EXPECT_EQ(OfferedIn(CommandId::mnuDouble, TurnPhase::ToRoll, ConditionsOf(g)),
+                      doubling && owner != Computer)
+                << doubling << " " << owner;
         }
     }
 }
@@ -156,7 +157,7 @@ TEST_F(EnablingTest, AWholeTurnPassesThroughThePhases) {
     };
     step(13, 10);
     step(13, 8);
-    UndoClick(rig.ctx);
+    RunCommand(rig.ctx, CommandId::cmdAbort, CommandSource::Button);
     note();
     EXPECT_EQ(g.Board, StartingPosition());
     step(13, 10);

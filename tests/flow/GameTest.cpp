@@ -23,6 +23,14 @@ protected:
     std::unique_ptr<Game>& game = rig.game;
 
     void SetUp() override { game->State().UserName = "Ann"; }
+
+    // A click on the toolbar button with this key, as the window gives it:
+    // the button's command from the toolbar. No button, no command.
+    void ClickToolbar(const std::string& key) {
+        const Control* button = game->Main().ButtonByKey(key);
+        if (const CommandId* id = button ? frmMain::CommandOf(*button) : nullptr)
+            game->Command_Click(*id, CommandSource::Toolbar, 0);
+    }
 };
 
 TEST_F(GameTest, TheContextBindsTheOneStateModelAndPorts) {
@@ -63,12 +71,24 @@ TEST_F(GameTest, ToolbarButtonsWhoseMenuItemIsDisabledRefuseWithTheReason) {
     for (const auto& c : cases) {
         c.menu->SetEnabled(false);
         platform.messages.clear();
-        game->Toolbar1_ButtonClick(c.key);
+        ClickToolbar(c.key);
         ASSERT_EQ(platform.messages.size(), 1u) << c.key;
         EXPECT_EQ(platform.messages[0].text, c.text);
         EXPECT_EQ(platform.messages[0].title, c.title);
         EXPECT_EQ(platform.messages[0].icon, MsgIcon::Warning);
         EXPECT_EQ(platform.messages[0].buttons, MsgButtons::OK);
+    }
+}
+
+// The same commands refused from their menu items, buttons or keys say
+// nothing: only the toolbar explains.
+TEST_F(GameTest, CommandsRefusedElsewhereThanTheToolbarSayNothing) {
+    for (CommandId id : {CommandId::mnuSuspend, CommandId::mnuConcede, CommandId::mnuColors,
+                         CommandId::mnuSuggest, CommandId::mnuDouble, CommandId::cmdRollDice}) {
+        for (CommandSource from : {CommandSource::Menu, CommandSource::Button}) {
+            game->Command_Click(id, from, 0);
+            EXPECT_TRUE(platform.messages.empty()) << static_cast<int>(id);
+        }
     }
 }
 
@@ -90,7 +110,7 @@ TEST_F(GameTest, TheDoubleButtonGivesTheReasonInItsOrder) {
         g.DoublingEnabled = c.doubling;
         g.CubeOwner = c.owner;
         platform.messages.clear();
-        game->Toolbar1_ButtonClick("double");
+        ClickToolbar("double");
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].text, c.text);
         EXPECT_EQ(platform.messages[0].title, "Lodrin [Double Stakes]");
@@ -99,12 +119,12 @@ TEST_F(GameTest, TheDoubleButtonGivesTheReasonInItsOrder) {
 
 TEST_F(GameTest, UnguardedButtonsRunTheirCommandAtAnyMoment) {
     game->Main().mnuDisplay.SetEnabled(false);  // the scores show regardless
-    game->Toolbar1_ButtonClick("shoscore");
+    ClickToolbar("shoscore");
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, "Scores");
     platform.messages.clear();
-    game->Toolbar1_ButtonClick("nothing");
-    game->Toolbar1_ButtonClick("");
+    ClickToolbar("nothing");
+    ClickToolbar("");
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -115,7 +135,7 @@ TEST_F(GameTest, TheCustomisedToolbarIsSavedForTheUser) {
 }
 
 TEST_F(GameTest, ABoardSizeChoiceIsShownAndStored) {
-    game->mnuBoardSize_Click(175);
+    game->Command_Click(CommandId::mnuBoardSize, CommandSource::Menu, 175);
     EXPECT_EQ(game->Main().mnuBoardSize.Value(), 175);
     EXPECT_EQ(settings.Get("Players", "Ann.BoardSize"), "175");
 }
@@ -124,7 +144,7 @@ TEST_F(GameTest, CopyPositionPutsTheGameOnTheClipboardAtAnyMoment) {
     GameState& g = game->State();
     SetUpNewGame(g);
     g.Turn = Human;
-    game->mnuCopyPosition_Click();
+    game->Command_Click(CommandId::mnuCopyPosition, CommandSource::Menu, 0);
     EXPECT_EQ(platform.clipboard, "4HPwATDgc/ABMA:cAkAAAAAAAAA");
 
     // Rolled 6 and 5 with the computer's cube at 2: the dice go in; the item
@@ -135,7 +155,7 @@ TEST_F(GameTest, CopyPositionPutsTheGameOnTheClipboardAtAnyMoment) {
     g.CubeValue = 2;
     g.CubeOwner = Computer;
     EXPECT_TRUE(game->Main().mnuCopyPosition.Enabled());
-    game->mnuCopyPosition_Click();
+    game->Command_Click(CommandId::mnuCopyPosition, CommandSource::Menu, 0);
     EXPECT_EQ(platform.clipboard, engine::GnubgId({StartingPosition(), Human, 2, Computer, 6, 5}));
     EXPECT_TRUE(platform.messages.empty());
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/CommandTable.h"
 #include "flow/Game.h"
 #include "flow/HumanInput.h"
 #include "flow/Phase.h"
@@ -418,7 +419,7 @@ TEST_F(HumanInput, HitFromTheBarAndUndo) {
     ASSERT_FALSE(DiceRolled(rig.ctx));
 
     rig.display.log.clear();
-    UndoClick(rig.ctx);
+    RunCommand(rig.ctx, CommandId::cmdAbort, CommandSource::Button);
     EXPECT_TRUE(SamePieces(g.Board, start));
     EXPECT_EQ(g.Board.Pt(20).Owner, Computer);
     EXPECT_EQ(g.MoveList.Count, 0);
@@ -442,7 +443,7 @@ TEST_F(HumanInput, UndoGivesBackABorneOffPiece) {
     QuadrantMouseUp(rig.ctx, 1, LeftButton, 2600, 800);
     ASSERT_EQ(Moves(), (Steps{{4, -1}}));
     rig.display.log.clear();
-    UndoClick(rig.ctx);
+    RunCommand(rig.ctx, CommandId::cmdAbort, CommandSource::Button);
     EXPECT_EQ(g.Board, start);
     EXPECT_EQ(UnplayedDice(), 2);
     // The bin it left is drawn again with the point.
@@ -466,7 +467,7 @@ TEST_F(HumanInput, UndoGivesBackOnlyThisTurnsSteps) {
     const Position before = g.Board;
     Drag(24, 18);
     ASSERT_EQ(Moves(), (Steps{{24, 18}}));
-    UndoClick(rig.ctx);
+    RunCommand(rig.ctx, CommandId::cmdAbort, CommandSource::Button);
     EXPECT_EQ(g.Board, before);
     EXPECT_EQ(UnplayedDice(), 2);
 }
@@ -492,7 +493,7 @@ TEST_F(HumanInput, LargerDieRefusalThenUndo) {
     EXPECT_EQ(g.Board, refused);
     EXPECT_EQ(rig.platform.messages.size(), 1u);
 
-    UndoClick(rig.ctx);
+    RunCommand(rig.ctx, CommandId::cmdAbort, CommandSource::Button);
     EXPECT_TRUE(SamePieces(g.Board, start));
     EXPECT_TRUE(DiceRolled(rig.ctx));
     Drag(13, 7);
@@ -507,10 +508,14 @@ TEST_F(HumanInput, UndoOnlyWhileItsButtonIsEnabled) {
     Roll(start, 3, 5);
     Drag(13, 10);
     ASSERT_EQ(g.MoveList.Count, 1);
-    m.cmdAbort.SetEnabled(false);
-    UndoClick(rig.ctx);
+    // While a pause offers nothing (here a typed step's glide), a key that
+    // reaches the disabled button undoes nothing.
+    BeginExcursion(rig.ctx, TurnPhase::Gliding);
+    ASSERT_FALSE(m.cmdAbort.Enabled());
+    RunCommand(rig.ctx, CommandId::cmdAbort, CommandSource::Button);
     EXPECT_EQ(g.MoveList.Count, 1);
     EXPECT_NE(g.Board, start);
+    EndExcursion(rig.ctx);
 
     // With nothing moved, Undo only resets the controls.
     Roll(start, 3, 5);
@@ -518,7 +523,7 @@ TEST_F(HumanInput, UndoOnlyWhileItsButtonIsEnabled) {
     m.cmdCommit.SetEnabled(true);
     SetPhase(rig.ctx, TurnPhase::MoveComplete);
     rig.display.log.clear();
-    UndoClick(rig.ctx);
+    RunCommand(rig.ctx, CommandId::cmdAbort, CommandSource::Button);
     EXPECT_EQ(g.Board, start);
     EXPECT_TRUE(DiceRolled(rig.ctx));
     EXPECT_FALSE(m.cmdAbort.Enabled());
@@ -750,7 +755,7 @@ TEST_F(HumanInput, TheWindowsHandlersPlayOnTheirAreas) {
         ASSERT_EQ(gs.MoveList.Count, 1) << "from " << c.from;
         EXPECT_EQ(gs.MoveList.Entry(1),
                   (MoveEntry{static_cast<std::int16_t>(c.from), static_cast<std::int16_t>(c.to)}));
-        game.cmdAbort_Click();
+        game.Command_Click(CommandId::cmdAbort, CommandSource::Button, 0);
         EXPECT_EQ(gs.MoveList.Count, 0) << "Undo, from " << c.from;
         EXPECT_TRUE(SamePieces(gs.Board, start));
     }

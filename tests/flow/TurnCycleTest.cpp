@@ -327,8 +327,8 @@ TEST_F(TurnCycleTest, DisabledRollDiceAndCommitIgnoreClicksAndKeys) {
     game.Main().cmdCommit.SetEnabled(false);
     game.picDice1_Click();
     game.picDice2_Click();
-    game.cmdRollDice_Click();
-    game.cmdCommit_Click();
+    game.Command_Click(CommandId::cmdRollDice, CommandSource::Button, 0);
+    game.Command_Click(CommandId::cmdCommit, CommandSource::Button, 0);
     EXPECT_TRUE(rig.platform.sounds.empty());
     EXPECT_TRUE(rig.platform.messages.empty());
 

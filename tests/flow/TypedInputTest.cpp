@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ai/GnubgId.h"
+#include "flow/CommandTable.h"
 #include "flow/HumanInput.h"
 #include "flow/Phase.h"
 #include "flow/TypedInput.h"
@@ -61,12 +62,11 @@ struct Side {
         ClearMoveList(g);
         rig.main.cmdAbort.SetEnabled(false);
         rig.main.cmdCommit.SetEnabled(false);
-        rig.main.EnableSuggest(true);
         rig.main.txtStatus.SetText(" Move piece(s)");
     }
     void Type(const std::string& text) {
         rig.platform.inputAnswers.push_back(text);
-        TypeMoveCommand(rig.ctx);
+        RunCommand(rig.ctx, CommandId::mnuTypeMove, CommandSource::Menu);
     }
     // A drag from a point (25: the bar) to a point, or off (0) to the right
     // of the lower right quadrant, where the bins are.
@@ -370,7 +370,7 @@ TEST(TypedMove, PartTypedPartDraggedThenUndoneAndTypedAgain) {
     EXPECT_EQ(s.rig.main.txtStatus.Text(), " Click 'Commit' or 'Undo'");
     EXPECT_EQ(s.Moves(), (std::vector<MoveEntry>{{8, 5}, {6, 5}}));
 
-    UndoClick(s.rig.ctx);
+    RunCommand(s.rig.ctx, CommandId::cmdAbort, CommandSource::Button);
     EXPECT_EQ(s.rig.g.Board.Pt(8).Count, 3);
     EXPECT_EQ(s.rig.g.Board.Pt(6).Count, 5);
     EXPECT_EQ(s.rig.g.Board.Pt(5).Count, 0);
@@ -390,7 +390,7 @@ TEST(TypedMove, AHitIsUndoneWithTheStep) {
     EXPECT_EQ(s.rig.g.Board.Bar[Computer].Count, 1);
     EXPECT_EQ(s.rig.g.Board.Pt(22).Owner, Human);
     EXPECT_EQ(s.Moves(), (std::vector<MoveEntry>{{22, 0}, {0, 22}}));
-    UndoClick(s.rig.ctx);
+    RunCommand(s.rig.ctx, CommandId::cmdAbort, CommandSource::Button);
     EXPECT_EQ(s.rig.g.Board.Bar[Computer].Count, 0);
     EXPECT_EQ(s.rig.g.Board.Pt(22).Owner, Computer);
     EXPECT_EQ(s.rig.g.Board.Bar[Human].Count, 2);

@@ -36,13 +36,25 @@
 namespace lodrin::qt {
 namespace {
 
-// Handlers that only note that they ran.
+// Handlers that only note that they ran. A command is noted by the name of
+// the item or button that carries it ("mnuDisplay_Click", from a button
+// "cmdCommit_Click"), with what was chosen under it, or by its toolbar
+// button's key ("Toolbar1_ButtonClick(double)").
 class RecordingEvents : public frmMainEvents {
 public:
+    explicit RecordingEvents(const frmMain& model) : model_(model) {}
     std::vector<std::string> log;
     void Form_Resize() override { log.push_back("Form_Resize"); }
-    void cmdRollDice_Click() override { log.push_back("cmdRollDice_Click"); }
-    void cmdCommit_Click() override { log.push_back("cmdCommit_Click"); }
+    void Command_Click(CommandId id, CommandSource from, int choice) override {
+        if (from == CommandSource::Toolbar) {
+            for (const Control* c : model_.Carriers(id))
+                if (c->Kind() == ControlKind::ToolButton)
+                    log.push_back("Toolbar1_ButtonClick(" + c->Key + ")");
+            return;
+        }
+        const std::string name = model_.CarrierOf(id).Name();
+        log.push_back(choice ? name + "_Click(" + std::to_string(choice) + ")" : name + "_Click");
+    }
     void picDice2_Click() override { log.push_back("picDice2_Click"); }
     void lblBtmCube_Click() override { log.push_back("lblBtmCube_Click"); }
     void picLowerRightBoard_MouseDown(int b, double x, double y) override {
@@ -51,26 +63,19 @@ public:
                       std::to_string(static_cast<int>(y)) + ")");
     }
     void picUpperBar_MouseUp(int, double, double) override { log.push_back("picUpperBar_MouseUp"); }
-    void mnuDisplay_Click() override { log.push_back("mnuDisplay_Click"); }
-    void mnuCopyPosition_Click() override { log.push_back("mnuCopyPosition_Click"); }
-    void mnuThreeD_Click() override { log.push_back("mnuThreeD_Click"); }
-    void mnuSound_Click() override { log.push_back("mnuSound_Click"); }
-    void mnuBoardSize_Click(int percent) override {
-        log.push_back("mnuBoardSize_Click(" + std::to_string(percent) + ")");
-    }
-    void Toolbar1_ButtonClick(const std::string& key) override {
-        log.push_back("Toolbar1_ButtonClick(" + key + ")");
-    }
     void Toolbar1_Change() override { log.push_back("Toolbar1_Change"); }
     bool Has(const std::string& entry) const {
         return std::find(log.begin(), log.end(), entry) != log.end();
     }
+
+private:
+    const frmMain& model_;
 };
 
 class MainViewTest : public ::testing::Test {
 protected:
     frmMain model;
-    RecordingEvents events;
+    RecordingEvents events{model};
     test::FakeSettings settings;
     QtPlatform platform{settings};
     std::unique_ptr<MainView> view;

@@ -95,5 +95,86 @@ TEST(PlaySoundFile, PlaysFromTheProgramFolder) {
     EXPECT_EQ(rig.platform.soundPaths[0], (rig.folder / "RollSnd.wav").string());
 }
 
+// Each command is carried by the menu item or button of its own name, the
+// toolbar's buttons by the commands of the menu items they stand for, and
+// nothing else carries one.
+TEST(frmMain, EachCommandHasItsItemAndItsToolbarButton) {
+    frmMain main;
+    const struct {
+        CommandId id;
+        const char* carrier;
+        int button;  // its toolbar button, 0 for none
+    } commands[] = {
+        {CommandId::cmdRollDice, "cmdRollDice", 0},
+        {CommandId::cmdAbort, "cmdAbort", 0},
+        {CommandId::cmdCommit, "cmdCommit", 0},
+        {CommandId::mnuSuspend, "mnuSuspend", 1},
+        {CommandId::mnuDouble, "mnuDouble", 7},
+        {CommandId::mnuConcede, "mnuConcede", 2},
+        {CommandId::mnuColors, "mnuColors", 9},
+        {CommandId::mnuSuggest, "mnuSuggest", 12},
+        {CommandId::mnuReplay, "mnuReplay", 0},
+        {CommandId::mnuTypeMove, "mnuTypeMove", 0},
+        {CommandId::mnuCopyPosition, "mnuCopyPosition", 0},
+        {CommandId::mnuDisplay, "mnuDisplay", 4},
+        {CommandId::mnuReset, "mnuReset", 5},
+        {CommandId::mnuHistory, "mnuHistory", 0},
+        {CommandId::mnuSpeed, "mnuSpeed", 10},
+        {CommandId::mnuThreeD, "mnuThreeD", 0},
+        {CommandId::mnuSound, "mnuSound", 0},
+        {CommandId::mnuBoardSize, "mnuBoardSize", 0},
+        {CommandId::mnuPointNumbers, "mnuPointNumbers", 0},
+        {CommandId::mnuDelUser, "mnuDelUser", 0},
+        {CommandId::mnuPip, "mnuPip", 0},
+        {CommandId::mnuAbout, "mnuAbout", 0},
+        {CommandId::mnuManual, "mnuManual", 0},
+        {CommandId::mnuLog, "mnuLog", 0},
+        {CommandId::mnuTest, "mnuTest", 0},
+    };
+    ASSERT_EQ(std::size(commands), static_cast<std::size_t>(CommandCount));
+    std::size_t carriers = 0;
+    for (const auto& c : commands) {
+        std::vector<Control*> expected{main.Find(c.carrier)};
+        if (c.button) expected.push_back(main.Button(c.button));
+        EXPECT_EQ(main.Carriers(c.id), expected) << c.carrier;
+        EXPECT_EQ(&main.CarrierOf(c.id), expected.front()) << c.carrier;
+        ASSERT_NE(frmMain::CommandOf(*expected.front()), nullptr) << c.carrier;
+        EXPECT_EQ(*frmMain::CommandOf(*expected.front()), c.id) << c.carrier;
+        carriers += expected.size();
+    }
+    std::size_t carrying = 0;
+    for (const Control* c : main.Controls()) carrying += frmMain::CommandOf(*c) != nullptr;
+    EXPECT_EQ(carrying, carriers);
+}
+
+// The menu tree and the frames: each item under its menu, each area in its
+// frame; the menus and the plain controls stand in the window itself.
+TEST(frmMain, EachControlKnowsWhereItStands) {
+    frmMain main;
+    const std::pair<const char*, const char*> parents[] = {
+        {"mnuSuspend", "mnuGame"},        {"mnuSep(1)", "mnuGame"},
+        {"mnuTypeMove", "mnuGame"},       {"mnuCopyPosition", "mnuGame"},
+        {"mnuHistory", "mnuScores"},      {"mnuDouble", "mnuStakes"},
+        {"mnuBoardSize", "mnuOptions"},   {"mnuPip", "mnuOptions"},
+        {"mnuSuggest", "mnuHelp"},        {"mnuDevelopment", "mnuHelp"},
+        {"mnuLog", "mnuDevelopment"},     {"mnuTest", "mnuDevelopment"},
+        {"picDice1", "frmLeftBoard"},     {"picUpperLeftBoard", "frmLeftBoard"},
+        {"picDice2", "frmRightBoard"},    {"picLowerRightBoard", "frmRightBoard"},
+        {"picUpperBin", "frmUpperBin"},   {"picLowerBin", "frmLowerBin"},
+        {"lblTopCube", "picTopCube"},     {"lblBtmCube", "picBtmCube"},
+        {"Toolbar1.suspend", "Toolbar1"}, {"Toolbar1.13", "Toolbar1"},
+    };
+    for (const auto& [name, parent] : parents) {
+        const Control* c = main.Find(name);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_EQ(c->Parent(), main.Find(parent)) << name;
+    }
+    for (const char* name : {"mnuGame", "mnuHelp", "cmdRollDice", "frmLeftBoard", "picUpperBar",
+                             "txtDD", "Toolbar1", "lblPointNumber(3)"})
+        EXPECT_EQ(main.Find(name)->Parent(), nullptr) << name;
+    EXPECT_EQ(main.mnuTypeMove.Shortcut, "Ctrl+M");
+    EXPECT_EQ(main.mnuCopyPosition.Shortcut, "Ctrl+C");
+}
+
 }  // namespace
 }  // namespace lodrin
