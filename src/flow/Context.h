@@ -12,6 +12,7 @@
 
 #include "flow/MoveInProgress.h"
 #include "game/TurnPhase.h"
+#include "platform/PlayerLocks.h"
 #include "ui/Env.h"
 
 namespace lodrin {
@@ -43,6 +44,9 @@ struct Context : Env {
     // begins; written only from the phase changes and the suspension
     // (flow/Record.h).
     std::shared_ptr<GameRecorder> record{};
+    // The lock of the player this copy plays as (flow/PlayerLock.h); null
+    // before the name is chosen, or where no lock file can be made.
+    std::unique_ptr<HeldLock> playerLock{};
     // The Expert level's network, null when its weights could not be
     // loaded; `expertError` then says why.
     const engine::NeuralNet* expert = nullptr;

@@ -13,6 +13,7 @@
 #include "flow/Development.h"
 #include "flow/HumanInput.h"
 #include "flow/Phase.h"
+#include "flow/PlayerLock.h"
 #include "flow/Preferences.h"
 #include "flow/SmallWindows.h"
 #include "flow/TurnCycle.h"
@@ -95,12 +96,16 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
     ShowSplash(ctx, true);
 
     g.Turn = 2;
-    AskUserName(ctx);
-    if (g.UserName.empty()) {
-        ctx.platform.MessageBox("Maybe another time, then.\nGoodbye!", AppName, MsgIcon::None,
-                                MsgButtons::OK);
-        ctx.platform.EndProgram();
-    }
+    // A player another copy plays as is refused before anything of theirs
+    // is written, and the name is asked again.
+    do {
+        AskUserName(ctx);
+        if (g.UserName.empty()) {
+            ctx.platform.MessageBox("Maybe another time, then.\nGoodbye!", AppName, MsgIcon::None,
+                                    MsgButtons::OK);
+            ctx.platform.EndProgram();
+        }
+    } while (!LockPlayer(ctx));
 
     SaveLastPlayer(ctx);
     LoadSpeeds(ctx);

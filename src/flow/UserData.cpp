@@ -6,6 +6,7 @@
 #include "display/BoardLook.h"
 #include "flow/Context.h"
 #include "flow/Opponent.h"
+#include "flow/PlayerLock.h"
 #include "flow/Preferences.h"
 #include "flow/Record.h"
 #include "game/GameSetup.h"
@@ -59,6 +60,13 @@ std::string RecordedGamesQuestion(const std::string& name, std::size_t games) {
 }
 
 void DeleteUserNamed(Context& ctx, const std::string& name) {
+    // Another copy playing as that user keeps their files: it would write
+    // them again. The lock is held while the files go, and its file with it.
+    OtherPlayerLock lock;
+    if (name != ctx.g.UserName && !name.empty() && IsValidUserName(name)) {
+        lock = LockForDeletion(ctx, name);
+        if (lock.refused) return;
+    }
     PlayerProfile profile(ctx.dataFolder, ctx.settings, name);
     // The recorded games go only when the player who deletes says so.
     bool withGames = true;

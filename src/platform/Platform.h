@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/Canvas.h"
+#include "platform/PlayerLocks.h"
 #include "platform/WindowModel.h"
 
 namespace lodrin {
@@ -126,6 +127,9 @@ public:
     // Shows or moves the floating piece; HideFloatingPiece removes it.
     virtual void ShowFloatingPiece(const FloatingPiece& /*piece*/) {}
     virtual void HideFloatingPiece() {}
+
+    // The locks that keep a player's files to one copy of the program.
+    virtual PlayerLocks& Locks() = 0;
 
     // Opens a document with its associated application. Returns a result
     // code: above 32 for success, 2 for a missing file, 31 when no

@@ -369,6 +369,8 @@ void QtPlatform::EndProgram() {
     // leaving here never leaves a file half written; the settings are
     // flushed first.
     settings_.Flush();
+    // The player's lock goes too: the next start finds the player free.
+    locks_.ReleaseAll();
     if (terminate) terminate();
     std::fflush(nullptr);
     std::_Exit(0);

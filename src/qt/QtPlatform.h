@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "qt/QtPlayerLocks.h"
 #include "qt/SoundOutput.h"
 
 class QDialog;
@@ -108,6 +109,7 @@ public:
     void SetWindowMouseIcon(const std::string& path) override;
     void ShowFloatingPiece(const lodrin::FloatingPiece& piece) override;
     void HideFloatingPiece() override;
+    lodrin::PlayerLocks& Locks() override { return locks_; }
     int OpenDocument(const std::string& path) override;
     void SetClipboardText(const std::string& text) override;
     std::optional<std::string> SaveFileName(const std::string& title,
@@ -126,6 +128,7 @@ private:
                                        std::optional<lodrin::ScreenPoint> topLeft = std::nullopt);
 
     lodrin::SettingsStore& settings_;
+    QtPlayerLocks locks_;
     MainWindowHost* host_ = nullptr;
 
     // The one pause timer: a pause started inside another restarts it, and

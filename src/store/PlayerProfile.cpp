@@ -149,6 +149,10 @@ fs::path PlayerFile(const fs::path& folder, const std::string& name, PlayerFileK
     return folder / (name + PlayerFileExtension(kind));
 }
 
+fs::path PlayerLockFile(const fs::path& folder, const std::string& name) {
+    return folder / (name + ".LCK");
+}
+
 PlayerFileKind ScoresKind(Level level) {
     return level == Level::Expert ? PlayerFileKind::ExpertScores : PlayerFileKind::Scores;
 }

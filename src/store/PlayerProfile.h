@@ -58,6 +58,11 @@ const char* PlayerFileExtension(PlayerFileKind kind);
 // modules, which take a folder and a name, build their paths here.
 std::filesystem::path PlayerFile(const std::filesystem::path& folder, const std::string& name,
                                  PlayerFileKind kind);
+// The player's lock file, which a copy of the program holds while it plays
+// as the player (platform/PlayerLocks.h): "NAME.LCK". No pattern of the
+// player files matches it, so it never makes a user of its own, and it is
+// no file of the player's to move or delete: its holder removes it.
+std::filesystem::path PlayerLockFile(const std::filesystem::path& folder, const std::string& name);
 // The scores file of the totals against a level.
 PlayerFileKind ScoresKind(Level level);
 

@@ -105,6 +105,34 @@ void FakePlatform::HideFloatingPiece() {
     floatingShown = false;
 }
 
+namespace {
+
+// A fake lock: its path stays in the set of held locks while it lives.
+class FakeHeldLock : public HeldLock {
+public:
+    FakeHeldLock(std::set<std::filesystem::path>& held, std::filesystem::path path)
+        : held_(held), path_(std::move(path)) {
+        held_.insert(path_);
+    }
+    ~FakeHeldLock() override { held_.erase(path_); }
+    FakeHeldLock(const FakeHeldLock&) = delete;
+    FakeHeldLock& operator=(const FakeHeldLock&) = delete;
+
+private:
+    std::set<std::filesystem::path>& held_;
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
+PlayerLocks::Result FakePlayerLocks::Take(const std::filesystem::path& path) {
+    taken.push_back(path);
+    if (onTake) onTake(path);
+    if (elsewhere.count(path) || held.count(path)) return {Outcome::InUse, nullptr};
+    if (unavailable.count(path)) return {Outcome::Unavailable, nullptr};
+    return {Outcome::Taken, std::make_unique<FakeHeldLock>(held, path)};
+}
+
 int FakePlatform::OpenDocument(const std::string& path) {
     documents.push_back(path);
     log.push_back("OpenDocument(" + path + ")");

@@ -6,10 +6,12 @@
 // and checked without a display.
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -35,6 +37,21 @@ struct InputRecord {
     std::string defaultText;
     bool hidden = false;                 // a password box: the typing is not shown
     std::optional<ScreenPoint> topLeft;  // where the box was asked to be
+};
+
+// The players' locks as sets of paths: `elsewhere` plays the locks other
+// copies hold, `unavailable` those that cannot be made; a lock this copy
+// holds is in `held` until it is dropped. Every Take is kept in `taken`.
+class FakePlayerLocks : public PlayerLocks {
+public:
+    std::set<std::filesystem::path> elsewhere;
+    std::set<std::filesystem::path> unavailable;
+    std::set<std::filesystem::path> held;
+    std::vector<std::filesystem::path> taken;
+    // Called at each Take, before it answers (to see what was written by then).
+    std::function<void(const std::filesystem::path&)> onTake;
+
+    Result Take(const std::filesystem::path& path) override;
 };
 
 class FakePlatform : public Platform {
@@ -115,6 +132,8 @@ public:
     // Logged once per showing as "ShowFloatingPiece" and "HideFloatingPiece".
     void ShowFloatingPiece(const FloatingPiece& piece) override;
     void HideFloatingPiece() override;
+    FakePlayerLocks locks;
+    PlayerLocks& Locks() override { return locks; }
     int OpenDocument(const std::string& path) override;
     void SetClipboardText(const std::string& text) override;
     double Random() override;
