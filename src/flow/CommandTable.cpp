@@ -75,8 +75,8 @@ const char* DoubleRefusal(const GameState& g) {
 // score the game twice). Under "You have no legal move." Concede alone is
 // offered, as after any roll.
 constexpr CommandRow kCommands[] = {
-    {CommandId::cmdRollDice, Offer::ByPhase, In(TurnPhase::ToRoll), When::Always, nullptr,
-     nullptr, Run<RollDiceCommand>},
+    {CommandId::cmdRollDice, Offer::ByPhase, In(TurnPhase::ToRoll), When::Always, nullptr, nullptr,
+     Run<RollDiceCommand>},
     {CommandId::cmdAbort, Offer::ByPhase,
      In(TurnPhase::Stepping) | In(TurnPhase::MoveComplete) | In(TurnPhase::LargerDieRefused),
      When::Always, nullptr, nullptr, Run<UndoMove>},
@@ -117,8 +117,7 @@ constexpr CommandRow kCommands[] = {
      [](Context& ctx, int) {
          ctx.platform.SetClipboardText(engine::GnubgIdOfGame(ctx.g, ctx.turn.Now));
      }},
-    {CommandId::mnuDisplay, Offer::Always, 0, When::Always, nullptr, nullptr,
-     Run<DisplayScores>},
+    {CommandId::mnuDisplay, Offer::Always, 0, When::Always, nullptr, nullptr, Run<DisplayScores>},
     {CommandId::mnuReset, Offer::Always, 0, When::Always, nullptr, nullptr, Run<ResetScores>},
     {CommandId::mnuHistory, Offer::Always, 0, When::Always, nullptr, nullptr, Run<ShowHistory>},
     {CommandId::mnuSpeed, Offer::Always, 0, When::Always, nullptr, nullptr, Run<ShowSpeed>},
@@ -139,8 +138,7 @@ constexpr CommandRow kCommands[] = {
     {CommandId::mnuManual, Offer::Always, 0, When::Always, nullptr, nullptr, Run<OpenManual>},
     {CommandId::mnuLog, Offer::ByItsItem, 0, When::Always, nullptr, nullptr,
      Run<ToggleEvaluationLog>},
-    {CommandId::mnuTest, Offer::ByItsItem, 0, When::Always, nullptr, nullptr,
-     Run<ToggleTestMode>},
+    {CommandId::mnuTest, Offer::ByItsItem, 0, When::Always, nullptr, nullptr, Run<ToggleTestMode>},
 };
 
 static_assert(std::size(kCommands) == CommandCount, "one row for every command");
