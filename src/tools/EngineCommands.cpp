@@ -133,8 +133,8 @@ const Bound kBounds[] = {
 
 // Why the options given cannot go together or lie out of bounds; empty
 // when they can be used. An option that only qualifies another needs it:
-// --against a --level, --cube a match between the two levels, --ply an
-// Expert to search with.
+// --against a --level, --cube a match between the two levels, --ply and
+// --no-bearoff an Expert to play.
 std::string Refusal(const Options& o) {
     if (!o.refusal.empty()) return o.refusal;
     for (const Bound& b : kBounds) {
@@ -148,8 +148,9 @@ std::string Refusal(const Options& o) {
     if (o.Given("--against") && !o.Given("--level")) return "--against needs --level";
     if (o.cube && !(o.against && *o.against != o.level))
         return "--cube needs --level and --against naming different levels";
-    if (o.Given("--ply") && o.level != engine::Level::Expert && o.against != engine::Level::Expert)
-        return "--ply needs the expert level";
+    const bool expert = o.level == engine::Level::Expert || o.against == engine::Level::Expert;
+    if (o.Given("--ply") && !expert) return "--ply needs the expert level";
+    if (o.noBearoff && !expert) return "--no-bearoff needs the expert level";
     return {};
 }
 

@@ -10,25 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "ai/Dice.h"
 #include "game/Position.h"
 
 namespace lodrin::engine {
-
-// A small, fast generator of dice (splitmix64).
-class DiceGenerator {
-public:
-    explicit DiceGenerator(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int Die() { return static_cast<int>(((Next() >> 32) * 6) >> 32) + 1; }
-
-private:
-    std::uint64_t state_;
-};
 
 // One turn as the self-play sees it: who is on roll, the position and the
 // dice (ascending).

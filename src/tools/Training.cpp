@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "ai/ComputerPlayer.h"
+#include "ai/Dice.h"
 #include "ai/MoveSearch.h"
 #include "ai/SearchBoard.h"
+#include "ai/TdLearning.h"
 #include "game/GameResult.h"
 #include "game/GameSetup.h"
 #include "game/Rules.h"
@@ -23,177 +25,7 @@
 
 namespace lodrin::engine {
 
-NeuralNet RandomNet(int hidden, std::uint64_t seed) {
-    NeuralNet net = NeuralNet::Zero(hidden);
-    DiceGenerator random(seed);
-    auto uniform = [&](float scale) {
-        const double u = static_cast<double>(random.Next() >> 11) * (1.0 / 9007199254740992.0);
-        return static_cast<float>((2.0 * u - 1.0) * scale);
-    };
-    for (float& w : net.w1) w = uniform(0.1f);
-    for (float& w : net.w2) w = uniform(0.1f);
-    return net;
-}
-
 namespace {
-
-// The opening roll: two different dice, the higher side's.
-void OpeningRoll(DiceGenerator& dice, int& d1, int& d2, bool& firstSideStarts) {
-    int a, b;
-    do {
-        a = dice.Die();
-        b = dice.Die();
-    } while (a == b);
-    firstSideStarts = a > b;
-    d1 = std::min(a, b);
-    d2 = std::max(a, b);
-}
-
-void Roll(DiceGenerator& dice, int& d1, int& d2) {
-    d1 = dice.Die();
-    d2 = dice.Die();
-    if (d1 > d2) std::swap(d1, d2);
-}
-
-// The outputs without the clamps of the playing forward pass, and the
-// hidden activations, for the gradient.
-void TrainingForward(const NeuralNet& net, const float* x, float* hidden, float* out) {
-    const auto h = static_cast<std::size_t>(net.hidden);
-    std::copy(net.b1.begin(), net.b1.end(), hidden);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(kInputs); ++i) {
-        if (x[i] == 0.0f) continue;
-        const float* row = net.w1.data() + i * h;
-        for (std::size_t j = 0; j < h; ++j) hidden[j] += x[i] * row[j];
-    }
-    for (std::size_t j = 0; j < h; ++j) hidden[j] = Sigmoid(hidden[j]);
-    for (std::size_t k = 0; k < static_cast<std::size_t>(kOutputs); ++k) {
-        const float* row = net.w2.data() + k * h;
-        float z = net.b2[k];
-        for (std::size_t j = 0; j < h; ++j) z += row[j] * hidden[j];
-        out[k] = Sigmoid(z);
-    }
-}
-
-struct Shared {
-    std::mutex lock;
-    NeuralNet net;
-    std::atomic<std::int64_t> started{0};
-    std::int64_t finished = 0;
-    std::mutex printLock;
-};
-
-class Trainer {
-public:
-    Trainer(const TrainOptions& o, Shared& shared, int index)
-        : o_(o),
-          shared_(shared),
-          dice_(o.seed * 0x9E3779B97F4A7C15ull + 7919u * static_cast<std::uint64_t>(index + 1)) {
-        std::lock_guard<std::mutex> guard(shared_.lock);
-        local_ = shared_.net;
-        delta_ = NeuralNet::Zero(local_.hidden);
-    }
-
-    // Plays and learns from one game; returns the number of games finished
-    // in all threads once its steps are added.
-    std::int64_t PlayAndLearn(double alpha) {
-        positions_.clear();
-        nextValues_.clear();
-        NetBoard board = StartingNetBoard();
-        int d1, d2;
-        bool first;
-        OpeningRoll(dice_, d1, d2, first);
-        Chances final{};
-        for (int turn = 0; turn < 10'000; ++turn) {
-            positions_.push_back(board);
-            const ExpertChoice c = ChooseExpertMove(local_, board, d1, d2, true);
-            if (HasWon(c.move.after)) {
-                final = FinalChances(c.move.after);
-                break;
-            }
-            board = Swapped(c.move.after);
-            nextValues_.push_back(local_.Evaluate(board));
-            Roll(dice_, d1, d2);
-        }
-        Learn(final, alpha);
-        std::lock_guard<std::mutex> guard(shared_.lock);
-        Add(shared_.net.w1, delta_.w1);
-        Add(shared_.net.b1, delta_.b1);
-        Add(shared_.net.w2, delta_.w2);
-        Add(shared_.net.b2, delta_.b2);
-        ++shared_.net.gamesTrained;
-        local_ = shared_.net;
-        return ++shared_.finished;
-    }
-
-private:
-    static void Add(std::vector<float>& to, std::vector<float>& from) {
-        for (std::size_t i = 0; i < to.size(); ++i) {
-            to[i] += from[i];
-            from[i] = 0.0f;
-        }
-    }
-
-    void Learn(const Chances& final, double alpha) {
-        const std::size_t count = positions_.size();
-        const auto h = static_cast<std::size_t>(local_.hidden);
-        const auto lambda = static_cast<float>(o_.lambda);
-        const auto a = static_cast<float>(alpha);
-        Chances target = final;
-        std::vector<float> hidden(h), dh(h);
-        float x[kInputs];
-        float y[kOutputs];
-        for (std::size_t t = count; t-- > 0;) {
-            if (t + 1 < count) {
-                // The target of the position before: seen from its side.
-                const Chances next = Flipped(nextValues_[t]);
-                const Chances later = Flipped(target);
-                for (int k = 0; k < kOutputs; ++k)
-                    target[static_cast<std::size_t>(k)] =
-                        (1.0f - lambda) * next[static_cast<std::size_t>(k)] +
-                        lambda * later[static_cast<std::size_t>(k)];
-            }
-            EncodeInputs(positions_[t], x);
-            TrainingForward(local_, x, hidden.data(), y);
-            std::fill(dh.begin(), dh.end(), 0.0f);
-            // Each step goes into this thread's copy at once, so the next
-            // position of the game sees it, and into the shared delta.
-            for (std::size_t k = 0; k < static_cast<std::size_t>(kOutputs); ++k) {
-                const float dz = a * (target[k] - y[k]);
-                delta_.b2[k] += dz;
-                local_.b2[k] += dz;
-                float* row = delta_.w2.data() + k * h;
-                float* w = local_.w2.data() + k * h;
-                for (std::size_t j = 0; j < h; ++j) {
-                    dh[j] += dz * w[j];
-                    row[j] += dz * hidden[j];
-                    w[j] += dz * hidden[j];
-                }
-            }
-            for (std::size_t j = 0; j < h; ++j) {
-                dh[j] *= hidden[j] * (1.0f - hidden[j]);
-                delta_.b1[j] += dh[j];
-                local_.b1[j] += dh[j];
-            }
-            for (std::size_t i = 0; i < static_cast<std::size_t>(kInputs); ++i) {
-                if (x[i] == 0.0f) continue;
-                float* row = delta_.w1.data() + i * h;
-                float* w = local_.w1.data() + i * h;
-                for (std::size_t j = 0; j < h; ++j) {
-                    row[j] += x[i] * dh[j];
-                    w[j] += x[i] * dh[j];
-                }
-            }
-        }
-    }
-
-    const TrainOptions& o_;
-    Shared& shared_;
-    DiceGenerator dice_;
-    NeuralNet local_;
-    NeuralNet delta_;
-    std::vector<NetBoard> positions_;
-    std::vector<Chances> nextValues_;  // after the move of each position but the last
-};
 
 std::string Format(const char* format, double a, double b, double c, double d) {
     char text[256];
@@ -233,7 +65,9 @@ bool Train(const TrainOptions& o, std::ostream& out, std::string& error) {
         error = OutputRefusal(o.output);
         if (!error.empty()) return false;
     }
-    Shared shared;
+    TdShared shared;
+    std::atomic<std::int64_t> started{0};
+    std::mutex printLock;
     if (!o.start.empty()) {
         auto net = LoadNet(o.start, error);
         if (!net) return false;
@@ -249,14 +83,16 @@ bool Train(const TrainOptions& o, std::ostream& out, std::string& error) {
         std::string e;
         if (!o.output.empty() && !SaveNet(net, o.output, e)) {
             failed = true;
-            std::lock_guard<std::mutex> guard(shared.printLock);
+            std::lock_guard<std::mutex> guard(printLock);
             failure = e;
         }
     };
     auto work = [&](int index) {
-        Trainer trainer(o, shared, index);
+        TdLearner trainer(
+            shared, o.seed * 0x9E3779B97F4A7C15ull + 7919u * static_cast<std::uint64_t>(index + 1),
+            o.lambda);
         while (!failed) {
-            const std::int64_t n = shared.started.fetch_add(1);
+            const std::int64_t n = started.fetch_add(1);
             if (n >= o.games) break;
             const double g = static_cast<double>(already + n);
             const double alpha =
@@ -265,7 +101,7 @@ bool Train(const TrainOptions& o, std::ostream& out, std::string& error) {
             if (done % 1000 == 0 || done == o.games) {
                 const double seconds =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-                std::lock_guard<std::mutex> guard(shared.printLock);
+                std::lock_guard<std::mutex> guard(printLock);
                 out << Format("games %.0f  %.0f s  %.0f games/s  alpha %.4f\n",
                               static_cast<double>(already + done), seconds,
                               static_cast<double>(done) / seconds, alpha)
@@ -281,7 +117,7 @@ bool Train(const TrainOptions& o, std::ostream& out, std::string& error) {
                 if (o.checkGames > 0) {
                     const MatchResult m = ExpertAgainstStandard(
                         snapshot, o.checkGames, 1000 + static_cast<std::uint64_t>(done), 1);
-                    std::lock_guard<std::mutex> guard(shared.printLock);
+                    std::lock_guard<std::mutex> guard(printLock);
                     out << Format(
                                "check at %.0f games: %+.3f ppg (se %.3f) over %.0f games "
                                "against Standard\n",

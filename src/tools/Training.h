@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Training the Expert's network by temporal-difference self-play, and
-// matches of the Expert against the game's own player.
-//
-// Each game is played by the network against itself at 0-ply. When it ends,
-// every position's target is its lambda-return: the outcome for the last
-// position, and for the others (1 - lambda) times the next position's
-// evaluation plus lambda times the next target (both seen from the side on
-// roll). The network then takes one gradient step per position towards its
-// target (cross-entropy on each output), from the last position back to the
-// first. Several threads play at once; each plays and learns on a copy of
-// the weights, adds its game's steps to the shared ones under a lock, and
-// takes a fresh copy.
+// The training runner of the Expert's network, and matches of the Expert
+// against the game's own player. The runner plays the games of the
+// temporal-difference learning (ai/TdLearning) on several threads, lowers
+// the step size as the games go, reports its progress, and at each
+// checkpoint writes the weights file and plays a check match against the
+// Standard level.
 
 #include <cstdint>
 #include <iosfwd>
@@ -19,6 +13,7 @@
 
 #include "ai/Expert.h"
 #include "ai/NeuralNet.h"
+#include "ai/TdLearning.h"
 
 namespace lodrin::engine {
 
@@ -40,9 +35,6 @@ struct TrainOptions {
 // Trains and writes the weights file; progress lines go to `out`. False
 // with `error` set when a file cannot be read or written.
 bool Train(const TrainOptions& options, std::ostream& out, std::string& error);
-
-// Random weights of the given size from the seed.
-NeuralNet RandomNet(int hidden, std::uint64_t seed);
 
 struct MatchResult {
     std::int64_t games = 0;

@@ -15,6 +15,7 @@
 #include "ai/BearoffDb.h"
 #include "ai/Expert.h"
 #include "ai/NeuralNet.h"
+#include "ai/TdLearning.h"
 #include "flow/ComputerTurn.h"
 #include "flow/Opponent.h"
 #include "flow/Preferences.h"
@@ -24,7 +25,6 @@
 #include "store/UserFiles.h"
 #include "support/FileHelpers.h"
 #include "support/TestRig.h"
-#include "tools/Training.h"
 #include "ui/MainWindow.h"
 
 namespace lodrin::test {

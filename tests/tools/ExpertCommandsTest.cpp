@@ -263,6 +263,7 @@ TEST(ExpertCommandLine, HostileOptionsAreRefusedWithTheirReason) {
         {{"bench", "--level", "expert", "--ply", ""}, "--ply must be 0 or 1"},
         {{"bench", "--ply", "1"}, "--ply needs the expert level"},
         {{"best", "--side", "human", "--ply", "0", Start, "31"}, "--ply needs the expert level"},
+        {{"bench", "--no-bearoff"}, "--no-bearoff needs the expert level"},
         {{"selfplay", "--games", "2", "--against", "expert"}, "--against needs --level"},
         {{"selfplay", "--games", "2", "--cube"},
          "--cube needs --level and --against naming different levels"},
