@@ -391,20 +391,22 @@ TEST(NetMoves, TheLargerDieWhenOnlyOneCanBePlayed) {
         // Bearing off: a higher die only from the rearmost point.
         {"bearing off", BoardOf({{5, 1}, {2, 1}}, {{24, 15}}), 6, 6, {{{5, -1}, {2, -4}}}},
     };
-    for (const Case& c : cases) {
-        std::vector<engine::NetMove> moves;
-        engine::LegalMoves(c.board, c.die1, c.die2, true, moves);
-        std::vector<std::vector<engine::NetStep>> got;
-        for (const engine::NetMove& m : moves)
-            got.emplace_back(m.steps.begin(), m.steps.begin() + m.count);
-        std::sort(got.begin(), got.end(), [](const auto& a, const auto& b) {
-            return std::lexicographical_compare(
-                a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-                    return std::pair(x.from, x.to) < std::pair(y.from, y.to);
-                });
-        });
-        EXPECT_EQ(got, c.expected) << c.what;
-    }
+    // Each with the dice either way round: the larger die first or second.
+    for (const Case& c : cases)
+        for (const auto& [first, second] : {std::pair(c.die1, c.die2), std::pair(c.die2, c.die1)}) {
+            std::vector<engine::NetMove> moves;
+            engine::LegalMoves(c.board, first, second, true, moves);
+            std::vector<std::vector<engine::NetStep>> got;
+            for (const engine::NetMove& m : moves)
+                got.emplace_back(m.steps.begin(), m.steps.begin() + m.count);
+            std::sort(got.begin(), got.end(), [](const auto& a, const auto& b) {
+                return std::lexicographical_compare(
+                    a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+                        return std::pair(x.from, x.to) < std::pair(y.from, y.to);
+                    });
+            });
+            EXPECT_EQ(got, c.expected) << c.what << " " << first << "-" << second;
+        }
 }
 
 TEST(NetMoves, DoublesAsTwoStepsWhenDefeated) {
@@ -445,6 +447,15 @@ TEST(Expert, ChancesAndEquity) {
     const Chances gammon = engine::FinalChances(BoardOf({}, {{3, 15}}));
     EXPECT_EQ(gammon[engine::OutWinGammon], 1.0f);
     EXPECT_EQ(gammon[engine::OutWinBackgammon], 0.0f);
+    // The loser's farthest piece on its own 18 point, outside the winner's
+    // home: a gammon; with one piece off: a single game.
+    const Chances eighteen = engine::FinalChances(BoardOf({}, {{3, 14}, {18, 1}}));
+    EXPECT_EQ(eighteen[engine::OutWinGammon], 1.0f);
+    EXPECT_EQ(eighteen[engine::OutWinBackgammon], 0.0f);
+    const Chances oneOff = engine::FinalChances(BoardOf({}, {{3, 13}, {24, 1}}));
+    EXPECT_EQ(oneOff[engine::OutWinGammon], 0.0f);
+    EXPECT_EQ(oneOff[engine::OutWinBackgammon], 0.0f);
+    EXPECT_EQ(oneOff[engine::OutWin], 1.0f);
     const Chances backgammon = engine::FinalChances(BoardOf({}, {{3, 14}, {19, 1}}));
     EXPECT_EQ(backgammon[engine::OutWinBackgammon], 1.0f);
     EXPECT_EQ(engine::FinalChances(BoardOf({}, {{3, 14}, {25, 1}}))[engine::OutWinBackgammon],
@@ -631,6 +642,169 @@ TEST(ExpertCube, OnTheGameState) {
     EXPECT_FALSE(engine::ExpertConcedes(Constant(0.0001), g));
     EXPECT_TRUE(engine::ExpertConcedes(Constant(0.0001, 0.9999), g));
     EXPECT_FALSE(engine::ExpertConcedes(Constant(0.1), g));
+}
+
+// A network that tells the sides apart: the side on roll wins with
+// `ahead` when it has borne off more pieces than the other side, with
+// `behind` when fewer. No gammons.
+engine::NeuralNet ByPiecesOff(double ahead, double behind) {
+    engine::NeuralNet net = engine::NeuralNet::Zero(1);
+    auto logit = [](double p) { return static_cast<float>(std::log(p / (1 - p))); };
+    net.w1[97] = 60.0f;                            // the side on roll's pieces off
+    net.w1[engine::kInputsPerSide + 97] = -60.0f;  // the other side's
+    net.b2 = {logit(behind), -30.0f, -30.0f, -30.0f, -30.0f};
+    net.w2[0] = logit(ahead) - logit(behind);
+    return net;
+}
+
+// A race of five pieces against twelve, far from its last rolls (the cube
+// has its life); `computerAhead` gives the computer the more pieces off.
+GameState Race(bool computerAhead) {
+    GameState g;
+    Position& p = g.Board;
+    const int ahead = computerAhead ? Computer : Human;
+    const int behind = computerAhead ? Human : Computer;
+    auto put = [&](int player, int ownPoint, int count) {
+        const int point = player == Computer ? 25 - ownPoint : ownPoint;
+        p.Pt(point).Count = static_cast<std::int16_t>(count);
+        p.Pt(point).Owner = player;
+    };
+    put(ahead, 6, 2);
+    put(ahead, 5, 2);
+    put(ahead, 4, 1);
+    p.Off[ahead].Count = 10;
+    put(behind, 6, 4);
+    put(behind, 5, 4);
+    put(behind, 4, 2);
+    put(behind, 3, 2);
+    p.Off[behind].Count = 3;
+    g.CubeValue = 1;
+    g.DoublingEnabled = true;
+    return g;
+}
+
+// The cube on the game state is judged from the side that decides: the
+// computer's offer and concession with the computer on roll, its answer to
+// the human's double with the human on roll; each threshold is met from
+// both sides (a centred cube wants an equity of 0.36 here, an owned one
+// 0.4, and the taker needs 3/14).
+TEST(ExpertCube, EachDecisionFromItsOwnSide) {
+    {
+        const NetBoard b = engine::NetBoardOf(Race(true).Board, Computer);
+        ASSERT_DOUBLE_EQ(engine::CubeLife(b), 2.0 / 3);
+        ASSERT_NEAR(ByPiecesOff(0.9, 0.1).Evaluate(b)[engine::OutWin], 0.9, 1e-3);
+        ASSERT_NEAR(ByPiecesOff(0.9, 0.1).Evaluate(engine::Swapped(b))[engine::OutWin], 0.1, 1e-3);
+    }
+    struct Offer {
+        double ahead, behind;
+        int cubeValue, owner;
+        bool offers;
+    };
+    const Offer offers[] = {
+        {0.69, 0.1, 1, Nobody, true},
+        {0.67, 0.1, 1, Nobody, false},
+        {0.69, 0.1, 2, Computer, false},
+        {0.71, 0.1, 2, Computer, true},
+        {0.9, 0.1, 1, Nobody, true},  // a cash: the human would drop
+        {0.9, 0.1, 16, Computer, true},
+        {0.9, 0.1, 32, Computer, false},
+        // Judged from the human's side these would be doubles.
+        {0.1, 0.69, 1, Nobody, false},
+        {0.1, 0.75, 2, Computer, false},
+    };
+    for (const Offer& o : offers) {
+        GameState g = Race(true);
+        g.CubeValue = static_cast<std::int16_t>(o.cubeValue);
+        g.CubeOwner = static_cast<std::int16_t>(o.owner);
+        EXPECT_EQ(engine::ExpertOffersDouble(ByPiecesOff(o.ahead, o.behind), g), o.offers)
+            << o.ahead << " " << o.behind << " cube " << o.cubeValue;
+    }
+    struct Take {
+        double ahead, behind;
+        bool takes;
+    };
+    // The human ahead doubles: the computer has 1 - ahead.
+    const Take takes[] = {
+        {0.77, 0.5, true},
+        {0.80, 0.5, false},
+        {0.80, 0.05, false},
+        {0.5, 0.9, true},
+    };
+    for (const Take& t : takes) {
+        GameState g = Race(false);
+        EXPECT_EQ(engine::ExpertTakesDouble(ByPiecesOff(t.ahead, t.behind), g), t.takes)
+            << t.ahead << " " << t.behind;
+    }
+    // The computer behind concedes a single game it has no chance in; the
+    // human behind would not be asked.
+    GameState lost = Race(false);
+    EXPECT_TRUE(engine::ExpertConcedes(ByPiecesOff(0.5, 0.0001), lost));
+    EXPECT_FALSE(engine::ExpertConcedes(ByPiecesOff(0.0001, 0.5), lost));
+    EXPECT_FALSE(engine::ExpertConcedes(ByPiecesOff(0.9999, 0.01), lost));
+}
+
+// The look-ahead worked out in full here: each candidate's equity over the
+// opponent's 36 rolls with its best reply to each, taken again for the
+// best four candidates at 0-ply that lie within 0.16 of the best.
+double OnePlyByHand(const engine::NeuralNet& net, const NetBoard& after) {
+    if (engine::HasWon(after)) return engine::Equity(engine::FinalChances(after));
+    const NetBoard opponent = engine::Swapped(after);
+    std::vector<engine::NetMove> replies;
+    double sum = 0;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= 6; ++b) {
+            engine::LegalMoves(opponent, a, b, true, replies);
+            double best = -1e9;
+            for (const engine::NetMove& r : replies)
+                best = std::max(best, engine::EquityAfter(net, r.after));
+            sum += best;
+        }
+    return -sum / 36;
+}
+
+TEST(Expert, OnePlyChoosesAsTheLookAheadWorkedOutInFull) {
+    // Weights large enough that the candidates' equities spread out.
+    engine::NeuralNet net = engine::RandomNet(12, 404);
+    for (float& w : net.w1) w *= 12.0f;
+    for (float& w : net.w2) w *= 12.0f;
+    int positions = 0, changed = 0, fromThirdOrFourth = 0, fromWideOfTheWindow = 0;
+    RandomPositions(31, 3, [&](const Position& position, int onRoll, int d1, int d2) {
+        if (positions >= 120) return;
+        const NetBoard board = engine::NetBoardOf(position, onRoll);
+        std::vector<engine::NetMove> moves;
+        engine::LegalMoves(board, d1, d2, true, moves);
+        if (moves.size() < 2) return;
+        ++positions;
+        std::vector<std::pair<double, std::size_t>> ranked;
+        for (std::size_t i = 0; i < moves.size(); ++i)
+            ranked.emplace_back(engine::EquityAfter(net, moves[i].after), i);
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [](const auto& x, const auto& y) { return x.first > y.first; });
+        double best = -1e9;
+        std::size_t choice = 0, rank = 0;
+        for (std::size_t r = 0; r < 4 && r < ranked.size(); ++r) {
+            if (ranked[r].first < ranked[0].first - 0.16) break;
+            const double e = OnePlyByHand(net, moves[ranked[r].second].after);
+            if (e > best) {
+                best = e;
+                choice = ranked[r].second;
+                rank = r;
+            }
+        }
+        const engine::ExpertChoice c =
+            engine::ChooseExpertMove(net, board, d1, d2, true, engine::ExpertDepth::OnePly);
+        EXPECT_NEAR(c.equity, best, 1e-9) << positions;
+        EXPECT_EQ(c.move.after, moves[choice].after) << positions;
+        changed += rank > 0;
+        fromThirdOrFourth += rank >= 2;
+        fromWideOfTheWindow += ranked[0].first - ranked[rank].first > 0.016;
+    });
+    EXPECT_EQ(positions, 120);
+    // The look-ahead changed the choice, took a third or fourth candidate,
+    // and one more than 0.016 behind the best, often enough to be seen.
+    EXPECT_GT(changed, 10);
+    EXPECT_GT(fromThirdOrFourth, 2);
+    EXPECT_GT(fromWideOfTheWindow, 2);
 }
 
 TEST(Level, Names) {

@@ -56,6 +56,13 @@ TEST(ScoreGame, ResultsAndPoints) {
          Human, false, 1, ResultKind::Backgammon, 3, "You backgammoned me."},
         {"the computer's farthest piece on 7", MakeBoard({{7, 1, Computer}, {20, 14, Computer}}),
          Human, false, 1, ResultKind::Gammon, 2, "You gammoned me."},
+        // One piece borne off is enough to save the gammon.
+        {"the human has one piece off", MakeBoard({{24, 1, Human}, {3, 13, Human}}), Computer,
+         false, 1, ResultKind::Single, 1, "I won."},
+        {"the computer has one piece off", MakeBoard({{1, 1, Computer}, {20, 13, Computer}}), Human,
+         false, 4, ResultKind::Single, 4, "You won."},
+        {"the human concedes with one piece off", MakeBoard({{24, 14, Human}}), Computer, true, 1,
+         ResultKind::Single, 1, "I won."},
         {"the human concedes at the start", start, Computer, true, 1, ResultKind::Backgammon, 3,
          "I backgammoned you!"},
         {"the computer drops a double at 2", start, Human, false, 2, ResultKind::Single, 2,
