@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/GameRecord.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
@@ -329,7 +330,9 @@ RecordFileContent ParseRecords(const std::string& text) {
     bool skipping = false;  // the rest of a game after a line that cannot be read
     bool ended = false;     // "end" seen: only a new game may follow
     std::size_t start = 0;
+    std::size_t number = 0;  // of the line
     while (start < text.size()) {
+        ++number;
         auto stop = text.find('\n', start);
         const bool complete = stop != std::string::npos;
         if (!complete) stop = text.size();
@@ -343,6 +346,7 @@ RecordFileContent ParseRecords(const std::string& text) {
         const std::string value = colon == std::string::npos ? "" : line.substr(colon + 2);
         if (complete && colon != std::string::npos && key == "game") {
             out.games.emplace_back();
+            out.lines.push_back({number, {}, 0});
             game = &out.games.back();
             game->started = value;
             skipping = false;
@@ -355,7 +359,10 @@ RecordFileContent ParseRecords(const std::string& text) {
             ok = game->result.has_value();
             ended = ok;
         } else if (ok) {
+            const std::size_t events = game->events.size();
             ok = colon != std::string::npos && !game->result && ParseLine(key, value, *game);
+            if (ok && game->events.size() > events) out.lines.back().events.push_back(number);
+            if (ok && game->result) out.lines.back().result = number;
         }
         if (!ok) {
             out.damaged = true;
@@ -372,6 +379,66 @@ std::optional<Position> ReplayRecord(const GameRecord& game) {
         if (e.kind == RecordEventKind::Move && !PlaySteps(p, e.player, e.steps))
             return std::nullopt;
     return p;
+}
+
+namespace {
+
+// Each step of a move goes the distance of a die of its roll, each die used
+// once (a double four times), or bears off with a die larger than the
+// distance.
+bool StepsFitTheDice(const RecordEvent& e) {
+    std::vector<int> dice{e.die1, e.die2};
+    if (e.die1 == e.die2) dice = {e.die1, e.die1, e.die1, e.die1};
+    if (e.steps.size() > dice.size()) return false;
+    std::sort(dice.begin(), dice.end());
+    do {
+        bool fits = true;
+        for (std::size_t i = 0; i < e.steps.size() && fits; ++i) {
+            const int distance = e.steps[i].from - e.steps[i].to;
+            fits =
+                distance == dice[i] || (e.steps[i].to == 0 && distance > 0 && distance < dice[i]);
+        }
+        if (fits) return true;
+    } while (std::next_permutation(dice.begin(), dice.end()));
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::size_t> UnplayableMove(const GameRecord& game) {
+    Position p = game.resumedAt ? *game.resumedAt : StartingPosition();
+    for (std::size_t i = 0; i < game.events.size(); ++i) {
+        const RecordEvent& e = game.events[i];
+        if (e.kind != RecordEventKind::Move) continue;
+        if (!StepsFitTheDice(e) || !PlaySteps(p, e.player, e.steps)) return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<RecordResult> ResultOfPlay(const GameRecord& game) {
+    const std::optional<Position> end = ReplayRecord(game);
+    if (!end) return std::nullopt;
+    const auto other = [](int player) { return player == Computer ? Human : Computer; };
+    int winner = Nobody;
+    bool conceded = false;
+    const RecordEvent* last = game.events.empty() ? nullptr : &game.events.back();
+    if (last && last->kind == RecordEventKind::Concede) {
+        winner = other(last->player);
+        conceded = true;
+    } else if (last && last->kind == RecordEventKind::Drop) {
+        // The double dropped was the winner's, just before.
+        const std::size_t n = game.events.size();
+        if (n < 2 || game.events[n - 2].kind != RecordEventKind::Double ||
+            game.events[n - 2].player != other(last->player))
+            return std::nullopt;
+        winner = other(last->player);
+    } else {
+        for (int side : {Computer, Human})
+            if (end->Off[side].Count == 15) winner = side;
+        if (winner == Nobody) return std::nullopt;
+    }
+    const GameResult r = ScoreGame(*end, winner, conceded, game.FinalCube());
+    return RecordResult{winner, r.kind, r.points};
 }
 
 bool SameBoard(const Position& a, const Position& b) {

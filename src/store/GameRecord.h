@@ -117,8 +117,17 @@ std::string ResultLines(const RecordResult& r);
 // A whole game as the file holds it.
 std::string FormatGame(const GameRecord& game);
 
+// Where a game's lines are in its file, counted from 1: for the messages
+// that name a line.
+struct RecordLines {
+    std::size_t game = 0;             // the "game:" line
+    std::vector<std::size_t> events;  // each event's
+    std::size_t result = 0;           // the result's, 0 when there is none
+};
+
 struct RecordFileContent {
-    std::vector<GameRecord> games;  // in the order played
+    std::vector<GameRecord> games;   // in the order played
+    std::vector<RecordLines> lines;  // for each game
     // Something could not be read: the games it belonged to are marked
     // damaged (or, before any game, left out).
     bool damaged = false;
@@ -130,6 +139,16 @@ RecordFileContent ParseRecords(const std::string& text);
 // The position a game's record has reached, replaying its moves; nullopt when
 // a move does not play on the board the record describes.
 std::optional<Position> ReplayRecord(const GameRecord& game);
+
+// The first of the game's events whose move does not play on the board the
+// record has reached by then; nullopt when every move plays.
+std::optional<std::size_t> UnplayableMove(const GameRecord& game);
+
+// The result the game's play leads to: a concession or a dropped double
+// ends it for the other side, else the side with every piece off wins; the
+// points as the game scores them with the cube the record reached. nullopt
+// when the moves do not play or the game has not ended.
+std::optional<RecordResult> ResultOfPlay(const GameRecord& game);
 
 // Two boards hold the same pieces: the same count and side on each point,
 // the same on the bars and off (an empty point's side does not count).

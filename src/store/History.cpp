@@ -40,6 +40,8 @@ std::string GameAsText(const GameRecord& game, const std::string& human) {
     if (game.resumedAt)
         t += "Taken up from a game suspended before games were recorded: it cannot be exported "
              "as a match.\n";
+    else if (const std::string why = WhyNotExportable(game); !why.empty())
+        t += "It cannot be exported as a match: " + why + ".\n";
     if (game.damaged) t += "Part of this game's record could not be read.\n";
     t += "\n";
     int n = 0;

@@ -6,6 +6,7 @@
 
 #include "game/GameSetup.h"
 #include "game/StandardPlays.h"
+#include "ui/frmUName.h"
 
 namespace lodrin {
 
@@ -22,15 +23,6 @@ std::string Pad(std::string s, std::size_t n) {
 }
 
 std::string Points(int n) { return "Wins " + std::to_string(n) + (n == 1 ? " point" : " points"); }
-
-// A name as the file can hold it: the colon separates a name from its score.
-std::string CleanName(const std::string& name) {
-    std::string out;
-    for (char c : name) out += (c == ':' || c == '\n' || c == '\r') ? ' ' : c;
-    const auto first = out.find_first_not_of(' ');
-    if (first == std::string::npos) return "Player";
-    return out.substr(first, out.find_last_not_of(' ') - first + 1);
-}
 
 struct Slot {
     std::string text;
@@ -151,13 +143,57 @@ std::string GameText(const GameRecord& game, int number, const std::string& huma
 
 }  // namespace
 
-bool ExportableAsMatch(const GameRecord& game) {
-    return !game.resumedAt && ReplayRecord(game).has_value();
+std::string MatName(const std::string& name) {
+    // The colon parts a name from its score, and a line ends at a line's end:
+    // neither can be in a name, nor can anything a user's name cannot hold.
+    std::string out;
+    for (char c : name) {
+        if (out.size() == MaxUserNameLength) break;
+        const bool kept =
+            (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        out += kept ? c : ' ';
+    }
+    const auto first = out.find_first_not_of(' ');
+    if (first == std::string::npos) return "Player";
+    return out.substr(first, out.find_last_not_of(' ') - first + 1);
 }
+
+namespace {
+
+// A line of the record without its line end.
+std::string Unended(std::string line) { return line.substr(0, line.find('\n')); }
+
+}  // namespace
+
+std::string WhyNotExportable(const GameRecord& game, const RecordLines* lines) {
+    if (game.resumedAt) return "resumed from a position, not played from the start";
+    const auto lineOf = [&](std::size_t line) {
+        return lines != nullptr && line > 0 ? "line " + std::to_string(line) + ", " : std::string();
+    };
+    if (const auto bad = UnplayableMove(game)) {
+        const std::size_t at =
+            lines != nullptr && *bad < lines->events.size() ? lines->events[*bad] : 0;
+        return lineOf(at) + "\"" + Unended(EventLine(game.events[*bad])) +
+               "\", cannot be played on the board the game has reached";
+    }
+    if (!game.result) return {};
+    const std::optional<RecordResult> follows = ResultOfPlay(game);
+    if (follows == game.result) return {};
+    std::string why = lineOf(lines != nullptr ? lines->result : 0) + "\"" +
+                      Unended(ResultLines(*game.result)) +
+                      "\" does not follow from the game's moves, cube and position";
+    if (follows)
+        why += " (they give \"" + Unended(ResultLines(*follows)) + "\")";
+    else
+        why += " (no side has won)";
+    return why;
+}
+
+bool ExportableAsMatch(const GameRecord& game) { return WhyNotExportable(game).empty(); }
 
 std::string ExportMat(const std::vector<GameRecord>& games, const std::string& humanName,
                       const std::string& date) {
-    const std::string human = CleanName(humanName);
+    const std::string human = MatName(humanName);
     std::string out = "; [Site \"Lodrin\"]\n";
     out += "; [Player 1 \"" + std::string(ComputerMatName) + "\"]\n";
     out += "; [Player 2 \"" + human + "\"]\n";

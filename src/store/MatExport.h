@@ -26,8 +26,18 @@ namespace lodrin {
 inline constexpr const char* ComputerMatName = "Lodrin";
 
 // A game's record can be written as a match game: it starts from the
-// starting position and its moves play on the board.
+// starting position, its moves play on the board, and its result (when it
+// has one) is the one its moves, cube and last actions lead to.
 bool ExportableAsMatch(const GameRecord& game);
+// Why a game cannot be written as a match game, as the end of a sentence
+// ("resumed from a position, not played from the start"); empty when it
+// can. With the game's lines in its file, the lines are named too.
+std::string WhyNotExportable(const GameRecord& game, const RecordLines* lines = nullptr);
+
+// A player's name as a match file holds it: bounded as the game bounds a
+// user's name (letters, digits and spaces, at most MaxUserNameLength), the
+// rest of it, and any other character, left out or made a space.
+std::string MatName(const std::string& name);
 
 // The .mat text of the games that can be exported, in the order given;
 // `date` is the session's date as "2026.12.20" (empty leaves it out).

@@ -28,11 +28,20 @@ int RunExportMat(const std::vector<std::string>& args, std::ostream& out, std::o
     for (const GameRecord& g : content->games)
         if (!g.player.empty()) human = g.player;
     if (human.empty()) human = path.stem().string();
-    int left = 0;
-    for (const GameRecord& g : content->games)
-        if (!ExportableAsMatch(g)) ++left;
-    if (left > 0)
-        err << "lodrin-engine: " << left << (left == 1 ? " game is" : " games are")
+    int resumed = 0;
+    for (std::size_t i = 0; i < content->games.size(); ++i) {
+        const GameRecord& g = content->games[i];
+        if (g.resumedAt) {
+            ++resumed;
+            continue;
+        }
+        const std::string why = WhyNotExportable(g, &content->lines[i]);
+        if (!why.empty())
+            err << "lodrin-engine: the game of " << g.started << " on line "
+                << content->lines[i].game << " is left out: " << why << "\n";
+    }
+    if (resumed > 0)
+        err << "lodrin-engine: " << resumed << (resumed == 1 ? " game is" : " games are")
             << " left out: resumed from a position, not played from the start\n";
     out << ExportMat(content->games, human, "");
     return 0;

@@ -48,8 +48,12 @@ TEST(History, ListsTheGamesNewestFirstWithTheirResults) {
     HistoryRig h;
     GameRecord won = RandomGame(1);
     won.result = RecordResult{Human, ResultKind::Single, 1};
-    GameRecord gammon = RandomGame(2);
-    gammon.result = RecordResult{Computer, ResultKind::Gammon, 4};
+    // A game the computer won with a gammon, as played.
+    GameRecord gammon;
+    for (std::uint32_t seed = 2; !gammon.result || gammon.result->winner != Computer ||
+                                 gammon.result->kind != ResultKind::Gammon;
+         ++seed)
+        gammon = RandomGame(seed, {true, false});
     GameRecord resumed = RandomGame(3);
     resumed.resumedAt = StartingPosition();
     WriteText(h.file, FormatGame(won) + FormatGame(gammon) + FormatGame(resumed) +
@@ -61,7 +65,7 @@ TEST(History, ListsTheGamesNewestFirstWithTheirResults) {
     EXPECT_EQ(rows[0].result, "Not finished");
     EXPECT_EQ(rows[1].result, "Suspended");
     EXPECT_EQ(rows[3].result, "I gammoned you");
-    EXPECT_EQ(rows[3].points, 4);
+    EXPECT_EQ(rows[3].points, gammon.result->points);
     EXPECT_EQ(rows[3].cube, gammon.FinalCube());
     EXPECT_EQ(rows[3].moves, gammon.MoveCount());
     EXPECT_EQ(rows[3].date, gammon.started);

@@ -21,6 +21,7 @@
 #include "store/GameRecorder.h"
 #include "store/MatExport.h"
 #include "support/Gnubg.h"
+#include "support/Rolls.h"
 #include "support/TestRig.h"
 #include "tools/Training.h"
 
@@ -284,6 +285,53 @@ TEST_F(RecordFlow, ARecordThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
         told += t.rfind("Could not write to " + (rig.folder / "Ann.REC").string(), 0) == 0;
     EXPECT_EQ(told, 1);
     EXPECT_NE(g.Winner, Nobody);
+}
+
+// The human bears off the last pieces: the move is recorded before the
+// result, and the result is the one the board gives.
+TEST_F(RecordFlow, TheHumansLastBearOffIsRecordedBeforeTheResult) {
+    Position board = StartingPosition();
+    for (int i = 1; i <= 24; ++i) board.Pt(i) = {};
+    board.Pt(1) = {2, Human};
+    board.Off[Human].Count = 13;
+    board.Pt(20) = {15, Computer};
+    g.Board = board;
+    g.SuspendedGameExists = true;
+    rig.platform.randomValues = Roll(2, 1);
+    PlayToTheEnd();
+    const GameRecord game = OnlyGame();
+    ASSERT_FALSE(game.events.empty());
+    const RecordEvent& last = game.events.back();
+    EXPECT_EQ(last.kind, RecordEventKind::Move);
+    EXPECT_EQ(last.player, Human);
+    EXPECT_EQ(last.steps, (std::vector<PlayedStep>{{1, 0}, {1, 0}}));
+    EXPECT_EQ(game.result, (RecordResult{Human, ResultKind::Gammon, 2}));
+    EXPECT_EQ(ResultOfPlay(game), game.result);
+}
+
+// The computer on the bar against the human's closed board does not roll,
+// and the record says so.
+TEST_F(RecordFlow, AShutOutComputerIsRecordedAsClosedOut) {
+    Position board = StartingPosition();
+    for (int i = 1; i <= 24; ++i) board.Pt(i) = {};
+    for (int i = 1; i <= 6; ++i) board.Pt(i) = {2, Human};
+    board.Pt(13) = {3, Human};
+    board.Bar[Computer].Count = 1;
+    board.Pt(24) = {14, Computer};
+    g.Board = board;
+    g.SuspendedGameExists = true;
+    // The human plays 6-6 from the mid-point: the board stays closed.
+    rig.platform.randomValues = Roll(6, 6);
+    StartGame(rig.ctx);
+    RollDiceCommand(rig.ctx);
+    HumanPlays();
+    ASSERT_TRUE(ClosedBoard(g.Board, Human));
+    const GameRecord game = OnlyGame();
+    ASSERT_GE(game.events.size(), 2u);
+    EXPECT_EQ(game.events.back().kind, RecordEventKind::ClosedOut);
+    EXPECT_EQ(game.events.back().player, Computer);
+    EXPECT_EQ(game.events[game.events.size() - 2].kind, RecordEventKind::Move);
+    EXPECT_EQ(game.events[game.events.size() - 2].player, Human);
 }
 
 // The moves of a match game as another program may write them: the dice in

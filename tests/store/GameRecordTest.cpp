@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 
 #include "game/GameSetup.h"
@@ -89,6 +90,26 @@ TEST(GameRecord, TheFileReadsAsAPersonWouldWriteIt) {
     EXPECT_EQ(read.games[0].MoveCount(), 4);
 }
 
+// One point is said in the singular wherever a result is written.
+TEST(GameRecord, OnePointIsSingular) {
+    struct Case {
+        int points;
+        const char* line;
+    } cases[] = {{1, "result: human wins single, 1 point\nend\n"},
+                 {2, "result: human wins single, 2 points\nend\n"},
+                 {192, "result: human wins single, 192 points\nend\n"}};
+    for (const Case& c : cases) {
+        const RecordResult r{Human, ResultKind::Single, c.points};
+        EXPECT_EQ(ResultLines(r), c.line);
+        GameRecord g;
+        g.result = r;
+        const RecordFileContent read = ParseRecords(FormatGame(g));
+        EXPECT_FALSE(read.damaged) << c.points;
+        ASSERT_EQ(read.games.size(), 1u);
+        EXPECT_EQ(read.games[0].result, r);
+    }
+}
+
 TEST(GameRecord, RandomWholeGamesReadBackEntryByEntry) {
     std::string file;
     std::vector<GameRecord> games;
@@ -113,6 +134,16 @@ TEST(GameRecord, RandomWholeGamesReadBackEntryByEntry) {
 
 TEST(GameRecord, WhatCannotBeReadEndsItsGameAndTheRestIsRead) {
     const std::string good = FormatGame(RandomGame(3));
+    // A good board: the starting position.
+    const std::string board =
+        "resumed at: -2 0 0 0 0 5 0 3 0 0 0 -5 5 0 0 0 -3 0 -5 0 0 0 0 2 0 0 0 0\ncube: 1\n";
+    {
+        const RecordFileContent read = ParseRecords("game: x\n" + board);
+        EXPECT_FALSE(read.damaged);
+        ASSERT_EQ(read.games.size(), 1u);
+        ASSERT_TRUE(read.games[0].resumedAt);
+        EXPECT_TRUE(SameBoard(*read.games[0].resumedAt, StartingPosition()));
+    }
     struct Case {
         const char* what;
         std::string text;
@@ -132,6 +163,25 @@ TEST(GameRecord, WhatCannotBeReadEndsItsGameAndTheRestIsRead) {
         {"a board that is not 15 pieces each",
          "game: x\nresumed at: 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n\n" + good,
          2, true, false},
+        {"a board of 15 pieces for one side only",
+         "game: x\nresumed at: -2 0 0 0 0 5 0 3 0 0 0 -5 5 0 0 0 -3 0 -5 0 0 0 0 2 0 1 0 0\n" +
+             good,
+         2, true, false},
+        {"a second board", "game: x\n" + board + board + good, 2, true, false},
+        {"a board after the opening", "game: x\nopening: computer 3, human 1\n" + board + good, 2,
+         true, false},
+        {"equal opening dice", "game: x\nopening: computer 3, human 3\n" + good, 2, true, false},
+        {"no points", "game: x\nresult: human wins single, 0 points\nend\n" + good, 2, true, false},
+        {"an end without a result", "game: x\nopening: computer 3, human 1\nend\n" + good, 2, true,
+         false},
+        {"a line after the result",
+         "game: x\nresult: human wins single, 1 point\nhuman 6-4: 24/18 13/9\nend\n" + good, 2,
+         true, false},
+        {"a second result",
+         "game: x\nresult: human wins single, 1 point\nresult: human wins single, 1 point\nend\n" +
+             good,
+         2, true, false},
+        {"a file cut inside a game line", good + "\ngame: 2026-12-2", 1, false, true},
     };
     for (const Case& c : cases) {
         const RecordFileContent read = ParseRecords(c.text);
@@ -304,7 +354,10 @@ TEST(GameRecorder, OldestGamesMoveToTheArchiveAndNoneIsLost) {
     const RecordFiles files = RecordFilesOf(r.rig.folder, "Ann Lee");
     const fs::path archive = files.archive;
     std::string all;
-    for (std::uint32_t seed = 1; seed <= 7; ++seed) all += "\n" + FormatGame(RandomGame(seed));
+    for (std::uint32_t seed = 1; seed <= 7; ++seed) {
+        all += '\n';
+        all += FormatGame(RandomGame(seed));
+    }
     WriteText(r.file, all);
     EXPECT_FALSE(ArchiveOldGames(files, 3));
     const auto kept = ReadRecordFile(r.file);
@@ -421,6 +474,210 @@ TEST(GameRecorder, AReadOnlyRecordIsReportedAndLeftAsItWas) {
     EXPECT_EQ(rec.Opening(3, 1), "");
     fs::permissions(r.file, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(ReadText(r.file), old);
+}
+
+}  // namespace
+}  // namespace lodrin::test
+
+namespace lodrin::test {
+namespace {
+
+// `n` copies of one game, as the record holds them.
+std::string ManyGames(std::size_t n) {
+    std::string one = "\n";
+    one += FormatGame(RandomGame(1));
+    std::string all;
+    all.reserve(one.size() * n);
+    for (std::size_t i = 0; i < n; ++i) all += one;
+    return all;
+}
+
+std::size_t GamesIn(const fs::path& file) {
+    const auto read = ReadRecordFile(file);
+    return read ? read->games.size() : 0;
+}
+
+// The record keeps RecordCap games: at a game start past it, the oldest move
+// to the archive; at it, nothing moves.
+TEST(GameRecorder, TheOldestGamesMoveOnceTheRecordPassesItsCap) {
+    RecorderRig r;
+    const fs::path archive = r.rig.folder / "Ann Lee.ARC";
+    WriteText(r.file, ManyGames(RecordCap));
+    GameRecorder rec(r.rig.folder, "Ann Lee");
+    EXPECT_EQ(rec.BeginGame(r.Header()), "");
+    EXPECT_FALSE(fs::exists(archive));
+    EXPECT_EQ(GamesIn(r.file), RecordCap + 1);
+    EXPECT_EQ(rec.BeginGame(r.Header()), "");
+    EXPECT_EQ(GamesIn(archive), 1u);
+    EXPECT_EQ(GamesIn(r.file), RecordCap + 1);
+    EXPECT_FALSE(fs::exists(RecordMoveMarkerFile(r.rig.folder, "Ann Lee")));
+}
+
+// An archive that cannot be written keeps the oldest games in the record:
+// the move is reported once a session and the games go on being recorded.
+TEST(GameRecorder, AnArchiveThatCannotBeWrittenKeepsTheOldestGamesInTheRecord) {
+    RecorderRig r;
+    const fs::path archive = r.rig.folder / "Ann Lee.ARC";
+    const std::string old = ManyGames(RecordCap + 1);
+    WriteText(r.file, old);
+    fs::create_directory(archive);
+    GameRecorder rec(r.rig.folder, "Ann Lee");
+    const std::string said = rec.BeginGame(r.Header());
+    EXPECT_EQ(said, "Could not move the oldest games of " + r.file.string() + " to " +
+                        archive.string() + " (Is a directory).");
+    EXPECT_EQ(rec.Opening(3, 1), "");
+    EXPECT_EQ(ReadText(r.file).rfind(old, 0), 0u);
+    EXPECT_EQ(GamesIn(r.file), RecordCap + 2);
+    EXPECT_EQ(rec.BeginGame(r.Header()), "");
+    EXPECT_EQ(GamesIn(r.file), RecordCap + 3);
+    EXPECT_FALSE(fs::exists(RecordMoveMarkerFile(r.rig.folder, "Ann Lee")));
+}
+
+// The disk fills while a line is written: the failure is said once, the game
+// goes on unrecorded, what was there stays; once there is room again the
+// next game is recorded whole, and the line cut short is cut off and said
+// once a session.
+TEST(GameRecorder, AFullDiskIsReportedAndTheNextGameIsRecordedWhenThereIsRoom) {
+    RecorderRig r;
+    const std::string old = FormatGame(RandomGame(4));
+    WriteText(r.file, old);
+    GameRecorder rec(r.rig.folder, "Ann Lee");
+    {
+        FileSizeLimit limit(old.size() + 40);
+        ASSERT_TRUE(limit.Applied());
+        const std::string said = rec.BeginGame(r.Header());
+        EXPECT_EQ(said, "Could not write to " + r.file.string() +
+                            " (File too large). This game is not recorded.");
+        EXPECT_EQ(rec.Opening(3, 1), "");
+        EXPECT_EQ(rec.Finish({Human, ResultKind::Single, 1}), "");
+    }
+    EXPECT_EQ(ReadText(r.file).rfind(old, 0), 0u);
+    const GameRecord game = RandomGame(11);
+    EXPECT_EQ(rec.BeginGame(r.Header()), UnreadableRecordMessage(r.file));
+    for (const RecordEvent& e : game.events) EXPECT_EQ(rec.Record(e), "");
+    EXPECT_EQ(rec.Finish(*game.result), "");
+    const auto read = ReadRecordFile(r.file);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->damaged);
+    EXPECT_FALSE(read->cutShort);
+    ASSERT_EQ(read->games.size(), 3u);
+    EXPECT_EQ(read->games[0], RandomGame(4));
+    GameRecord expected = game;
+    expected.started = r.Header().started;
+    expected.clockwise = true;
+    EXPECT_EQ(read->games[2], expected);
+
+    // A second line cut short in the same session is cut off without a word.
+    AppendToFile(r.file, "human 6-4: 24/1");
+    EXPECT_EQ(rec.BeginGame(r.Header()), "");
+    EXPECT_FALSE(ReadRecordFile(r.file)->cutShort);
+}
+
+struct ResumeCase {
+    const char* what;
+    // The file's last game, and the board and cube the suspended game has.
+    std::function<void(GameRecorder&, Position&, int&, int&)> play;
+    bool carriesOn;
+};
+
+// A resumed game carries on in its record only when that is the file's
+// last game, unfinished, its moves lead to the board (pieces and owners),
+// and its cube is no higher than the resumed game's.
+TEST(GameRecorder, AResumeCarriesOnOnlyTheGameItSuspended) {
+    const GameRecord game = RandomGame(5);
+    const auto playSome = [&](GameRecorder& rec) {
+        for (std::size_t i = 0; i < 8; ++i) rec.Record(game.events[i]);
+    };
+    const ResumeCase cases[] = {
+        {"suspended",
+         [&](GameRecorder& rec, Position& board, int&, int&) {
+             playSome(rec);
+             rec.Suspended(1, Nobody);
+             board = rec.Board();
+         },
+         true},
+        {"a double taken just before the suspension",
+         [&](GameRecorder& rec, Position& board, int& cube, int& owner) {
+             playSome(rec);
+             cube = 2;
+             owner = Computer;
+             rec.Suspended(2, Computer);
+             board = rec.Board();
+         },
+         true},
+        {"the suspension's line missing",
+         [&](GameRecorder& rec, Position& board, int&, int&) {
+             playSome(rec);
+             board = rec.Board();
+         },
+         true},
+        {"finished, at the board its moves reach",
+         [&](GameRecorder& rec, Position& board, int&, int&) {
+             playSome(rec);
+             board = rec.Board();
+             rec.Finish({Human, ResultKind::Single, 1});
+         },
+         false},
+        {"the same counts with the owners changed",
+         [&](GameRecorder& rec, Position& board, int&, int&) {
+             rec.Record(game.events[0]);
+             rec.Suspended(1, Nobody);
+             board = rec.Board();
+             // The starting position: two of each side's on 24 and 1.
+             board.Pt(24).Owner = Computer;
+             board.Pt(1).Owner = Human;
+         },
+         false},
+        {"another board",
+         [&](GameRecorder& rec, Position& board, int&, int&) {
+             playSome(rec);
+             rec.Suspended(1, Nobody);
+             board = StartingPosition();
+         },
+         false},
+        {"a higher cube in the record than in the game",
+         [&](GameRecorder& rec, Position& board, int& cube, int& owner) {
+             playSome(rec);
+             rec.Suspended(4, Human);
+             board = rec.Board();
+             cube = 2;
+             owner = Human;
+         },
+         false},
+    };
+    for (const ResumeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecorderRig r;
+        Position board;
+        int cube = 1;
+        int owner = Nobody;
+        {
+            GameRecorder rec(r.rig.folder, "Ann Lee");
+            rec.BeginGame(r.Header());
+            c.play(rec, board, cube, owner);
+        }
+        const std::size_t before = ReadRecordFile(r.file)->games.at(0).events.size();
+        GameRecorder rec(r.rig.folder, "Ann Lee");
+        EXPECT_EQ(rec.ResumeGame(r.Header(), board, cube, owner), "");
+        EXPECT_EQ(rec.Record(game.events[8]), "");
+        const auto read = ReadRecordFile(r.file);
+        ASSERT_TRUE(read);
+        EXPECT_FALSE(read->damaged);
+        ASSERT_EQ(read->games.size(), c.carriesOn ? 1u : 2u);
+        const GameRecord& last = read->games.back();
+        if (c.carriesOn) {
+            EXPECT_FALSE(last.resumedAt);
+            ASSERT_EQ(last.events.size(), before + 2);
+            EXPECT_EQ(last.events[before].kind, RecordEventKind::Resume);
+            EXPECT_EQ(last.FinalCube(), cube);
+        } else {
+            ASSERT_TRUE(last.resumedAt);
+            EXPECT_TRUE(SameBoard(*last.resumedAt, board));
+            EXPECT_EQ(last.resumedCubeValue, cube);
+            EXPECT_EQ(last.events.size(), 1u);
+        }
+        EXPECT_TRUE(SameBoard(rec.Board(), *ReplayRecord(last)));
+    }
 }
 
 }  // namespace

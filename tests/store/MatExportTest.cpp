@@ -12,6 +12,7 @@
 #include "support/Gnubg.h"
 #include "support/RandomGames.h"
 #include "support/StoreRig.h"
+#include "ui/frmUName.h"
 
 namespace lodrin::test {
 namespace {
@@ -213,6 +214,165 @@ TEST(MatExport, GnuBackgammonImportsTheSameMovesAndFinalPositions) {
     const auto match = ParseMat(back.exported);
     ASSERT_TRUE(match) << back.exported;
     ExpectSameGames(*match, games, "Ann Lee");
+}
+
+}  // namespace
+}  // namespace lodrin::test
+
+namespace lodrin::test {
+namespace {
+
+// A game written line by line, in the record's own words.
+GameRecord Written(const std::string& lines) {
+    const RecordFileContent read = ParseRecords("game: 2026-12-20 16:21:05\nplayer: Ann\n" + lines);
+    EXPECT_FALSE(read.damaged) << lines;
+    return read.games.empty() ? GameRecord{} : read.games[0];
+}
+
+// The exact lines of a game: the first double offers 2, a cube action
+// stands one space into its column, and the winner's line goes into the
+// winner's column, on the last line when that ends in the left column.
+TEST(MatExport, TheGamesLinesStandInTheirColumns) {
+    struct Case {
+        const char* what;
+        std::string record;
+        std::string game;
+    } cases[] = {
+        {"the computer's double dropped after a double taken",
+         "opening: computer 3, human 1\ncomputer 3-1: 8/5 6/5\nhuman: doubles\n"
+         "computer: takes, cube 2 owned by computer\nhuman 6-4: 24/18 13/9\ncomputer: doubles\n"
+         "human: drops\nresult: computer wins single, 2 points\nend\n",
+         " Game 1\n"
+         " Lodrin : 0                     Ann : 0\n"
+         "  1) 31: 8/5 6/5                  Doubles => 2\n"
+         "  2)  Takes                      64: 24/18 13/9\n"
+         "  3)  Doubles => 4                Drops\n"
+         "      Wins 2 points\n\n"},
+        {"the human's double dropped",
+         "opening: computer 1, human 3\nhuman 3-1: 8/5 6/5\ncomputer 6-4: 24/18 13/9\n"
+         "human: doubles\ncomputer: drops\nresult: human wins single, 1 point\nend\n",
+         " Game 1\n"
+         " Lodrin : 0                     Ann : 0\n"
+         "  1)                             31: 8/5 6/5\n"
+         "  2) 64: 24/18 13/9               Doubles => 2\n"
+         "  3)  Drops                       Wins 1 point\n\n"},
+        {"the computer concedes after its move",
+         "opening: computer 1, human 3\nhuman 3-1: 8/5 6/5\ncomputer 6-4: 24/18 13/9\n"
+         "computer: concedes\nresult: human wins backgammon, 3 points\nend\n",
+         " Game 1\n"
+         " Lodrin : 0                     Ann : 0\n"
+         "  1)                             31: 8/5 6/5\n"
+         "  2) 64: 24/18 13/9               Wins 3 points\n\n"},
+        {"the human concedes after its move",
+         "opening: computer 1, human 3\nhuman 3-1: 8/5 6/5\nhuman: concedes\n"
+         "result: computer wins backgammon, 3 points\nend\n",
+         " Game 1\n"
+         " Lodrin : 0                     Ann : 0\n"
+         "  1)                             31: 8/5 6/5\n"
+         "      Wins 3 points\n\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GameRecord g = Written(c.record);
+        ASSERT_TRUE(ExportableAsMatch(g)) << WhyNotExportable(g);
+        const std::string text = ExportMat({g}, "Ann", "");
+        EXPECT_EQ(text.substr(text.find(" Game 1\n")), c.game);
+        const auto match = ParseMat(text);
+        ASSERT_TRUE(match);
+        ASSERT_EQ(match->games.size(), 1u);
+        EXPECT_EQ(Comparable(match->games[0].actions), Comparable(Expected(g)));
+    }
+}
+
+// A name as the match file holds it: what a user's name may hold, bounded as
+// the game bounds it; a colon, which parts a name from its score, is a space.
+TEST(MatExport, NamesAreBoundedAsTheGameBoundsThem) {
+    struct Case {
+        std::string name;
+        std::string written;
+    } cases[] = {
+        {"Ann Lee", "Ann Lee"},
+        {"Ann: Lee", "Ann  Lee"},
+        {" : ", "Player"},
+        {"Ann\r\nLee", "Ann  Lee"},
+        {"\"Ann\"", "Ann"},
+        {std::string(10'000'000, 'a'), std::string(MaxUserNameLength, 'a')},
+        {"a" + std::string(40, ' ') + "b", "a"},
+    };
+    const GameRecord game = RandomGame(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        EXPECT_EQ(MatName(c.name), c.written);
+        const std::string text = ExportMat({game}, c.name, "");
+        EXPECT_LT(text.size(), 2 * ExportMat({game}, "Ann", "").size());
+        EXPECT_NE(text.find("; [Player 2 \"" + c.written + "\"]\n"), std::string::npos);
+        const auto match = ParseMat(text);
+        ASSERT_TRUE(match);
+        ASSERT_EQ(match->games.size(), 1u);
+        EXPECT_EQ(match->games[0].names[1], c.written);
+        EXPECT_EQ(Comparable(match->games[0].actions), Comparable(Expected(game)));
+    }
+}
+
+// A game whose record was changed by hand so that it no longer plays, or
+// whose result cannot follow from its play, is left out and says why.
+TEST(MatExport, AGameWhoseMovesOrResultCannotFollowIsLeftOut) {
+    struct Case {
+        const char* what;
+        std::string record;
+        std::string why;
+    } cases[] = {
+        {"a step changed by hand to another distance",
+         "opening: computer 3, human 1\ncomputer 3-1: 8/5 6/5\nhuman 6-4: 24/18 13/8\n",
+         "\"human 6-4: 24/18 13/8\", cannot be played on the board the game has reached"},
+        {"a step changed by hand to start from an empty point",
+         "opening: computer 3, human 1\ncomputer 3-1: 8/5 6/5\nhuman 6-4: 23/17 13/9\n",
+         "\"human 6-4: 23/17 13/9\", cannot be played on the board the game has reached"},
+        {"a double played five times",
+         "opening: computer 3, human 1\ncomputer 3-1: 8/5 6/5\nhuman 1-1: 6/5(3) 8/7(2)\n",
+         "\"human 1-1: 6/5(3) 8/7(2)\", cannot be played on the board the game has reached"},
+        {"a backgammon after a drop",
+         "opening: computer 3, human 1\ncomputer 3-1: 8/5 6/5\ncomputer: doubles\nhuman: drops\n"
+         "result: computer wins backgammon, 192 points\nend\n",
+         "\"result: computer wins backgammon, 192 points\" does not follow from the game's "
+         "moves, cube and position (they give \"result: computer wins single, 1 point\")"},
+        {"a result after three moves",
+         "opening: computer 3, human 1\ncomputer 3-1: 8/5 6/5\nhuman 6-4: 24/18 13/9\n"
+         "computer 2-1: 13/11 6/5\nresult: human wins single, 1 point\nend\n",
+         "\"result: human wins single, 1 point\" does not follow from the game's moves, cube and "
+         "position (no side has won)"},
+        {"the drop's winner changed",
+         "opening: computer 3, human 1\ncomputer 3-1: 8/5 6/5\ncomputer: doubles\nhuman: drops\n"
+         "result: human wins single, 1 point\nend\n",
+         "\"result: human wins single, 1 point\" does not follow from the game's moves, cube and "
+         "position (they give \"result: computer wins single, 1 point\")"},
+        {"a drop without a double",
+         "opening: computer 3, human 1\ncomputer 3-1: 8/5 6/5\nhuman: drops\n"
+         "result: computer wins single, 1 point\nend\n",
+         "\"result: computer wins single, 1 point\" does not follow from the game's moves, cube "
+         "and position (no side has won)"},
+        {"the points of a concession doubled",
+         "opening: computer 3, human 1\ncomputer 3-1: 8/5 6/5\nhuman: concedes\n"
+         "result: computer wins gammon, 4 points\nend\n",
+         "\"result: computer wins gammon, 4 points\" does not follow from the game's moves, cube "
+         "and position (they give \"result: computer wins backgammon, 3 points\")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GameRecord g = Written(c.record);
+        EXPECT_EQ(WhyNotExportable(g), c.why);
+        EXPECT_FALSE(ExportableAsMatch(g));
+        const auto match = ParseMat(ExportMat({g, RandomGame(8)}, "Ann", ""));
+        ASSERT_TRUE(match);
+        ASSERT_EQ(match->games.size(), 1u);
+        EXPECT_EQ(Comparable(match->games[0].actions), Comparable(Expected(RandomGame(8))));
+    }
+    // Every game played at random is exported, its result as played.
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        const GameRecord g = RandomGame(seed);
+        EXPECT_EQ(WhyNotExportable(g), "") << "seed " << seed;
+        EXPECT_EQ(ResultOfPlay(g), g.result) << "seed " << seed;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
 #include <random>
 
+#include "game/Position.h"
 #include "store/Scores.h"
 #include "support/FileHelpers.h"
 #include "support/StoreRig.h"
@@ -113,6 +116,80 @@ TEST(Scores, GamePointsLeaveAnUnreadableFileAlone) {
     AddGamePoints(rig.folder, rig.user, 1, 2);
     fs::permissions(rig.File(), fs::perms::owner_read, fs::perm_options::add);
     EXPECT_EQ(ReadRaw(rig.File()), Int16s({400, 500}));
+}
+
+// The Expert's totals beside the Standard ones, damaged or replaced by
+// what is no file: each read and game's points come out as for the scores
+// file, nothing is followed, blocked on or overwritten, and the Standard
+// totals are never touched.
+TEST(Scores, TheExpertsTotalsFileDamagedOrReplaced) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& file, const fs::path& outside)> make;
+        Scores read;                 // what the totals read as
+        bool saved;                  // the game's points reach the file
+        std::optional<Bytes> after;  // the file afterwards, when it is one
+    } cases[] = {
+        {"one byte",
+         [](const fs::path& f, const fs::path&) { WriteRaw(f, {7}); },
+         {7, 0},
+         true,
+         Int16s({7, 2})},
+        {"a tail past the totals",
+         [](const fs::path& f, const fs::path&) {
+             WriteRaw(f, {1, 0, 2, 0, 9, 9});
+         },
+         {1, 2},
+         true,
+         Bytes{1, 0, 4, 0, 9, 9}},
+        {"a link",
+         [](const fs::path& f, const fs::path& o) { fs::create_symlink(o, f); },
+         {0, 0},
+         false,
+         std::nullopt},
+        {"a folder",
+         [](const fs::path& f, const fs::path&) { fs::create_directory(f); },
+         {0, 0},
+         false,
+         std::nullopt},
+        {"a named pipe",
+         [](const fs::path& f, const fs::path&) { ::mkfifo(f.c_str(), 0600); },
+         {0, 0},
+         false,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScoresRig rig;
+        const fs::path file = rig.folder / "Ann.EXS";
+        const fs::path outside = rig.folder / "outside";
+        WriteRaw(outside, Int16s({40, 50}));
+        WriteRaw(rig.File(), Int16s({11, 12}));
+        c.make(file, outside);
+        EXPECT_EQ(ReadScores(rig.folder, rig.user, Level::Expert), c.read);
+        const GamePoints points = AddGamePoints(rig.folder, rig.user, Human, 2, Level::Expert);
+        EXPECT_EQ(points.saved, c.saved);
+        EXPECT_EQ(points.file, file);
+        if (c.after) {
+            EXPECT_EQ(ReadRaw(file), *c.after);
+        }
+        EXPECT_EQ(ReadRaw(outside), Int16s({40, 50}));
+        EXPECT_EQ(ReadRaw(rig.File()), Int16s({11, 12}));
+        EXPECT_EQ(fs::symlink_status(file).type() == fs::file_type::regular, c.after.has_value());
+    }
+}
+
+TEST(Scores, AReadOnlyExpertsTotalsFileKeepsItsTotals) {
+    if (!PermissionsApply()) GTEST_SKIP() << "permissions do not apply to the superuser";
+    ScoresRig rig;
+    const fs::path file = rig.folder / "Ann.EXS";
+    WriteRaw(file, Int16s({3, 4}));
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
+    const GamePoints points = AddGamePoints(rig.folder, rig.user, Human, 2, Level::Expert);
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_FALSE(points.saved);
+    EXPECT_EQ(points.totals, (Scores{3, 4}));
+    EXPECT_EQ(ReadRaw(file), Int16s({3, 4}));
 }
 
 }  // namespace
