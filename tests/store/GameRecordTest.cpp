@@ -510,7 +510,7 @@ TEST(GameRecorder, TheOldestGamesMoveOnceTheRecordPassesItsCap) {
     EXPECT_EQ(rec.BeginGame(r.Header()), "");
     EXPECT_EQ(GamesIn(archive), 1u);
     EXPECT_EQ(GamesIn(r.file), RecordCap + 1);
-    EXPECT_FALSE(fs::exists(RecordMoveMarkerFile(r.rig.folder, "Ann Lee")));
+    EXPECT_FALSE(fs::exists(RecordFilesOf(r.rig.folder, "Ann Lee").marker));
 }
 
 // An archive that cannot be written keeps the oldest games in the record:
@@ -530,7 +530,7 @@ TEST(GameRecorder, AnArchiveThatCannotBeWrittenKeepsTheOldestGamesInTheRecord) {
     EXPECT_EQ(GamesIn(r.file), RecordCap + 2);
     EXPECT_EQ(rec.BeginGame(r.Header()), "");
     EXPECT_EQ(GamesIn(r.file), RecordCap + 3);
-    EXPECT_FALSE(fs::exists(RecordMoveMarkerFile(r.rig.folder, "Ann Lee")));
+    EXPECT_FALSE(fs::exists(RecordFilesOf(r.rig.folder, "Ann Lee").marker));
 }
 
 // The disk fills while a line is written: the failure is said once, the game
