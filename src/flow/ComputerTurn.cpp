@@ -52,6 +52,7 @@ void StoreChoice(Context& ctx) {
     GameState& g = ctx.g;
     ClearMoveList(g);
     g.MoveList = ComputerOpponent(ctx)->ChooseMove(g, EvaluationLog(ctx));
+    ctx.marks.computerMove = TurnMarks::ComputerMove::Chosen;
 }
 
 }  // namespace
@@ -64,6 +65,8 @@ bool WantDouble(Context& ctx) {
 void AnswerDouble(Context& ctx) {
     GameState& g = ctx.g;
     if (!HumanMayDouble(g)) return;
+    // Until the cube has turned, the double waits for its answer.
+    ctx.marks.doubleOffered = Human;
     if (!ComputerOpponent(ctx)->TakesDouble(g)) {
         g.Winner = Human;
         ctx.platform.MessageBox("Double declined.", Title, MsgIcon::Information, MsgButtons::OK);
@@ -72,6 +75,7 @@ void AnswerDouble(Context& ctx) {
     }
     g.CubeValue = static_cast<std::int16_t>(g.CubeValue * 2);
     g.CubeOwner = Computer;
+    ctx.marks.doubleOffered = Nobody;
     RefreshEnabling(ctx);
     ctx.display.RedrawParts(0, 0, 0, 0, true);
     ctx.platform.MessageBox("Double accepted.", Title, MsgIcon::Information, MsgButtons::OK);
@@ -94,9 +98,11 @@ void PlayMove(Context& ctx) {
     ctx.display.ParkCursor();
 }
 
-void ComputerTurn(Context& ctx) {
+void ComputerTurn(Context& ctx, ComputerTurnFrom from) {
     GameState& g = ctx.g;
     frmMain& m = ctx.main;
+    ctx.marks.computerMove = TurnMarks::ComputerMove::NotYet;
+    ctx.marks.doubleOffered = Nobody;
 
     // 1. Lock the human's commands. The computer's opening turn stays in
     // the opening roll until it takes the opening dice.
@@ -108,15 +114,24 @@ void ComputerTurn(Context& ctx) {
     g.SavedBoard = g.Board;
 
     // 4. Blink the status four times.
-    BlinkStatus(ctx, " My turn!", 12);
+    if (from == ComputerTurnFrom::Start) BlinkStatus(ctx, " My turn!", 12);
+    if (from == ComputerTurnFrom::Rolled) {
+        ctx.main.txtStatus.SetText(" My turn!");
+        PlayComputerDice(ctx);
+        EndComputerTurn(ctx);
+        return;
+    }
 
-    // 5. Offer a double.
-    if (WantDouble(ctx) && ComputerMayDouble(g)) {
+    // 5. Offer a double (a double kept waiting is offered again).
+    const bool offers = from == ComputerTurnFrom::DoubleOffered || WantDouble(ctx);
+    if (offers && ComputerMayDouble(g)) {
+        ctx.marks.doubleOffered = Computer;
         const MsgAnswer answer = ctx.platform.MessageBox("I would like to double. Accept?", Title,
                                                          MsgIcon::Question, MsgButtons::YesNo);
         if (answer == MsgAnswer::Yes) {
             g.CubeValue = static_cast<std::int16_t>(g.CubeValue * 2);
             g.CubeOwner = Human;
+            ctx.marks.doubleOffered = Nobody;
             // The human may double back at the start of its own turn, not
             // while the computer's turn is still under way.
             ctx.display.RedrawParts(0, 0, 0, 0, true);
@@ -142,6 +157,7 @@ void ComputerTurn(Context& ctx) {
     // 7. Roll and move, unless closed out on the bar.
     if (g.Winner == 0) {
         if (ClosedBoard(g.Board, Human) && g.Board.Bar[Computer].Count != 0) {
+            ctx.marks.computerMove = TurnMarks::ComputerMove::ShutOut;
             ctx.platform.MessageBox("I cannot move.", Title, MsgIcon::Information, MsgButtons::OK);
             g.ReplayAvailable = false;
         } else {
@@ -151,15 +167,25 @@ void ComputerTurn(Context& ctx) {
             } else {
                 RollDice(ctx, Computer);
             }
-            FillDiceToPlay(g);
-            ClearMoveList(g);
-            if (PlaysFourSteps(g))
-                SearchDoubles(ctx);
-            else
-                SearchMove(ctx);
+            PlayComputerDice(ctx);
         }
     }
+    EndComputerTurn(ctx);
+}
 
+void PlayComputerDice(Context& ctx) {
+    GameState& g = ctx.g;
+    FillDiceToPlay(g);
+    ClearMoveList(g);
+    if (PlaysFourSteps(g))
+        SearchDoubles(ctx);
+    else
+        SearchMove(ctx);
+}
+
+void EndComputerTurn(Context& ctx) {
+    GameState& g = ctx.g;
+    frmMain& m = ctx.main;
     // 8. The game may be over.
     if (GameOver(g)) {
         EndGame(ctx);

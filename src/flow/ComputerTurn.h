@@ -29,8 +29,18 @@ void SearchDoubles(Context& ctx);
 // Plays MoveList on the board with the animation and parks the cursor.
 void PlayMove(Context& ctx);
 
+// The computer's dice, rolled: its move searched and played.
+void PlayComputerDice(Context& ctx);
+// The end of the computer's turn: the game over, or the turn handed back.
+void EndComputerTurn(Context& ctx);
+
+// Where a computer's turn begins: at its start, or, for a game kept at a
+// session's end, at its double waiting for the human's answer (asked
+// again), or with its dice already rolled (Dice; its move is chosen again).
+enum class ComputerTurnFrom { Start, DoubleOffered, Rolled };
+
 // The computer's turn, from the end of the human's turn to the start of the
 // next one (or the end of the game).
-void ComputerTurn(Context& ctx);
+void ComputerTurn(Context& ctx, ComputerTurnFrom from = ComputerTurnFrom::Start);
 
 }  // namespace lodrin

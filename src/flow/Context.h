@@ -11,6 +11,7 @@
 #include <string>
 
 #include "flow/MoveInProgress.h"
+#include "flow/TurnMarks.h"
 #include "game/TurnPhase.h"
 #include "platform/PlayerLocks.h"
 #include "ui/Env.h"
@@ -40,6 +41,9 @@ struct Context : Env {
     MoveInProgress input{};
     // The pip-count window's model, owned by the application object.
     frmPipCount* pipCount = nullptr;
+    // Where the game stands beyond the phase, for a session's end
+    // (flow/SessionEnd.h).
+    TurnMarks marks{};
     // The user's game record, made for the user when a game of theirs
     // begins; written only from the phase changes and the suspension
     // (flow/Record.h).

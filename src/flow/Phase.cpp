@@ -5,10 +5,13 @@
 
 #include "flow/CommandTable.h"
 #include "flow/Record.h"
+#include "flow/SessionEnd.h"
 
 namespace lodrin {
 
 void SetPhase(Context& ctx, TurnPhase phase) {
+    // A game kept for a session that went on has moved on since.
+    if (ctx.marks.keptForSession) DropSessionKeep(ctx);
     RecordPhaseChange(ctx, ctx.turn.Now, phase);
     ctx.turn.Now = phase;
     RefreshEnabling(ctx);
@@ -21,11 +24,17 @@ void ResetPhase(Context& ctx) {
     if (ctx.turn.Now != TurnPhase::GameOver) SetPhase(ctx, TurnPhase::GameOver);
 }
 
-void RefreshEnabling(Context& ctx) { ApplyOffers(ctx); }
+void RefreshEnabling(Context& ctx) {
+    if (ctx.marks.keptForSession) DropSessionKeep(ctx);
+    ApplyOffers(ctx);
+}
 
 void BeginExcursion(Context& ctx, TurnPhase excursion) {
     TurnState& t = ctx.turn;
     assert(t.Depth < static_cast<int>(t.ReturnTo.size()));
+    // The game as it stands, for a session that ends while the excursion
+    // plays onto the board.
+    if (t.Depth == 0) ctx.marks.beforeExcursion = ctx.g;
     t.ReturnTo[static_cast<std::size_t>(t.Depth++)] = t.Now;
     SetPhase(ctx, excursion);
 }
@@ -34,6 +43,7 @@ void EndExcursion(Context& ctx) {
     TurnState& t = ctx.turn;
     assert(t.Depth > 0);
     SetPhase(ctx, t.ReturnTo[static_cast<std::size_t>(--t.Depth)]);
+    if (t.Depth == 0) ctx.marks.beforeExcursion.reset();
 }
 
 }  // namespace lodrin

@@ -50,7 +50,8 @@ GameRecord Header(const Context& ctx) {
 }
 
 void Show(Context& ctx, const std::string& message) {
-    if (!message.empty())
+    // A session that ends takes no answer to a box.
+    if (!message.empty() && !ctx.marks.sessionEnding)
         ctx.platform.MessageBox(message, AppName, MsgIcon::Warning, MsgButtons::OK);
 }
 

@@ -2,6 +2,7 @@
 #include "flow/TurnCycle.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "flow/GameEnd.h"
 #include "flow/HumanInput.h"
 #include "flow/Phase.h"
+#include "flow/SessionEnd.h"
 #include "flow/SmallWindows.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
@@ -89,10 +91,16 @@ void StartGame(Context& ctx) {
     GameState& g = ctx.g;
     g.Winner = 0;
     UpdatePipCounts(ctx);
+    ctx.marks.doubleOffered = Nobody;
+    ctx.marks.openingDecided = false;
 
     if (g.SuspendedGameExists) {
-        g.Turn = Human;
-        BeginHumanTurn(ctx);
+        // A game kept in the middle of a turn goes on where it stood.
+        const std::optional<KeptTurn> kept = std::exchange(ctx.marks.resuming, std::nullopt);
+        if (!kept || !ResumeKeptTurn(ctx, *kept)) {
+            g.Turn = Human;
+            BeginHumanTurn(ctx);
+        }
     } else {
         // Nothing is open while the opening roll rolls: the window comes
         // fresh, with every control enabled, or from a game that ended with
@@ -106,6 +114,7 @@ void StartGame(Context& ctx) {
             RollDice(ctx, Nobody);
             if (g.Dice(1) == g.Dice(2)) Pause(ctx, TieRepeatMs);
         } while (g.Dice(1) == g.Dice(2));
+        ctx.marks.openingDecided = true;
 
         const bool computerStarts = g.Dice(1) > g.Dice(2);
         ctx.platform.MessageBox("My roll: " + std::to_string(g.Dice(1)) +
@@ -135,6 +144,7 @@ void BeginHumanTurn(Context& ctx) {
     g.Turn = Human;
     ClearMoveList(g);
     ForgetSteps(ctx);
+    ctx.marks.doubleOffered = Nobody;
 
     if (g.Board.Bar[Human].Count > 0 && ClosedBoard(g.Board, Computer)) {
         ctx.platform.MessageBox("You cannot bring your piece in from the bar.", AppName,
@@ -160,10 +170,14 @@ void BeginHumanTurn(Context& ctx) {
 }
 
 void RollDiceCommand(Context& ctx) {
-    GameState& g = ctx.g;
     ctx.main.txtStatus.SetText("");
     SetPhase(ctx, TurnPhase::Rolling);
     RollDice(ctx, Human);
+    PlayRolledDice(ctx);
+}
+
+void PlayRolledDice(Context& ctx) {
+    GameState& g = ctx.g;
     FillDiceToPlay(g);
 
     ComputeLargerDiePlayable(g);

@@ -31,6 +31,9 @@ void BeginHumanTurn(Context& ctx);
 // Roll Dice: the human's roll, then either the move or, with no legal step,
 // the computer's turn.
 void RollDiceCommand(Context& ctx);
+// The human's dice have been rolled (Dice): the move, or with no legal step
+// "You have no legal move." and the computer's turn.
+void PlayRolledDice(Context& ctx);
 // Commit: refuses an incomplete move ("Move not complete."), ends a won game
 // or runs the computer's turn.
 void Commit(Context& ctx);

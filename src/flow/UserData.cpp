@@ -12,6 +12,7 @@
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
+#include "store/KeptTurn.h"
 #include "store/Players.h"
 #include "store/Scores.h"
 #include "store/SuspendedGame.h"
@@ -146,7 +147,11 @@ void ResumeSuspendedGame(Context& ctx) {
                             MsgButtons::OK);
     // A file that does not hold a playable game is kept for the user and the
     // game starts from the starting position.
+    // The turn a session's end kept beside it, read while the game's bytes
+    // are there to check it against.
+    std::optional<KeptTurn> kept = TakeKeptTurn(ctx.dataFolder, g.UserName);
     const TakenSuspendedGame taken = TakeSuspendedGame(ctx.dataFolder, g.UserName, g.Board);
+    ctx.marks.resuming = taken.game ? kept : std::nullopt;
     if (const auto& s = taken.game) {
         g.Board = s->board;
         g.CubeValue = s->cubeValue;

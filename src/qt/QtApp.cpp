@@ -20,9 +20,11 @@
 #include "flow/CommandLine.h"
 #include "flow/Game.h"
 #include "flow/ProgramFiles.h"
+#include "flow/SessionEnd.h"
 #include "qt/MainView.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtSettingsStore.h"
+#include "qt/SessionWatch.h"
 #include "qt/SmallViews.h"
 #include "qt/UNameView.h"
 #include "qt/XdgFolders.h"
@@ -195,6 +197,13 @@ int RunGame(int argc, char** argv) {
         // while the splash and the first boxes are up.
         platform.PrepareSound();
     };
+
+    // A session that ends under the game keeps it for the next start;
+    // closing the window saves nothing.
+    SessionWatch session([&game] { lodrin::EndSession(game.Ctx()); },
+                         [&game] { lodrin::KeepForSession(game.Ctx()); });
+    session.CatchExit();
+    view.onClose = [&game] { lodrin::CloseProgram(game.Ctx()); };
 
     // The load event: start-up runs once the event loop turns.
     QTimer::singleShot(0, &view, [&game] { game.Form_Load(); });

@@ -28,11 +28,11 @@ struct FileName {
     const char* ext;
 };
 constexpr FileName kFileNames[] = {
-    {PlayerFileKind::Scores, ".SCR"},     {PlayerFileKind::ExpertScores, ".EXS"},
-    {PlayerFileKind::Suspended, ".BGS"},  {PlayerFileKind::Defaults, ".DEF"},
-    {PlayerFileKind::Colours, ".BGC"},    {PlayerFileKind::Log, ".LOG"},
-    {PlayerFileKind::Record, ".REC"},     {PlayerFileKind::Archive, ".ARC"},
-    {PlayerFileKind::MoveMarker, ".MOV"},
+    {PlayerFileKind::Scores, ".SCR"},    {PlayerFileKind::ExpertScores, ".EXS"},
+    {PlayerFileKind::Suspended, ".BGS"}, {PlayerFileKind::KeptTurn, ".BGT"},
+    {PlayerFileKind::Defaults, ".DEF"},  {PlayerFileKind::Colours, ".BGC"},
+    {PlayerFileKind::Log, ".LOG"},       {PlayerFileKind::Record, ".REC"},
+    {PlayerFileKind::Archive, ".ARC"},   {PlayerFileKind::MoveMarker, ".MOV"},
 };
 
 // What an entry of the store holds. Older versions kept a player's own

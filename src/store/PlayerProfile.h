@@ -35,6 +35,8 @@ enum class PlayerFileKind {
     ExpertScores,  // ".EXS", the totals against the Expert (not ".SCR": the
                    // user list reads every such file as a user)
     Suspended,     // ".BGS"
+    KeptTurn,      // ".BGT", beside the suspended game: the turn under way
+                   // when the desktop session ended (store/KeptTurn.h)
     Defaults,      // ".DEF"
     Colours,       // ".BGC"
     Log,           // ".LOG", the evaluation log
@@ -42,10 +44,11 @@ enum class PlayerFileKind {
     Archive,       // ".ARC", the record's oldest games
     MoveMarker,    // ".MOV", there while the oldest games move to the archive
 };
-inline constexpr std::array<PlayerFileKind, 9> AllPlayerFileKinds = {
-    PlayerFileKind::Scores,   PlayerFileKind::ExpertScores, PlayerFileKind::Suspended,
-    PlayerFileKind::Defaults, PlayerFileKind::Colours,      PlayerFileKind::Log,
-    PlayerFileKind::Record,   PlayerFileKind::Archive,      PlayerFileKind::MoveMarker};
+inline constexpr std::array<PlayerFileKind, 10> AllPlayerFileKinds = {
+    PlayerFileKind::Scores,    PlayerFileKind::ExpertScores, PlayerFileKind::Suspended,
+    PlayerFileKind::KeptTurn,  PlayerFileKind::Defaults,     PlayerFileKind::Colours,
+    PlayerFileKind::Log,       PlayerFileKind::Record,       PlayerFileKind::Archive,
+    PlayerFileKind::MoveMarker};
 // The files of the recorded games, which go with a player only when asked.
 constexpr bool IsRecordedGamesFile(PlayerFileKind kind) {
     return kind == PlayerFileKind::Record || kind == PlayerFileKind::Archive ||

@@ -115,6 +115,12 @@ std::optional<fs::path> WriteSuspendedGame(const fs::path& folder, const GameSta
     return std::nullopt;
 }
 
+bool RemoveSuspendedGame(const fs::path& folder, const std::string& user) {
+    std::error_code ec;
+    fs::remove(PlayerFile(folder, user, PlayerFileKind::Suspended), ec);
+    return !ec;
+}
+
 bool SuspendedGameExists(const fs::path& folder, const std::string& user) {
     return ReadFileStart(PlayerFile(folder, user, PlayerFileKind::Suspended), 0).has_value();
 }

@@ -48,6 +48,9 @@ std::optional<SuspendedGame> DecodeSuspendedGame(const Bytes& bytes, const Posit
 std::optional<std::filesystem::path> WriteSuspendedGame(const std::filesystem::path& folder,
                                                         const GameState& g);
 
+// Removes the user's suspended-game file; true when none is left.
+bool RemoveSuspendedGame(const std::filesystem::path& folder, const std::string& user);
+
 // The user has a suspended-game file.
 bool SuspendedGameExists(const std::filesystem::path& folder, const std::string& user);
 
