@@ -10,8 +10,6 @@
 namespace lodrin {
 
 void SetPhase(Context& ctx, TurnPhase phase) {
-    // A game kept for a session that went on has moved on since.
-    if (ctx.marks.keptForSession) DropSessionKeep(ctx);
     RecordPhaseChange(ctx, ctx.turn.Now, phase);
     ctx.turn.Now = phase;
     RefreshEnabling(ctx);
@@ -25,6 +23,8 @@ void ResetPhase(Context& ctx) {
 }
 
 void RefreshEnabling(Context& ctx) {
+    // Every change of the phase, and of what the commands offer within it,
+    // passes here: a game kept for a session that went on has moved on.
     if (ctx.marks.keptForSession) DropSessionKeep(ctx);
     ApplyOffers(ctx);
 }
