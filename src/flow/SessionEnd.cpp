@@ -77,6 +77,7 @@ std::optional<KeepPlan> PlanKeep(const Context& ctx, bool ending) {
         case TurnPhase::GameOver:
         case TurnPhase::Replay:
         case TurnPhase::SuggestionShown:
+        case TurnPhase::Gliding:
             return std::nullopt;
 
         case TurnPhase::OpeningRoll: {
@@ -102,7 +103,9 @@ std::optional<KeepPlan> PlanKeep(const Context& ctx, bool ending) {
             return plan;
 
         case TurnPhase::Rolling:
-            // The dice as they show: each frame of the roll is a roll.
+        case TurnPhase::NoLegalMove:
+            // The dice as they show: each frame of the roll is a roll. With
+            // no legal move the next start says so again.
             if (!IsDie(g.Dice(1)) || !IsDie(g.Dice(2))) return plan;
             plan.turn = Rolled(Human, g.Dice(1), g.Dice(2));
             return plan;
@@ -215,8 +218,8 @@ bool ResumeHumanRoll(Context& ctx, const KeptTurn& kept) {
     SetPhase(ctx, TurnPhase::Rolling);
     g.Dice(1) = trial.Dice(1);
     g.Dice(2) = trial.Dice(2);
-    ctx.display.DrawDie(1, 12, g.Dice(1));
-    ctx.display.DrawDie(2, 12, g.Dice(2));
+    ctx.display.DrawDie(1, 12, g.Dice(1), Human);
+    ctx.display.DrawDie(2, 12, g.Dice(2), Human);
     PlayRolledDice(ctx);
     if (!DiceRolled(ctx)) return true;  // no legal move: the computer played on
 
@@ -292,8 +295,8 @@ bool ResumeKeptTurn(Context& ctx, const KeptTurn& kept) {
             g.Dice(2) = static_cast<std::int16_t>(kept.die2);
             g.LastComputerDice[1] = g.Dice(1);
             g.LastComputerDice[2] = g.Dice(2);
-            ctx.display.DrawDie(1, 12, g.Dice(1));
-            ctx.display.DrawDie(2, 12, g.Dice(2));
+            ctx.display.DrawDie(1, 12, g.Dice(1), Computer);
+            ctx.display.DrawDie(2, 12, g.Dice(2), Computer);
             ComputerTurn(ctx, ComputerTurnFrom::Rolled);
         } else {
             ComputerTurn(ctx, kept.doubleOffered == Computer ? ComputerTurnFrom::DoubleOffered

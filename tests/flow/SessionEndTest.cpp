@@ -13,7 +13,6 @@
 #include "ai/Choice.h"
 #include "ai/Cube.h"
 #include "ai/Evaluation.h"
-#include "ai/SelfPlay.h"
 #include "flow/ComputerTurn.h"
 #include "flow/GameEnd.h"
 #include "flow/HumanInput.h"
@@ -31,6 +30,7 @@
 #include "support/FileHelpers.h"
 #include "support/Rolls.h"
 #include "support/TestRig.h"
+#include "tools/SelfPlay.h"
 
 namespace lodrin::test {
 namespace {
