@@ -13,6 +13,7 @@
 #include "ai/Choice.h"
 #include "ai/Cube.h"
 #include "ai/Evaluation.h"
+#include "flow/CommandTable.h"
 #include "flow/ComputerTurn.h"
 #include "flow/GameEnd.h"
 #include "flow/HumanInput.h"
@@ -188,8 +189,8 @@ TEST(SessionEnd, EachPointOfATurnResumesWhereItStood) {
             EXPECT_EQ(Entries(next.g.MoveList), Entries(whole.g.MoveList));
             EXPECT_EQ(next.ctx.input.TakenCount, whole.ctx.input.TakenCount);
             // Undo takes the step back to the board the turn began with.
-            UndoClick(next.ctx);
-            UndoClick(whole.ctx);
+            RunCommand(next.ctx, CommandId::cmdAbort, CommandSource::Button);
+            RunCommand(whole.ctx, CommandId::cmdAbort, CommandSource::Button);
             EXPECT_TRUE(SameBoard(next.g.Board, whole.g.Board));
             EXPECT_EQ(Phase(next.ctx), TurnPhase::Moving);
         }

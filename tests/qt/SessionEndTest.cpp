@@ -130,7 +130,7 @@ struct Program {
         for (int i = 0; i < 20 && Phase(Ctx()) != TurnPhase::ToRoll; ++i) {
             if (DiceRolled(Ctx()) && !Step()) break;
             if (Phase(Ctx()) == TurnPhase::MoveComplete || !DiceRolled(Ctx()))
-                game.cmdCommit_Click();
+                game.Command_Click(CommandId::cmdCommit, CommandSource::Button, 0);
         }
         ASSERT_EQ(Phase(Ctx()), TurnPhase::ToRoll);
     }
@@ -146,7 +146,7 @@ struct Program {
     void RollToAStep() {
         for (int i = 0; i < 30; ++i) {
             ToTheRoll();
-            game.cmdRollDice_Click();
+            game.Command_Click(CommandId::cmdRollDice, CommandSource::Button, 0);
             if (DiceRolled(Ctx()) && ChooseHumanMove(G()).moves.Count > 0) return;
         }
         FAIL() << "no roll with a step";
@@ -286,7 +286,8 @@ TEST_F(SessionEndWindow, DuringTheComputersGlide) {
             SendTerm();
         });
         watch.start();
-        EXPECT_TRUE(Program::Ended([&] { p.game.cmdCommit_Click(); }));
+        EXPECT_TRUE(Program::Ended(
+            [&] { p.game.Command_Click(CommandId::cmdCommit, CommandSource::Button, 0); }));
         ASSERT_TRUE(sent) << "no glide of two steps or more";
     }
     EXPECT_FALSE(Exists(".BGT"));
@@ -307,7 +308,8 @@ TEST_F(SessionEndWindow, WithABoxOpen) {
             SendTerm();
             return true;
         };
-        EXPECT_TRUE(Program::Ended([&] { p.game.mnuDisplay_Click(); }));
+        EXPECT_TRUE(Program::Ended(
+            [&] { p.game.Command_Click(CommandId::mnuDisplay, CommandSource::Menu, 0); }));
     }
     ResumesAt(w);
 }
@@ -326,7 +328,7 @@ TEST_F(SessionEndWindow, ACancelledLogout) {
         if (close) {
             EXPECT_TRUE(Program::Ended([&] { p.view.close(); }));
         } else {
-            p.game.cmdRollDice_Click();
+            p.game.Command_Click(CommandId::cmdRollDice, CommandSource::Button, 0);
             EXPECT_NE(Phase(p.Ctx()), TurnPhase::ToRoll);
         }
         EXPECT_FALSE(Exists(".BGS"));
