@@ -92,4 +92,9 @@ void BM_ExpertMoveOnePly(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpertMoveOnePly)->Unit(benchmark::kMillisecond);
 
+void BM_ExpertMoveTwoPly(benchmark::State& state) {
+    ChooseMoves(state, engine::ExpertDepth::TwoPly, 31);
+}
+BENCHMARK(BM_ExpertMoveTwoPly)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -4,8 +4,11 @@
 #   LODRIN_ENGINE=build/release/bin/lodrin-engine GAMES=1000 SEED=1 \
 #       gnubg -t -q -p tools/gnubg_match.py
 #
-# Optional: LODRIN_WEIGHTS (a weights file), LODRIN_PLY (1 for the
-# look-ahead), GNUBG_PLIES (GNU Backgammon's depth, 0 by default). Games go
+# Optional: LODRIN_WEIGHTS (a weights file), LODRIN_PLY (1 or 2 for the
+# look-ahead), LODRIN_NO_BEAROFF=1 (the races by the network alone),
+# GNUBG_PLIES (GNU Backgammon's depth, 0 by default), LODRIN_RECORD (a file
+# that receives each position the Expert faced, its dice and the position
+# after its move, one line each, for tools/gnubg_judge.py). Games go
 # in pairs with the same dice, each side beginning once; the points per game
 # are the Expert's, with the standard error over the pairs.
 import math
@@ -23,6 +26,9 @@ if os.environ.get("LODRIN_WEIGHTS"):
     args += ["--weights", os.environ["LODRIN_WEIGHTS"]]
 if os.environ.get("LODRIN_PLY"):
     args += ["--ply", os.environ["LODRIN_PLY"]]
+if os.environ.get("LODRIN_NO_BEAROFF"):
+    args += ["--no-bearoff"]
+record = open(os.environ["LODRIN_RECORD"], "w") if os.environ.get("LODRIN_RECORD") else None
 expert = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 gnubg.command("new game")
 context = gnubg.evalcontext(0, int(os.environ.get("GNUBG_PLIES", "0")), 0, 0, 0.0)
@@ -36,6 +42,8 @@ def expert_move(board, d1, d2):
     answer = expert.stdout.readline().split()
     if answer[0] == "NONE":
         return board
+    if record:
+        record.write("%s %d%d %s\n" % (gnubg.positionid(board), d1, d2, answer[-1]))
     after = gnubg.positionfromid(answer[-1])
     return (list(after[0]), list(after[1]))
 
@@ -95,4 +103,6 @@ for p in range((games + 1) // 2):
 n = len(pairs)
 mean = sum(pairs) / n
 var = sum((x - mean) ** 2 for x in pairs) / (n - 1) if n > 1 else 0.0
+if record:
+    record.close()
 print("games %d\npoints per game %+.4f\nstandard error %.4f" % (2 * n, mean, math.sqrt(var / n)))

@@ -31,10 +31,11 @@ public:
 // The network's player; its draw is not used.
 class ExpertPlayer final : public ComputerPlayer {
 public:
-    ExpertPlayer(const NeuralNet& net, ExpertDepth depth) : net_(net), depth_(depth) {}
+    ExpertPlayer(const NeuralNet& net, ExpertDepth depth, int threads)
+        : net_(net), depth_(depth), threads_(threads) {}
     Level level() const override { return Level::Expert; }
     MoveList ChooseMove(const GameState& g, std::ostream*) const override {
-        return ExpertMoveList(net_, g, Computer, depth_);
+        return ExpertMoveList(net_, g, Computer, depth_, threads_);
     }
     bool WantsToDouble(const GameState& g, int) const override {
         return ExpertOffersDouble(net_, g);
@@ -45,13 +46,15 @@ public:
 private:
     const NeuralNet& net_;
     ExpertDepth depth_;
+    int threads_;
 };
 
 }  // namespace
 
 std::unique_ptr<ComputerPlayer> MakeComputerPlayer(Level level, const NeuralNet* expert,
-                                                   ExpertDepth depth) {
-    if (level == Level::Expert && expert) return std::make_unique<ExpertPlayer>(*expert, depth);
+                                                   ExpertDepth depth, int threads) {
+    if (level == Level::Expert && expert)
+        return std::make_unique<ExpertPlayer>(*expert, depth, threads);
     return std::make_unique<StandardPlayer>();
 }
 

@@ -40,9 +40,11 @@ public:
 };
 
 // The player of a level; the Expert needs its network (and looks `depth`
-// ahead), and without one the Standard player plays.
+// ahead, its 2-ply search on `threads` threads), and without one the
+// Standard player plays.
 std::unique_ptr<ComputerPlayer> MakeComputerPlayer(Level level, const NeuralNet* expert,
-                                                   ExpertDepth depth = ExpertDepth::OnePly);
+                                                   ExpertDepth depth = ExpertDepth::OnePly,
+                                                   int threads = 1);
 
 // The computer offers a double before its roll: the cube may be turned and
 // the player wants to. `draw` is drawn by the caller on every turn.

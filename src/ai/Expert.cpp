@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ai/RaceEval.h"
+#include "ai/Search2Ply.h"
 #include "game/GameResult.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
@@ -28,8 +29,8 @@ double BestZeroPly(const NeuralNet& net, const NetBoard& board, int die1, int di
     return best;
 }
 
-// The mover's equity after `after` when the opponent's best reply to each
-// of its 21 rolls is evaluated, its doubles played four times or twice.
+}  // namespace
+
 double OnePlyEquity(const NeuralNet& net, const NetBoard& after, bool repliesFourSteps,
                     std::vector<NetMove>& moves) {
     if (HasWon(after)) return Equity(FinalChances(after));
@@ -43,14 +44,9 @@ double OnePlyEquity(const NeuralNet& net, const NetBoard& after, bool repliesFou
     return -sum / 36.0;
 }
 
-// The candidates the look-ahead takes again.
-constexpr std::size_t kOnePlyCandidates = 4;
-constexpr double kOnePlyWindow = 0.16;
-
-}  // namespace
-
 ExpertChoice ChooseExpertMove(const NeuralNet& net, const NetBoard& board, int die1, int die2,
-                              bool fourSteps, ExpertDepth depth, bool repliesFourSteps) {
+                              bool fourSteps, ExpertDepth depth, bool repliesFourSteps,
+                              int threads) {
     thread_local std::vector<NetMove> moves;
     thread_local std::vector<NetMove> replies;
     thread_local std::vector<std::pair<double, std::size_t>> ranked;
@@ -66,10 +62,12 @@ ExpertChoice ChooseExpertMove(const NeuralNet& net, const NetBoard& board, int d
                      [](const auto& x, const auto& y) { return x.first > y.first; });
     std::size_t best = ranked.front().second;
     choice.equity = ranked.front().first;
+    if (depth == ExpertDepth::TwoPly && ranked.size() > 1)
+        return ChooseTwoPly(net, moves, ranked, repliesFourSteps, threads);
     if (depth == ExpertDepth::OnePly && ranked.size() > 1) {
         double bestEquity = -10;
-        for (std::size_t r = 0; r < ranked.size() && r < kOnePlyCandidates; ++r) {
-            if (ranked[r].first < ranked.front().first - kOnePlyWindow) break;
+        for (std::size_t r = 0; r < ranked.size() && r < kZeroPlyFilter.most; ++r) {
+            if (ranked[r].first < ranked.front().first - kZeroPlyFilter.window) break;
             const double e =
                 OnePlyEquity(net, moves[ranked[r].second].after, repliesFourSteps, replies);
             if (e > bestEquity) {
@@ -83,10 +81,11 @@ ExpertChoice ChooseExpertMove(const NeuralNet& net, const NetBoard& board, int d
     return choice;
 }
 
-MoveList ExpertMoveList(const NeuralNet& net, const GameState& g, int player, ExpertDepth depth) {
+MoveList ExpertMoveList(const NeuralNet& net, const GameState& g, int player, ExpertDepth depth,
+                        int threads) {
     const NetBoard board = NetBoardOf(g.Board, player);
     const ExpertChoice c = ChooseExpertMove(net, board, g.Dice(1), g.Dice(2), PlaysFourSteps(g),
-                                            depth, !g.DoublesDefeated);
+                                            depth, !g.DoublesDefeated, threads);
     MoveList list;
     for (int i = 0; i < c.move.count; ++i) {
         ++list.Count;

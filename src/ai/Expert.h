@@ -46,9 +46,17 @@ struct ExpertChoice {
     int candidates = 0;
 };
 
-// How deep the Expert looks: one evaluation per candidate, or the best few
-// candidates again over the opponent's 21 rolls with its best reply.
-enum class ExpertDepth { ZeroPly, OnePly };
+// The mover's equity after `after` when the opponent's best reply (at
+// 0-ply) to each of its 21 rolls is evaluated, its doubles played four times
+// or twice; `moves` is scratch.
+double OnePlyEquity(const NeuralNet& net, const NetBoard& after, bool repliesFourSteps,
+                    std::vector<NetMove>& moves);
+
+// How deep the Expert looks: one evaluation per candidate; the best few
+// candidates again over the opponent's 21 rolls with its best reply; or the
+// best of those once more over the opponent's 21 rolls, each answered by
+// the opponent's own 1-ply search (ai/Search2Ply says which candidates).
+enum class ExpertDepth { ZeroPly, OnePly, TwoPly };
 
 // The depths the Expert searches, by the plies that name them: the command
 // line accepts these and no others.
@@ -59,20 +67,22 @@ struct ExpertPly {
 inline constexpr ExpertPly kExpertPlies[] = {
     {0, ExpertDepth::ZeroPly},
     {1, ExpertDepth::OnePly},
+    {2, ExpertDepth::TwoPly},
 };
 
 // The chosen move of side 0 with the dice, a double played four times when
 // `fourSteps`; the look-ahead plays the opponent's doubles four times when
 // `repliesFourSteps`, else twice (doubles defeated). The candidate lists are
-// kept between calls so that a game allocates once.
+// kept between calls so that a game allocates once. The 2-ply search shares
+// its candidates' work among `threads` threads, with the same result as one.
 ExpertChoice ChooseExpertMove(const NeuralNet& net, const NetBoard& board, int die1, int die2,
                               bool fourSteps, ExpertDepth depth = ExpertDepth::ZeroPly,
-                              bool repliesFourSteps = true);
+                              bool repliesFourSteps = true, int threads = 1);
 
 // The Expert's move on the game state for `player` with Dice, in the game's
 // numbering: doubles are played four times unless DoublesDefeated.
 MoveList ExpertMoveList(const NeuralNet& net, const GameState& g, int player,
-                        ExpertDepth depth = ExpertDepth::ZeroPly);
+                        ExpertDepth depth = ExpertDepth::ZeroPly, int threads = 1);
 
 // The life left in the cube for the side on roll, as the rule above says.
 double CubeLife(const NetBoard& board);

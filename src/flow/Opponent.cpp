@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flow/Opponent.h"
 
+#include <algorithm>
 #include <memory>
+#include <thread>
 
 #include "ai/BearoffDb.h"
 #include "flow/Context.h"
@@ -35,7 +37,12 @@ Level LevelInPlay(const Context& ctx) {
 bool ExpertPlays(const Context& ctx) { return LevelInPlay(ctx) == Level::Expert; }
 
 std::unique_ptr<engine::ComputerPlayer> ComputerOpponent(const Context& ctx) {
-    return engine::MakeComputerPlayer(LevelInPlay(ctx), ctx.expert, engine::ExpertDepth::OnePly);
+    // The game's Expert looks two rolls ahead, its search shared among up
+    // to four of the machine's cores (the same move on any number).
+    const unsigned cores = std::thread::hardware_concurrency();
+    const int threads = static_cast<int>(std::clamp(cores, 1u, 4u));
+    return engine::MakeComputerPlayer(LevelInPlay(ctx), ctx.expert, engine::ExpertDepth::TwoPly,
+                                      threads);
 }
 
 void ShowCaption(Context& ctx) {

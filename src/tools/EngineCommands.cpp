@@ -66,7 +66,8 @@ void WriteUsage(std::ostream& to) {
           "  lodrin-engine --help\n"
           "levels L: standard (the default) or expert; with expert, --weights FILE\n"
           "names the weights (else the program's own), --ply 1 looks one roll\n"
-          "ahead and --no-bearoff plays the races without the bear-off table\n";
+          "ahead and --ply 2 two (bench times every depth unless --ply names one),\n"
+          "and --no-bearoff plays the races without the bear-off table\n";
 }
 
 int Usage(Streams& io) {
@@ -647,42 +648,75 @@ int RunSelfPlay(const Options& o, Streams& io) {
     return 0;
 }
 
-// The Expert's choices on the bench set: their time and their signature,
-// which hashes the weights file and every chosen move.
-int RunExpertBench(const Options& o, Streams& io) {
-    const std::vector<engine::TurnRecord> set = engine::BenchSet();
+// The Expert's choices on the bench set at one depth: their time and their
+// signature, which hashes the weights file and every chosen move.
+struct ExpertBenchRow {
+    int ply = 0;
+    std::int64_t candidates = 0;
+    double total = 0;
+    double slowest = 0;
+    std::uint64_t signature = 0;
+};
+
+ExpertBenchRow MeasureExpert(const engine::NeuralNet& net,
+                             const std::vector<engine::TurnRecord>& set,
+                             const engine::ExpertPly& p) {
     using Clock = std::chrono::steady_clock;
     std::uint64_t hash = 1469598103934665603ull;
     auto mix = [&](std::uint64_t v) {
         hash ^= v;
         hash *= 1099511628211ull;
     };
-    for (char c : engine::NetFileBytes(*o.net)) mix(static_cast<unsigned char>(c));
-    double slowest = 0;
-    std::int64_t candidates = 0;
+    for (char c : engine::NetFileBytes(net)) mix(static_cast<unsigned char>(c));
+    ExpertBenchRow row;
+    row.ply = p.plies;
     const auto start = Clock::now();
     for (const engine::TurnRecord& t : set) {
         const auto t0 = Clock::now();
-        const engine::ExpertChoice c =
-            engine::ChooseExpertMove(*o.net, engine::NetBoardOf(t.board, Computer), t.die1, t.die2,
-                                     t.die1 == t.die2, DepthOf(o));
-        slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - t0).count());
-        candidates += c.candidates;
+        const engine::ExpertChoice c = engine::ChooseExpertMove(
+            net, engine::NetBoardOf(t.board, Computer), t.die1, t.die2, t.die1 == t.die2, p.depth);
+        row.slowest =
+            std::max(row.slowest, std::chrono::duration<double>(Clock::now() - t0).count());
+        row.candidates += c.candidates;
         mix(static_cast<std::uint64_t>(c.move.count));
         for (int i = 0; i < c.move.count; ++i) {
             mix(static_cast<std::uint64_t>(c.move.steps[static_cast<std::size_t>(i)].from + 8));
             mix(static_cast<std::uint64_t>(c.move.steps[static_cast<std::size_t>(i)].to + 8));
         }
     }
-    const double total = std::chrono::duration<double>(Clock::now() - start).count();
-    char text[512];
-    std::snprintf(text, sizeof text,
-                  "level expert, %d-ply\npositions %zu\ncandidates %lld\ntime %.4f s\n"
-                  "mean time per move %.3f ms\nslowest move %.3f ms\nsignature %016llx\n",
-                  o.ply, set.size(), static_cast<long long>(candidates), total,
-                  set.empty() ? 0.0 : total * 1000 / static_cast<double>(set.size()),
-                  slowest * 1000, static_cast<unsigned long long>(hash));
-    io.out << text;
+    row.total = std::chrono::duration<double>(Clock::now() - start).count();
+    row.signature = hash;
+    return row;
+}
+
+// One depth with --ply; without it every depth, each also as a ratio of its
+// mean time to the same run's 1-ply mean, so that the figures hold on
+// another machine. One thread: the times are those of one core.
+int RunExpertBench(const Options& o, Streams& io) {
+    const std::vector<engine::TurnRecord> set = engine::BenchSet();
+    std::vector<ExpertBenchRow> rows;
+    for (const engine::ExpertPly& p : engine::kExpertPlies)
+        if (!o.Given("--ply") || p.plies == o.ply) rows.push_back(MeasureExpert(*o.net, set, p));
+    double onePly = 0;
+    for (const ExpertBenchRow& r : rows)
+        if (r.ply == 1) onePly = r.total;
+    const double n = set.empty() ? 1.0 : static_cast<double>(set.size());
+    for (const ExpertBenchRow& r : rows) {
+        char text[512];
+        std::snprintf(text, sizeof text,
+                      "level expert, %d-ply\npositions %zu\ncandidates %lld\ntime %.4f s\n"
+                      "mean time per move %.3f ms\nslowest move %.3f ms\n",
+                      r.ply, set.size(), static_cast<long long>(r.candidates), r.total,
+                      r.total * 1000 / n, r.slowest * 1000);
+        io.out << text;
+        if (rows.size() > 1 && onePly > 0) {
+            std::snprintf(text, sizeof text, "mean time per move / 1-ply %.2f\n", r.total / onePly);
+            io.out << text;
+        }
+        std::snprintf(text, sizeof text, "signature %016llx\n",
+                      static_cast<unsigned long long>(r.signature));
+        io.out << text;
+    }
     return 0;
 }
 

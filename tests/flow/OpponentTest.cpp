@@ -294,7 +294,7 @@ TEST(Opponent, TheExpertPlaysTheComputersTurn) {
     FillDiceToPlay(rig.g);
     ClearMoveList(rig.g);
     const MoveList expected =
-        engine::ExpertMoveList(rig.net, rig.g, Computer, engine::ExpertDepth::OnePly);
+        engine::ExpertMoveList(rig.net, rig.g, Computer, engine::ExpertDepth::TwoPly);
     SearchMove(rig.ctx);
     ASSERT_EQ(rig.g.LastMoveList.Count, 2);
     EXPECT_EQ(rig.g.LastMoveList, expected);

@@ -162,14 +162,16 @@ TEST_F(ExpertCommands, AMatchWithTheCube) {
 }
 
 TEST_F(ExpertCommands, BenchSignatureRepeatsAndLeavesTheStandardOne) {
-    const Outcome a = Engine(Expert({"bench"}));
-    const Outcome b = Engine(Expert({"bench"}));
+    // One depth: without --ply the bench times every depth, 2-ply too.
+    const Outcome a = Engine(Expert({"bench", "--ply", "0"}));
+    const Outcome b = Engine(Expert({"bench", "--ply", "0"}));
     ASSERT_EQ(a.status, 0) << a.err;
     const auto signatureOf = [](const std::string& out) {
         return out.substr(out.find("signature "), 26);
     };
     EXPECT_EQ(signatureOf(a.out), signatureOf(b.out));
     EXPECT_NE(a.out.find("positions 3000\n"), std::string::npos);
+    EXPECT_EQ(a.out.find("/ 1-ply"), std::string::npos);  // no other row to compare
 }
 
 TEST_F(ExpertCommands, WeightsThatCannotBeUsed) {
@@ -254,13 +256,15 @@ TEST(ExpertCommandLine, HostileOptionsAreRefusedWithTheirReason) {
     };
     const std::string net = "/nonexistent/expert.net";
     const Case cases[] = {
-        {{"selfplay", "--games", "2", "--level", "expert", "--ply", "2"}, "--ply must be 0 or 1"},
-        {{"selfplay", "--games", "2", "--level", "expert", "--ply", "3"}, "--ply must be 0 or 1"},
-        {{"bench", "--level", "expert", "--ply", "99999999999"}, "--ply must be 0 or 1"},
-        {{"bench", "--level", "expert", "--ply", "01"}, "--ply must be 0 or 1"},
-        {{"bench", "--level", "expert", "--ply", "-1"}, "--ply must be 0 or 1"},
-        {{"bench", "--level", "expert", "--ply", "1e0"}, "--ply must be 0 or 1"},
-        {{"bench", "--level", "expert", "--ply", ""}, "--ply must be 0 or 1"},
+        {{"selfplay", "--games", "2", "--level", "expert", "--ply", "4"},
+         "--ply must be 0, 1 or 2"},
+        {{"selfplay", "--games", "2", "--level", "expert", "--ply", "3"},
+         "--ply must be 0, 1 or 2"},
+        {{"bench", "--level", "expert", "--ply", "99999999999"}, "--ply must be 0, 1 or 2"},
+        {{"bench", "--level", "expert", "--ply", "01"}, "--ply must be 0, 1 or 2"},
+        {{"bench", "--level", "expert", "--ply", "-1"}, "--ply must be 0, 1 or 2"},
+        {{"bench", "--level", "expert", "--ply", "1e0"}, "--ply must be 0, 1 or 2"},
+        {{"bench", "--level", "expert", "--ply", ""}, "--ply must be 0, 1 or 2"},
         {{"bench", "--ply", "1"}, "--ply needs the expert level"},
         {{"best", "--side", "human", "--ply", "0", Start, "31"}, "--ply needs the expert level"},
         {{"bench", "--no-bearoff"}, "--no-bearoff needs the expert level"},
