@@ -294,6 +294,12 @@ TEST(SessionEnd, ADoubleOnOfferIsAskedAgain) {
             EXPECT_EQ(next.Texts()[1], "Double declined.");
             EXPECT_EQ(next.g.Winner, Human);
         }
+        // One game in the record, carried on through the keep.
+        const auto record = ReadRecordFile(next.rig.folder / "Ann.REC");
+        ASSERT_TRUE(record);
+        ASSERT_EQ(record->games.size(), 1u);
+        EXPECT_FALSE(record->games[0].damaged);
+        EXPECT_EQ(record->games[0].result.has_value(), !computers);
     }
 }
 

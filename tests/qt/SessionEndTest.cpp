@@ -5,6 +5,8 @@
 // that must resume the game where it stood.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -20,7 +22,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +35,7 @@
 #include "flow/HumanInput.h"
 #include "flow/Phase.h"
 #include "flow/SessionEnd.h"
+#include "game/GameSetup.h"
 #include "game/Rules.h"
 #include "platform/Platform.h"
 #include "qt/MainView.h"
@@ -77,12 +82,17 @@ struct Program {
     // Takes a box before it is answered; true when it has seen to it.
     std::function<bool(QMessageBox&)> onBox;
 
-    explicit Program(const QString& folder)
+    // `real`: the program ends as the game does, leaving the process, and
+    // an exit() under it ends the session (a child process's run).
+    explicit Program(const QString& folder, bool real = false)
         : settings(folder + "/settings"),
           game(platform, settings, folder.toStdString(), folder.toStdString()),
           view(game.Main(), game, platform, folder),
           watch([this] { EndSession(game.Ctx()); }, [this] { KeepForSession(game.Ctx()); }) {
-        platform.terminate = [] { throw ProgramEnded{}; };
+        if (real)
+            watch.CatchExit();
+        else
+            platform.terminate = [] { throw ProgramEnded{}; };
         // The fastest speeds a user can choose: the glides still glide.
         for (const char* key : {"Ann.Dice", "Ann.Other", "Ann.Pieces"})
             settings.SaveSetting("Lodrin", "Speed", key, "1");
@@ -343,6 +353,166 @@ TEST_F(SessionEndWindow, ACancelledLogout) {
     for (const std::string& text : next.texts)
         EXPECT_EQ(text.find("resume"), std::string::npos) << text;
 }
+
+// The program as its own process on a display of its own: the session ends
+// by SIGTERM or by the X server going away under it, which Qt meets by
+// calling exit(). The child is this test program, run for
+// SessionEndChild.Run with the folder, the point and the display in its
+// environment.
+
+// Starts a program; its standard output goes to `out` when that is not -1.
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
+            int out = -1) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> all = env;
+    for (char** e = environ; *e; ++e) all.emplace_back(*e);
+    std::vector<char*> envp;
+    for (const std::string& e : all) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (out != -1) posix_spawn_file_actions_adddup2(&actions, out, 3);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Waits for a process to end, at most `ms`; its wait status, or nullopt.
+std::optional<int> WaitFor(pid_t pid, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+        ::usleep(10000);
+    }
+    return std::nullopt;
+}
+
+// A virtual X server on a free display, ended with the test.
+struct XServer {
+    pid_t pid = -1;
+    std::string display;
+    XServer() {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        // A display number from LODRIN_XVFB_FROM when one is given, else
+        // the first free one.
+        std::vector<std::string> args = {"/usr/bin/Xvfb", "-displayfd", "3",  "-screen", "0",
+                                         "1280x1024x24",  "-nolisten",  "tcp"};
+        if (const char* from = std::getenv("LODRIN_XVFB_FROM"))
+            args.insert(args.begin() + 1, std::string(":") + from);
+        pid = Spawn(args, {}, fds[1]);
+        ::close(fds[1]);
+        char buf[16] = {};
+        std::string number;
+        // The server writes its display's number once it takes clients.
+        for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) {
+            number.append(buf, static_cast<std::size_t>(n));
+            if (number.find('\n') != std::string::npos) break;
+        }
+        ::close(fds[0]);
+        if (!number.empty() && number.back() == '\n')
+            display = ":" + number.substr(0, number.size() - 1);
+    }
+    ~XServer() { Kill(); }
+    void Kill() {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            WaitFor(pid, 5000);
+            pid = -1;
+        }
+    }
+};
+
+// The child's part: plays to the human's first step and says where the game
+// stands in the file LODRIN_SESSION_READY, then waits for its end.
+TEST(SessionEndChild, Run) {
+    const char* folder = std::getenv("LODRIN_SESSION_FOLDER");
+    const char* ready = std::getenv("LODRIN_SESSION_READY");
+    if (!folder || !ready) GTEST_SKIP() << "run by SessionEndProcess";
+    RegisterFormViews();
+    Program p(QString::fromLocal8Bit(folder), true);
+    p.Start();
+    p.RollToAStep();
+    ASSERT_TRUE(p.Step());
+    {
+        std::ofstream out(std::string(ready) + ".part");
+        const GameState& g = p.G();
+        out << static_cast<int>(Phase(p.Ctx())) << ' ' << g.Dice(1) << ' ' << g.Dice(2) << ' '
+            << p.Ctx().input.TakenCount << ' ' << g.CubeValue;
+        for (int i = 1; i <= 24; ++i)
+            out << ' ' << g.Board.Pt(i).Count * (g.Board.Pt(i).Owner == Computer ? -1 : 1);
+        for (int side : {Computer, Human})
+            out << ' ' << g.Board.Bar[side].Count << ' ' << g.Board.Off[side].Count;
+    }
+    fs::rename(std::string(ready) + ".part", ready);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 20000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    std::_Exit(3);  // never ended
+}
+
+class SessionEndProcess : public SessionEndWindow,
+                          public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SessionEndProcess, EndsAndTheNextStartResumes) {
+    const std::string how = GetParam();
+    if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
+    XServer x;
+    ASSERT_FALSE(x.display.empty()) << "no X server";
+    const std::string ready = dir.filePath("ready").toStdString();
+    const pid_t child = Spawn(
+        {"/proc/self/exe", "--gtest_filter=SessionEndChild.Run"},
+        {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.display,
+         "LODRIN_SESSION_FOLDER=" + dir.path().toStdString(), "LODRIN_SESSION_READY=" + ready});
+    ASSERT_GT(child, 0);
+    QElapsedTimer t;
+    t.start();
+    while (!fs::exists(ready) && t.elapsed() < 30000) ::usleep(20000);
+    ASSERT_TRUE(fs::exists(ready)) << "the child did not reach its step";
+    Where w;
+    {
+        std::ifstream in(ready);
+        int phase = 0, d1 = 0, d2 = 0;
+        in >> phase >> d1 >> d2 >> w.steps >> w.cube;
+        w.phase = static_cast<TurnPhase>(phase);
+        w.dice(1) = static_cast<std::int16_t>(d1);
+        w.dice(2) = static_cast<std::int16_t>(d2);
+        w.board = StartingPosition();
+        for (int i = 1; i <= 24; ++i) {
+            int c = 0;
+            in >> c;
+            w.board.Pt(i) = {static_cast<std::int16_t>(c < 0 ? -c : c), c < 0 ? Computer : Human};
+        }
+        for (int side : {Computer, Human}) {
+            int bar = 0, off = 0;
+            in >> bar >> off;
+            w.board.Bar[side].Count = static_cast<std::int16_t>(bar);
+            w.board.Off[side].Count = static_cast<std::int16_t>(off);
+        }
+        ASSERT_TRUE(in) << "the child's note cannot be read";
+    }
+    if (how == std::string("SIGTERM"))
+        ::kill(child, SIGTERM);
+    else
+        x.Kill();
+    const std::optional<int> status = WaitFor(child, 10000);
+    if (!status) ::kill(child, SIGKILL);
+    ASSERT_TRUE(status) << "the program did not end";
+    // Ended through the program's own end, not by the signal or exit(1).
+    EXPECT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_TRUE(Exists(".BGS"));
+    EXPECT_TRUE(Exists(".BGT"));
+    ResumesAt(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SessionEndProcess, ::testing::Values("SIGTERM", "DisplayLost"));
 
 }  // namespace
 }  // namespace lodrin::qt
