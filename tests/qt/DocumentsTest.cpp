@@ -56,6 +56,8 @@ std::set<std::string> PlayerFiles() {
     std::set<std::string> names = {LastPlayerFile};
     for (const PlayerFileKind kind : AllPlayerFileKinds)
         names.insert(std::string("NAME") + PlayerFileExtension(kind));
+    // The lock of the copy playing as the player lies beside them.
+    names.insert(PlayerLockFile("", "NAME").string());
     return names;
 }
 
