@@ -30,10 +30,12 @@ Attempt TryLock(Context& ctx, const std::string& name) {
     a.file = PlayerLockFile(ctx.dataFolder, name);
     // A link, a folder or a pipe in place of the lock file is refused as in
     // place of any other file of the player: it is neither followed nor
-    // removed, and reading a pipe would wait for ever.
+    // removed, and reading a pipe would wait for ever. A folder that cannot
+    // be looked into is left to the lock itself (it cannot be made there).
     std::error_code ec;
-    const fs::file_status st = fs::symlink_status(a.file, ec);
-    if (st.type() != fs::file_type::not_found && !fs::is_regular_file(st)) {
+    const fs::file_type type = fs::symlink_status(a.file, ec).type();
+    if (type != fs::file_type::not_found && type != fs::file_type::none &&
+        type != fs::file_type::regular) {
         a.verdict = Verdict::NotAFile;
         return a;
     }

@@ -185,6 +185,23 @@ TEST(PlayerLock, WhereNoLockCanBeMadeThePlayerPlaysOn) {
     EXPECT_EQ(ReadText(rig.folder / "LastPlayer.TXT"), "Ann\r\n");
 }
 
+// A players' folder that cannot be looked into tells nothing of what
+// stands where the lock goes: that is no refusal of the player, the lock
+// is asked for as ever.
+TEST(PlayerLock, AFolderThatCannotBeSearchedIsLeftToTheLock) {
+    if (!PermissionsApply()) GTEST_SKIP() << "the superuser searches every folder";
+    LockRig rig;
+    rig.platform.locks.unavailable.insert(rig.Lock("Ann"));
+    fs::permissions(rig.folder, fs::perms::owner_read | fs::perms::owner_write);
+    rig.ChooseName("Ann");
+    RunStartup(rig.ctx, {});
+    fs::permissions(rig.folder, fs::perms::owner_all);
+    EXPECT_EQ(rig.platform.locks.taken, std::vector<fs::path>{rig.Lock("Ann")});
+    for (const std::string& text : rig.platform.MessageTexts())
+        EXPECT_EQ(text.find("cannot be locked"), std::string::npos) << text;
+    EXPECT_EQ(rig.g.UserName, "Ann");
+}
+
 struct DeleteLockRig : LockRig {
     DeleteLockRig() { g.UserName = "Me"; }
     void Delete(const std::string& name) {
