@@ -308,12 +308,18 @@ std::optional<NeuralNet> NetFromBytes(const std::string& bytes, std::string& err
 }
 
 bool SaveNet(const NeuralNet& net, const std::string& path, std::string& error) {
+    const std::string bytes = NetFileBytes(net);
+    // What the reader would refuse is not written: a training run whose
+    // weights ran away stops with the reason, and the last good file stays.
+    if (std::string refusal; !NetFromBytes(bytes, refusal)) {
+        error = "the network is not saved to " + path + ": " + refusal;
+        return false;
+    }
     // Written beside the target and renamed over it, so that a reader never
     // meets half a file.
     const std::string temporary = path + ".part";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        const std::string bytes = NetFileBytes(net);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {

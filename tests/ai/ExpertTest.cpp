@@ -264,6 +264,19 @@ TEST_F(WeightsFile, SavedAndLoaded) {
     EXPECT_FALSE(engine::LoadNet(folder.string(), error));  // a folder
     EXPECT_NE(error.find("is a folder, not a plain file"), std::string::npos) << error;
 
+    // A network the reader would refuse is never written: the file saved
+    // before stays as it was.
+    engine::NeuralNet wild = net;
+    wild.w2[1] = 2000.0f;
+    EXPECT_FALSE(engine::SaveNet(wild, path, error));
+    EXPECT_EQ(error, "the network is not saved to " + path +
+                         ": the weights file holds a weight of 2000, beyond the largest a trained "
+                         "network has (1000 either way)");
+    const auto kept = engine::LoadNet(path, error);
+    ASSERT_TRUE(kept) << error;
+    EXPECT_EQ(kept->w2, net.w2);
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+
     // The widest network's file is the longest read; one byte more is
     // refused before any of it is read.
     const engine::NeuralNet widest = engine::NeuralNet::Zero(engine::kMostHidden);
