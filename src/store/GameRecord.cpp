@@ -323,54 +323,101 @@ std::string FormatGame(const GameRecord& game) {
     return t;
 }
 
-RecordFileContent ParseRecords(const std::string& text) {
-    RecordFileContent out;
-    out.cutShort = !text.empty() && text.back() != '\n';
-    GameRecord* game = nullptr;
-    bool skipping = false;  // the rest of a game after a line that cannot be read
-    bool ended = false;     // "end" seen: only a new game may follow
-    std::size_t start = 0;
-    std::size_t number = 0;  // of the line
-    while (start < text.size()) {
-        ++number;
-        auto stop = text.find('\n', start);
-        const bool complete = stop != std::string::npos;
-        if (!complete) stop = text.size();
-        std::string line = text.substr(start, stop - start);
-        start = stop + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
+RecordReader::RecordReader(std::istream& in, std::optional<std::uintmax_t> limit)
+    : in_(*in.rdbuf()), left_(limit) {}
 
+bool RecordReader::ReadLine() {
+    line_.clear();
+    complete_ = false;
+    bool any = false;
+    for (;;) {
+        if (left_ && *left_ == 0) break;
+        const int c = in_.sbumpc();
+        if (c == std::char_traits<char>::eof()) break;
+        if (left_) --*left_;
+        any = true;
+        if (c == '\n') {
+            complete_ = true;
+            break;
+        }
+        // The rest of a line far longer than any the game writes is not kept.
+        if (line_.size() < LongestRecordLine) line_ += static_cast<char>(c);
+    }
+    if (any && !complete_) cutShort_ = true;
+    return any;
+}
+
+bool RecordReader::Next(GameRecord& game, RecordLines& lines) {
+    for (;;) {
+        if (!pending_) {
+            if (!ReadLine()) break;
+            ++number_;
+            pending_ = true;
+        }
+        std::string& line = line_;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) {
+            pending_ = false;
+            continue;
+        }
         const auto colon = line.find(": ");
         const std::string key = line.substr(0, colon);
         const std::string value = colon == std::string::npos ? "" : line.substr(colon + 2);
-        if (complete && colon != std::string::npos && key == "game") {
-            out.games.emplace_back();
-            out.lines.push_back({number, {}, 0});
-            game = &out.games.back();
-            game->started = value;
-            skipping = false;
-            ended = false;
+        if (complete_ && colon != std::string::npos && key == "game") {
+            // A game's first line ends the game before it, which is handed over
+            // first; the line is read again for the next.
+            if (current_) break;
+            current_ = GameRecord{};
+            current_->started = value;
+            currentLines_ = {number_, {}, 0};
+            skipping_ = false;
+            ended_ = false;
+            pending_ = false;
             continue;
         }
-        if (skipping) continue;
-        bool ok = complete && game != nullptr && !ended;
+        pending_ = false;
+        if (skipping_) continue;
+        bool ok = complete_ && current_ && !ended_;
         if (ok && line == "end") {
-            ok = game->result.has_value();
-            ended = ok;
+            ok = current_->result.has_value();
+            ended_ = ok;
         } else if (ok) {
-            const std::size_t events = game->events.size();
-            ok = colon != std::string::npos && !game->result && ParseLine(key, value, *game);
-            if (ok && game->events.size() > events) out.lines.back().events.push_back(number);
-            if (ok && game->result) out.lines.back().result = number;
+            const std::size_t events = current_->events.size();
+            ok =
+                colon != std::string::npos && !current_->result && ParseLine(key, value, *current_);
+            if (ok && current_->events.size() > events) currentLines_.events.push_back(number_);
+            if (ok && current_->result) currentLines_.result = number_;
         }
         if (!ok) {
-            out.damaged = true;
-            if (game != nullptr && !ended) game->damaged = true;
-            skipping = true;
+            damaged_ = true;
+            if (current_ && !ended_) current_->damaged = true;
+            skipping_ = true;
         }
     }
+    if (!current_) return false;
+    game = std::move(*current_);
+    lines = std::move(currentLines_);
+    current_.reset();
+    return true;
+}
+
+RecordFileContent ReadRecords(std::istream& in, std::optional<std::uintmax_t> limit) {
+    RecordFileContent out;
+    RecordReader reader(in, limit);
+    GameRecord game;
+    RecordLines lines;
+    while (reader.Next(game, lines)) {
+        out.games.push_back(std::move(game));
+        out.lines.push_back(std::move(lines));
+    }
+    out.damaged = reader.Damaged();
+    out.cutShort = reader.CutShort();
     return out;
+}
+
+RecordFileContent ParseRecords(const std::string& text) {
+    std::istringstream in(text);
+    return ReadRecords(in);
 }
 
 std::optional<Position> ReplayRecord(const GameRecord& game) {
@@ -454,24 +501,6 @@ bool SameBoard(const Position& a, const Position& b) {
 
 namespace {
 
-std::optional<std::string> ReadWhole(const fs::path& path, std::optional<std::uintmax_t> limit) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(path, ec))) return std::nullopt;
-    std::ifstream f(path, std::ios::in | std::ios::binary);
-    if (!f.is_open()) return std::nullopt;
-    if (limit) {
-        std::string text(static_cast<std::size_t>(*limit), '\0');
-        f.read(text.data(), static_cast<std::streamsize>(text.size()));
-        if (f.bad()) return std::nullopt;
-        text.resize(static_cast<std::size_t>(f.gcount()));
-        return text;
-    }
-    std::ostringstream s;
-    s << f.rdbuf();
-    if (f.bad()) return std::nullopt;
-    return s.str();
-}
-
 std::error_code Refusal(const fs::path& path) {
     if (IsLink(path)) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
     std::error_code ec;
@@ -489,9 +518,18 @@ std::error_code StreamError() {
 
 std::optional<RecordFileContent> ReadRecordFile(const fs::path& path,
                                                 std::optional<std::uintmax_t> limit) {
-    const auto text = ReadWhole(path, limit);
-    if (!text) return std::nullopt;
-    return ParseRecords(*text);
+    std::ifstream f;
+    if (!OpenRecordFile(path, f)) return std::nullopt;
+    RecordFileContent content = ReadRecords(f, limit);
+    if (f.bad()) return std::nullopt;
+    return content;
+}
+
+bool OpenRecordFile(const fs::path& path, std::ifstream& f) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(path, ec))) return false;
+    f.open(path, std::ios::in | std::ios::binary);
+    return f.is_open();
 }
 
 std::error_code AppendToFile(const fs::path& path, const std::string& text) {

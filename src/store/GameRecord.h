@@ -33,6 +33,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <istream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -136,6 +138,44 @@ struct RecordFileContent {
 };
 RecordFileContent ParseRecords(const std::string& text);
 
+// Far longer than any line the game writes: the rest of a longer line is
+// not kept, so a damaged file never makes a line of any length.
+inline constexpr std::size_t LongestRecordLine = 4096;
+
+// Reads a record one game at a time, a character at a time from the stream's
+// buffer, so that a file of any length is read in bounded memory: the games
+// are handed over as their lines are read. `limit` reads only the stream's
+// first bytes.
+class RecordReader {
+public:
+    explicit RecordReader(std::istream& in, std::optional<std::uintmax_t> limit = {});
+    // The next game and where its lines are; false after the last.
+    bool Next(GameRecord& game, RecordLines& lines);
+    // What has been read so far held something that could not be read.
+    bool Damaged() const { return damaged_; }
+    // The stream ended inside a line.
+    bool CutShort() const { return cutShort_; }
+
+private:
+    bool ReadLine();
+
+    std::streambuf& in_;
+    std::optional<std::uintmax_t> left_;
+    std::string line_;
+    bool complete_ = false;
+    bool pending_ = false;  // line_ is read and not yet taken
+    std::size_t number_ = 0;
+    std::optional<GameRecord> current_;
+    RecordLines currentLines_;
+    bool skipping_ = false;  // the rest of a game after a line that cannot be read
+    bool ended_ = false;     // "end" seen: only a new game may follow
+    bool damaged_ = false;
+    bool cutShort_ = false;
+};
+
+// Every game of a stream, as ParseRecords.
+RecordFileContent ReadRecords(std::istream& in, std::optional<std::uintmax_t> limit = {});
+
 // The position a game's record has reached, replaying its moves; nullopt when
 // a move does not play on the board the record describes.
 std::optional<Position> ReplayRecord(const GameRecord& game);
@@ -158,6 +198,9 @@ bool SameBoard(const Position& a, const Position& b);
 // missing or cannot be opened (a link in its place is such a file).
 std::optional<RecordFileContent> ReadRecordFile(const std::filesystem::path& path,
                                                 std::optional<std::uintmax_t> limit = {});
+// Opens a record file for reading; false when it is missing, is no plain
+// file (a link is not) or cannot be opened.
+bool OpenRecordFile(const std::filesystem::path& path, std::ifstream& f);
 
 // Adds text at the end of the file, creating it when missing, and flushes
 // it. A link in place of the file is refused, as is a read-only file.

@@ -36,7 +36,19 @@ std::optional<RecordFileContent> GameRecorder::Prepare(Message& message) {
                   files_.archive.string() + " (" + ec.message() + ").";
         archiveReported_ = true;
     }
+    // Past the cap the oldest games move first, a bounded step at a time, so
+    // that only the games that stay are read. A failure leaves them in the
+    // record; it is said once, after anything said of the record itself.
+    Message archived;
+    std::error_code typeEc;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path_, typeEc)))
+        if (std::error_code ec = ArchiveOldGames(files_, RecordCap); ec && !archiveReported_) {
+            archiveReported_ = true;
+            archived = "Could not move the oldest games of " + path_.string() + " to " +
+                       files_.archive.string() + " (" + ec.message() + ").";
+        }
     std::optional<RecordFileContent> content = ReadRecordFile(path_);
+    if (message.empty()) message = archived;
     if (!content) return content;
     if (content->cutShort) {
         // The tail a write cut short holds nothing that can be read back;
@@ -51,15 +63,6 @@ std::optional<RecordFileContent> GameRecorder::Prepare(Message& message) {
     if (content && content->damaged && !unreadableReported_) {
         message = UnreadableRecordMessage(path_);
         unreadableReported_ = true;
-    }
-    if (content && content->games.size() > RecordCap) {
-        // A failure leaves the oldest games in the record; it is said once.
-        if (std::error_code ec = ArchiveOldGames(files_, RecordCap); ec && !archiveReported_) {
-            archiveReported_ = true;
-            if (message.empty())
-                message = "Could not move the oldest games of " + path_.string() + " to " +
-                          files_.archive.string() + " (" + ec.message() + ").";
-        }
     }
     return content;
 }

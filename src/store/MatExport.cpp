@@ -191,27 +191,33 @@ std::string WhyNotExportable(const GameRecord& game, const RecordLines* lines) {
 
 bool ExportableAsMatch(const GameRecord& game) { return WhyNotExportable(game).empty(); }
 
+MatWriter::MatWriter(std::ostream& out, const std::string& humanName, const std::string& date)
+    : out_(out), human_(MatName(humanName)) {
+    out_ << "; [Site \"Lodrin\"]\n";
+    out_ << "; [Player 1 \"" << ComputerMatName << "\"]\n";
+    out_ << "; [Player 2 \"" << human_ << "\"]\n";
+    if (!date.empty()) out_ << "; [EventDate \"" << date << "\"]\n";
+    out_ << "; [Variation \"Backgammon\"]\n";
+    out_ << "; [Jacoby \"Off\"]\n";
+    out_ << "; [Beaver \"Off\"]\n";
+    out_ << "; Money games without the Jacoby rule: gammons count with the cube in the middle.\n";
+    out_ << "; A comment before a move names a rule of the game that standard backgammon lacks.\n";
+    out_ << "\n 0 point match\n\n";
+}
+
+bool MatWriter::Add(const GameRecord& game) {
+    if (!ExportableAsMatch(game)) return false;
+    out_ << GameText(game, ++written_, human_, scores_);
+    if (game.result) scores_[ColumnOf(game.result->winner)] += game.result->points;
+    return true;
+}
+
 std::string ExportMat(const std::vector<GameRecord>& games, const std::string& humanName,
                       const std::string& date) {
-    const std::string human = MatName(humanName);
-    std::string out = "; [Site \"Lodrin\"]\n";
-    out += "; [Player 1 \"" + std::string(ComputerMatName) + "\"]\n";
-    out += "; [Player 2 \"" + human + "\"]\n";
-    if (!date.empty()) out += "; [EventDate \"" + date + "\"]\n";
-    out += "; [Variation \"Backgammon\"]\n";
-    out += "; [Jacoby \"Off\"]\n";
-    out += "; [Beaver \"Off\"]\n";
-    out += "; Money games without the Jacoby rule: gammons count with the cube in the middle.\n";
-    out += "; A comment before a move names a rule of the game that standard backgammon lacks.\n";
-    out += "\n 0 point match\n\n";
-    int scores[2] = {0, 0};
-    int number = 0;
-    for (const GameRecord& game : games) {
-        if (!ExportableAsMatch(game)) continue;
-        out += GameText(game, ++number, human, scores);
-        if (game.result) scores[ColumnOf(game.result->winner)] += game.result->points;
-    }
-    return out;
+    std::ostringstream out;
+    MatWriter writer(out, humanName, date);
+    for (const GameRecord& game : games) writer.Add(game);
+    return out.str();
 }
 
 namespace {

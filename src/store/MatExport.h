@@ -15,6 +15,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,25 @@ std::string WhyNotExportable(const GameRecord& game, const RecordLines* lines = 
 // rest of it, and any other character, left out or made a space.
 std::string MatName(const std::string& name);
 
-// The .mat text of the games that can be exported, in the order given;
+// Writes a .mat match to a stream a game at a time, so that any number of
+// games is written in bounded memory: the session's lines at once, then each
+// game that can be exported as it is added, with the running scores.
 // `date` is the session's date as "2026.12.20" (empty leaves it out).
+class MatWriter {
+public:
+    MatWriter(std::ostream& out, const std::string& humanName, const std::string& date);
+    // Writes the game when it can be exported; false when it is left out.
+    bool Add(const GameRecord& game);
+    int Written() const { return written_; }
+
+private:
+    std::ostream& out_;
+    std::string human_;
+    int scores_[2] = {0, 0};
+    int written_ = 0;
+};
+
+// The .mat text of the games that can be exported, in the order given.
 std::string ExportMat(const std::vector<GameRecord>& games, const std::string& humanName,
                       const std::string& date);
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "game/GameSetup.h"
@@ -678,6 +679,52 @@ TEST(GameRecorder, AResumeCarriesOnOnlyTheGameItSuspended) {
         }
         EXPECT_TRUE(SameBoard(rec.Board(), *ReplayRecord(last)));
     }
+}
+
+}  // namespace
+}  // namespace lodrin::test
+
+namespace lodrin::test {
+namespace {
+
+// The reader hands the games over one at a time with the lines they were
+// read from; a line far longer than any the game writes is kept only to
+// LongestRecordLine, and a limit reads only the file's first bytes.
+TEST(RecordReader, ReadsAGameAtATimeInBoundedSteps) {
+    GameRecord named = RandomGame(6);
+    named.player = std::string(3 * LongestRecordLine, 'x');
+    const std::string first = FormatGame(RandomGame(5));
+    const std::string text = first + "\n" + FormatGame(named);
+    std::istringstream in(text);
+    RecordReader reader(in);
+    GameRecord g;
+    RecordLines lines;
+    ASSERT_TRUE(reader.Next(g, lines));
+    EXPECT_EQ(g, RandomGame(5));
+    EXPECT_EQ(lines.game, 1u);
+    // The opening is the seventh line, after the six of the heading.
+    ASSERT_FALSE(lines.events.empty());
+    EXPECT_EQ(lines.events[0], 7u);
+    EXPECT_EQ(lines.events.size(), g.events.size());
+    std::size_t count = 0;
+    for (char c : first) count += c == '\n';
+    EXPECT_EQ(lines.result, count - 1);
+    ASSERT_TRUE(reader.Next(g, lines));
+    EXPECT_EQ(lines.game, count + 2);
+    EXPECT_EQ(g.player, std::string(LongestRecordLine - std::string("player: ").size(), 'x'));
+    EXPECT_EQ(g.events, named.events);
+    EXPECT_FALSE(reader.Next(g, lines));
+    EXPECT_FALSE(reader.Damaged());
+    EXPECT_FALSE(reader.CutShort());
+
+    // The first game and part of the second's first line.
+    RecorderRig r;
+    WriteText(r.file, text);
+    const auto part = ReadRecordFile(r.file, first.size() + 5);
+    ASSERT_TRUE(part);
+    ASSERT_EQ(part->games.size(), 1u);
+    EXPECT_EQ(part->games[0], RandomGame(5));
+    EXPECT_TRUE(part->cutShort);
 }
 
 }  // namespace

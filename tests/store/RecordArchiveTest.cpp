@@ -163,9 +163,10 @@ TEST(ArchiveMove, TheNextGameStartFinishesAMoveCutShortAndMovesNoGameTwice) {
     const RecordFiles files = RecordFilesOf(rig.folder, "Ann Lee");
     std::vector<std::string> games;
     std::string record;
+    std::string one(1, '\n');
+    one += FormatGame(RandomGame(1));
     for (std::size_t i = 0; i <= RecordCap; ++i) {
-        games.emplace_back(1, '\n');
-        games.back() += FormatGame(RandomGame(1));
+        games.push_back(one);
         record += games.back();
     }
     // The first game's lines and the empty line that parts it from the next.

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game record at the lengths a keen player gathers over years: games per
+// second moved to the archive at a game start, listed by the history and
+// exported as a match. Each benchmark's argument is the number of games.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "store/GameRecorder.h"
+#include "store/History.h"
+#include "store/RecordArchive.h"
+#include "support/RandomGames.h"
+#include "support/StoreRig.h"
+#include "tools/ExportMat.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace lodrin;
+
+// A record of `games` games, 200 different games over and over.
+void WriteRecord(const fs::path& path, std::int64_t games) {
+    std::vector<std::string> kinds;
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        kinds.emplace_back(1, '\n');
+        kinds.back() += FormatGame(test::RandomGame(seed));
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (std::int64_t i = 0; i < games; ++i) out << kinds[static_cast<std::size_t>(i % 200)];
+}
+
+GameRecord Header() {
+    GameRecord h;
+    h.started = "2026-12-20 17:01:02";
+    h.player = "Ann";
+    return h;
+}
+
+// A game start with a record of this many games: all but the record's cap
+// move to the archive, then the game's first lines are written.
+void BM_RecordArchiveMove(benchmark::State& state) {
+    test::StoreRig rig;
+    const RecordFiles files = RecordFilesOf(rig.folder, "Ann");
+    const fs::path original = rig.folder / "original";
+    WriteRecord(original, state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::copy_file(original, files.record, fs::copy_options::overwrite_existing);
+        fs::remove(files.archive);
+        state.ResumeTiming();
+        GameRecorder recorder(rig.folder, "Ann");
+        benchmark::DoNotOptimize(recorder.BeginGame(Header()));
+    }
+    state.SetItemsProcessed(state.iterations() *
+                            (state.range(0) - static_cast<std::int64_t>(RecordCap)));
+}
+BENCHMARK(BM_RecordArchiveMove)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The history window's rows of an archive of this many games and a full
+// record.
+void BM_RecordHistoryList(benchmark::State& state) {
+    test::StoreRig rig;
+    const RecordFiles files = RecordFilesOf(rig.folder, "Ann");
+    WriteRecord(files.archive, state.range(0));
+    WriteRecord(files.record, static_cast<std::int64_t>(RecordCap));
+    for (auto _ : state) {
+        const HistoryGames games = ReadHistory(rig.folder, "Ann");
+        benchmark::DoNotOptimize(HistoryRows(games.games, "Ann").size());
+    }
+    state.SetItemsProcessed(state.iterations() *
+                            (state.range(0) + static_cast<std::int64_t>(RecordCap)));
+}
+BENCHMARK(BM_RecordHistoryList)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// `lodrin-engine export-mat` of a record of this many games.
+void BM_RecordExport(benchmark::State& state) {
+    test::StoreRig rig;
+    const fs::path file = rig.folder / "Ann.REC";
+    WriteRecord(file, state.range(0));
+    for (auto _ : state) {
+        std::ofstream out(rig.folder / "Ann.mat", std::ios::binary | std::ios::trunc);
+        std::ostringstream err;
+        benchmark::DoNotOptimize(RunExportMat({file.string()}, out, err));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_RecordExport)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
