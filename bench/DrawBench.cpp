@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board drawn and shown under the offscreen platform: a full redraw of a
-// mid-game board and the change of one piece, each at 100 % and 200 % and
-// each timed beside a one-colour fill of a window of the same size in the
-// same run. The reported time is the board's; the counters give the fill's
-// time and the ratio of the two.
+// mid-game board, the change of one piece, the whole window's repaint with
+// nothing redrawn (as when it is uncovered) and one frame of a piece gliding
+// over the window, each at 100 % and 200 % and each timed beside a
+// one-colour fill of a window of the same size in the same run. The reported time is the board's;
+// the counters give the fill's time and the ratio of the two.
 
 #include <benchmark/benchmark.h>
 
@@ -73,6 +74,9 @@ void Measure(benchmark::State& state, Change change) {
         boardSeconds += board;
         fillSeconds += std::chrono::duration<double>(t2 - t1).count();
         state.SetIterationTime(board);
+        // What else the frame posted (the event loop takes it between
+        // frames), so that the queue does not grow over the run.
+        QCoreApplication::sendPostedEvents();
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["board_us"] = boardSeconds / n * 1e6;
@@ -94,5 +98,15 @@ BENCHMARK(BM_BoardOnePieceChange)
     ->Arg(200)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+void BM_WindowRepaint(benchmark::State& state) {
+    Measure(state, [](BoardScene& s) { s.view->Client()->update(); });
+}
+BENCHMARK(BM_WindowRepaint)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_GlideFrame(benchmark::State& state) {
+    Measure(state, [](BoardScene& s) { s.GlideFrame(); });
+}
+BENCHMARK(BM_GlideFrame)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -473,9 +473,12 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
     dirty_ = QRect();
     EnsureImage();
     QPainter p(this);
-    p.drawImage(event->rect(), image_,
-                QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
-                       QSizeF(event->rect().size()) * image_.devicePixelRatio()));
+    // Only what is to be painted again: a piece gliding over the area marks
+    // its old and its new place, not the rectangle around both.
+    for (const QRect& r : event->region())
+        p.drawImage(r, image_,
+                    QRectF(QPointF(r.topLeft()) * image_.devicePixelRatio(),
+                           QSizeF(r.size()) * image_.devicePixelRatio()));
     if (bordered_) {
         p.setPen(palette().color(QPalette::Dark));
         p.setBrush(Qt::NoBrush);

@@ -63,6 +63,7 @@ QRect PieceOverlay::PieceRect() const {
 }
 
 void PieceOverlay::ShowPiece(const lodrin::FloatingPiece& piece, double twipsPerPixel) {
+    // Only the piece's old and new places are painted again.
     const QRect before = shown_ ? PieceRect() : QRect();
     piece_ = piece;
     tpp_ = twipsPerPixel > 0 ? twipsPerPixel : 15.0;
@@ -72,7 +73,7 @@ void PieceOverlay::ShowPiece(const lodrin::FloatingPiece& piece, double twipsPer
         show();
     }
     raise();
-    update(before.united(PieceRect()));
+    update(QRegion(before) + PieceRect());
 }
 
 void PieceOverlay::HidePiece() {
@@ -82,16 +83,68 @@ void PieceOverlay::HidePiece() {
     hide();
 }
 
+void PieceOverlay::PaintPiece(QPainter& p, const lodrin::FloatingPiece& piece) {
+    for (int layer = 0; layer < kLayers; ++layer) PaintLayer(p, piece, layer);
+}
+
+void PieceOverlay::PaintLayer(QPainter& p, const lodrin::FloatingPiece& piece, int layer) {
+    // The lower disc's fill and outline, then the upper disc's: each layer
+    // is one pass of the painter, as drawing a disc with a pen makes two.
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const bool fill = layer % 2 == 0;
+    const bool upper = layer >= 2;
+    if (fill) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ToColour(upper ? piece.face : piece.shade));
+    } else {
+        p.setPen(QPen(ToColour(piece.outline), kPenTwips));
+        p.setBrush(Qt::NoBrush);
+    }
+    p.drawEllipse(QPointF(piece.x, upper ? piece.y - piece.depth : piece.y), piece.radius,
+                  piece.radius);
+}
+
+const PieceOverlay::Layers& PieceOverlay::PieceImages(const QRect& r) {
+    // The outlines' curves are the costly part of a frame, and the piece
+    // falls on the pixel grid in only a few ways at a scale (a twip is a
+    // fifteenth of a pixel at 100 %): each way is drawn once, each layer
+    // into an image of its own whose pixel grid stands as the window's
+    // does, and the frames copy the layers in their order. A layer copied
+    // onto the board blends each pixel as the painter's own pass does: the
+    // discs come out exactly as drawn straight onto the board, and a few of
+    // the outlines' edge pixels within two levels of it (their curves are
+    // cut into lines with other roundings away from the window's origin).
+    const double dpr = devicePixelRatioF();
+    const Look look{piece_.radius,  piece_.depth, piece_.face, piece_.shade,
+                    piece_.outline, tpp_,         dpr};
+    if (!(look == look_) || images_.size() > 512) {
+        images_.clear();
+        look_ = look;
+    }
+    const auto key = std::make_tuple(piece_.x - static_cast<int>(std::lround(r.left() * tpp_)),
+                                     piece_.y - static_cast<int>(std::lround(r.top() * tpp_)),
+                                     r.width(), r.height());
+    auto it = images_.find(key);
+    if (it != images_.end()) return it->second;
+    Layers layers;
+    for (int layer = 0; layer < kLayers; ++layer) {
+        QImage& image = layers[static_cast<std::size_t>(layer)];
+        image = QImage(r.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.translate(-r.left(), -r.top());
+        p.scale(1.0 / tpp_, 1.0 / tpp_);
+        PaintLayer(p, piece_, layer);
+    }
+    return images_.emplace(key, std::move(layers)).first->second;
+}
+
 void PieceOverlay::paintEvent(QPaintEvent*) {
     if (!shown_) return;
+    const QRect r = PieceRect();
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.scale(1.0 / tpp_, 1.0 / tpp_);
-    p.setPen(QPen(ToColour(piece_.outline), kPenTwips));
-    p.setBrush(ToColour(piece_.shade));
-    p.drawEllipse(QPointF(piece_.x, piece_.y), piece_.radius, piece_.radius);
-    p.setBrush(ToColour(piece_.face));
-    p.drawEllipse(QPointF(piece_.x, piece_.y - piece_.depth), piece_.radius, piece_.radius);
+    for (const QImage& layer : PieceImages(r)) p.drawImage(r.topLeft(), layer);
 }
 
 bool PieceOverlay::eventFilter(QObject* watched, QEvent* event) {

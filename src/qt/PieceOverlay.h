@@ -7,10 +7,16 @@
 // is still seen. It takes no mouse input. The platform's CursorMovable,
 // SetWindowMouseIcon, ShowFloatingPiece and HideFloatingPiece come here.
 
+#include <QImage>
 #include <QRect>
 #include <QWidget>
+#include <array>
+#include <map>
+#include <tuple>
 
 #include "platform/Platform.h"
+
+class QPainter;
 
 namespace lodrin::qt {
 
@@ -34,13 +40,33 @@ public:
     void HidePiece();
     bool PieceShown() const { return shown_; }
 
+    // Draws the piece, both discs with their outlines, onto a painter set
+    // to twips.
+    static void PaintPiece(QPainter& p, const lodrin::FloatingPiece& piece);
+    // The pixels the piece covers, with room for its outline: what a frame
+    // of the glide paints again, where it was and where it is.
+    QRect PieceRect() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The pixels the piece covers, with room for its outline.
-    QRect PieceRect() const;
+    static constexpr int kLayers = 4;
+    using Layers = std::array<QImage, kLayers>;
+    static void PaintLayer(QPainter& p, const lodrin::FloatingPiece& piece, int layer);
+    // The piece's layers drawn where it stands in `r`, from those drawn so far.
+    const Layers& PieceImages(const QRect& r);
+
+    struct Look {
+        int radius, depth;
+        lodrin::Rgb face, shade, outline;
+        double tpp, dpr;
+        bool operator==(const Look&) const = default;
+    };
+    Look look_{};
+    // By the piece's place in its rectangle, in twips, and the rectangle's size.
+    std::map<std::tuple<int, int, int, int>, Layers> images_;
 
     lodrin::FloatingPiece piece_{};
     double tpp_ = 15.0;

@@ -56,6 +56,25 @@ void BoardScene::MoveOnePiece() {
     display.RedrawParts(0, 0, from, to, false);
 }
 
+void BoardScene::GlideFrame() {
+    // From the middle of the upper left quarter down to the lower right's.
+    constexpr int kFrames = 18;
+    constexpr double fromX = 2600, fromY = 1800, toX = 7600, toY = 4300;
+    const int i = glideFrame_ % (2 * kFrames);
+    const double t = (i < kFrames ? i : 2 * kFrames - i) / static_cast<double>(kFrames);
+    ++glideFrame_;
+    const BoardLook& look = rig.look;
+    FloatingPiece piece;
+    piece.x = static_cast<int>(fromX + (toX - fromX) * t);
+    piece.y = static_cast<int>(fromY + (toY - fromY) * t);
+    piece.radius = look.PieceRadius;
+    piece.depth = look.PieceDepth;
+    piece.face = rig.g.HumanColour;
+    piece.shade = Shade(rig.g.HumanColour);
+    piece.outline = OutlineFor(rig.g.HumanColour);
+    platform.ShowFloatingPiece(piece);
+}
+
 QImage BoardScene::Picture() const { return view->Client()->grab().toImage(); }
 
 CanvasWidget* BoardScene::Quadrant(int quadrant) const {

@@ -31,6 +31,10 @@ struct BoardScene {
     // Moves one piece of the human's between points 6 and 8 and redraws
     // what changed, as a step of a turn does.
     void MoveOnePiece();
+    // One frame of a glide drawn over the window: the floating piece moves
+    // one frame further along its way across the board (18 frames each
+    // way, as at the middle speed), and back again.
+    void GlideFrame();
     // The window's client area as it is shown.
     QImage Picture() const;
     CanvasWidget* Quadrant(int quadrant) const;
@@ -41,6 +45,7 @@ struct BoardScene {
     std::unique_ptr<MainView> view;
     BoardDisplay display{rig.ctx, rig.look};
     bool forward_ = true;
+    int glideFrame_ = 0;
 };
 
 }  // namespace lodrin::qt
