@@ -299,27 +299,26 @@ TEST(RaceEval, ChancesWorkedOutByHand) {
     }
 }
 
-TEST(RaceEval, AppliesOnlyOnceContactIsBroken) {
+TEST(RaceEval, AppliesOnlyToTheBearoffOfBothSides) {
     const BearoffDb& db = ShippedTable();
     EXPECT_FALSE(engine::RaceChances(db, engine::StartingNetBoard()));
     // Pieces that can still meet.
     EXPECT_FALSE(engine::RaceChances(db, BoardOf({{13, 15}}, {{13, 15}})));
+    // A race with a piece outside either home is the network's.
+    EXPECT_FALSE(engine::RaceChances(db, BoardOf({{7, 1}, {6, 10}}, {{6, 10}})));
+    EXPECT_FALSE(engine::RaceChances(db, BoardOf({{6, 10}}, {{6, 10}, {9, 1}})));
     // A straggler in the other side's home could still be backgammoned.
     EXPECT_FALSE(engine::RaceChances(db, BoardOf({{20, 1}, {1, 14}}, {{1, 2}})));
-    // A race with pieces outside: more pips, fewer chances.
-    const auto near = engine::RaceChances(db, BoardOf({{8, 5}, {6, 10}}, {{9, 5}, {6, 10}}));
-    const auto far = engine::RaceChances(db, BoardOf({{12, 5}, {6, 10}}, {{9, 5}, {6, 10}}));
-    ASSERT_TRUE(near && far);
-    EXPECT_GT((*near)[engine::OutWin], 0.6f);  // on roll, five pips ahead
-    EXPECT_LT((*far)[engine::OutWin], (*near)[engine::OutWin]);
-    // The same pips at home and outside: the pieces outside add one roll in
-    // 49/6 pips to the table's average of the six-point side.
-    const engine::RaceSide side = engine::RaceSideOf(db, BoardOf({{14, 1}}, {{1, 1}}), 0);
-    double mean = 0;
-    for (std::size_t n = 0; n < side.finish.size(); ++n)
-        mean += static_cast<double>(n) * side.finish[n];
-    EXPECT_NEAR(mean, db.Finish(engine::BearoffIndex({0, 0, 0, 0, 0, 1})).Mean() + 8.0 * 6 / 49,
-                1e-6);
+    // A finished game.
+    EXPECT_FALSE(engine::RaceChances(db, BoardOf({}, {{1, 2}})));
+    // Both at home: the side on roll, a roll ahead, is the favourite, and the
+    // chances are those of the table's distributions.
+    const auto even = engine::RaceChances(db, BoardOf({{6, 5}, {5, 5}}, {{6, 5}, {5, 5}}));
+    ASSERT_TRUE(even);
+    EXPECT_GT((*even)[engine::OutWin], 0.5f);
+    const engine::RaceSide side = engine::RaceSideOf(db, BoardOf({{6, 5}, {5, 5}}, {}), 0);
+    const auto& table = db.Finish(engine::BearoffIndex({0, 0, 0, 0, 5, 5}));
+    EXPECT_DOUBLE_EQ(side.finish[static_cast<std::size_t>(table.first)], table.chance[0]);
 
     // The Expert's evaluation uses the table when the network carries it.
     engine::NeuralNet net = engine::NeuralNet::Zero(4);
