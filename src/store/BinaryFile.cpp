@@ -11,14 +11,15 @@ namespace fs = std::filesystem;
 
 namespace lodrin {
 
-namespace {
-
-// The reason the last stream operation failed, as the C library left it.
-std::error_code LastError() {
+std::error_code StreamError() {
     const int e = errno;
     return e != 0 ? std::error_code(e, std::generic_category())
                   : std::make_error_code(std::errc::io_error);
 }
+
+namespace {
+
+std::error_code LastError() { return StreamError(); }
 
 // An existing file must open for reading and writing, as the user's files
 // always are; this refuses a read-only file instead of replacing it, and a
@@ -139,6 +140,33 @@ std::error_code NotAPlainFile(const fs::path& path) {
     if (fs::is_directory(path, ec)) return std::make_error_code(std::errc::is_a_directory);
     static const PlainFileCategory category;
     return {1, category};
+}
+
+std::error_code RefusedFile(const fs::path& path) {
+    if (IsLink(path)) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    std::error_code ec;
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) return NotAPlainFile(path);
+    return {};
+}
+
+bool OpenForReading(const fs::path& path, std::ifstream& f) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(path, ec))) return false;
+    f.open(path, std::ios::in | std::ios::binary);
+    return f.is_open();
+}
+
+std::error_code AppendToFile(const fs::path& path, const std::string& text) {
+    if (std::error_code ec = RefusedFile(path)) return ec;
+    errno = 0;
+    std::ofstream f(path, std::ios::out | std::ios::app | std::ios::binary);
+    if (!f.is_open()) return StreamError();
+    f.write(text.data(), static_cast<std::streamsize>(text.size()));
+    f.flush();
+    if (!f) return StreamError();
+    f.close();
+    if (f.fail()) return StreamError();
+    return {};
 }
 
 std::error_code RemoveFile(const fs::path& path, bool* found) {

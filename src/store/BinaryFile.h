@@ -66,6 +66,23 @@ std::error_code ReplaceFileWithPart(const std::filesystem::path& path,
                                     const std::filesystem::path& source, std::uintmax_t offset,
                                     std::uintmax_t length);
 
+// Why a file cannot be a user's file to write: a link in its place, or
+// something that is not a plain file (a folder, a pipe); nothing for a plain
+// file or none at all.
+std::error_code RefusedFile(const std::filesystem::path& path);
+
+// Opens a plain file for reading into `f`; false when it is missing, is not
+// a plain file (a link is not) or cannot be opened.
+bool OpenForReading(const std::filesystem::path& path, std::ifstream& f);
+
+// Adds text at the end of the file, creating it when missing, and flushes
+// it. A link in place of the file is refused, as is a read-only file.
+std::error_code AppendToFile(const std::filesystem::path& path, const std::string& text);
+
+// The reason the last stream operation failed, as the C library left it
+// (an input/output error when it left none).
+std::error_code StreamError();
+
 // Removes a user's file. A link in its place is removed itself, never what
 // it points to; a folder is refused. `found` tells whether anything was
 // there. Returns the failure, or an empty code (also when nothing was).

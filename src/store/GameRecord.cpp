@@ -499,23 +499,6 @@ bool SameBoard(const Position& a, const Position& b) {
     return true;
 }
 
-namespace {
-
-std::error_code Refusal(const fs::path& path) {
-    if (IsLink(path)) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
-    std::error_code ec;
-    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) return NotAPlainFile(path);
-    return {};
-}
-
-std::error_code StreamError() {
-    const int e = errno;
-    return e != 0 ? std::error_code(e, std::generic_category())
-                  : std::make_error_code(std::errc::io_error);
-}
-
-}  // namespace
-
 std::optional<RecordFileContent> ReadRecordFile(const fs::path& path,
                                                 std::optional<std::uintmax_t> limit) {
     std::ifstream f;
@@ -525,28 +508,10 @@ std::optional<RecordFileContent> ReadRecordFile(const fs::path& path,
     return content;
 }
 
-bool OpenRecordFile(const fs::path& path, std::ifstream& f) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(path, ec))) return false;
-    f.open(path, std::ios::in | std::ios::binary);
-    return f.is_open();
-}
-
-std::error_code AppendToFile(const fs::path& path, const std::string& text) {
-    if (std::error_code ec = Refusal(path)) return ec;
-    errno = 0;
-    std::ofstream f(path, std::ios::out | std::ios::app | std::ios::binary);
-    if (!f.is_open()) return StreamError();
-    f.write(text.data(), static_cast<std::streamsize>(text.size()));
-    f.flush();
-    if (!f) return StreamError();
-    f.close();
-    if (f.fail()) return StreamError();
-    return {};
-}
+bool OpenRecordFile(const fs::path& path, std::ifstream& f) { return OpenForReading(path, f); }
 
 std::error_code CutUnfinishedLine(const fs::path& path) {
-    if (std::error_code ec = Refusal(path)) return ec;
+    if (std::error_code ec = RefusedFile(path)) return ec;
     std::error_code ec;
     if (!fs::is_regular_file(fs::symlink_status(path, ec)))
         return std::make_error_code(std::errc::no_such_file_or_directory);

@@ -202,10 +202,6 @@ std::optional<RecordFileContent> ReadRecordFile(const std::filesystem::path& pat
 // file (a link is not) or cannot be opened.
 bool OpenRecordFile(const std::filesystem::path& path, std::ifstream& f);
 
-// Adds text at the end of the file, creating it when missing, and flushes
-// it. A link in place of the file is refused, as is a read-only file.
-std::error_code AppendToFile(const std::filesystem::path& path, const std::string& text);
-
 // Cuts off a line left unfinished at the end of the file by a write cut
 // short; nothing else is touched.
 std::error_code CutUnfinishedLine(const std::filesystem::path& path);

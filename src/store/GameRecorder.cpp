@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/GameSetup.h"
+#include "store/BinaryFile.h"
 #include "store/RecordArchive.h"
 
 namespace lodrin {

@@ -35,20 +35,6 @@ std::error_code DamagedNote() {
     return {1, category};
 }
 
-std::error_code StreamError() {
-    const int e = errno;
-    return e != 0 ? std::error_code(e, std::generic_category())
-                  : std::make_error_code(std::errc::io_error);
-}
-
-// A link, a folder or a pipe in a file's place is no file of ours.
-std::error_code Refusal(const fs::path& path) {
-    if (IsLink(path)) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
-    std::error_code ec;
-    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) return NotAPlainFile(path);
-    return {};
-}
-
 bool Exists(const fs::path& path) {
     std::error_code ec;
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
@@ -81,10 +67,8 @@ struct GameStarts {
 };
 
 std::optional<GameStarts> FindGameStarts(const fs::path& path, std::size_t step) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(path, ec))) return std::nullopt;
-    std::ifstream in(path, std::ios::in | std::ios::binary);
-    if (!in.is_open()) return std::nullopt;
+    std::ifstream in;
+    if (!OpenForReading(path, in)) return std::nullopt;
     static constexpr char Head[] = "game: ";
     constexpr std::size_t HeadLength = sizeof Head - 1;
     GameStarts out;
@@ -206,7 +190,7 @@ namespace {
 std::optional<ArchiveMove> ReadNote(const fs::path& marker, std::error_code& ec) {
     ec.clear();
     if (!Exists(marker)) return std::nullopt;
-    if ((ec = Refusal(marker))) return std::nullopt;
+    if ((ec = RefusedFile(marker))) return std::nullopt;
     // Far longer than any note; a longer file is no note of ours.
     const auto bytes = ReadFileStart(marker, 256);
     if (!bytes) {
@@ -237,7 +221,7 @@ std::error_code FinishArchiveMove(const RecordFiles& files) {
     if (record == move->recordLength && archive > move->archiveLength) {
         // The record still holds every game: what the archive gained since
         // the note was written is a part of them, cut off again.
-        if ((ec = Refusal(files.archive)) || (ec = CheckWritable(files.archive))) return ec;
+        if ((ec = RefusedFile(files.archive)) || (ec = CheckWritable(files.archive))) return ec;
         Before(ArchiveWrite::CutBack);
         fs::resize_file(files.archive, move->archiveLength, ec);
         if (ec) return ec;
@@ -260,7 +244,7 @@ std::error_code ArchiveOldGames(const RecordFiles& files, std::size_t cap, std::
     if (Exists(files.marker))
         if (std::error_code ec = FinishArchiveMove(files)) return ec;
     for (const fs::path* p : {&files.record, &files.archive, &files.marker})
-        if (std::error_code ec = Refusal(*p)) return ec;
+        if (std::error_code ec = RefusedFile(*p)) return ec;
     const std::optional<GameStarts> found = FindGameStarts(files.record, step);
     if (!found || found->starts.size() <= cap) return {};
     const std::size_t moving = found->starts.size() - cap;

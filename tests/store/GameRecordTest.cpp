@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/GameSetup.h"
+#include "store/BinaryFile.h"
 #include "store/GameRecord.h"
 #include "store/GameRecorder.h"
 #include "store/RecordArchive.h"
