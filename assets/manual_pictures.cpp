@@ -26,6 +26,7 @@
 #include "display/ColorsPreview.h"
 #include "display/Colours.h"
 #include "flow/Game.h"
+#include "flow/HistoryText.h"
 #include "flow/Phase.h"
 #include "flow/TypedInput.h"
 #include "game/GameResult.h"

@@ -14,7 +14,7 @@ declare -A allowed=(
     [ui]="game platform"
     [ai]="game platform"
     [display]="ui game platform"
-    [store]="ui game platform"
+    [store]="game platform"
     [flow]="ui ai display store game platform"
     [tools]="ai store game platform"
     [qt]="flow ui ai display store game platform"
@@ -71,7 +71,8 @@ done
 
 if [ "$status" -ne 0 ]; then
     echo "Allowed: platform -> none; game -> platform; ui, ai -> game, platform;" \
-         "display, store -> ui, game, platform; flow -> every core folder;" \
+         "display -> ui, game, platform; store -> game, platform;" \
+         "flow -> every core folder;" \
          "tools -> ai, store, game, platform; qt -> all but tools." >&2
 fi
 exit "$status"

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/ColourTable.h"
+#include "game/ColourTable.h"
 
 namespace lodrin {
 

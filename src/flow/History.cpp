@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "flow/Context.h"
+#include "flow/HistoryText.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "store/GameRecord.h"

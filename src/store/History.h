@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the history window shows of a user's game record and how it exports:
-// rows and texts from the games, and the match file written for the games
-// chosen. The window itself and its messages are the flow's (flow/History).
+// The games of a user's record that the history window lists, and the match
+// file written for the games chosen. The window, its rows and texts and its
+// messages are the flow's (flow/History, flow/HistoryText).
 
 #include <filesystem>
 #include <string>
@@ -10,17 +10,8 @@
 #include <vector>
 
 #include "store/GameRecord.h"
-#include "ui/frmHistory.h"
 
 namespace lodrin {
-
-// A game as the history window shows and copies it: a heading, the moves
-// one a line with the players' names, and the result.
-std::string GameAsText(const GameRecord& game, const std::string& human);
-// "You won", "I gammoned you", "Suspended", "Not finished".
-std::string ResultText(const GameRecord& game);
-// The rows of the games, newest first.
-std::vector<HistoryRow> HistoryRows(const std::vector<GameRecord>& games, const std::string& human);
 
 // The games the history lists, the archive's oldest games first and then the
 // record's, as far as each file could be read; `damaged` names each file of

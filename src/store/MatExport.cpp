@@ -6,7 +6,7 @@
 
 #include "game/GameSetup.h"
 #include "game/StandardPlays.h"
-#include "ui/frmUName.h"
+#include "game/UserName.h"
 
 namespace lodrin {
 

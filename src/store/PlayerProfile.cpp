@@ -41,7 +41,7 @@ constexpr FileName kFileNames[] = {
 // "ThreeD" / "Sound" is the 3-D switch of a player named Sound and was the
 // sound switch of a player named ThreeD. Such a place is told by its value,
 // and left alone when the value could be either.
-enum class Meaning { SingleSpeed, ThreeD, Level, BoardSize, Switch, Toolbar };
+enum class Meaning { SingleSpeed, ThreeD, Level, BoardSize, Switch, Toolbar, None };
 
 struct Place {
     std::string section;
@@ -78,13 +78,16 @@ bool Fits(Meaning meaning, const std::string& v) {
             return ParseInt(v).has_value();
         case Meaning::Toolbar:
             return v.find(',') != std::string::npos;
+        case Meaning::None:
+            break;
     }
     return false;
 }
 
 // The program's own settings of a player, by their names in the profile's
 // section, with where older versions kept them: a key of the player's own
-// section, or the player's name in a section of the setting's.
+// section, or the player's name in a section of the setting's. A setting
+// no older version had is Meaning::None: it has no older place.
 struct OwnSetting {
     const char* name;
     Meaning meaning;
@@ -187,6 +190,7 @@ std::string PlayerProfile::GetOwn(const char* setting, const std::string& fallba
     const std::string key = name_ + "." + setting;
     const std::string stored = Get(ProfileSection, key, kAbsent);
     if (stored != kAbsent) return stored;
+    if (s->meaning == Meaning::None) return fallback;
     // Where an older version kept it: moved here on the first read.
     const Place old = OldPlace(*s, name_);
     const std::string v = settings_.GetSetting(AppName, old.section, old.key, kAbsent);
@@ -358,6 +362,7 @@ UserDeletion PlayerProfile::Delete(const std::string& currentUser, bool recorded
         DeleteIfItIs(settings_, {SpeedSection, name_}, Meaning::SingleSpeed);
         for (const OwnSetting* s : kOwnSettings) {
             DeleteSetting(settings_, ProfileSection, name_ + "." + s->name);
+            if (s->meaning == Meaning::None) continue;
             if (s == &kToolbar && !IsStoreSectionName(name_)) continue;
             DeleteIfItIs(settings_, OldPlace(*s, name_), s->meaning);
         }

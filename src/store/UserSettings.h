@@ -11,9 +11,9 @@
 #include <string>
 #include <system_error>
 
+#include "game/ColourTable.h"
+#include "game/PreferenceChoices.h"
 #include "store/BinaryFile.h"
-#include "ui/ColourTable.h"
-#include "ui/frmPreferences.h"
 
 namespace lodrin {
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <functional>
 
+#include "game/ColourTable.h"
 #include "platform/Canvas.h"
-#include "ui/ColourTable.h"
 #include "ui/Form.h"
 
 namespace lodrin {

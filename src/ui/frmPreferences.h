@@ -8,21 +8,10 @@
 #include <functional>
 
 #include "game/Level.h"
+#include "game/PreferenceChoices.h"
 #include "ui/Form.h"
 
 namespace lodrin {
-
-// The choices of the preferences dialog, as its option buttons and check
-// boxes hold them. The defaults file keeps the first four; the level is kept
-// in the settings store.
-struct PreferenceChoices {
-    bool LighterPieces = false;        // optWhite selected, else optBlack
-    bool CounterClockwise = false;     // optCounter selected, else optClock
-    bool Doubling = true;              // chkDoubling checked
-    bool DefeatDoubles = false;        // chkDefeatDoubles checked
-    Level Opponent = Level::Standard;  // optExpert selected, else optStandard
-    bool operator==(const PreferenceChoices&) const = default;
-};
 
 class frmPreferences : public Form {
 public:

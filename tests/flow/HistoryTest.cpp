@@ -11,6 +11,7 @@
 #include "support/FileHelpers.h"
 #include "support/RandomGames.h"
 #include "support/TestRig.h"
+#include "ui/frmHistory.h"
 
 namespace lodrin::test {
 namespace {

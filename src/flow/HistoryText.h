@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the history window shows of the recorded games: a row for each game
+// and the game's moves as text.
+
+#include <string>
+#include <vector>
+
+#include "store/GameRecord.h"
+#include "ui/frmHistory.h"
+
+namespace lodrin {
+
+// A game as the history window shows and copies it: a heading, the moves
+// one a line with the players' names, and the result.
+std::string GameAsText(const GameRecord& game, const std::string& human);
+// "You won", "I gammoned you", "Suspended", "Not finished".
+std::string ResultText(const GameRecord& game);
+// The rows of the games, newest first.
+std::vector<HistoryRow> HistoryRows(const std::vector<GameRecord>& games, const std::string& human);
+
+}  // namespace lodrin
