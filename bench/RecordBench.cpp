@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "flow/HistoryText.h"
 #include "store/GameRecorder.h"
 #include "store/History.h"
 #include "store/RecordArchive.h"
