@@ -21,12 +21,18 @@ std::string TypedMovePrompt();
 // with examples.
 std::string TypedMoveErrorMessage(const TypedMove& move);
 
+// The message for a typed move the rules refuse: the step, why, and where
+// it depends on the dice, the dice still to play ("6/4 moves 2; the die
+// left to play is 1.").
+std::string TypedRefusalMessage(const TypedPlan& plan);
+
 // Plays judged steps on the board as the human's: each piece glides (the
 // pointer left alone), then its step is played as a gesture's is.
 void PlayTypedSteps(Context& ctx, const std::vector<PlannedStep>& steps);
 
 // The command mnuTypeMove, offered while the board takes the human's steps:
-// asks for the move and plays it, or shows why not.
+// asks for the move and plays it, or shows why not and asks again with the
+// text as typed, the cursor where the step that failed begins.
 void TypeMoveCommand(Context& ctx);
 
 }  // namespace lodrin

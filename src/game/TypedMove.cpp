@@ -44,10 +44,13 @@ std::optional<int> ReadCount(std::string_view s, std::size_t& at) {
 }
 
 // Reads one token: a step or a chain of steps, with an optional count;
-// appends its steps. False when the token is not in the notation.
-bool ReadToken(std::string_view token, std::vector<TypedStep>& steps) {
+// appends its steps and, in `where`, where each starts (`base` is the
+// token's place in the text). False when the token is not in the notation.
+bool ReadToken(std::string_view token, std::size_t base, std::vector<TypedStep>& steps,
+               std::vector<std::size_t>& where) {
     std::size_t at = 0;
     const std::size_t first = steps.size();
+    std::size_t stepAt = 0;
     std::optional<int> from = ReadPlace(token, at);
     if (!from || *from == TypedOff) return false;
     do {
@@ -56,6 +59,7 @@ bool ReadToken(std::string_view token, std::vector<TypedStep>& steps) {
         // Only the last place of a chain may be off, and the bar is never a
         // target.
         if (*from == TypedOff) return false;
+        const std::size_t toAt = at;
         std::optional<int> to = ReadPlace(token, at);
         if (!to || *to == TypedBar) return false;
         TypedStep step{*from, *to, 1, false};
@@ -64,6 +68,8 @@ bool ReadToken(std::string_view token, std::vector<TypedStep>& steps) {
             ++at;
         }
         steps.push_back(step);
+        where.push_back(base + stepAt);
+        stepAt = toAt;
         from = to;
     } while (at < token.size() && token[at] == '/');
     if (at < token.size()) {
@@ -86,6 +92,7 @@ TypedMove ParseTypedMove(std::string_view text) {
         if (at >= text.size()) break;
         std::size_t end = at;
         while (end < text.size() && !IsBlank(text[end])) ++end;
+        const std::size_t start = at;
         const std::string_view token = text.substr(at, end - at);
         at = end;
         // A count written apart, "13/7 (2)", belongs to the step before it.
@@ -103,10 +110,12 @@ TypedMove ParseTypedMove(std::string_view text) {
             }
         }
         const std::size_t before = move.steps.size();
-        if (!ReadToken(token, move.steps)) {
+        if (!ReadToken(token, start, move.steps, move.at)) {
             move.steps.clear();
+            move.at.clear();
             move.error = TypedMoveError::BadStep;
             move.badToken = std::string(token);
+            move.badAt = start;
             return move;
         }
         lastTokenStart = before;

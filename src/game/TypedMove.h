@@ -35,8 +35,12 @@ enum class TypedMoveError {
 
 struct TypedMove {
     std::vector<TypedStep> steps;  // in the order typed; a chain is split into its steps
+    // Where each step starts in the text, in bytes: its token's first
+    // character, or for a later step of a chain the place it starts from.
+    std::vector<std::size_t> at;
     TypedMoveError error = TypedMoveError::None;
-    std::string badToken;  // the first part that could not be read
+    std::string badToken;   // the first part that could not be read
+    std::size_t badAt = 0;  // where it starts in the text
     bool Ok() const { return error == TypedMoveError::None; }
 };
 

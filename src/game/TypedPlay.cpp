@@ -60,12 +60,19 @@ StepVerdict PlayCombinedEitherWay(GameState& sim, int from, int distance, bool o
 TypedPlan PlanTypedMove(const GameState& g, const std::vector<TypedStep>& typed) {
     TypedPlan plan;
     GameState sim = g;
-    for (const TypedStep& t : typed) {
+    for (std::size_t index = 0; index < typed.size(); ++index) {
+        const TypedStep& t = typed[index];
+        int piece = 0;
+        GameState before = sim;
         auto refuse = [&](StepVerdict why, int largerDie = 0) {
             plan.steps.clear();
             plan.refusal = why;
             plan.refused = t;
+            plan.refusedAt = index;
+            plan.refusedPiece = piece;
             plan.largerDie = largerDie;
+            plan.before = before.Board;
+            plan.diceLeft = before.DiceToPlay;
             return plan;
         };
         const bool fromBar = t.from == TypedBar;
@@ -76,6 +83,8 @@ TypedPlan PlanTypedMove(const GameState& g, const std::vector<TypedStep>& typed)
         // the pieces picked up for one gesture do.
         DiceToPlay marking = sim.DiceToPlay;
         for (int k = 0; k < t.count; ++k) {
+            piece = k;
+            before = sim;
             HumanStep step{from, t.to, 0, fromBar, false};
             int recordTo = t.to;
             if (t.to == TypedOff && !fromBar) {
@@ -97,11 +106,13 @@ TypedPlan PlanTypedMove(const GameState& g, const std::vector<TypedStep>& typed)
                 const StepVerdict sub =
                     PlayCombinedEitherWay(sim, from, step.distance, false, plan.steps);
                 if (sub != StepVerdict::Allowed) return refuse(sub);
-            } else if (step.toBins && v == StepVerdict::WrongDistance &&
-                       PlayCombinedEitherWay(sim, from, from, true, plan.steps) ==
-                           StepVerdict::Allowed) {
+            } else if (step.toBins && v == StepVerdict::WrongDistance) {
                 // "8/off" over several dice: the dice one after another, the
-                // last bearing the piece off.
+                // last bearing the piece off. Refused, it is a distance no
+                // dice give, unless a closed point stood on every way.
+                const StepVerdict sub = PlayCombinedEitherWay(sim, from, from, true, plan.steps);
+                if (sub == StepVerdict::Blocked) return refuse(sub);
+                if (sub != StepVerdict::Allowed) return refuse(v);
             } else {
                 // A step that goes nowhere says nothing on the board; typed,
                 // it is a distance no die gives.

@@ -28,11 +28,17 @@ struct PlannedStep {
 struct TypedPlan {
     std::vector<PlannedStep> steps;  // the board's steps, when nothing is refused
     // Allowed, or the rule's verdict on the first step refused (a step that
-    // goes nowhere counts as a wrong distance); the flow shows it with the
-    // board's message.
+    // goes nowhere counts as a wrong distance, a step off the board closed
+    // on every way as blocked); the flow tells the player why.
     StepVerdict refusal = StepVerdict::Allowed;
-    TypedStep refused;  // the typed step refused
-    int largerDie = 0;  // for LargerDieFirst
+    TypedStep refused;          // the typed step refused
+    std::size_t refusedAt = 0;  // its index among the typed steps
+    int refusedPiece = 0;       // which of its `count` pieces, from 0
+    int largerDie = 0;          // for LargerDieFirst
+    // The board and the dice still to play as that piece was about to move,
+    // the earlier steps played: what a message about it describes.
+    Position before;
+    DiceToPlay diceLeft;
     bool Ok() const { return refusal == StepVerdict::Allowed; }
 };
 

@@ -5,6 +5,7 @@
 // use a fake that records every call and answers boxes from a script.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,6 +45,9 @@ struct FloatingPiece {
 // end without ending itself.
 struct ProgramEnded {};
 
+// An input box's cursor that selects the whole text instead.
+inline constexpr std::size_t InputTextSelected = std::string::npos;
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -58,11 +62,13 @@ public:
 
     // The same box with its top left corner at `topLeft` on the screen, as
     // far as the window system lets a box be placed and the screen has room:
-    // for a box that must leave part of the window in view.
+    // for a box that must leave part of the window in view. The text cursor
+    // stands `cursor` bytes into defaultText, nothing selected, or with
+    // InputTextSelected the whole text is selected, as in InputBox.
     virtual std::optional<std::string> InputBoxAt(const std::string& prompt,
                                                   const std::string& title,
                                                   const std::string& defaultText,
-                                                  ScreenPoint /*topLeft*/) {
+                                                  ScreenPoint /*topLeft*/, std::size_t /*cursor*/) {
         return InputBox(prompt, title, defaultText);
     }
 

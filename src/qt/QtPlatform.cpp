@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -191,8 +192,8 @@ std::optional<std::string> QtPlatform::InputBox(const std::string& prompt, const
 std::optional<std::string> QtPlatform::InputBoxAt(const std::string& prompt,
                                                   const std::string& title,
                                                   const std::string& defaultText,
-                                                  lodrin::ScreenPoint topLeft) {
-    return AskText(prompt, title, defaultText, QLineEdit::Normal, topLeft);
+                                                  lodrin::ScreenPoint topLeft, std::size_t cursor) {
+    return AskText(prompt, title, defaultText, QLineEdit::Normal, topLeft, cursor);
 }
 
 std::optional<std::string> QtPlatform::PasswordBox(const std::string& prompt,
@@ -203,7 +204,8 @@ std::optional<std::string> QtPlatform::PasswordBox(const std::string& prompt,
 std::optional<std::string> QtPlatform::AskText(const std::string& prompt, const std::string& title,
                                                const std::string& defaultText,
                                                QLineEdit::EchoMode echo,
-                                               std::optional<lodrin::ScreenPoint> topLeft) {
+                                               std::optional<lodrin::ScreenPoint> topLeft,
+                                               std::size_t cursor) {
     QInputDialog dialog(Parent());
     dialog.setFont(DialogFont(8.25, false, DialogTwipsPerPixel(Parent())));
     dialog.setWindowTitle(Title(title));
@@ -218,6 +220,20 @@ std::optional<std::string> QtPlatform::AskText(const std::string& prompt, const 
         dialog.adjustSize();
         place.emplace(dialog, QPoint(topLeft->x, topLeft->y));
         place->Place();
+    }
+    if (cursor != lodrin::InputTextSelected) {
+        // The box selects its whole text as it shows: the cursor is placed
+        // once it has shown, at the character the byte offset begins.
+        const qsizetype at =
+            QString::fromUtf8(defaultText.data(),
+                              static_cast<qsizetype>(std::min(cursor, defaultText.size())))
+                .size();
+        QTimer::singleShot(0, &dialog, [&dialog, at] {
+            if (auto* line = dialog.findChild<QLineEdit*>()) {
+                line->deselect();
+                line->setCursorPosition(static_cast<int>(at));
+            }
+        });
     }
     if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();

@@ -93,7 +93,7 @@ public:
                                         const std::string& defaultText) override;
     std::optional<std::string> InputBoxAt(const std::string& prompt, const std::string& title,
                                           const std::string& defaultText,
-                                          lodrin::ScreenPoint topLeft) override;
+                                          lodrin::ScreenPoint topLeft, std::size_t cursor) override;
     void ShowModal(lodrin::WindowModel& window) override;
     void ShowModeless(lodrin::WindowModel& window) override;
     int TextWidth(const std::string& text, double points, bool bold) override;
@@ -125,7 +125,8 @@ private:
     // or with its top left corner at a place on the screen.
     std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
                                        const std::string& defaultText, QLineEdit::EchoMode echo,
-                                       std::optional<lodrin::ScreenPoint> topLeft = std::nullopt);
+                                       std::optional<lodrin::ScreenPoint> topLeft = std::nullopt,
+                                       std::size_t cursor = lodrin::InputTextSelected);
 
     lodrin::SettingsStore& settings_;
     QtPlayerLocks locks_;

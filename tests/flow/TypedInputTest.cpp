@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Moves typed on the keyboard: each is played as the same steps dragged on
 // the board would be (the same board, steps for Undo, dice, messages and
-// controls), refused whole with the board's own message, or not read.
+// controls), or refused whole with a message that says which step and why,
+// or not read; refused or not read, the line is asked again as typed.
 
 #include <gtest/gtest.h>
 
@@ -148,14 +149,19 @@ TEST(TypedMove, PlaysAsTheSameStepsDragged) {
         for (const Drag& d : c.drags) dragged.Drag(d.from, d.to);
 
         const bool refused = !dragged.rig.platform.messages.empty();
-        EXPECT_EQ(typed.Messages(), dragged.Messages());
         if (refused) {
+            // One box, the program's own with the warning icon; what it
+            // says is the typed move's (below).
+            ASSERT_EQ(typed.rig.platform.messages.size(), 1u);
+            EXPECT_EQ(typed.rig.platform.messages[0].title, "Lodrin");
+            EXPECT_EQ(typed.rig.platform.messages[0].icon, MsgIcon::Warning);
             // Whole or not at all: the board, the steps and the dice as rolled.
             EXPECT_EQ(typed.rig.g.Board, c.board);
             EXPECT_TRUE(typed.Moves().empty());
             EXPECT_FALSE(typed.rig.main.cmdAbort.Enabled());
             continue;
         }
+        EXPECT_EQ(typed.Messages(), dragged.Messages());
         EXPECT_EQ(typed.rig.g.Board, dragged.rig.g.Board);
         EXPECT_EQ(typed.Moves(), dragged.Moves());
         EXPECT_EQ(typed.rig.g.DiceToPlay, dragged.rig.g.DiceToPlay);
@@ -221,8 +227,8 @@ TEST(TypedMove, AStepOverSeveralDicePlaysAsItsSingleSteps) {
         EXPECT_EQ(combined.rig.g.DiceToPlay, single.rig.g.DiceToPlay);
         EXPECT_NE(combined.rig.g.Board, c.board);
     }
-    // Refused with the board's one message, and nothing played: a piece that
-    // the dice do not carry off, a point closed on the way, bearing off
+    // Refused with one message that says why, and nothing played: a piece
+    // that the dice do not carry off, a point closed on the way, bearing off
     // before every piece is home, and more dice than were rolled.
     const Position blocked =
         MakeBoard({{8, 1, Human}, {6, 4, Human}, {5, 2, Computer}, {3, 2, Computer}});
@@ -231,14 +237,25 @@ TEST(TypedMove, AStepOverSeveralDicePlaysAsItsSingleSteps) {
         const char* typed;
         Position board;
         int die1, die2;
+        const char* text;
     };
     const Refusal refusals[] = {
-        {"8/off", lastOutside, 1, 2},
-        {"8/off", blocked, 3, 5},
-        {"9/off", outside, 5, 4},
-        {"8/off", eightAndHome, 1, 6},
-        {"8/off", eightAndHome, 3, 3},        // from 2 with a 3 while 6 holds pieces
-        {"8/off 6/off", eightAndHome, 3, 5},  // the dice are used up
+        {"8/off", lastOutside, 1, 2,
+         "8/off: no die left to play bears this piece off; the dice left to play are 1 and 2."},
+        {"8/off", blocked, 3, 5,
+         "8/off: every way it could go stops on a point held by my pieces; the dice left to play "
+         "are 3 and 5."},
+        {"9/off", outside, 5, 4,
+         "9/off: pieces are borne off only once all your pieces are in your home board."},
+        {"8/off", eightAndHome, 1, 6,
+         "8/off: no die left to play bears this piece off; the dice left to play are 1 and 6."},
+        // From 2 with a 3 while 6 holds pieces.
+        {"8/off", eightAndHome, 3, 3,
+         "8/off: no die left to play bears this piece off; the dice left to play are 3, 3, 3 "
+         "and 3."},
+        // The dice are used up.
+        {"8/off 6/off", eightAndHome, 3, 5,
+         "6/off: no die left to play bears this piece off; all the dice are played."},
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(std::string(r.typed) + " with " + std::to_string(r.die1) +
@@ -247,38 +264,61 @@ TEST(TypedMove, AStepOverSeveralDicePlaysAsItsSingleSteps) {
         s.Roll(r.board, r.die1, r.die2);
         s.Type(r.typed);
         ASSERT_EQ(s.rig.platform.messages.size(), 1u);
-        EXPECT_EQ(s.rig.platform.messages[0].text, "Piece cannot be moved that distance!");
+        EXPECT_EQ(s.rig.platform.messages[0].text, r.text);
         EXPECT_EQ(s.rig.g.Board, r.board);
         EXPECT_TRUE(s.Moves().empty());
     }
 }
 
-TEST(TypedMove, RefusalsNameTheBoardsRule) {
+// A typed move refused says which step, why, and where the dice decide it
+// the dice still to play; then the line opens again with the text as typed,
+// the cursor where the step refused begins. The mouse keeps the board's own
+// short messages.
+TEST(TypedMove, ARefusalNamesTheStepAndWhyAndAsksAgain) {
     struct Case {
         const char* typed;
         Position board;
         int die1, die2;
-        const char* title;
         const char* text;
+        std::size_t cursor;  // where the step refused begins
     };
     const Position start = StartingPosition();
+    const Position onTheBar =
+        MakeBoard({{22, 1, Computer}, {6, 5, Human}, {8, 3, Human}, {13, 5, Human}}, 0, 2);
+    const Position barAndOne =
+        MakeBoard({{22, 1, Computer}, {6, 5, Human}, {8, 3, Human}, {13, 5, Human}}, 0, 1);
+    const Position sixOnNineteen = MakeBoard({{24, 1, Human},
+                                              {23, 1, Human},
+                                              {13, 5, Human},
+                                              {6, 8, Human},
+                                              {19, 6, Computer},
+                                              {12, 9, Computer}});
+    const Position heldNineteen = MakeBoard({{19, 2, Computer}, {6, 5, Human}}, 0, 1);
+    const Position twoOnThirteen = MakeBoard({{13, 2, Human}, {6, 5, Human}});
     const Case cases[] = {
-        {"7/4", start, 3, 1, "Lodrin", "No piece there to move!"},
-        {"bar/22", start, 3, 1, "Lodrin", "No piece there to move!"},
-        {"12/9", start, 3, 1, "Lodrin", "Not your piece to move!"},
-        {"8/3", start, 3, 1, "Lodrin", "Piece cannot be moved that distance!"},
-        {"24/19", start, 5, 2, "Lodrin", "Piece cannot be moved that distance!"},
-        // Over both dice from an empty point: one box, where the drag gives
-        // two.
-        {"7/3", start, 3, 1, "Lodrin", "No piece there to move!"},
-        {"10/3", start, 5, 2, "Lodrin", "No piece there to move!"},
-        // A later step from an empty point: the earlier step is not played.
-        {"8/5 7/4", start, 3, 1, "Lodrin", "No piece there to move!"},
-        // Steps beyond the dice rolled.
-        {"8/5 6/5 6/5", start, 3, 1, "Lodrin", "Piece cannot be moved that distance!"},
-        {"24/22", OnlyTheLargerDie(), 6, 2, "Illegal Move",
-         "You cannot use the smaller roll when the larger roll (6) can be used instead. Click "
-         "'Undo' then use the 6."},
+        {"13/9 6/4", start, 4, 1, "6/4 moves 2; the die left to play is 1.", 5},
+        {"24/20 23/19 13/9(2)", sixOnNineteen, 4, 4, "23/19: point 19 is held by my pieces.", 6},
+        {"24/19", start, 5, 2, "24/19: point 19 is held by my pieces.", 0},
+        {"8/3", start, 3, 1, "8/3 moves 5; the dice left to play are 3 and 1.", 0},
+        {"13/5  6/5", start, 4, 4, "6/5 moves 1; the dice left to play are 4 and 4.", 6},
+        {"8/5 6/5 6/5", start, 3, 1, "6/5 moves 1; all the dice are played.", 8},
+        {"7/4", start, 3, 1, "7/4: you have no piece on point 7.", 0},
+        {"10/3", start, 5, 2, "10/3: you have no piece on point 10.", 0},
+        {"8/5 7/4", start, 3, 1, "7/4: you have no piece on point 7.", 4},
+        {"bar/22", start, 3, 1, "bar/22: you have no piece on the bar.", 0},
+        {"13/9(3)", twoOnThirteen, 4, 4, "13/9(3): you have only 2 pieces on point 13.", 0},
+        {"12/9", start, 3, 1, "12/9: point 12 holds my pieces, not yours.", 0},
+        {"6/9", start, 3, 1, "6/9: your pieces move from higher points to lower ones.", 0},
+        {"13/30", start, 3, 1, "13/30: there is no point 30.", 0},
+        {"24/18/15", start, 6, 6, "18/15 moves 3; the dice left to play are 6, 6 and 6.", 3},
+        {"24/18 18/15 13/8", start, 6, 3, "13/8 moves 5; all the dice are played.", 12},
+        {"13/8", onTheBar, 3, 5, "13/8: your pieces on the bar must enter first.", 0},
+        {"13/8", barAndOne, 3, 5, "13/8: your piece on the bar must enter first.", 0},
+        {"bar/19", heldNineteen, 6, 6, "bar/19: point 19 is held by my pieces.", 0},
+        {"24/22", OnlyTheLargerDie(), 6, 2,
+         "24/22: only one of the dice can be played, and then it must be the larger, 6; the dice "
+         "left to play are 6 and 2.",
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -286,12 +326,51 @@ TEST(TypedMove, RefusalsNameTheBoardsRule) {
         s.Roll(c.board, c.die1, c.die2);
         s.Type(c.typed);
         ASSERT_EQ(s.rig.platform.messages.size(), 1u);
-        EXPECT_EQ(s.rig.platform.messages[0].title, c.title);
+        EXPECT_EQ(s.rig.platform.messages[0].title, "Lodrin");
         EXPECT_EQ(s.rig.platform.messages[0].text, c.text);
         EXPECT_EQ(s.rig.platform.messages[0].icon, MsgIcon::Warning);
         EXPECT_EQ(s.rig.g.Board, c.board);
         EXPECT_TRUE(s.Moves().empty());
+        // Asked again (and cancelled here) with the text and the cursor.
+        ASSERT_EQ(s.rig.platform.inputs.size(), 2u);
+        EXPECT_EQ(s.rig.platform.inputs[0].defaultText, "");
+        EXPECT_EQ(s.rig.platform.inputs[1].defaultText, c.typed);
+        EXPECT_EQ(s.rig.platform.inputs[1].cursor, c.cursor);
+        EXPECT_EQ(s.rig.platform.inputs[1].title, "Lodrin [Type Move]");
     }
+    // The "24/19" and "13/9 6/4" on the board: the board's messages, as before.
+    Side dragged;
+    dragged.Roll(start, 5, 2);
+    dragged.Drag(24, 19);
+    Side twoAndFour;
+    twoAndFour.Roll(start, 4, 1);
+    twoAndFour.Drag(13, 9);
+    twoAndFour.Drag(6, 4);
+    EXPECT_EQ(dragged.Messages(),
+              std::vector<std::string>{"Lodrin|Piece cannot be moved that distance!"});
+    EXPECT_EQ(twoAndFour.Messages(),
+              std::vector<std::string>{"Lodrin|Piece cannot be moved that distance!"});
+}
+
+// Asked again, the move mended plays; text that cannot be read is asked
+// again too, the cursor on the part not read.
+TEST(TypedMove, AMoveMendedAfterARefusalPlays) {
+    Side s;
+    s.Roll(StartingPosition(), 4, 1);
+    s.rig.platform.inputAnswers = {"13/9 6/4", "13/9 6/5"};
+    RunCommand(s.rig.ctx, CommandId::mnuTypeMove, CommandSource::Menu);
+    EXPECT_EQ(s.rig.platform.messages.size(), 1u);
+    EXPECT_EQ(s.Moves(), (std::vector<MoveEntry>{{13, 9}, {6, 5}}));
+    EXPECT_EQ(s.rig.platform.inputs.size(), 2u);
+
+    Side t;
+    t.Roll(StartingPosition(), 4, 1);
+    t.rig.platform.inputAnswers = {"13/9 6-5", "13/9 6/5"};
+    RunCommand(t.rig.ctx, CommandId::mnuTypeMove, CommandSource::Menu);
+    ASSERT_EQ(t.rig.platform.inputs.size(), 2u);
+    EXPECT_EQ(t.rig.platform.inputs[1].defaultText, "13/9 6-5");
+    EXPECT_EQ(t.rig.platform.inputs[1].cursor, 5u);
+    EXPECT_EQ(t.Moves(), (std::vector<MoveEntry>{{13, 9}, {6, 5}}));
 }
 
 TEST(TypedMove, EachPieceGlidesBeforeItsStepIsPlayed) {
@@ -349,7 +428,7 @@ TEST(TypedMove, ALaterStepRefusedTakesNothingFromTheEarlierOnes) {
     s.Roll(start, 3, 1);
     s.Type("8/5 6/2");  // 8/5 is legal on its own
     ASSERT_EQ(s.rig.platform.messages.size(), 1u);
-    EXPECT_EQ(s.rig.platform.messages[0].text, "Piece cannot be moved that distance!");
+    EXPECT_EQ(s.rig.platform.messages[0].text, "6/2 moves 4; the die left to play is 1.");
     EXPECT_EQ(s.rig.g.Board, start);
     EXPECT_TRUE(s.Moves().empty());
     EXPECT_EQ(s.rig.g.DiceToPlay.Slot(1).Used, false);

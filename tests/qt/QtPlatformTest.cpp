@@ -152,12 +152,57 @@ TEST_F(QtPlatformTest, InputBoxAtOpensAtItsPlaceOnTheScreen) {
         PressKey(d, Qt::Key_Escape);
     };
     WhenDialogShows(platform, note);
-    platform.InputBoxAt("Your move:", "Lodrin", "", {room.left() + 30, room.top() + 40});
+    platform.InputBoxAt("Your move:", "Lodrin", "", {room.left() + 30, room.top() + 40},
+                        InputTextSelected);
     EXPECT_EQ(opened, room.topLeft() + QPoint(30, 40));
 
     WhenDialogShows(platform, note);
-    platform.InputBoxAt("Your move:", "Lodrin", "", {room.right() - 5, room.bottom() - 5});
+    platform.InputBoxAt("Your move:", "Lodrin", "", {room.right() - 5, room.bottom() - 5},
+                        InputTextSelected);
     EXPECT_EQ(opened, QPoint(room.right() + 1 - size.width(), room.bottom() + 1 - size.height()));
+}
+
+// A box asked again with the text typed before keeps it whole, the cursor
+// at the character asked for (counted in the text's bytes), nothing
+// selected; without a cursor the whole text is selected, ready to be typed
+// over.
+TEST_F(QtPlatformTest, InputBoxAtPutsTheCursorWhereAsked) {
+    struct Case {
+        std::string text;
+        std::size_t cursor;
+        int position;  // in characters
+    };
+    const Case cases[] = {
+        {"13/9 6/4", 5, 5},
+        {"13/9 6/4", 0, 0},
+        {"é 6/4", 3, 2},  // after a two-byte letter
+        {"8/5", 99, 3},   // past the end: at the end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text + " at " + std::to_string(c.cursor));
+        int position = -1;
+        bool selected = true;
+        QString shown;
+        WhenDialogShows(platform, [&](QDialog& d) {
+            auto* line = d.findChild<QLineEdit*>();
+            ASSERT_NE(line, nullptr);
+            shown = line->text();
+            position = line->cursorPosition();
+            selected = line->hasSelectedText();
+            PressKey(d, Qt::Key_Return, "\r");
+        });
+        EXPECT_EQ(platform.InputBoxAt("Your move:", "Lodrin", c.text, {0, 0}, c.cursor), c.text);
+        EXPECT_EQ(shown, QString::fromStdString(c.text));
+        EXPECT_EQ(position, c.position);
+        EXPECT_FALSE(selected);
+    }
+    bool selected = false;
+    WhenDialogShows(platform, [&](QDialog& d) {
+        selected = d.findChild<QLineEdit*>()->selectedText() == "24/18";
+        PressKey(d, Qt::Key_Escape);
+    });
+    platform.InputBoxAt("Your move:", "Lodrin", "24/18", {0, 0}, InputTextSelected);
+    EXPECT_TRUE(selected);
 }
 
 TEST_F(QtPlatformTest, PasswordBoxHidesTheTyping) {

@@ -45,11 +45,12 @@ std::optional<std::string> FakePlatform::InputBox(const std::string& prompt,
 std::optional<std::string> FakePlatform::InputBoxAt(const std::string& prompt,
                                                     const std::string& title,
                                                     const std::string& defaultText,
-                                                    ScreenPoint topLeft) {
+                                                    ScreenPoint topLeft, std::size_t cursorAt) {
     // Answered before the place is noted: the record is the box's own.
     const std::size_t at = inputs.size();
     auto answer = InputBox(prompt, title, defaultText);
     inputs[at].topLeft = topLeft;
+    inputs[at].cursor = cursorAt;
     return answer;
 }
 

@@ -35,8 +35,9 @@ struct InputRecord {
     std::string prompt;
     std::string title;
     std::string defaultText;
-    bool hidden = false;                 // a password box: the typing is not shown
-    std::optional<ScreenPoint> topLeft;  // where the box was asked to be
+    bool hidden = false;                     // a password box: the typing is not shown
+    std::optional<ScreenPoint> topLeft;      // where the box was asked to be
+    std::size_t cursor = InputTextSelected;  // where its text cursor was asked to stand
 };
 
 // The players' locks as sets of paths: `elsewhere` plays the locks other
@@ -112,8 +113,8 @@ public:
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     std::optional<std::string> InputBoxAt(const std::string& prompt, const std::string& title,
-                                          const std::string& defaultText,
-                                          ScreenPoint topLeft) override;
+                                          const std::string& defaultText, ScreenPoint topLeft,
+                                          std::size_t cursor) override;
     void ShowModal(WindowModel& window) override;
     void ShowModeless(WindowModel& window) override;
     void Pause(int ms) override;
