@@ -90,6 +90,24 @@ TEST(GameRecord, TheFileReadsAsAPersonWouldWriteIt) {
     EXPECT_EQ(read.games[0], g);
     EXPECT_EQ(read.games[0].FinalCube(), 2);
     EXPECT_EQ(read.games[0].MoveCount(), 4);
+    // Lines ended the other platform's way read the same.
+    std::string crlf;
+    for (char c : std::string(SampleText)) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    const RecordFileContent other = ParseRecords(crlf);
+    EXPECT_FALSE(other.damaged);
+    ASSERT_EQ(other.games.size(), 1u);
+    EXPECT_EQ(other.games[0], g);
+    // A finished game is not suspended, whatever its last line before the
+    // result; one whose last line is a suspension is.
+    GameRecord suspended = g;
+    suspended.events.push_back(Event(RecordEventKind::Suspend, Human));
+    EXPECT_FALSE(suspended.Suspended());
+    suspended.result.reset();
+    EXPECT_TRUE(suspended.Suspended());
+    EXPECT_FALSE(g.Suspended());
 }
 
 // One point is said in the singular wherever a result is written.
@@ -170,8 +188,16 @@ TEST(GameRecord, WhatCannotBeReadEndsItsGameAndTheRestIsRead) {
              good,
          2, true, false},
         {"a second board", "game: x\n" + board + board + good, 2, true, false},
-        {"a board after the opening", "game: x\nopening: computer 3, human 1\n" + board + good, 2,
-         true, false},
+        {"a board after the opening",
+         "game: x\nopening: computer 3, human 1\n" + board.substr(0, board.find('\n') + 1) + good,
+         2, true, false},
+        {"a cube of 3", "game: x\nopening: computer 3, human 1\ncomputer: takes, cube 3\n" + good,
+         2, true, false},
+        {"a cube owned by nobody",
+         "game: x\nopening: computer 3, human 1\ncomputer: takes, cube 2 owned by nobody\n" + good,
+         2, true, false},
+        {"a take without the cube",
+         "game: x\nopening: computer 3, human 1\ncomputer: takes\n" + good, 2, true, false},
         {"equal opening dice", "game: x\nopening: computer 3, human 3\n" + good, 2, true, false},
         {"no points", "game: x\nresult: human wins single, 0 points\nend\n" + good, 2, true, false},
         {"an end without a result", "game: x\nopening: computer 3, human 1\nend\n" + good, 2, true,
@@ -236,9 +262,11 @@ TEST(GameRecorder, WritesEachLineAsItHappensAndReadsBackTheGame) {
     EXPECT_EQ(read->games[0], expected);
     EXPECT_EQ(rec.Board(), *ReplayRecord(expected));
 
-    // A second game follows the first; both stay.
+    // A second game follows the first, after an empty line; both stay.
     EXPECT_EQ(rec.BeginGame(r.Header()), "");
     EXPECT_EQ(ReadRecordFile(r.file)->games.size(), 2u);
+    EXPECT_NE(ReadText(r.file).find("end\n\ngame: " + r.Header().started + "\n"),
+              std::string::npos);
 }
 
 TEST(GameRecorder, ASuspendedGameCarriesOnWhenResumed) {
@@ -286,6 +314,11 @@ TEST(GameRecorder, AGameSuspendedWithoutARecordStartsAtItsPosition) {
     Position after = board;
     PlaySteps(after, Computer, {{13, 11}, {6, 5}});
     EXPECT_EQ(*ReplayRecord(g), after);
+    // The cube it resumed at is no double of this game's.
+    MoveList none;
+    rec.TurnEnded(Human, true, 3, 3, none, 2, Computer);
+    const GameRecord again = ReadRecordFile(r.file)->games.back();
+    for (const RecordEvent& e : again.events) EXPECT_NE(e.kind, RecordEventKind::Double);
 }
 
 TEST(GameRecorder, ALineCutShortIsCutOffAndReportedOnce) {
@@ -305,6 +338,9 @@ TEST(GameRecorder, ALineCutShortIsCutOffAndReportedOnce) {
     EXPECT_EQ(read->games[0], RandomGame(4));
     EXPECT_EQ(read->games[2].events.size(), 1u);
     EXPECT_EQ(ReadText(r.file).rfind(good, 0), 0u);
+    // The line cut short is gone, not run into the next.
+    EXPECT_TRUE(read->games[1].events.empty());
+    EXPECT_EQ(ReadText(r.file).find("human 6-4: 24/1\n"), std::string::npos);
 }
 
 TEST(GameRecorder, ARecordThatCannotBeReadNeverStopsTheGame) {
@@ -630,6 +666,24 @@ TEST(GameRecorder, AResumeCarriesOnOnlyTheGameItSuspended) {
              board.Pt(1).Owner = Human;
          },
          false},
+        {"a move in the record that does not play",
+         [&](GameRecorder& rec, Position& board, int&, int&) {
+             playSome(rec);
+             board = rec.Board();
+             // From the bar, where the computer has nothing.
+             ASSERT_EQ(board.Bar[Computer].Count, 0);
+             rec.Record(Event(RecordEventKind::Move, Computer, 6, 5, {{25, 19}, {25, 20}}));
+             rec.Suspended(1, Nobody);
+         },
+         false},
+        {"the record's last game damaged after the moves that reach the board",
+         [&](GameRecorder& rec, Position& board, int&, int&) {
+             playSome(rec);
+             board = rec.Board();
+             AppendToFile(rec.Path(), "human 6-4: 24/x\n");
+             rec.Suspended(1, Nobody);
+         },
+         false},
         {"another board",
          [&](GameRecorder& rec, Position& board, int&, int&) {
              playSome(rec);
@@ -659,12 +713,14 @@ TEST(GameRecorder, AResumeCarriesOnOnlyTheGameItSuspended) {
             c.play(rec, board, cube, owner);
         }
         const std::size_t before = ReadRecordFile(r.file)->games.at(0).events.size();
+        const bool damaged = ReadRecordFile(r.file)->damaged;
         GameRecorder rec(r.rig.folder, "Ann Lee");
-        EXPECT_EQ(rec.ResumeGame(r.Header(), board, cube, owner), "");
+        EXPECT_EQ(rec.ResumeGame(r.Header(), board, cube, owner),
+                  damaged ? UnreadableRecordMessage(r.file) : "");
         EXPECT_EQ(rec.Record(game.events[8]), "");
         const auto read = ReadRecordFile(r.file);
         ASSERT_TRUE(read);
-        EXPECT_FALSE(read->damaged);
+        EXPECT_EQ(read->damaged, damaged);
         ASSERT_EQ(read->games.size(), c.carriesOn ? 1u : 2u);
         const GameRecord& last = read->games.back();
         if (c.carriesOn) {
@@ -679,6 +735,10 @@ TEST(GameRecorder, AResumeCarriesOnOnlyTheGameItSuspended) {
             EXPECT_EQ(last.events.size(), 1u);
         }
         EXPECT_TRUE(SameBoard(rec.Board(), *ReplayRecord(last)));
+        // The recorder holds the game as the file does.
+        if (!damaged) {
+            EXPECT_EQ(rec.Current(), last);
+        }
     }
 }
 
@@ -726,6 +786,79 @@ TEST(RecordReader, ReadsAGameAtATimeInBoundedSteps) {
     ASSERT_EQ(part->games.size(), 1u);
     EXPECT_EQ(part->games[0], RandomGame(5));
     EXPECT_TRUE(part->cutShort);
+}
+
+}  // namespace
+}  // namespace lodrin::test
+
+namespace lodrin::test {
+namespace {
+
+// A new game starts with the cube in the middle, whatever the last game's
+// cube: the first double of the game is recorded.
+TEST(GameRecorder, EachGameStartsWithTheCubeInTheMiddle) {
+    RecorderRig r;
+    GameRecorder rec(r.rig.folder, "Ann Lee");
+    rec.BeginGame(r.Header());
+    rec.Opening(3, 1);
+    MoveList none;
+    rec.TurnEnded(Computer, true, 3, 1, none, 2, Human);
+    rec.GameEnded(Computer, true, rec.Board(), 2, Human, {Computer, ResultKind::Backgammon, 6});
+    rec.BeginGame(r.Header());
+    rec.Opening(3, 1);
+    rec.TurnEnded(Computer, true, 3, 1, none, 2, Human);
+    const auto read = ReadRecordFile(r.file);
+    ASSERT_TRUE(read && read->games.size() == 2);
+    ASSERT_GE(read->games[1].events.size(), 3u);
+    EXPECT_EQ(read->games[1].events[1].kind, RecordEventKind::Double);
+    EXPECT_EQ(read->games[1].events[2].kind, RecordEventKind::Take);
+}
+
+// A move's steps are written in the order the record keeps them, whatever
+// order they were played in.
+TEST(GameRecorder, StepsAreWrittenInTheirKeptOrder) {
+    RecorderRig r;
+    GameRecorder rec(r.rig.folder, "Ann Lee");
+    rec.BeginGame(r.Header());
+    const std::vector<PlayedStep> played{{13, 9}, {24, 18}};
+    std::vector<PlayedStep> kept = played;
+    NormaliseSteps(StartingPosition(), Human, kept);
+    ASSERT_NE(kept, played);
+    rec.Record(Event(RecordEventKind::Move, Human, 6, 4, played));
+    EXPECT_EQ(ReadRecordFile(r.file)->games[0].events.back().steps, kept);
+}
+
+// A write that fails is said even when it is not the last of what one call
+// writes, and when the result is the only line written.
+TEST(GameRecorder, AFailedWriteIsSaidWhicheverLineFails) {
+    struct Case {
+        const char* what;
+        std::function<std::string(GameRecorder&)> act;
+    } cases[] = {
+        {"a turn after a double taken",
+         [](GameRecorder& rec) {
+             MoveList none;
+             return rec.TurnEnded(Computer, true, 3, 1, none, 2, Human);
+         }},
+        {"a game borne off",
+         [](GameRecorder& rec) {
+             Position home = StartingPosition();
+             for (int i = 1; i <= 24; ++i) home.Pt(i) = {};
+             home.Off[Human].Count = 15;
+             home.Pt(20) = {15, Computer};
+             return rec.GameEnded(Human, false, home, 1, Nobody, {Human, ResultKind::Gammon, 2});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecorderRig r;
+        GameRecorder rec(r.rig.folder, "Ann Lee");
+        rec.BeginGame(r.Header());
+        // Something else stands in the record's place now.
+        fs::remove(r.file);
+        fs::create_directory(r.file);
+        EXPECT_EQ(c.act(rec).rfind("Could not write to " + r.file.string(), 0), 0u);
+    }
 }
 
 }  // namespace
