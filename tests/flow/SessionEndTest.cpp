@@ -197,6 +197,57 @@ TEST(SessionEnd, EachPointOfATurnResumesWhereItStood) {
     }
 }
 
+// The opening roll with its winner, and the human's dice still rolling: the
+// next start plays on with the dice as they stood, never a new roll.
+TEST(SessionEnd, TheOpeningAndARollResumeWithTheirDice) {
+    struct Case {
+        const char* name;
+        std::deque<double> draws;
+        bool rolling;  // the session ends while the human's dice roll
+        TurnPhase resumed;
+    };
+    const std::deque<double> humanOpens = Roll(3, 5);
+    const Case cases[] = {
+        {"the human won the opening", humanOpens, false, TurnPhase::Moving},
+        {"the computer won the opening", Script(), false, TurnPhase::ToRoll},
+        {"the human's dice rolling", Script(), true, TurnPhase::Moving},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start whole;
+        whole.rig.platform.randomValues = c.draws;
+        StartGame(whole.ctx);
+        if (c.rolling) RollDiceCommand(whole.ctx);
+
+        Start ended;
+        ended.rig.platform.randomValues = c.draws;
+        int rollingPauses = 0;
+        ended.endHere = [&] {
+            if (c.rolling) return Phase(ended.ctx) == TurnPhase::Rolling && ++rollingPauses == 5;
+            return !ended.Texts().empty() && ended.Texts().back().rfind("My roll", 0) == 0;
+        };
+        try {
+            StartGame(ended.ctx);
+            if (c.rolling) RollDiceCommand(ended.ctx);
+            FAIL() << "the session did not end";
+        } catch (const ProgramEnded&) {
+        }
+
+        Start next;
+        next.StartAfter(ended);
+        EXPECT_EQ(Phase(next.ctx), c.resumed);
+        EXPECT_TRUE(SameBoard(next.g.Board, whole.g.Board));
+        EXPECT_EQ(next.g.Dice, whole.g.Dice);
+        // The record goes on with the game begun at the opening.
+        const auto record = ReadRecordFile(next.rig.folder / "Ann.REC");
+        ASSERT_TRUE(record);
+        ASSERT_EQ(record->games.size(), 1u);
+        ASSERT_FALSE(record->games[0].events.empty());
+        EXPECT_EQ(record->games[0].events[0].kind, RecordEventKind::Opening);
+        EXPECT_FALSE(record->games[0].resumedAt);
+    }
+}
+
 // The record of the game carries on through the session's end: one game,
 // suspended and resumed, finished.
 TEST(SessionEnd, TheRecordCarriesOnThroughTheKeep) {
