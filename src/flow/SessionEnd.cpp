@@ -81,8 +81,11 @@ std::optional<KeepPlan> PlanKeep(const Context& ctx, bool ending) {
             return std::nullopt;
 
         case TurnPhase::OpeningRoll: {
-            // Still rolling: the game has not begun.
-            if (!marks.openingDecided || !ending) return std::nullopt;
+            // While the dice still roll, the dice as they show are the roll
+            // (each frame is one), unless they tie and the roll goes on: the
+            // game has not begun.
+            if (!ending || g.Dice(1) == g.Dice(2) || !IsDie(g.Dice(1)) || !IsDie(g.Dice(2)))
+                return std::nullopt;
             const bool human = g.Dice(2) > g.Dice(1);
             plan.record = {TurnPhase::OpeningRoll,
                            human ? TurnPhase::Moving : TurnPhase::ComputersTurn};

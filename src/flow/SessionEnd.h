@@ -5,8 +5,8 @@
 // where it stood. At the human's roll that is the suspension; elsewhere the
 // suspended game holds the position the turn began from and a kept turn
 // (store/KeptTurn.h) beside it holds the rest:
-//   - the opening roll with its winner: the opening dice, for its winner
-//     to play (an opening still rolling keeps nothing);
+//   - the opening roll: the opening dice as they show, for their winner to
+//     play (dice that tie, to be rolled again, keep nothing);
 //   - the human's roll under way or rolled: the dice as they show, and the
 //     steps already taken;
 //   - a double waiting for its answer: asked again;

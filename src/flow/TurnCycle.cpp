@@ -92,7 +92,6 @@ void StartGame(Context& ctx) {
     g.Winner = 0;
     UpdatePipCounts(ctx);
     ctx.marks.doubleOffered = Nobody;
-    ctx.marks.openingDecided = false;
 
     if (g.SuspendedGameExists) {
         // A game kept in the middle of a turn goes on where it stood.
@@ -114,7 +113,6 @@ void StartGame(Context& ctx) {
             RollDice(ctx, Nobody);
             if (g.Dice(1) == g.Dice(2)) Pause(ctx, TieRepeatMs);
         } while (g.Dice(1) == g.Dice(2));
-        ctx.marks.openingDecided = true;
 
         const bool computerStarts = g.Dice(1) > g.Dice(2);
         ctx.platform.MessageBox("My roll: " + std::to_string(g.Dice(1)) +

@@ -3,7 +3,7 @@
 // What the turn's phase does not say of where a game stands, for keeping
 // it when the desktop session ends in the middle of a turn: a double
 // waiting for its answer, whether the computer has its dice and its move,
-// whether the opening roll has a winner, and the game as it stood before
+// and the game as it stood before
 // an excursion (the replay and the suggestion play onto the board shown).
 // The turn cycle sets them; flow/SessionEnd reads them.
 
@@ -23,8 +23,6 @@ struct TurnMarks {
     // bar and passes.
     enum class ComputerMove : std::uint8_t { NotYet, Chosen, ShutOut };
     ComputerMove computerMove = ComputerMove::NotYet;
-    // The opening roll has its winner: the dice stand.
-    bool openingDecided = false;
     // The game when the outermost excursion began.
     std::optional<GameState> beforeExcursion{};
     // The game was kept for the session manager, and the session may yet

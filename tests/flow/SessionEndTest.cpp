@@ -197,38 +197,44 @@ TEST(SessionEnd, EachPointOfATurnResumesWhereItStood) {
     }
 }
 
-// The opening roll with its winner, and the human's dice still rolling: the
-// next start plays on with the dice as they stood, never a new roll.
+// The opening roll with its winner or still rolling, and the human's dice
+// still rolling: the next start plays on with the dice as they stood, never
+// a new roll.
 TEST(SessionEnd, TheOpeningAndARollResumeWithTheirDice) {
     struct Case {
         const char* name;
         std::deque<double> draws;
-        bool rolling;  // the session ends while the human's dice roll
+        // The session ends while the dice roll: the human's, or the
+        // opening's.
+        bool rolling;
         TurnPhase resumed;
+        bool opening = false;
     };
     const std::deque<double> humanOpens = Roll(3, 5);
     const Case cases[] = {
         {"the human won the opening", humanOpens, false, TurnPhase::Moving},
         {"the computer won the opening", Script(), false, TurnPhase::ToRoll},
         {"the human's dice rolling", Script(), true, TurnPhase::Moving},
+        {"the opening still rolling", Script(), true, TurnPhase::ToRoll, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Start whole;
         whole.rig.platform.randomValues = c.draws;
         StartGame(whole.ctx);
-        if (c.rolling) RollDiceCommand(whole.ctx);
+        if (c.rolling && !c.opening) RollDiceCommand(whole.ctx);
 
         Start ended;
         ended.rig.platform.randomValues = c.draws;
         int rollingPauses = 0;
         ended.endHere = [&] {
-            if (c.rolling) return Phase(ended.ctx) == TurnPhase::Rolling && ++rollingPauses == 5;
+            const TurnPhase rolls = c.opening ? TurnPhase::OpeningRoll : TurnPhase::Rolling;
+            if (c.rolling) return Phase(ended.ctx) == rolls && ++rollingPauses == 5;
             return !ended.Texts().empty() && ended.Texts().back().rfind("My roll", 0) == 0;
         };
         try {
             StartGame(ended.ctx);
-            if (c.rolling) RollDiceCommand(ended.ctx);
+            if (c.rolling && !c.opening) RollDiceCommand(ended.ctx);
             FAIL() << "the session did not end";
         } catch (const ProgramEnded&) {
         }
