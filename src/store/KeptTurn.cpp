@@ -129,6 +129,15 @@ std::optional<KeptTurn> DecodeKeptTurn(const Bytes& b, const Bytes& suspendedGam
         e.To = static_cast<std::int16_t>(Signed(b[at + 1]));
         if (!IsListed(e.From) || !IsListed(e.To)) return std::nullopt;
     }
+    // The places past the steps and the entries in use hold nothing: the
+    // program writes them so, and a file with anything there is not its own.
+    const auto unusedFrom = [&b](std::size_t from, std::size_t to) {
+        return std::all_of(b.begin() + static_cast<long>(from), b.begin() + static_cast<long>(to),
+                           [](std::uint8_t v) { return v == 0; });
+    };
+    if (!unusedFrom(kSteps + 1 + 2 * static_cast<std::size_t>(t.stepCount), kMoveList) ||
+        !unusedFrom(kMoveList + 1 + 2 * static_cast<std::size_t>(listed), kDiceUsed))
+        return std::nullopt;
     // Only the human's rolled turn has steps.
     const bool humanMoving = t.turn == Human && t.Rolled();
     if (!humanMoving && (t.stepCount > 0 || listed > 0 || t.diceUsed != 0 || t.stepTried))

@@ -136,6 +136,8 @@ TEST(KeptTurn, AFileThatFailsAnyCheckIsRefused) {
         {"an entry past the bar", [](Bytes& b) { b[27] = 26, Seal(b); }},
         {"a fifth die played", [](Bytes& b) { b[43] = 16, Seal(b); }},
         {"steps in the computer's turn", [](Bytes& b) { b[12] = Computer, Seal(b); }},
+        {"something past the steps", [](Bytes& b) { b[20] = 1, Seal(b); }},
+        {"something past the entries", [](Bytes& b) { b[31] = 1, Seal(b); }},
     };
     for (const auto& [name, change] : cases) {
         Bytes b = good;
