@@ -39,6 +39,13 @@ TEST(EstimatePosition, StartAndBearOff) {
          MakeBoard({{24, 14, Computer}, {1, 2, Human}, {2, 2, Human}, {3, 2, Human}, {7, 9, Human}},
                    1),
          0.766467, 0.752275},
+        // A blot of the computer's on 5 against the human's two on 20: c = 20
+        // + 14 = 34, h = 40 + 13 = 53, a = 53 / 34 - 0.5, p = 133/167 =
+        // 0.796407, a = 0.945051. The blot weighs -2 and the 14 weigh 2; the
+        // human's 2 weigh 3 and its 13 weigh 2: a = 0.945051 - 5/25 x 0.2.
+        {"a blot",
+         MakeBoard({{5, 1, Computer}, {24, 14, Computer}, {20, 2, Human}, {1, 13, Human}}),
+         0.796407, 0.905051},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

@@ -590,6 +590,15 @@ TEST(ExpertCube, GammonsCapAndConcession) {
     EXPECT_FALSE(engine::TakesDouble(Gammonless(0.76), 0));
     EXPECT_TRUE(engine::TakesDouble(Gammonless(0.78), 2.0 / 3));
     EXPECT_FALSE(engine::TakesDouble(Gammonless(0.81), 1));
+    // Exactly at the take point the double is taken.
+    EXPECT_TRUE(engine::TakesDouble(Gammonless(0.75), 0));
+    // The taker's own wins count their backgammons: winning 15 % of games,
+    // every one a backgammon, it takes (W = 3, the take point 1/8), where
+    // counting its gammons alone (W = 2) would make it 1/6.
+    const Chances takerBackgammons{0.85f, 0.0f, 0.0f, 0.15f, 0.15f};
+    EXPECT_TRUE(engine::TakesDouble(takerBackgammons, 0));
+    const Chances takerGammons{0.85f, 0.0f, 0.0f, 0.15f, 0.0f};
+    EXPECT_FALSE(engine::TakesDouble(takerGammons, 0));
     // Gammons for the doubler make the take dearer: at 62 % with half the
     // wins gammons the taker loses 1.5 on average; it needs 40 % dead.
     const Chances gammonish{0.62f, 0.31f, 0.0f, 0.0f, 0.0f};
@@ -613,6 +622,13 @@ TEST(ExpertCube, GammonsCapAndConcession) {
     EXPECT_FALSE(engine::Concedes(lost, 2));
     EXPECT_TRUE(engine::Concedes(Chances{0.0f, 0.0f, 0.0f, 1.0f, 0.0f}, 2));
     EXPECT_FALSE(engine::Concedes(Gammonless(0.01), 1));
+    // One game in a thousand is a chance worth playing for.
+    EXPECT_FALSE(engine::Concedes(Gammonless(0.001), 1));
+    EXPECT_TRUE(engine::Concedes(Gammonless(0.0004), 1));
+    // The loss expected by playing on counts the tiny winning chance as no
+    // win: 2 points given against 1.9995 expected is conceded.
+    EXPECT_TRUE(engine::Concedes(Chances{0.0004f, 0.0f, 0.0f, 0.9995f, 0.0f}, 2));
+    EXPECT_FALSE(engine::Concedes(Chances{0.0004f, 0.0f, 0.0f, 0.9985f, 0.0f}, 2));
 }
 
 // A network that gives every position the same chances.

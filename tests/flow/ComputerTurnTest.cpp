@@ -404,9 +404,18 @@ TEST(WantDouble, StrictBounds) {
         bool offer;
     };
     const Case cases[] = {
-        {8, {0.6, 0.3}, true},     {7, {0.6, 0.3}, false}, {8, {0.55, 0.3}, false},
-        {8, {0.66, 0.3}, false},   {8, {0.6, 0.2}, false}, {8, {0.6, 0.5}, false},
-        {8, {0.5501, 0.49}, true}, {1, {0.6, 0.3}, false},
+        {8, {0.6, 0.3}, true},
+        {7, {0.6, 0.3}, false},
+        {8, {0.55, 0.3}, false},
+        {8, {0.66, 0.3}, false},
+        {8, {0.6, 0.2}, false},
+        {8, {0.6, 0.5}, false},
+        {8, {0.5501, 0.49}, true},
+        {1, {0.6, 0.3}, false},
+        // Only the eighth draw: no other draw of 1 to 8 offers.
+        {2, {0.6, 0.3}, false},
+        {4, {0.6, 0.3}, false},
+        {6, {0.6, 0.3}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WantDoubleFor(c.r, c.e), c.offer)
