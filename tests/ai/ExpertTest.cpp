@@ -23,6 +23,7 @@
 #include "ai/NeuralNet.h"
 #include "ai/PositionId.h"
 #include "ai/SearchBoard.h"
+#include "ai/TdLearning.h"
 #include "game/GameSetup.h"
 #include "game/Rules.h"
 #include "support/StoreRig.h"
@@ -839,6 +840,73 @@ TEST(Expert, OnePlyChoosesAsTheLookAheadWorkedOutInFull) {
 TEST(Level, Names) {
     EXPECT_STREQ(engine::LevelName(engine::Level::Standard), "Standard");
     EXPECT_STREQ(engine::LevelName(engine::Level::Expert), "Expert");
+}
+
+}  // namespace
+}  // namespace lodrin
+
+namespace lodrin {
+namespace {
+
+// One game of the learning: the steps lower the network's cross-entropy
+// against the game's targets over its positions, the game is counted, and
+// the steps reach the shared weights.
+TEST(TdLearning, OneGameLowersTheErrorOnItsPositions) {
+    for (std::uint64_t seed : {3u, 8u, 21u}) {
+        SCOPED_TRACE(seed);
+        engine::TdShared shared;
+        shared.net = engine::RandomNet(8, seed);
+        const engine::NeuralNet before = shared.net;
+        // The same game as the learner will play: its dice and its moves at
+        // 0-ply with the weights it starts from.
+        engine::DiceGenerator dice(seed * 7);
+        int d1, d2;
+        bool first;
+        engine::OpeningRoll(dice, d1, d2, first);
+        std::vector<NetBoard> positions;
+        NetBoard board = engine::StartingNetBoard();
+        NetBoard finished{};
+        for (int turn = 0; turn < 10'000; ++turn) {
+            positions.push_back(board);
+            const engine::ExpertChoice c = engine::ChooseExpertMove(before, board, d1, d2, true);
+            if (engine::HasWon(c.move.after)) {
+                finished = c.move.after;
+                break;
+            }
+            board = engine::Swapped(c.move.after);
+            engine::Roll(dice, d1, d2);
+        }
+        ASSERT_TRUE(engine::HasWon(finished));
+        const Chances outcome = engine::FinalChances(finished);
+        // With lambda 1 every target is the outcome from its side; with 0
+        // the next position's chances before the learning, turned round
+        // (the last one's the outcome).
+        auto error = [&](const engine::NeuralNet& net, double lambda) {
+            double sum = 0;
+            for (std::size_t t = 0; t < positions.size(); ++t) {
+                const bool winner = (positions.size() - 1 - t) % 2 == 0;
+                Chances target = winner ? outcome : engine::Flipped(outcome);
+                if (lambda == 0 && t + 1 < positions.size())
+                    target = engine::Flipped(before.Evaluate(positions[t + 1]));
+                const Chances y = net.Evaluate(positions[t]);
+                for (std::size_t k = 0; k < static_cast<std::size_t>(engine::kOutputs); ++k) {
+                    const double p = std::clamp(static_cast<double>(y[k]), 1e-6, 1 - 1e-6);
+                    sum -= target[k] * std::log(p) + (1 - target[k]) * std::log(1 - p);
+                }
+            }
+            return sum;
+        };
+
+        for (double lambda : {1.0, 0.0}) {
+            shared.net = before;
+            shared.finished = 0;
+            engine::TdLearner learner(shared, seed * 7, lambda);
+            EXPECT_EQ(learner.PlayAndLearn(0.01), 1);
+            EXPECT_EQ(shared.net.gamesTrained, before.gamesTrained + 1);
+            EXPECT_NE(shared.net.w1, before.w1);
+            EXPECT_LT(error(shared.net, lambda), error(before, lambda) - 0.01) << lambda;
+        }
+    }
 }
 
 }  // namespace
