@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "game/GameSetup.h"
 #include "game/MoveNotation.h"
 #include "game/StandardPlays.h"
@@ -101,6 +104,9 @@ TEST(MoveNotation, PlayingRefusesAMissingPieceOrAClosedPoint) {
     p = start;
     EXPECT_FALSE(PlaySteps(p, Human, {{9, 3}}));  // no piece on 9
     p = start;
+    EXPECT_FALSE(PlaySteps(p, Human, {{13, 13}}));  // a step that goes nowhere
+    EXPECT_FALSE(PlaySteps(p, Human, {{13, 15}}));  // backwards
+    p = start;
     EXPECT_TRUE(PlaySteps(p, Computer, {{24, 18}, {13, 10}}));
     EXPECT_EQ(p.Pt(7).Owner, Computer);
     EXPECT_EQ(p.Pt(15).Count, 1);
@@ -130,6 +136,47 @@ TEST(StandardPlays, TheRulesTheGameItselfDoesNotKeep) {
     const Position b = Board({{5, 1, Human}, {2, 14, Human}, {20, 15, Computer}});
     EXPECT_TRUE(IsStandardPlay(b, Human, 6, 1, {{5, 0}, {2, 1}}));
     EXPECT_FALSE(IsStandardPlay(b, Human, 6, 1, {{2, 0}, {5, 4}}));
+}
+
+// Every play of the roll, each as its steps in the mover's numbering with
+// its hits marked, one play for each position it ends in.
+TEST(StandardPlays, EachPlayWithItsHits) {
+    // The human's two pieces on 9 and 8 against the computer's blot on 5:
+    // 4-3 hits it from 9 or 8, or plays 9/5 with the 3 from 8.
+    const Position p =
+        Board({{9, 1, Human}, {8, 1, Human}, {6, 13, Human}, {5, 1, Computer}, {24, 14, Computer}});
+    const auto plays = StandardPlays(p, Human, 4, 3);
+    auto has = [&](const std::vector<PlayedStep>& play) {
+        return std::find(plays.begin(), plays.end(), play) != plays.end();
+    };
+    EXPECT_TRUE(has({{9, 5, true}, {8, 5, false}}) || has({{8, 5, true}, {9, 5, false}}));
+    EXPECT_TRUE(has({{9, 5, true}, {6, 3, false}}) || has({{6, 3, false}, {9, 5, true}}));
+    EXPECT_TRUE(has({{9, 6, false}, {6, 2, false}}) || has({{6, 2, false}, {9, 6, false}}));
+    for (const auto& play : plays) {
+        ASSERT_EQ(play.size(), 2u);
+        Position after = p;
+        EXPECT_TRUE(PlaySteps(after, Human, play));
+        // A hit is marked where the blot stood, once, when the play hits.
+        int marked = 0;
+        for (const PlayedStep& s : play)
+            if (s.hit) {
+                ++marked;
+                EXPECT_EQ(s.to, 5);
+            }
+        EXPECT_EQ(marked, after.Bar[Computer].Count);
+    }
+    // One play for each end position.
+    std::set<std::vector<int>> ends;
+    for (const auto& play : plays) {
+        Position after = p;
+        PlaySteps(after, Human, play);
+        std::vector<int> key;
+        for (int i = 1; i <= 24; ++i)
+            key.push_back(after.Pt(i).Count * (after.Pt(i).Owner == Human ? 1 : -1));
+        key.push_back(after.Bar[Computer].Count);
+        ends.insert(key);
+    }
+    EXPECT_EQ(ends.size(), plays.size());
 }
 
 TEST(StandardPlays, ClosedOutOnTheBarNothingPlays) {
