@@ -91,7 +91,7 @@ TEST(PlayerProfile, EachFileIsTheNameWithItsExtension) {
         {PlayerFileKind::Suspended, "Ann Lee.BGS"},  {PlayerFileKind::Defaults, "Ann Lee.DEF"},
         {PlayerFileKind::Colours, "Ann Lee.BGC"},    {PlayerFileKind::Log, "Ann Lee.LOG"},
         {PlayerFileKind::Record, "Ann Lee.REC"},     {PlayerFileKind::Archive, "Ann Lee.ARC"},
-        {PlayerFileKind::MoveMarker, "Ann Lee.MOV"},
+        {PlayerFileKind::MoveMarker, "Ann Lee.MOV"}, {PlayerFileKind::KeptTurn, "Ann Lee.BGT"},
     };
     StoreRig rig;
     const PlayerProfile p(rig.folder, rig.settings, "Ann Lee");
@@ -239,7 +239,7 @@ TEST(PlayerProfile, DeletingAPlayerLeavesNoFileAndNoEntryOfTheirs) {
         for (const auto& [section, key] : EntriesOf("Bob"))
             EXPECT_TRUE(rig.settings.Has(section, key)) << section << " / " << key;
         for (const char* ext :
-             {".SCR", ".EXS", ".BGS", ".DEF", ".BGC", ".LOG", ".REC", ".ARC", ".MOV"}) {
+             {".SCR", ".EXS", ".BGS", ".BGT", ".DEF", ".BGC", ".LOG", ".REC", ".ARC", ".MOV"}) {
             const fs::path file = rig.folder / (std::string("Ann") + ext);
             const bool kept =
                 !recordedGames && (std::string(ext) == ".REC" || std::string(ext) == ".ARC" ||
