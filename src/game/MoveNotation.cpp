@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 
 #include "game/Rules.h"
 
@@ -169,11 +168,17 @@ std::string FormatMatMove(const std::vector<PlayedStep>& steps) {
 }
 
 std::optional<std::vector<PlayedStep>> ParseMove(const std::string& text) {
-    std::istringstream in(text);
+    // The words parted by white space, split by hand: a string stream would
+    // cost a locale look-up per word, and a long record has millions.
     std::vector<PlayedStep> steps;
-    std::string word;
-    while (in >> word)
-        if (!ParseWord(word, steps)) return std::nullopt;
+    const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && space(text[i])) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !space(text[i])) ++i;
+        if (i > start && !ParseWord(text.substr(start, i - start), steps)) return std::nullopt;
+    }
     if (steps.empty() || steps.size() > 8) return std::nullopt;
     return steps;
 }

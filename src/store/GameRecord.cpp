@@ -46,11 +46,20 @@ std::string CubeText(int value, int owner) {
     return t;
 }
 
+// The words of a text, parted by white space (a plain split: a string
+// stream would cost a locale look-up per word).
 std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
     std::vector<std::string> out;
-    std::string w;
-    while (in >> w) out.push_back(w);
+    const auto space = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && space(text[i])) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !space(text[i])) ++i;
+        if (i > start) out.push_back(text.substr(start, i - start));
+    }
     return out;
 }
 
