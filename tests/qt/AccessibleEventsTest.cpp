@@ -11,7 +11,6 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
-#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -111,16 +110,11 @@ protected:
     }
 
     QWidget* W(const char* name) { return view->WidgetOf(name); }
-    // The events told of one widget, and of the parts over it.
+    // The events told of one widget.
     std::vector<Told> Of(QObject* object) const {
         std::vector<Told> out;
         for (const Told& t : told)
             if (t.object == object) out.push_back(t);
-        return out;
-    }
-    static std::vector<std::string> Texts(const std::vector<Told>& events) {
-        std::vector<std::string> out;
-        for (const Told& t : events) out.push_back(t.text);
         return out;
     }
 };
