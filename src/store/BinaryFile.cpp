@@ -21,9 +21,8 @@ namespace {
 
 std::error_code LastError() { return StreamError(); }
 
-// An existing file must open for reading and writing, as the user's files
-// always are; this refuses a read-only file instead of replacing it, and a
-// link instead of writing, or replacing, whatever it points to.
+}  // namespace
+
 std::error_code CheckWritable(const fs::path& path) {
     if (IsLink(path)) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
     std::error_code ec;
@@ -34,6 +33,8 @@ std::error_code CheckWritable(const fs::path& path) {
     if (!f.is_open()) return LastError();
     return {};
 }
+
+namespace {
 
 // Writes `data` at offset 0 of `temp` (which holds a copy of the old file or
 // nothing), then renames it over `path`. The temporary file is removed on
@@ -167,6 +168,13 @@ std::error_code AppendToFile(const fs::path& path, const std::string& text) {
     f.close();
     if (f.fail()) return StreamError();
     return {};
+}
+
+std::error_code CutFileAt(const fs::path& path, std::uintmax_t length) {
+    if (std::error_code ec = RefusedFile(path)) return ec;
+    std::error_code ec;
+    fs::resize_file(path, length, ec);
+    return ec;
 }
 
 std::error_code RemoveFile(const fs::path& path, bool* found) {

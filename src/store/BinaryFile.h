@@ -83,6 +83,16 @@ std::error_code AppendToFile(const std::filesystem::path& path, const std::strin
 // (an input/output error when it left none).
 std::error_code StreamError();
 
+// An existing file must open for reading and writing, as the user's files
+// always are: a read-only file is refused instead of replaced, and a link or
+// anything but a plain file instead of written through. Nothing for a file
+// that is not there.
+std::error_code CheckWritable(const std::filesystem::path& path);
+
+// Cuts a plain file to `length` bytes; a link or anything but a plain file
+// in its place is refused.
+std::error_code CutFileAt(const std::filesystem::path& path, std::uintmax_t length);
+
 // Removes a user's file. A link in its place is removed itself, never what
 // it points to; a folder is refused. `found` tells whether anything was
 // there. Returns the failure, or an empty code (also when nothing was).

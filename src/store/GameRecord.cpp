@@ -550,8 +550,7 @@ std::error_code CutUnfinishedLine(const fs::path& path) {
         end = from;
     }
     f.close();
-    fs::resize_file(path, keep, ec);
-    return ec;
+    return CutFileAt(path, keep);
 }
 
 }  // namespace lodrin

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "store/BinaryFile.h"
 #include "store/PlayerProfile.h"
 #include "store/SuspendedGame.h"
 
@@ -174,10 +175,8 @@ std::optional<KeptTurn> TakeKeptTurn(const fs::path& folder, const std::string& 
 
 bool RemoveKeptTurn(const fs::path& folder, const std::string& user) {
     const fs::path path = PlayerFile(folder, user, PlayerFileKind::KeptTurn);
-    std::error_code ec;
     // A link in place of the file is removed as the link.
-    fs::remove(path, ec);
-    return !ec;
+    return !RemoveFile(path);
 }
 
 }  // namespace lodrin

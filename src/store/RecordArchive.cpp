@@ -49,16 +49,6 @@ std::optional<std::uintmax_t> SizeOf(const fs::path& path) {
     return size;
 }
 
-// An existing file opens for reading and writing: a read-only one is refused
-// before anything of the move is written.
-std::error_code CheckWritable(const fs::path& path) {
-    if (!Exists(path)) return {};
-    errno = 0;
-    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
-    if (!f.is_open()) return StreamError();
-    return {};
-}
-
 // Where each game's first line starts, and the file's length; only a
 // "game:" line that ends counts, as the reader counts it.
 struct GameStarts {
@@ -132,12 +122,10 @@ std::error_code AppendPart(const fs::path& target, const fs::path& source, std::
 // length and the note goes. When the archive cannot be cut back, the note
 // stays for the next start to finish with.
 void Undo(const RecordFiles& files, std::uintmax_t archiveLength) {
-    std::error_code ec;
     Before(ArchiveWrite::CutBack);
-    fs::resize_file(files.archive, archiveLength, ec);
-    if (ec) return;
+    if (CutFileAt(files.archive, archiveLength)) return;
     Before(ArchiveWrite::NoteRemoved);
-    fs::remove(files.marker, ec);
+    RemoveFile(files.marker);
 }
 
 bool Digits(const std::string& s) {
@@ -209,8 +197,7 @@ std::error_code FinishArchiveMove(const RecordFiles& files) {
     const std::optional<ArchiveMove> move = ReadNote(files.marker, ec);
     if (ec == DamagedNote()) {
         Before(ArchiveWrite::NoteRemoved);
-        std::error_code ignored;
-        fs::remove(files.marker, ignored);
+        RemoveFile(files.marker);
         return ec;
     }
     if (ec || !move) return ec;
@@ -223,14 +210,12 @@ std::error_code FinishArchiveMove(const RecordFiles& files) {
         // the note was written is a part of them, cut off again.
         if ((ec = RefusedFile(files.archive)) || (ec = CheckWritable(files.archive))) return ec;
         Before(ArchiveWrite::CutBack);
-        fs::resize_file(files.archive, move->archiveLength, ec);
-        if (ec) return ec;
+        if ((ec = CutFileAt(files.archive, move->archiveLength))) return ec;
     }
     // Otherwise the move was over but for the note, or the files were
     // changed by something else since: they are left as they stand.
     Before(ArchiveWrite::NoteRemoved);
-    fs::remove(files.marker, ec);
-    return ec;
+    return RemoveFile(files.marker);
 }
 
 std::optional<std::uintmax_t> FinishedArchiveLength(const RecordFiles& files) {
@@ -274,8 +259,7 @@ std::error_code ArchiveOldGames(const RecordFiles& files, std::size_t cap, std::
         return ec;
     }
     Before(ArchiveWrite::NoteRemoved);
-    std::error_code ignored;
-    fs::remove(files.marker, ignored);
+    RemoveFile(files.marker);
     return {};
 }
 

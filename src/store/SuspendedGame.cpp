@@ -7,6 +7,7 @@
 #include "game/GameState.h"
 #include "game/TurnLegality.h"
 #include "platform/Platform.h"
+#include "store/BinaryFile.h"
 #include "store/PlayerProfile.h"
 
 namespace fs = std::filesystem;
@@ -116,9 +117,7 @@ std::optional<fs::path> WriteSuspendedGame(const fs::path& folder, const GameSta
 }
 
 bool RemoveSuspendedGame(const fs::path& folder, const std::string& user) {
-    std::error_code ec;
-    fs::remove(PlayerFile(folder, user, PlayerFileKind::Suspended), ec);
-    return !ec;
+    return !RemoveFile(PlayerFile(folder, user, PlayerFileKind::Suspended));
 }
 
 bool SuspendedGameExists(const fs::path& folder, const std::string& user) {
