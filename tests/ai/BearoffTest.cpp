@@ -287,6 +287,9 @@ TEST(RaceEval, ChancesWorkedOutByHand) {
         // four and two, or 6-6, 3-3, 2-2: 17 rolls in 36), and the other
         // side finishes at its next roll surely.
         {"a gammon lost", BoardOf({{6, 15}}, {{1, 1}}), 0.0, 0.0, 19.0 / 36},
+        // A side with a piece off has saved the gammon already.
+        {"a gammon saved", BoardOf({{6, 14}}, {{1, 1}}), 0.0, 0.0, 0.0},
+        {"no gammon to win", BoardOf({{6, 2}}, {{1, 14}}), 1.0, 0.0, 0.0},
     };
     for (const Case& c : cases) {
         const auto chances = engine::RaceChances(db, c.board);

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "ai/Base64.h"
 #include "ai/PositionId.h"
 #include "support/Boards.h"
 #include "tools/SelfPlay.h"
@@ -66,6 +67,20 @@ TEST(PositionId, TheSideOnRollComesSecond) {
     ASSERT_TRUE(swapped);
     EXPECT_EQ(swapped->Bar[Human].Count, 1);
     EXPECT_EQ(swapped->Pt(19), (PointSlot{1, Computer}));
+}
+
+// The Base64 of the IDs: bytes there and back, and only text of the length
+// the bytes take.
+TEST(Base64, BytesThereAndBackAtTheirLengthOnly) {
+    const std::vector<std::uint8_t> bytes{0x00, 0xFF, 0x10, 0x83, 0x7E, 0x01, 0xFE};
+    const std::string text = engine::ToBase64(bytes);
+    EXPECT_EQ(text.size(), engine::Base64Length(bytes.size()));
+    EXPECT_EQ(engine::FromBase64(text, bytes.size()), bytes);
+    EXPECT_EQ(engine::ToBase64({0xFB, 0xEF}), "++8");
+    EXPECT_FALSE(engine::FromBase64(text + "A", bytes.size()));
+    EXPECT_FALSE(engine::FromBase64(text.substr(1), bytes.size()));
+    EXPECT_FALSE(engine::FromBase64("", 1));
+    EXPECT_FALSE(engine::FromBase64("AA=", 2));
 }
 
 TEST(PositionId, RefusesBadIds) {
