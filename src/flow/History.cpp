@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flow/History.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "flow/Context.h"
 #include "flow/HistoryText.h"
+#include "flow/UserData.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "store/GameRecord.h"
 #include "store/GameRecorder.h"
 #include "store/History.h"
+#include "store/PlayerProfile.h"
 #include "ui/Form.h"
 #include "ui/frmHistory.h"
 
@@ -32,14 +36,22 @@ void ShowHistory(Context& ctx) {
         for (auto it = rows.rbegin(); it != rows.rend(); ++it)
             chosen.push_back(games[games.size() - 1 - static_cast<std::size_t>(*it)]);
         if (chosen.empty()) return;
-        const auto name = ctx.platform.SaveFileName(
-            "Export games", SuggestedMatchFile(ctx.dataFolder, user).string());
+        // In the folder the player last exported to, else the documents.
+        PlayerProfile profile = UserProfile(ctx);
+        std::filesystem::path folder = profile.ReadExportFolder();
+        std::error_code gone;
+        if (folder.empty() || !std::filesystem::is_directory(folder, gone))
+            folder = ctx.platform.DocumentsFolder();
+        if (folder.empty()) folder = ctx.dataFolder;
+        const auto name =
+            ctx.platform.SaveFileName("Export games", SuggestedMatchFile(folder, user).string());
         if (!name || name->empty()) return;
         if (std::error_code ec = ExportGames(*name, chosen, user)) {
             ctx.platform.MessageBox("Could not write to " + *name + " (" + ec.message() + ").",
                                     AppName, MsgIcon::Error, MsgButtons::OK);
             return;
         }
+        profile.WriteExportFolder(std::filesystem::path(*name).parent_path().string());
         const std::size_t n = chosen.size();
         ctx.platform.MessageBox(
             "Exported " + std::to_string(n) + (n == 1 ? " game" : " games") + " to " + *name + ".",

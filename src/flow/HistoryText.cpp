@@ -101,7 +101,8 @@ std::vector<HistoryRow> HistoryRows(const std::vector<GameRecord>& games,
         r.cube = it->FinalCube();
         r.moves = it->MoveCount();
         r.text = GameAsText(*it, human);
-        r.exportable = ExportableAsMatch(*it);
+        // A game still under way, or suspended, is no game of a match yet.
+        r.exportable = it->result && ExportableAsMatch(*it);
         rows.push_back(std::move(r));
     }
     return rows;

@@ -79,8 +79,14 @@ public:
         return InputBox(prompt, title, "");
     }
 
-    // Asks where to save a file, offering `suggested`; nullopt when the user
-    // cancelled. Without a file dialog, an input box for the path.
+    // The user's documents folder, else the home folder; empty when neither
+    // is known.
+    virtual std::string DocumentsFolder() { return {}; }
+
+    // Asks where to save a file, offering `suggested` (its folder is where
+    // the box opens); nullopt when the user cancelled. The name is the one
+    // the user typed, in the folder the box showed, whatever characters it
+    // holds. Without a file dialog, an input box for the path.
     virtual std::optional<std::string> SaveFileName(const std::string& title,
                                                     const std::string& suggested) {
         return InputBox("Save as:", title, suggested);

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -239,18 +240,45 @@ std::optional<std::string> QtPlatform::AskText(const std::string& prompt, const 
     return dialog.textValue().toStdString();
 }
 
+std::string QtPlatform::DocumentsFolder() {
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty() || !QFileInfo(docs).isDir()) docs = QDir::homePath();
+    return docs.toStdString();
+}
+
 std::optional<std::string> QtPlatform::SaveFileName(const std::string& title,
                                                     const std::string& suggested) {
-    QFileDialog dialog(Parent(), Title(title), QString::fromStdString(suggested),
-                       QStringLiteral("Match files (*.mat);;All files (*)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("mat"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.selectFile(QString::fromStdString(suggested));
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    QString offered = QString::fromStdString(suggested);
+    for (;;) {
+        QFileDialog dialog(Parent(), Title(title), QFileInfo(offered).absolutePath(),
+                           QStringLiteral("Match files (*.mat);;All files (*)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QStringLiteral("mat"));
+        // Replacing a file is asked below, of the file that will be written.
+        dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+        dialog.selectFile(QFileInfo(offered).fileName());
+        if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+        // The box reads quotes in its line as a list of names ("a" "b"):
+        // the file is the one whose name was typed, as typed.
+        QString path;
+        const auto* line = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (line && !line->text().isEmpty()) {
+            path = dialog.directory().absoluteFilePath(line->text());
+            if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".mat");
+        } else if (!dialog.selectedFiles().isEmpty()) {
+            path = dialog.selectedFiles().front();
+        } else {
+            return std::nullopt;
+        }
+        if (!QFileInfo::exists(path)) return path.toStdString();
+        const std::string replace = QFileInfo(path).fileName().toStdString() +
+                                    " already exists.\nDo you want to replace it?";
+        if (MessageBox(replace, title, lodrin::MsgIcon::Warning, lodrin::MsgButtons::YesNo) ==
+            lodrin::MsgAnswer::Yes)
+            return path.toStdString();
+        offered = path;
+    }
 }
 
 void QtPlatform::ShowModal(lodrin::WindowModel& window) {

@@ -98,10 +98,11 @@ constexpr OwnSetting kSound{"Sound", Meaning::Switch, nullptr};
 constexpr OwnSetting kPointNumbers{"PointNumbers", Meaning::Switch, nullptr};
 constexpr OwnSetting kLevel{"Level", Meaning::Level, OldLevelSection};
 constexpr OwnSetting kSuspendedLevel{"SuspendedLevel", Meaning::Level, OldSuspendedLevelSection};
+constexpr OwnSetting kExportFolder{"ExportFolder", Meaning::None, nullptr};
 // Only for a player whose section is one of the store's.
 constexpr OwnSetting kToolbar{ToolbarKey, Meaning::Toolbar, nullptr};
-constexpr const OwnSetting* kOwnSettings[] = {&kBoardSize, &kSound,          &kPointNumbers,
-                                              &kLevel,     &kSuspendedLevel, &kToolbar};
+constexpr const OwnSetting* kOwnSettings[] = {
+    &kBoardSize, &kSound, &kPointNumbers, &kLevel, &kSuspendedLevel, &kExportFolder, &kToolbar};
 
 Place OldPlace(const OwnSetting& s, const std::string& name) {
     if (s.oldSection) return {s.oldSection, name};
@@ -284,6 +285,12 @@ bool PlayerProfile::ReadPointNumbers() { return GetOwn(kPointNumbers.name, "Fals
 
 void PlayerProfile::WritePointNumbers(bool on) {
     PutOwn(kPointNumbers.name, on ? "True" : "False");
+}
+
+std::string PlayerProfile::ReadExportFolder() { return GetOwn(kExportFolder.name, ""); }
+
+void PlayerProfile::WriteExportFolder(const std::string& folder) {
+    PutOwn(kExportFolder.name, folder);
 }
 
 std::string PlayerProfile::ReadToolbarLayout() {

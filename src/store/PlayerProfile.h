@@ -125,6 +125,10 @@ public:
     // The point numbers show only when "True" is stored.
     bool ReadPointNumbers();
     void WritePointNumbers(bool on);
+    // The folder the player last exported games to, empty when none is
+    // stored.
+    std::string ReadExportFolder();
+    void WriteExportFolder(const std::string& folder);
     // The toolbar's layout text as stored, empty when none is.
     std::string ReadToolbarLayout();
     void WriteToolbarLayout(const std::string& layout);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "flow/History.h"
+#include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "store/GameRecorder.h"
 #include "store/History.h"
 #include "store/MatExport.h"
+#include "store/PlayerProfile.h"
 #include "store/RecordArchive.h"
 #include "support/FileHelpers.h"
 #include "support/RandomGames.h"
@@ -71,6 +73,9 @@ TEST(History, ListsTheGamesNewestFirstWithTheirResults) {
     EXPECT_EQ(rows[3].moves, gammon.MoveCount());
     EXPECT_EQ(rows[3].date, gammon.started);
     EXPECT_EQ(rows[4].result, "You won");
+    // Games not finished are no match's games.
+    EXPECT_FALSE(rows[0].exportable);
+    EXPECT_FALSE(rows[1].exportable);
     // The game taken up from an old suspension says it cannot be exported.
     EXPECT_FALSE(rows[2].exportable);
     EXPECT_NE(rows[2].text.find("cannot be exported as a match"), std::string::npos);
@@ -121,6 +126,75 @@ TEST(History, ExportsTheChosenGamesOrAllOfThemOldestFirst) {
     EXPECT_EQ(ReadText(chosen), ExportMat({RandomGame(7)}, "Ann Lee", "2026.12.20"));
     EXPECT_EQ(two->games.size(), 2u);
     EXPECT_EQ(ReadText(all), ExportMat({RandomGame(7), RandomGame(8)}, "Ann Lee", "2026.12.20"));
+}
+
+// "Export all" writes the finished games only: the game under way (and a
+// suspended one) has no block in the match.
+TEST(History, ExportAllLeavesOutTheGamesNotFinished) {
+    HistoryRig h;
+    WriteText(h.file, FormatGame(RandomGame(7)) + FormatGame(Unfinished(4, true)) +
+                          FormatGame(RandomGame(8)) + FormatGame(Unfinished(5, false)));
+    const fs::path all = h.rig.folder / "all.mat";
+    h.rig.platform.inputAnswers = {all.string()};
+    h.Open([&](frmHistory& f) {
+        EXPECT_TRUE(f.cmdExportAll.Enabled());
+        f.lstGames_Select({0});  // the game under way
+        EXPECT_FALSE(f.cmdExport.Enabled());
+        f.cmdExportAll_Click();
+    });
+    EXPECT_EQ(h.rig.platform.MessageTexts(),
+              std::vector<std::string>{"Exported 2 games to " + all.string() + "."});
+    EXPECT_EQ(ReadText(all), ExportMat({RandomGame(7), RandomGame(8)}, "Ann Lee", "2026.12.20"));
+    EXPECT_EQ(ReadText(all).find("Game 3"), std::string::npos);
+
+    // With nothing finished there is nothing to export.
+    HistoryRig only;
+    WriteText(only.file, FormatGame(Unfinished(5, false)));
+    only.Open([&](frmHistory& f) { EXPECT_FALSE(f.cmdExportAll.Enabled()); });
+}
+
+// The box opens in the player's documents folder, then in the folder the
+// player last exported to, kept for that player alone; a folder since
+// removed is the documents again. The file is the name as typed, odd
+// characters and all.
+TEST(History, ExportOpensInTheDocumentsThenWhereThePlayerLastExported) {
+    HistoryRig h;
+    WriteText(h.file, FormatGame(RandomGame(7)));
+    const fs::path docs = h.rig.folder / "Documents";
+    const fs::path matches = h.rig.folder / "Matches";
+    fs::create_directories(docs);
+    fs::create_directories(matches);
+    h.rig.platform.documentsFolder = docs.string();
+    const fs::path odd = matches / "we\"ird *?[]$(x) é ☃.mat";
+    h.rig.platform.inputAnswers = {odd.string(), std::nullopt};
+    h.Open([&](frmHistory& f) {
+        f.cmdExportAll_Click();
+        f.cmdExportAll_Click();
+    });
+    ASSERT_EQ(h.rig.platform.inputs.size(), 2u);
+    EXPECT_EQ(h.rig.platform.inputs[0].defaultText, (docs / "Ann Lee games.mat").string());
+    EXPECT_EQ(h.rig.platform.inputs[1].defaultText, (matches / "Ann Lee games.mat").string());
+    EXPECT_EQ(ReadText(odd), ExportMat({RandomGame(7)}, "Ann Lee", "2026.12.20"));
+    EXPECT_EQ(UserProfile(h.rig.ctx).ReadExportFolder(), matches.string());
+
+    // Another player starts in the documents.
+    HistoryRig bob;
+    bob.rig.g.UserName = "Bob";
+    WriteText(bob.rig.folder / "Bob.REC", FormatGame(RandomGame(7)));
+    bob.rig.platform.documentsFolder = docs.string();
+    bob.rig.settings = h.rig.settings;
+    bob.rig.platform.inputAnswers = {std::nullopt};
+    bob.Open([&](frmHistory& f) { f.cmdExportAll_Click(); });
+    ASSERT_EQ(bob.rig.platform.inputs.size(), 1u);
+    EXPECT_EQ(bob.rig.platform.inputs[0].defaultText, (docs / "Bob games.mat").string());
+
+    // The folder removed: the documents again.
+    fs::remove_all(matches);
+    h.rig.platform.inputs.clear();
+    h.rig.platform.inputAnswers = {std::nullopt};
+    h.Open([&](frmHistory& f) { f.cmdExportAll_Click(); });
+    ASSERT_EQ(h.rig.platform.inputs.size(), 1u);
+    EXPECT_EQ(h.rig.platform.inputs[0].defaultText, (docs / "Ann Lee games.mat").string());
 }
 
 TEST(History, ExportRefusesALinkAndCancelWritesNothing) {

@@ -4,15 +4,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
@@ -203,6 +207,79 @@ TEST_F(QtPlatformTest, InputBoxAtPutsTheCursorWhereAsked) {
     });
     platform.InputBoxAt("Your move:", "Lodrin", "24/18", {0, 0}, InputTextSelected);
     EXPECT_TRUE(selected);
+}
+
+// The save box opens in the folder of the name it suggests, and the name the
+// player types is the file written, in the folder the box shows, whatever
+// characters it holds: quotes, wildcards, a shell's signs, letters beyond
+// ASCII. A name without an ending gets ".mat".
+TEST_F(QtPlatformTest, SaveFileNameGivesTheNameAsTyped) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Matches")));
+    const QString folder = dir.path() + QStringLiteral("/Matches");
+    struct Case {
+        QString typed;
+        QString written;  // in the folder
+    };
+    const Case cases[] = {
+        {QStringLiteral("we\"ird *?[]$(x) é ☃.mat"), QStringLiteral("we\"ird *?[]$(x) é ☃.mat")},
+        {QStringLiteral("\"a\" \"b\".mat"), QStringLiteral("\"a\" \"b\".mat")},
+        {QStringLiteral("Ann"), QStringLiteral("Ann.mat")},
+        {QStringLiteral("*.mat"), QStringLiteral("*.mat")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QString shownFolder;
+        WhenDialogShows(platform, [&](QDialog& d) {
+            auto& box = static_cast<QFileDialog&>(d);
+            shownFolder = box.directory().absolutePath();
+            auto* line = box.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(line, nullptr);
+            line->selectAll();
+            for (const QChar ch : c.typed) PressKey(*line, Qt::Key_unknown, QString(ch));
+            PressKey(*line, Qt::Key_Return, QStringLiteral("\r"));
+            // A box that did not take the name is closed here.
+            QTimer::singleShot(200, &d, [&d] { d.reject(); });
+        });
+        const auto name = platform.SaveFileName(
+            "Export games", (folder + QStringLiteral("/Ann games.mat")).toStdString());
+        EXPECT_EQ(shownFolder, folder);
+        ASSERT_TRUE(name);
+        EXPECT_EQ(*name, (folder + QStringLiteral("/") + c.written).toStdString());
+    }
+    // A file there already is replaced only when the player says so, and
+    // the question names the file typed.
+    for (const bool replace : {true, false}) {
+        QFile existing(folder + QStringLiteral("/we\"ird.mat"));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        QString asked;
+        WhenDialogShows(platform, [&](QDialog& d) {
+            auto* line = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(line, nullptr);
+            line->setText(QStringLiteral("we\"ird"));
+            WhenDialogShows(platform, [&](QDialog& question) {
+                asked = static_cast<QMessageBox&>(question).text();
+                const QString answer = replace ? QStringLiteral("&Yes") : QStringLiteral("&No");
+                for (auto* button : question.findChildren<QPushButton*>())
+                    if (button->text() == answer) button->click();
+                // Asked again: cancelled.
+                if (!replace)
+                    WhenDialogShows(platform,
+                                    [](QDialog& again) { PressKey(again, Qt::Key_Escape); });
+            });
+            PressKey(*line, Qt::Key_Return, QStringLiteral("\r"));
+        });
+        const auto name = platform.SaveFileName(
+            "Export games", (folder + QStringLiteral("/Ann games.mat")).toStdString());
+        EXPECT_EQ(asked, QStringLiteral("we\"ird.mat already exists.\nDo you want to replace it?"));
+        if (replace) {
+            EXPECT_EQ(name, (folder + QStringLiteral("/we\"ird.mat")).toStdString());
+        } else {
+            EXPECT_EQ(name, std::nullopt);
+        }
+    }
 }
 
 TEST_F(QtPlatformTest, PasswordBoxHidesTheTyping) {

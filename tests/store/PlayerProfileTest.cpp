@@ -33,6 +33,7 @@ struct Options {
     bool sound = true;
     bool pointNumbers = false;
     std::string toolbar;
+    std::string exportFolder;
     bool operator==(const Options&) const = default;
 };
 
@@ -47,6 +48,7 @@ Options Switched(int i) {
     o.boardSize = 100 + 25 * i;
     o.sound = false;
     o.pointNumbers = true;
+    o.exportFolder = "/home/ann/Matches " + std::to_string(i) + " \"é\"=;[x]";
     for (int p = 1; p <= 13; ++p) {
         if (p > 1) o.toolbar.push_back(',');
         if (p == 1 + i % 13) o.toolbar.push_back('-');
@@ -64,6 +66,7 @@ void Write(PlayerProfile& p, const Options& o) {
     p.WriteSound(o.sound);
     p.WritePointNumbers(o.pointNumbers);
     p.WriteToolbarLayout(o.toolbar);
+    p.WriteExportFolder(o.exportFolder);
 }
 
 Options Read(PlayerProfile& p) {
@@ -76,6 +79,7 @@ Options Read(PlayerProfile& p) {
     o.sound = p.ReadSound();
     o.pointNumbers = p.ReadPointNumbers();
     o.toolbar = p.ReadToolbarLayout();
+    o.exportFolder = p.ReadExportFolder();
     return o;
 }
 
@@ -116,6 +120,7 @@ TEST(PlayerProfile, TheSettingsKeepTheirPlacesAndTexts) {
         {{"Lodrin", "Players", "Ann.BoardSize"}, "150"},
         {{"Lodrin", "Players", "Ann.Sound"}, "False"},
         {{"Lodrin", "Players", "Ann.PointNumbers"}, "True"},
+        {{"Lodrin", "Players", "Ann.ExportFolder"}, "/home/ann/Matches 2 \"é\"=;[x]"},
     };
     EXPECT_EQ(rig.settings.values, expected);
 
@@ -212,6 +217,7 @@ std::vector<std::pair<std::string, std::string>> EntriesOf(const std::string& na
         {"Players", name + ".PointNumbers"},
         {"Players", name + ".Level"},
         {"Players", name + ".SuspendedLevel"},
+        {"Players", name + ".ExportFolder"},
         {"Players", name + ".Toolbar1"},
         {name, "Toolbar1"},
         // where older versions kept the program's own settings

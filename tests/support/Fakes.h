@@ -115,6 +115,9 @@ public:
     std::optional<std::string> InputBoxAt(const std::string& prompt, const std::string& title,
                                           const std::string& defaultText, ScreenPoint topLeft,
                                           std::size_t cursor) override;
+    // The user's documents folder, as the desktop would give it.
+    std::string documentsFolder;
+    std::string DocumentsFolder() override { return documentsFolder; }
     void ShowModal(WindowModel& window) override;
     void ShowModeless(WindowModel& window) override;
     void Pause(int ms) override;
