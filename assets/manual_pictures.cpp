@@ -182,6 +182,7 @@ struct Scene {
         game.Main().mnuBoardSize.SetValue(150);
         BuildToolbar(game.Main());
         game.Main().SetCaption("Lodrin [Ann]");
+        game.Main().lblLevel.SetText("Standard");
         SetUpNewGame(g);
         view.show();
     }
@@ -226,6 +227,7 @@ bool SaveBoardPictures(const QString& folder) {
         QApplication::processEvents();
         const std::vector<Callout> callouts = {
             {"Toolbar", s.At("Toolbar1", 0.3, 0.5), true},
+            {"The computer's level", s.At("lblLevel", 1.0, 0.5), false},
             {"The computer's outer board (points 13 to 18 of yours)",
              s.At("picUpperLeftBoard", 0.3, 0.3), true},
             {"Dice strip: click it or Roll Dice to roll", s.At("picDice1", 0.2, 0.5), true},

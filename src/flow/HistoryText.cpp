@@ -100,6 +100,7 @@ std::vector<HistoryRow> HistoryRows(const std::vector<GameRecord>& games,
         r.points = it->result ? it->result->points : 0;
         r.cube = it->FinalCube();
         r.moves = it->MoveCount();
+        r.level = it->level;
         r.text = GameAsText(*it, human);
         // A game still under way, or suspended, is no game of a match yet.
         r.exportable = it->result && ExportableAsMatch(*it);

@@ -49,6 +49,9 @@ void ShowCaption(Context& ctx) {
     std::string caption = AppTitle(ctx.g.UserName);
     if (ExpertPlays(ctx)) caption += std::string(" ") + LevelName(Level::Expert);
     ctx.main.SetCaption(caption);
+    const std::string level = LevelName(LevelInPlay(ctx));
+    ctx.main.lblLevel.SetText(level);
+    ctx.main.lblLevel.SetAccessible({ctx.main.lblLevel.Accessible().name, level});
 }
 
 void ReportExpertMissing(Context& ctx) {

@@ -28,7 +28,9 @@ bool ExpertPlays(const Context& ctx);
 // computer's turn goes to it.
 std::unique_ptr<engine::ComputerPlayer> ComputerOpponent(const Context& ctx);
 
-// "Lodrin [Ann]", and "Lodrin [Ann] Expert" while an Expert game runs.
+// "Lodrin [Ann]", and "Lodrin [Ann] Expert" while an Expert game runs; the
+// level in play is also named on the toolbar row (lblLevel), which shows
+// where a desktop draws no title bar.
 void ShowCaption(Context& ctx);
 
 // Told once, when the user's level is Expert but its weights cannot be

@@ -285,7 +285,9 @@ void MainView::BuildControls() {
             }
             case ControlKind::Label: {
                 auto* label = new CubeLabel(Text(*c), parent);
-                label->setAlignment(Qt::AlignCenter);
+                // The level stands against the box that follows it.
+                label->setAlignment(c == &model_.lblLevel ? Qt::AlignRight | Qt::AlignVCenter
+                                                          : Qt::AlignCenter);
                 label->setAttribute(Qt::WA_TranslucentBackground);
                 if (c == &model_.lblBtmCube)
                     label->clicked = [this] { events_.lblBtmCube_Click(); };
@@ -305,8 +307,9 @@ void MainView::BuildControls() {
         }
         bindings_[c] = b;
     }
-    // The text box on the toolbar stands over it.
-    if (QWidget* dd = WidgetOf("txtDD")) dd->raise();
+    // The text box and the level on the toolbar stand over it.
+    for (const char* name : {"txtDD", "lblLevel"})
+        if (QWidget* w = WidgetOf(name)) w->raise();
     // What the model holds already: hidden controls (the point numbers)
     // and the accessible texts.
     for (auto& [control, binding] : bindings_)

@@ -21,6 +21,7 @@ frmMain::frmMain() : Form("frmMain", AppName) {
     mnuThreeD.SetChecked(true);
     mnuSound.SetChecked(true);
     txtStatus.SetAccessible({"Status line", ""});
+    lblLevel.SetAccessible({"Computer's level", ""});
     for (int p = 1; p <= 24; ++p) {
         auto label =
             std::make_unique<Control>(*this, "lblPointNumber(" + std::to_string(p) + ")",

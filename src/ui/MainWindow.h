@@ -82,6 +82,10 @@ public:
     // Toolbar and the text box on it.
     Control Toolbar1{*this, "Toolbar1", ControlKind::Toolbar, {}, 0, 0, FormWidth, 420};
     Control txtDD{*this, "txtDD", ControlKind::TextBox, {}, 5100, 120, 1800, 285};
+    // The computer's level ("Standard", "Expert") in the toolbar row's free
+    // space before txtDD, for desktops that draw no title bar to show the
+    // caption; empty until the first game's level is known.
+    Control lblLevel{*this, "lblLevel", ControlKind::Label, {}, 3720, 120, 1260, 285};
     // Toolbar entries by position 1 to 13 (index 0 unused).
     std::array<Control*, 14> Buttons{};
 

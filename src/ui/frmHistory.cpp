@@ -9,12 +9,16 @@ namespace lodrin {
 frmHistory::frmHistory() : Form("frmHistory", "Game History") {}
 
 std::vector<std::string> frmHistory::Headings() {
-    return {"Date", "Result", "Points", "Cube", "Moves"};
+    return {"Date", "Result", "Points", "Cube", "Moves", "Level"};
 }
 
 std::vector<std::string> frmHistory::Cells(const HistoryRow& row) {
-    return {row.date, row.result, std::to_string(row.points), std::to_string(row.cube),
-            std::to_string(row.moves)};
+    return {row.date,
+            row.result,
+            std::to_string(row.points),
+            std::to_string(row.cube),
+            std::to_string(row.moves),
+            row.level};
 }
 
 void frmHistory::Form_Load(std::vector<HistoryRow> rows) {

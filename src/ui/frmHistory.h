@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history window: the player's recorded games, newest first, with the
-// date, the result, the points, the cube's final value and the number of
-// moves of each. A game chosen in the list shows its moves as text; the
-// chosen games, or all of them, can be exported as a match file, and the
-// game's text copied. What the buttons do beyond the window is given by
-// its owner through the hooks.
+// date, the result, the points, the cube's final value, the number of
+// moves and the computer's level of each. A game chosen in the list shows
+// its moves as text; the chosen games, or all of them, can be exported as
+// a match file, and the game's text copied. What the buttons do beyond
+// the window is given by its owner through the hooks.
 
 #include <functional>
 #include <string>
@@ -21,6 +21,9 @@ struct HistoryRow {
     int points = 0;
     int cube = 1;
     int moves = 0;
+    // The computer's level as the record names it ("Standard", "Expert");
+    // a game recorded before the levels were played at Standard.
+    std::string level;
     // The moves as text, shown when the game is chosen and copied.
     std::string text;
     // The game can be written as a match game (it was played from the start).
@@ -31,17 +34,17 @@ class frmHistory : public Form {
 public:
     frmHistory();
 
-    static constexpr int FormWidth = 10080;
+    static constexpr int FormWidth = 11280;
     static constexpr int FormHeight = 5400;
 
-    Control lstGames{*this, "lstGames", ControlKind::ListBox, {}, 120, 120, 5640, 4560};
-    Control txtMoves{*this, "txtMoves", ControlKind::TextBox, {}, 5880, 120, 4080, 4560};
+    Control lstGames{*this, "lstGames", ControlKind::ListBox, {}, 120, 120, 6840, 4560};
+    Control txtMoves{*this, "txtMoves", ControlKind::TextBox, {}, 7080, 120, 4080, 4560};
     Control cmdExport{*this, "cmdExport", ControlKind::Button, "&Export chosen...", 120, 4800,
                       1800,  375};
     Control cmdExportAll{
         *this, "cmdExportAll", ControlKind::Button, "Export &all...", 2040, 4800, 1500, 375};
     Control cmdCopy{*this, "cmdCopy", ControlKind::Button, "&Copy game", 3660, 4800, 1500, 375};
-    Control cmdClose{*this, "cmdClose", ControlKind::Button, "Close", 8460, 4800, 1500, 375};
+    Control cmdClose{*this, "cmdClose", ControlKind::Button, "Close", 9660, 4800, 1500, 375};
 
     // Esc and Enter close the window.
     Control& CancelButton() { return cmdClose; }

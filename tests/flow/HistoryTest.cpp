@@ -57,10 +57,16 @@ TEST(History, ListsTheGamesNewestFirstWithTheirResults) {
                                  gammon.result->kind != ResultKind::Gammon;
          ++seed)
         gammon = RandomGame(seed, {true, false});
+    gammon.level = "Expert";
     GameRecord resumed = RandomGame(3);
     resumed.resumedAt = StartingPosition();
-    WriteText(h.file, FormatGame(won) + FormatGame(gammon) + FormatGame(resumed) +
-                          FormatGame(Unfinished(4, true)) + FormatGame(Unfinished(5, false)));
+    // A game recorded before the levels has no level line.
+    std::string old = FormatGame(Unfinished(4, true));
+    const std::size_t levelLine = old.find("level: Standard\n");
+    ASSERT_NE(levelLine, std::string::npos);
+    old.erase(levelLine, std::string("level: Standard\n").size());
+    WriteText(h.file, FormatGame(won) + FormatGame(gammon) + FormatGame(resumed) + old +
+                          FormatGame(Unfinished(5, false)));
     std::vector<HistoryRow> rows;
     h.Open([&](frmHistory& f) { rows = f.Rows; });
     EXPECT_TRUE(h.rig.platform.messages.empty());
@@ -76,6 +82,14 @@ TEST(History, ListsTheGamesNewestFirstWithTheirResults) {
     // Games not finished are no match's games.
     EXPECT_FALSE(rows[0].exportable);
     EXPECT_FALSE(rows[1].exportable);
+    // Each row names the computer's level; the game from before the levels
+    // was played at Standard.
+    const std::vector<std::string> levels = {"Standard", "Standard", "Standard", "Expert",
+                                             "Standard"};
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].level, levels[i]) << i;
+    EXPECT_EQ(frmHistory::Headings().back(), "Level");
+    EXPECT_EQ(frmHistory::Cells(rows[3]).back(), "Expert");
+    EXPECT_EQ(frmHistory::Cells(rows[3]).size(), frmHistory::Headings().size());
     // The game taken up from an old suspension says it cannot be exported.
     EXPECT_FALSE(rows[2].exportable);
     EXPECT_NE(rows[2].text.find("cannot be exported as a match"), std::string::npos);

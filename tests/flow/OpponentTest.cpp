@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's level in the game: the Opponent frame of the preferences
 // dialog, the level kept in the settings store beside the unchanged
-// defaults and suspended-game files, the totals per level, the caption, and
-// the Expert's part in the computer's turn.
+// defaults and suspended-game files, the totals per level, the caption and
+// the level shown in the window, and the Expert's part in the computer's
+// turn.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -92,11 +93,17 @@ TEST(Opponent, ExpertChosenPlaysAndNamesItselfInTheCaption) {
     EXPECT_EQ(rig.g.Level, Level::Expert);
     EXPECT_TRUE(ExpertPlays(rig.ctx));
     EXPECT_EQ(rig.main.Caption(), "Lodrin [Ann] Expert");
+    // The window names the level too, for desktops without a title bar.
+    EXPECT_EQ(rig.main.lblLevel.Text(), "Expert");
+    EXPECT_EQ(rig.main.lblLevel.Accessible(), (AccessibleText{"Computer's level", "Expert"}));
 
-    // The next game at the Standard level has the caption as before.
+    // The next game at the Standard level has the caption as before, and
+    // the window says which level it is.
     rig.Show([](frmPreferences& d) { d.optStandard_Click(); });
     EXPECT_EQ(rig.g.Level, Level::Standard);
     EXPECT_EQ(rig.main.Caption(), "Lodrin [Ann]");
+    EXPECT_EQ(rig.main.lblLevel.Text(), "Standard");
+    EXPECT_EQ(rig.main.lblLevel.Accessible(), (AccessibleText{"Computer's level", "Standard"}));
 }
 
 TEST(Opponent, WithoutWeightsExpertIsNotOffered) {
@@ -112,6 +119,7 @@ TEST(Opponent, WithoutWeightsExpertIsNotOffered) {
     });
     EXPECT_EQ(rig.g.Level, Level::Standard);
     EXPECT_EQ(rig.main.Caption(), "Lodrin [Ann]");
+    EXPECT_EQ(rig.main.lblLevel.Text(), "Standard");
     // The user whose level was Expert is told why, once.
     ASSERT_EQ(rig.platform.messages.size(), 1u);
     EXPECT_NE(rig.platform.messages[0].text.find("The Expert level is not available"),
@@ -226,6 +234,7 @@ TEST(Opponent, SuspendedGameKeepsItsLevelBesideTheFile) {
         EXPECT_FALSE(next.settings.Has("SuspendedLevel", "Ann"));
         EXPECT_EQ(next.main.Caption(),
                   level == Level::Expert ? "Lodrin [Ann] Expert" : "Lodrin [Ann]");
+        EXPECT_EQ(next.main.lblLevel.Text(), LevelName(level));
     }
     // A game suspended before the levels resumes at Standard.
     LevelRig old;
@@ -233,6 +242,7 @@ TEST(Opponent, SuspendedGameKeepsItsLevelBesideTheFile) {
     WriteRaw(old.folder / "Ann.BGS", standardFile);
     ResumeSuspendedGame(old.ctx);
     EXPECT_EQ(old.g.Level, Level::Standard);
+    EXPECT_EQ(old.main.lblLevel.Text(), "Standard");
 }
 
 TEST(Opponent, TotalsPerLevel) {

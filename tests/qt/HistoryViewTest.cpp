@@ -3,8 +3,10 @@
 // it reaches the model and shows the game's moves, the buttons forward.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <cstdlib>
 
@@ -21,6 +23,7 @@ HistoryRow Row(const std::string& date, const std::string& result, int points, b
     r.points = points;
     r.cube = points;
     r.moves = 30 + points;
+    r.level = points > 2 ? "Expert" : "Standard";
     r.text = "moves of " + date;
     r.exportable = exportable;
     return r;
@@ -42,6 +45,9 @@ TEST(HistoryViewTest, ShowsTheRowsAndTheChosenGamesMoves) {
     EXPECT_EQ(list->topLevelItem(1)->text(1), "I gammoned you");
     EXPECT_EQ(list->topLevelItem(1)->text(2), "4");
     EXPECT_EQ(list->topLevelItem(1)->text(4), "34");
+    EXPECT_EQ(list->headerItem()->text(5), "Level");
+    EXPECT_EQ(list->topLevelItem(0)->text(5), "Standard");
+    EXPECT_EQ(list->topLevelItem(1)->text(5), "Expert");
     EXPECT_EQ(view.Moves()->toPlainText(), "moves of 2026-12-20 17:00:00");
 
     list->setCurrentItem(list->topLevelItem(1));
@@ -57,6 +63,23 @@ TEST(HistoryViewTest, ShowsTheRowsAndTheChosenGamesMoves) {
         view.grab().save(QString::fromUtf8(dir) + "/history.png");
     view.Button(model.cmdClose)->click();
     EXPECT_EQ(view.result(), QDialog::Accepted);
+}
+
+// The widest cells there are fit the list side by side, the level too: no
+// column is left to a sideways scroll.
+TEST(HistoryViewTest, EveryColumnShowsWithoutScrollingSideways) {
+    frmHistory model;
+    HistoryRow wide = Row("2026-12-31 23:59:59", "I backgammoned you", 12, true);
+    wide.cube = 64;
+    wide.moves = 188;
+    wide.level = "Standard";
+    model.Form_Load({wide, Row("2026-12-30 10:00:00", "You backgammoned me", 6, true)});
+    qt::HistoryView view(model, nullptr);
+    view.show();
+    QTreeWidget* list = view.List();
+    ASSERT_EQ(list->columnCount(), 6);
+    EXPECT_LE(list->header()->length(), list->viewport()->width());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 
 }  // namespace

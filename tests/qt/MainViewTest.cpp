@@ -332,6 +332,40 @@ TEST_F(MainViewTest, TheToolbarIsEmptyUntilItsEntriesAreAdded) {
     EXPECT_TRUE(events.Has("Toolbar1_ButtonClick(suggest)"));
 }
 
+// The computer's level stands in the toolbar row, in the room between the
+// last toolbar button and the doubles box, at every scale, and is read by
+// its name.
+TEST_F(MainViewTest, TheLevelStandsBetweenTheToolbarAndTheDoublesBox) {
+    BuildToolbar(model);
+    auto& level = static_cast<QLabel&>(W("lblLevel"));
+    model.lblLevel.SetText("Standard");
+    model.lblLevel.SetAccessible({"Computer's level", "Standard"});
+    view->show();
+    for (const int percent : {100, 150, 200, 300}) {
+        model.mnuBoardSize.SetValue(percent);
+        QApplication::processEvents();
+        const QRect at = level.geometry();
+        EXPECT_TRUE(level.isVisible()) << percent;
+        EXPECT_LT(at.right(), W("txtDD").geometry().left()) << percent;
+        EXPECT_EQ(at.top(), W("txtDD").geometry().top()) << percent;
+        EXPECT_LE(at.bottom(), view->Toolbar()->geometry().bottom()) << percent;
+        for (QAction* a : view->ToolbarActions()) {
+            const QWidget* button = view->Toolbar()->widgetForAction(a);
+            ASSERT_NE(button, nullptr);
+            const QRect b(button->mapTo(view->Client(), QPoint(0, 0)), button->size());
+            EXPECT_LT(b.right(), at.left()) << percent << " " << a->toolTip().toStdString();
+        }
+        // The whole text shows.
+        EXPECT_LE(level.fontMetrics().horizontalAdvance(QStringLiteral("Standard")), at.width())
+            << percent;
+    }
+    EXPECT_EQ(level.text(), "Standard");
+    EXPECT_EQ(level.accessibleName(), "Computer's level");
+    EXPECT_EQ(level.accessibleDescription(), "Standard");
+    model.lblLevel.SetText("Expert");
+    EXPECT_EQ(level.text(), "Expert");
+}
+
 TEST_F(MainViewTest, TheToolbarShowsTheLayoutOfTheModel) {
     BuildToolbar(model);
     QAction* suspend = view->ToolbarActions()[0];
