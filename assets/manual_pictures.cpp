@@ -344,7 +344,11 @@ bool SaveTypedMovePicture(const QString& folder) {
     box.setFont(qt::DialogFont(8.25, false, qt::DialogTwipsPerPixel(&s.view)));
     box.setWindowTitle(QStringLiteral("Lodrin [Type Move]"));
     box.setInputMode(QInputDialog::TextInput);
-    box.setLabelText(QString::fromStdString(TypedMovePrompt()));
+    DiceToPlay rolled;  // the 6 and 3 shown
+    rolled.Count = 2;
+    rolled.Slot(1) = {6, false};
+    rolled.Slot(2) = {3, false};
+    box.setLabelText(QString::fromStdString(TypedMovePrompt(rolled)));
     box.setTextValue(QStringLiteral("24/18 13/10"));
     box.show();
     QApplication::processEvents();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/BoardDescription.h"
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "display/BoardGeometry.h"
@@ -66,7 +68,21 @@ void DescribeBoard(Env& env) {
     m.picTopCube.SetAccessible({"My cube", DescribeCube(g.CubeValue, g.CubeOwner, Computer)});
 }
 
-void DescribeDie(Env& env, int die, int value, int side) {
+std::string DescribeDiceLeft(const DiceToPlay& dice) {
+    std::vector<int> left;
+    for (int i = 1; i <= dice.Count; ++i)
+        if (!dice.Slot(i).Used) left.push_back(dice.Slot(i).Pips);
+    if (left.empty()) return "all the dice are played";
+    if (left.size() == 1) return "the die left to play is " + std::to_string(left[0]);
+    std::string s = "the dice left to play are ";
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        if (i > 0) s += i + 1 == left.size() ? " and " : ", ";
+        s += std::to_string(left[i]);
+    }
+    return s;
+}
+
+void DescribeDie(Env& env, int die, int value, int side, const DiceToPlay* left) {
     Control& strip = die == 1 ? env.main.picDice1 : env.main.picDice2;
     const char* name = die == 1 ? "First die" : "Second die";
     std::string text = "not rolled";
@@ -74,6 +90,7 @@ void DescribeDie(Env& env, int die, int value, int side) {
         text = std::to_string(value);
         if (side == Human) text += ", your roll";
         if (side == Computer) text += ", my roll";
+        if (left) text += "; " + DescribeDiceLeft(*left);
     }
     strip.SetAccessible({name, text});
 }

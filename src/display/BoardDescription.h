@@ -8,6 +8,7 @@
 
 namespace lodrin {
 
+struct DiceToPlay;
 struct Env;
 
 // "2 of your pieces", "1 piece of mine", "no pieces": the computer speaks as
@@ -24,8 +25,13 @@ std::string DescribeCube(int value, int owner, int side);
 // both bars, both bins and both cube areas from the board as it stands.
 void DescribeBoard(Env& env);
 
+// "the die left to play is 1", "the dice left to play are 4, 4 and 4",
+// "all the dice are played".
+std::string DescribeDiceLeft(const DiceToPlay& dice);
+
 // The text of a dice strip (die 1 or 2) showing `value` rolled by `side`,
-// or no die when value is 0.
-void DescribeDie(Env& env, int die, int value, int side);
+// or no die when value is 0; with `left`, the dice still to play follow
+// ("5, your roll; the dice left to play are 5 and 3").
+void DescribeDie(Env& env, int die, int value, int side, const DiceToPlay* left = nullptr);
 
 }  // namespace lodrin

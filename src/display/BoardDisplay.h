@@ -36,6 +36,7 @@ public:
     void DrawDie(int die, int position, int value, int side) override;
     void DescribeDice(int leftSide, int rightSide) override;
     void ClearDice() override;
+    void ShowDiceLeft(bool dimUsed) override;
     void DrawCube() override;
     void DrawBin(int player);
     void SetPieceCursor() override;
@@ -56,6 +57,9 @@ public:
 
 private:
     Canvas* QuadrantCanvas(int quadrant) const;
+    // A die's face at a place of its strip, faded towards the board's
+    // background when `dimmed`.
+    void PaintDie(int die, int position, int value, int side, bool dimmed);
     // The cursor file for the current piece style.
     std::string CursorFile() const;
 
@@ -72,6 +76,8 @@ private:
 
     Env& ctx_;
     const BoardLook& look_;
+    // Whether each die (1, 2) is drawn faded now.
+    bool dimmed_[3] = {false, false, false};
     // Where the pointer is as far as the animation knows: the real pointer
     // when it can be moved, else the glide's own position.
     ScreenPoint cursor_{};

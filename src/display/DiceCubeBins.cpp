@@ -8,6 +8,7 @@
 #include "display/BoardDisplay.h"
 #include "display/BoardGeometry.h"
 #include "display/Colours.h"
+#include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "ui/Assets.h"
 #include "ui/Env.h"
@@ -72,6 +73,22 @@ void DrawDiePips(Canvas& area, int faceLeft, int value, Rgb pipColour) {
 }
 
 void BoardDisplay::DrawDie(int die, int position, int value, int side) {
+    PaintDie(die, position, value, side, false);
+}
+
+namespace {
+
+// Halfway from a colour to another, channel by channel.
+Rgb Halfway(Rgb from, Rgb to) {
+    auto channel = [](Rgb c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
+    return RGB((channel(from, 0) + channel(to, 0)) / 2, (channel(from, 8) + channel(to, 8)) / 2,
+               (channel(from, 16) + channel(to, 16)) / 2);
+}
+
+}  // namespace
+
+void BoardDisplay::PaintDie(int die, int position, int value, int side, bool dimmed) {
+    if (die == 1 || die == 2) dimmed_[die] = dimmed;
     Canvas* area = die == 1   ? ctx_.main.picDice1.canvas
                    : die == 2 ? ctx_.main.picDice2.canvas
                               : nullptr;
@@ -88,17 +105,45 @@ void BoardDisplay::DrawDie(int die, int position, int value, int side) {
         face = dark ? look_.Colours[DarkDiceColour] : look_.Colours[LightDiceColour];
         pips = dark ? look_.Colours[LightDiceColour] : look_.Colours[DarkDiceColour];
     }
-    area->FillRect(1, 1, StripWidth - 1, StripHeight - 1, look_.Colours[BackgroundColour]);
+    const Rgb background = look_.Colours[BackgroundColour];
+    if (dimmed) {
+        face = Halfway(face, background);
+        pips = Halfway(pips, background);
+    }
+    area->FillRect(1, 1, StripWidth - 1, StripHeight - 1, background);
     area->FillRect(faceLeft, DieFaceTop, DieFaceSize, DieFaceSize - 1, face);
     DrawDiePips(*area, faceLeft, value, pips);
 }
 
 void BoardDisplay::DescribeDice(int leftSide, int rightSide) {
-    DescribeDie(ctx_, 1, ctx_.g.Dice(1), leftSide);
-    DescribeDie(ctx_, 2, ctx_.g.Dice(2), rightSide);
+    // The human's roll is told with the dice it gives to play, as it will
+    // stand once the turn takes them.
+    GameState rolled = ctx_.g;
+    FillDiceToPlay(rolled);
+    const DiceToPlay* left = leftSide == Human && rightSide == Human ? &rolled.DiceToPlay : nullptr;
+    DescribeDie(ctx_, 1, ctx_.g.Dice(1), leftSide, left);
+    DescribeDie(ctx_, 2, ctx_.g.Dice(2), rightSide, left);
+}
+
+void BoardDisplay::ShowDiceLeft(bool dimUsed) {
+    const GameState& g = ctx_.g;
+    const DiceToPlay& dice = g.DiceToPlay;
+    int used = 0;
+    for (int i = 1; i <= dice.Count; ++i) used += dice.Slot(i).Used ? 1 : 0;
+    // With four steps to play the second die stands for the first two.
+    const bool played[3] = {false, dice.Count == 4 ? used >= 4 : dice.Slot(1).Used,
+                            dice.Count == 4 ? used >= 2 : dice.Slot(2).Used};
+    for (int die = 1; die <= 2; ++die) {
+        // Drawn again only when the fading changes: unticked, the dice stay
+        // as rolled.
+        const bool dim = dimUsed && played[die];
+        if (dim != dimmed_[die]) PaintDie(die, 12, g.Dice(die), Human, dim);
+        DescribeDie(ctx_, die, g.Dice(die), Human, &dice);
+    }
 }
 
 void BoardDisplay::ClearDice() {
+    dimmed_[1] = dimmed_[2] = false;
     const Rgb background = look_.Colours[BackgroundColour];
     for (Control* strip : {&ctx_.main.picDice1, &ctx_.main.picDice2})
         if (strip->canvas)

@@ -27,6 +27,10 @@ public:
     // frame of its tumble.
     virtual void DescribeDice(int /*leftSide*/, int /*rightSide*/) {}
     virtual void ClearDice() {}
+    // The human's dice of the turn under way, as the dice still to play
+    // (GameState::DiceToPlay) leave them: described with those dice, and
+    // with `dimUsed` a played die drawn faded.
+    virtual void ShowDiceLeft(bool /*dimUsed*/) {}
     virtual void SetPieceCursor() {}
     virtual void RestorePointer() {}
     // The glide of one piece of a move the flow plays (the computer's move,

@@ -128,6 +128,8 @@ constexpr CommandRow kCommands[] = {
      [](Context& ctx, int percent) { SaveBoardSize(ctx, percent); }},
     {CommandId::mnuPointNumbers, Offer::Always, 0, When::Always, nullptr, nullptr,
      [](Context& ctx, int) { TogglePointNumbers(ctx); }},
+    {CommandId::mnuDimUsedDice, Offer::Always, 0, When::Always, nullptr, nullptr,
+     Run<ToggleDimUsedDice>},
     {CommandId::mnuDelUser, Offer::Always, 0, When::Always, nullptr, nullptr, Run<DeleteUser>},
     {CommandId::mnuPip, Offer::ByItsItem, 0, When::Always, nullptr, nullptr,
      [](Context& ctx, int) {

@@ -3,16 +3,35 @@
 
 #include <cassert>
 
+#include "display/Display.h"
 #include "flow/CommandTable.h"
 #include "flow/Record.h"
 #include "flow/SessionEnd.h"
+#include "game/GameState.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 
 void SetPhase(Context& ctx, TurnPhase phase) {
     RecordPhaseChange(ctx, ctx.turn.Now, phase);
     ctx.turn.Now = phase;
+    // Every step, Undo and roll of the human's ends in a phase set here.
+    ShowDiceLeft(ctx);
     RefreshEnabling(ctx);
+}
+
+void ShowDiceLeft(Context& ctx) {
+    if (ctx.g.Turn != Human) return;
+    switch (ctx.turn.Now) {
+        case TurnPhase::Moving:
+        case TurnPhase::Stepping:
+        case TurnPhase::MoveComplete:
+        case TurnPhase::LargerDieRefused:
+            ctx.display.ShowDiceLeft(ctx.main.mnuDimUsedDice.Checked());
+            break;
+        default:
+            break;
+    }
 }
 
 void ResetPhase(Context& ctx) {

@@ -19,6 +19,11 @@ void ResetPhase(Context& ctx);
 // the replay offered) within the same phase.
 void RefreshEnabling(Context& ctx);
 
+// Draws the human's dice as they stand in its turn (dimmed once played
+// when mnuDimUsedDice is ticked) and describes them with the dice still to
+// play; nothing outside the human's dice in play.
+void ShowDiceLeft(Context& ctx);
+
 // Leaves the current phase for an excursion, keeping it to return to.
 void BeginExcursion(Context& ctx, TurnPhase excursion);
 // Returns to the phase the innermost excursion left.

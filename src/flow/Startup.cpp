@@ -64,8 +64,16 @@ void TogglePointNumbers(Context& ctx) {
     UserProfile(ctx).WritePointNumbers(on);
 }
 
+void ToggleDimUsedDice(Context& ctx) {
+    const bool on = !ctx.main.mnuDimUsedDice.Checked();
+    ctx.main.mnuDimUsedDice.SetChecked(on);
+    ShowDiceLeft(ctx);
+    UserProfile(ctx).WriteDimUsedDice(on);
+}
+
 void LoadPointNumbers(Context& ctx) {
     ctx.main.mnuPointNumbers.SetChecked(UserProfile(ctx).ReadPointNumbers());
+    ctx.main.mnuDimUsedDice.SetChecked(UserProfile(ctx).ReadDimUsedDice());
     PlacePointNumbers(ctx);
 }
 

@@ -34,6 +34,10 @@ void ToggleSound(Context& ctx);
 void TogglePointNumbers(Context& ctx);
 // The point numbers as UserName left them (off until chosen).
 void LoadPointNumbers(Context& ctx);
+
+// The command mnuDimUsedDice: ticks or unticks it, draws the dice as it
+// says and saves the choice for the user.
+void ToggleDimUsedDice(Context& ctx);
 // The toolbar layout saved for UserName, when there is a readable one.
 void RestoreToolbarLayout(Context& ctx);
 // Stores the toolbar's layout for UserName.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "display/BoardDescription.h"
 #include "display/Display.h"
 #include "flow/Context.h"
 #include "flow/HumanInput.h"
@@ -46,21 +47,6 @@ std::string StepName(const TypedStep& t) {
     return s;
 }
 
-// "the die left to play is 1", "the dice left to play are 4, 4 and 4".
-std::string DiceLeftPhrase(const DiceToPlay& dice) {
-    std::vector<int> left;
-    for (int i = 1; i <= dice.Count; ++i)
-        if (!dice.Slot(i).Used) left.push_back(dice.Slot(i).Pips);
-    if (left.empty()) return "all the dice are played";
-    if (left.size() == 1) return "the die left to play is " + std::to_string(left[0]);
-    std::string s = "the dice left to play are ";
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        if (i > 0) s += i + 1 == left.size() ? " and " : ", ";
-        s += std::to_string(left[i]);
-    }
-    return s;
-}
-
 // The human's pieces outside the home board, but for one on `from`.
 int PiecesOutsideBut(const Position& board, int from) {
     int n = board.Bar[Human].Count;
@@ -73,7 +59,11 @@ constexpr const char* kExamples = "for example 8/5 6/5, bar/22, 6/off 5/off or 1
 
 }  // namespace
 
-std::string TypedMovePrompt() { return std::string("Your move (") + kExamples + "):"; }
+std::string TypedMovePrompt(const DiceToPlay& dice) {
+    std::string left = DescribeDiceLeft(dice);
+    left[0] = 'T';
+    return left + ".\nYour move (" + kExamples + "):";
+}
 
 std::string TypedMoveErrorMessage(const TypedMove& move) {
     if (move.error == TypedMoveError::Empty)
@@ -89,7 +79,7 @@ std::string TypedRefusalMessage(const TypedPlan& plan) {
     const TypedStep& t = plan.refused;
     const Position& board = plan.before;
     const std::string step = StepName(t);
-    const std::string dice = DiceLeftPhrase(plan.diceLeft);
+    const std::string dice = DescribeDiceLeft(plan.diceLeft);
     const bool fromBar = t.from == TypedBar;
     const bool off = t.to == TypedOff;
     if (!fromBar && (t.from < 1 || t.from > 24))
@@ -155,7 +145,7 @@ void TypeMoveCommand(Context& ctx) {
     // cancelled; nothing is asked once the board no longer takes steps.
     while (BoardTakesGestures(ctx)) {
         const std::optional<std::string> typed = ctx.platform.InputBoxAt(
-            TypedMovePrompt(), Title(), text, TypedMoveBoxPlace(ctx), cursor);
+            TypedMovePrompt(ctx.g.DiceToPlay), Title(), text, TypedMoveBoxPlace(ctx), cursor);
         if (!typed) return;
         text = *typed;
         const TypedMove move = ParseTypedMove(text);

@@ -14,8 +14,9 @@ namespace lodrin {
 
 struct Context;
 
-// The prompt of the line where the move is typed.
-std::string TypedMovePrompt();
+// The prompt of the line where the move is typed, with the dice still to
+// play.
+std::string TypedMovePrompt(const DiceToPlay& dice);
 
 // The message for a text that cannot be read as a move: what was expected,
 // with examples.

@@ -99,10 +99,12 @@ constexpr OwnSetting kPointNumbers{"PointNumbers", Meaning::Switch, nullptr};
 constexpr OwnSetting kLevel{"Level", Meaning::Level, OldLevelSection};
 constexpr OwnSetting kSuspendedLevel{"SuspendedLevel", Meaning::Level, OldSuspendedLevelSection};
 constexpr OwnSetting kExportFolder{"ExportFolder", Meaning::None, nullptr};
+constexpr OwnSetting kDimUsedDice{"DimUsedDice", Meaning::None, nullptr};
 // Only for a player whose section is one of the store's.
 constexpr OwnSetting kToolbar{ToolbarKey, Meaning::Toolbar, nullptr};
-constexpr const OwnSetting* kOwnSettings[] = {
-    &kBoardSize, &kSound, &kPointNumbers, &kLevel, &kSuspendedLevel, &kExportFolder, &kToolbar};
+constexpr const OwnSetting* kOwnSettings[] = {&kBoardSize,   &kSound,          &kPointNumbers,
+                                              &kLevel,       &kSuspendedLevel, &kExportFolder,
+                                              &kDimUsedDice, &kToolbar};
 
 Place OldPlace(const OwnSetting& s, const std::string& name) {
     if (s.oldSection) return {s.oldSection, name};
@@ -286,6 +288,10 @@ bool PlayerProfile::ReadPointNumbers() { return GetOwn(kPointNumbers.name, "Fals
 void PlayerProfile::WritePointNumbers(bool on) {
     PutOwn(kPointNumbers.name, on ? "True" : "False");
 }
+
+bool PlayerProfile::ReadDimUsedDice() { return GetOwn(kDimUsedDice.name, "False") == "True"; }
+
+void PlayerProfile::WriteDimUsedDice(bool on) { PutOwn(kDimUsedDice.name, on ? "True" : "False"); }
 
 std::string PlayerProfile::ReadExportFolder() { return GetOwn(kExportFolder.name, ""); }
 

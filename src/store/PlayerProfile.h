@@ -125,6 +125,9 @@ public:
     // The point numbers show only when "True" is stored.
     bool ReadPointNumbers();
     void WritePointNumbers(bool on);
+    // The human's played dice are dimmed only when "True" is stored.
+    bool ReadDimUsedDice();
+    void WriteDimUsedDice(bool on);
     // The folder the player last exported games to, empty when none is
     // stored.
     std::string ReadExportFolder();

@@ -17,7 +17,8 @@ constexpr std::array<CommandId, CommandCount> kIds = [] {
 frmMain::frmMain() : Form("frmMain", AppName) {
     Buttons = {nullptr,   &tbSuspend, &tbConcede, &tbSep3,     &tbShoscore, &tbReset,   &tbSep6,
                &tbDouble, &tbSep8,    &tbColors,  &tbSetspeed, &tbSep11,    &tbSuggest, &tbSep13};
-    for (Control* item : {&mnuThreeD, &mnuSound, &mnuPointNumbers}) item->Checkable = true;
+    for (Control* item : {&mnuThreeD, &mnuSound, &mnuPointNumbers, &mnuDimUsedDice})
+        item->Checkable = true;
     mnuThreeD.SetChecked(true);
     mnuSound.SetChecked(true);
     txtStatus.SetAccessible({"Status line", ""});

@@ -43,6 +43,7 @@ enum class CommandId : std::uint8_t {
     mnuSound,
     mnuBoardSize,
     mnuPointNumbers,
+    mnuDimUsedDice,
     mnuDelUser,
     mnuPip,
     mnuAbout,
@@ -184,6 +185,10 @@ public:
     // Each point's number beside the board, ticked when shown.
     Control mnuPointNumbers{mnuOptions, "mnuPointNumbers", ControlKind::Menu, "Point &numbers",
                             Gives(CommandId::mnuPointNumbers)};
+    // The human's dice dimmed once played, ticked when they are; off, the
+    // dice are drawn as rolled until the turn ends.
+    Control mnuDimUsedDice{mnuOptions, "mnuDimUsedDice", ControlKind::Menu, "Dim &used dice",
+                           Gives(CommandId::mnuDimUsedDice)};
     Control mnuSep2{mnuOptions, "mnuSep2", ControlKind::Separator, "-"};
     Control mnuDelUser{mnuOptions, "mnuDelUser", ControlKind::Menu, "&Delete user",
                        Gives(CommandId::mnuDelUser)};

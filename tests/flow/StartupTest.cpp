@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/CommandTable.h"
 #include "flow/Phase.h"
 #include "flow/Preferences.h"
 #include "flow/Startup.h"
@@ -324,6 +325,31 @@ TEST_F(StartupTest, PointNumbersAreOffUntilChosenAndKeptForTheUser) {
     rig.g.UserName = "Ann";
     LoadPointNumbers(rig.ctx);
     EXPECT_FALSE(rig.main.mnuPointNumbers.Checked());
+}
+
+// Fading the played dice is off until chosen, kept for each user, and
+// shows the dice again as it is switched.
+TEST_F(StartupTest, DimmingThePlayedDiceIsOffUntilChosenAndKeptForTheUser) {
+    rig.g.UserName = "Ann";
+    LoadPointNumbers(rig.ctx);
+    EXPECT_FALSE(rig.main.mnuDimUsedDice.Checked());
+    rig.g.Turn = Human;
+    SetPhase(rig.ctx, TurnPhase::Stepping);
+    rig.display.diceLeftShown.clear();
+    RunCommand(rig.ctx, CommandId::mnuDimUsedDice, CommandSource::Menu);
+    EXPECT_TRUE(rig.main.mnuDimUsedDice.Checked());
+    EXPECT_EQ(rig.display.diceLeftShown, std::vector<bool>{true});
+    EXPECT_EQ(rig.settings.Get("Players", "Ann.DimUsedDice"), "True");
+    rig.main.mnuDimUsedDice.SetChecked(false);
+    LoadPointNumbers(rig.ctx);
+    EXPECT_TRUE(rig.main.mnuDimUsedDice.Checked());
+    rig.g.UserName = "Bob";
+    LoadPointNumbers(rig.ctx);
+    EXPECT_FALSE(rig.main.mnuDimUsedDice.Checked());
+    RunCommand(rig.ctx, CommandId::mnuDimUsedDice, CommandSource::Menu);
+    RunCommand(rig.ctx, CommandId::mnuDimUsedDice, CommandSource::Menu);
+    EXPECT_EQ(rig.settings.Get("Players", "Bob.DimUsedDice"), "False");
+    EXPECT_EQ(rig.display.diceLeftShown, (std::vector<bool>{true, true, false}));
 }
 
 // The toolbar with its n-th entry hidden.

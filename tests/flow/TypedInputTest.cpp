@@ -494,6 +494,43 @@ TEST(TypedMove, TextThatIsNoMoveGetsOneMessageWithAnExample) {
     }
 }
 
+// The line says which dice are still to play, as the steps before it left
+// them; the human's dice are shown again after every step and Undo, faded
+// only when the player asks for it.
+TEST(TypedMove, TheLineAndTheDiceSayWhatIsLeftToPlay) {
+    Side s;
+    s.Roll(StartingPosition(), 4, 4);
+    s.rig.display.diceLeftShown.clear();
+    s.Type("13/5");
+    s.Type("24/20");
+    s.rig.platform.inputAnswers.push_back(std::nullopt);
+    RunCommand(s.rig.ctx, CommandId::mnuTypeMove, CommandSource::Menu);
+    ASSERT_EQ(s.rig.platform.inputs.size(), 3u);
+    const std::string examples =
+        "\nYour move (for example 8/5 6/5, bar/22, 6/off 5/off or 13/7(2)):";
+    EXPECT_EQ(s.rig.platform.inputs[0].prompt,
+              "The dice left to play are 4, 4, 4 and 4." + examples);
+    EXPECT_EQ(s.rig.platform.inputs[1].prompt, "The dice left to play are 4 and 4." + examples);
+    EXPECT_EQ(s.rig.platform.inputs[2].prompt, "The die left to play is 4." + examples);
+    // Shown after each of the three steps (and as each glide ends), unfaded.
+    EXPECT_GE(s.rig.display.diceLeftShown.size(), 3u);
+    EXPECT_EQ(
+        std::count(s.rig.display.diceLeftShown.begin(), s.rig.display.diceLeftShown.end(), true),
+        0);
+
+    s.rig.main.mnuDimUsedDice.SetChecked(true);
+    s.rig.display.diceLeftShown.clear();
+    RunCommand(s.rig.ctx, CommandId::cmdAbort, CommandSource::Button);
+    EXPECT_EQ(s.rig.display.diceLeftShown, std::vector<bool>{true});
+    EXPECT_FALSE(s.rig.g.DiceToPlay.Slot(1).Used);
+
+    // Not in the computer's turn.
+    s.rig.display.diceLeftShown.clear();
+    s.rig.g.Turn = Computer;
+    SetPhase(s.rig.ctx, TurnPhase::Moving);
+    EXPECT_TRUE(s.rig.display.diceLeftShown.empty());
+}
+
 TEST(TypedMove, AsksOnlyWhileTheBoardTakesSteps) {
     Side s;
     s.Roll(StartingPosition(), 3, 5);

@@ -119,9 +119,11 @@ TEST_F(AccessibilityTest, TheTreeReadsEveryPointTheBarsTheDiceAndTheStatus) {
         ASSERT_EQ(tree.count("Your bar"), 1u);
         EXPECT_EQ(tree.at("Your bar").description, "no pieces");
         ASSERT_EQ(tree.count("First die"), 1u);
-        EXPECT_EQ(tree.at("First die").description, "6, your roll");
+        EXPECT_EQ(tree.at("First die").description,
+                  "6, your roll; the dice left to play are 6 and 4");
         ASSERT_EQ(tree.count("Second die"), 1u);
-        EXPECT_EQ(tree.at("Second die").description, "4, your roll");
+        EXPECT_EQ(tree.at("Second die").description,
+                  "4, your roll; the dice left to play are 6 and 4");
         ASSERT_EQ(tree.count("Status line"), 1u);
         EXPECT_EQ(tree.at("Status line").value, " Move piece(s)");
         ASSERT_EQ(tree.count("Your pieces borne off"), 1u);

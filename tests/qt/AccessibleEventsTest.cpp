@@ -178,8 +178,20 @@ TEST_F(AccessibleEvents, ARollIsToldOnceADieWithTheDiceItSettledOn) {
         ctx.display.ClearDice();
         told.clear();
         RollDice(ctx, r.roller);
-        const std::string first = std::to_string(g.Dice(1)) + ", " + r.first;
-        const std::string second = std::to_string(g.Dice(2)) + ", " + r.second;
+        std::string first = std::to_string(g.Dice(1)) + ", " + r.first;
+        std::string second = std::to_string(g.Dice(2)) + ", " + r.second;
+        if (r.roller == Human) {
+            // The human's roll says, in the same one change, what it gives
+            // to play.
+            const std::string a = std::to_string(g.Dice(1));
+            const std::string b = std::to_string(g.Dice(2));
+            const std::string left =
+                g.Dice(1) == g.Dice(2) && !g.DoublesDefeated
+                    ? "; the dice left to play are " + a + ", " + a + ", " + a + " and " + a
+                    : "; the dice left to play are " + a + " and " + b;
+            first += left;
+            second += left;
+        }
         EXPECT_EQ(Descriptions(Of(W("picDice1"))), std::vector<std::string>{first}) << r.roller;
         EXPECT_EQ(Descriptions(Of(W("picDice2"))), std::vector<std::string>{second}) << r.roller;
     }

@@ -198,8 +198,8 @@ TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
         {"&Scores", {"&Display scores", "&Reset scores", "&History"}},
         {"S&takes", {"&Double stakes"}},
         {"&Options",
-         {"&Colors...", "&Speed...", "&3-D pieces", "S&ound", "Board si&ze", "Point &numbers", "-",
-          "&Delete user", "-", "&Pip counts"}},
+         {"&Colors...", "&Speed...", "&3-D pieces", "S&ound", "Board si&ze", "Point &numbers",
+          "Dim &used dice", "-", "&Delete user", "-", "&Pip counts"}},
         {"&Help", {"&About", "&Suggest move", "User &Manual", "&Development"}},
     };
     const QList<QAction*> menus = view->menuBar()->actions();
@@ -237,6 +237,8 @@ TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
     EXPECT_EQ(A("mnuTypeMove").shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
     EXPECT_TRUE(A("mnuPointNumbers").isCheckable());
     EXPECT_FALSE(A("mnuPointNumbers").isChecked());
+    EXPECT_TRUE(A("mnuDimUsedDice").isCheckable());
+    EXPECT_FALSE(A("mnuDimUsedDice").isChecked());
     EXPECT_TRUE(A("mnuCopyPosition").isEnabled());
     EXPECT_FALSE(A("mnuDevelopment").isVisible());
     EXPECT_FALSE(A("mnuDevelopment").isEnabled());

@@ -34,6 +34,7 @@ struct Options {
     bool pointNumbers = false;
     std::string toolbar;
     std::string exportFolder;
+    bool dimUsedDice = false;
     bool operator==(const Options&) const = default;
 };
 
@@ -48,6 +49,7 @@ Options Switched(int i) {
     o.boardSize = 100 + 25 * i;
     o.sound = false;
     o.pointNumbers = true;
+    o.dimUsedDice = true;
     o.exportFolder = "/home/ann/Matches " + std::to_string(i) + " \"é\"=;[x]";
     for (int p = 1; p <= 13; ++p) {
         if (p > 1) o.toolbar.push_back(',');
@@ -67,6 +69,7 @@ void Write(PlayerProfile& p, const Options& o) {
     p.WritePointNumbers(o.pointNumbers);
     p.WriteToolbarLayout(o.toolbar);
     p.WriteExportFolder(o.exportFolder);
+    p.WriteDimUsedDice(o.dimUsedDice);
 }
 
 Options Read(PlayerProfile& p) {
@@ -80,6 +83,7 @@ Options Read(PlayerProfile& p) {
     o.pointNumbers = p.ReadPointNumbers();
     o.toolbar = p.ReadToolbarLayout();
     o.exportFolder = p.ReadExportFolder();
+    o.dimUsedDice = p.ReadDimUsedDice();
     return o;
 }
 
@@ -121,6 +125,7 @@ TEST(PlayerProfile, TheSettingsKeepTheirPlacesAndTexts) {
         {{"Lodrin", "Players", "Ann.Sound"}, "False"},
         {{"Lodrin", "Players", "Ann.PointNumbers"}, "True"},
         {{"Lodrin", "Players", "Ann.ExportFolder"}, "/home/ann/Matches 2 \"é\"=;[x]"},
+        {{"Lodrin", "Players", "Ann.DimUsedDice"}, "True"},
     };
     EXPECT_EQ(rig.settings.values, expected);
 
@@ -218,6 +223,7 @@ std::vector<std::pair<std::string, std::string>> EntriesOf(const std::string& na
         {"Players", name + ".Level"},
         {"Players", name + ".SuspendedLevel"},
         {"Players", name + ".ExportFolder"},
+        {"Players", name + ".DimUsedDice"},
         {"Players", name + ".Toolbar1"},
         {name, "Toolbar1"},
         // where older versions kept the program's own settings

@@ -222,6 +222,10 @@ public:
     void DrawBarPieces(int player, int selected) override;
     void DrawDie(int die, int position, int value, int side) override;
     void ClearDice() override { log.push_back("ClearDice"); }
+    // Each showing of the human's dice left to play, with the fading asked
+    // for (not logged).
+    std::vector<bool> diceLeftShown;
+    void ShowDiceLeft(bool dimUsed) override { diceLeftShown.push_back(dimUsed); }
     void SetPieceCursor() override { log.push_back("SetPieceCursor"); }
     void RestorePointer() override { log.push_back("RestorePointer"); }
     // The start of an animated move; the flow plays its steps itself.

@@ -124,6 +124,7 @@ TEST(frmMain, EachCommandHasItsItemAndItsToolbarButton) {
         {CommandId::mnuSound, "mnuSound", 0},
         {CommandId::mnuBoardSize, "mnuBoardSize", 0},
         {CommandId::mnuPointNumbers, "mnuPointNumbers", 0},
+        {CommandId::mnuDimUsedDice, "mnuDimUsedDice", 0},
         {CommandId::mnuDelUser, "mnuDelUser", 0},
         {CommandId::mnuPip, "mnuPip", 0},
         {CommandId::mnuAbout, "mnuAbout", 0},
