@@ -8,6 +8,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "flow/HistoryText.h"
 #include "store/GameRecorder.h"
@@ -61,20 +62,39 @@ void BM_RecordArchiveMove(benchmark::State& state) {
 BENCHMARK(BM_RecordArchiveMove)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The history window's rows of an archive of this many games and a full
-// record.
+// record: the rows only, a game's moves are read when it is chosen.
 void BM_RecordHistoryList(benchmark::State& state) {
     test::StoreRig rig;
     const RecordFiles files = RecordFilesOf(rig.folder, "Ann");
     WriteRecord(files.archive, state.range(0));
     WriteRecord(files.record, static_cast<std::int64_t>(RecordCap));
     for (auto _ : state) {
-        const HistoryGames games = ReadHistory(rig.folder, "Ann");
-        benchmark::DoNotOptimize(HistoryRows(games.games, "Ann").size());
+        const HistoryList list = ListHistory(rig.folder, "Ann");
+        benchmark::DoNotOptimize(HistoryRows(list.games).size());
     }
     state.SetItemsProcessed(state.iterations() *
                             (state.range(0) + static_cast<std::int64_t>(RecordCap)));
 }
 BENCHMARK(BM_RecordHistoryList)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The history window's "Export all" of an archive of this many games and a
+// full record, once listed: each game read back from its file and written.
+void BM_RecordHistoryExportAll(benchmark::State& state) {
+    test::StoreRig rig;
+    const RecordFiles files = RecordFilesOf(rig.folder, "Ann");
+    WriteRecord(files.archive, state.range(0));
+    WriteRecord(files.record, static_cast<std::int64_t>(RecordCap));
+    const HistoryList list = ListHistory(rig.folder, "Ann");
+    std::vector<std::size_t> all;
+    for (std::size_t i = 0; i < list.games.size(); ++i)
+        if (list.games[i].exportable) all.push_back(i);
+    int written = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            ExportListedGames(rig.folder / "Ann games.mat", list, all, "Ann", written));
+    state.SetItemsProcessed(state.iterations() * written);
+}
+BENCHMARK(BM_RecordHistoryExportAll)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // `lodrin-engine export-mat` of a record of this many games.
 void BM_RecordExport(benchmark::State& state) {

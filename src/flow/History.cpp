@@ -22,19 +22,29 @@ namespace lodrin {
 
 void ShowHistory(Context& ctx) {
     const std::string user = ctx.g.UserName;
-    HistoryGames read = ReadHistory(ctx.dataFolder, user);
-    for (const std::filesystem::path& file : read.damaged)
+    // The rows first; a game's moves are read back when it is chosen,
+    // copied or exported.
+    const HistoryList list = ListHistory(ctx.dataFolder, user);
+    for (const std::filesystem::path& file : list.damaged)
         ctx.platform.MessageBox(UnreadableRecordMessage(file), AppName, MsgIcon::Warning,
                                 MsgButtons::OK);
-    const std::vector<GameRecord>& games = read.games;
+    const std::vector<HistoryEntry>& games = list.games;
+    const auto entryOf = [&](int row) -> const HistoryEntry& {
+        return games[games.size() - 1 - static_cast<std::size_t>(row)];
+    };
     frmHistory form;
-    form.Form_Load(HistoryRows(games, user));
+    form.RowText = [&](int row) {
+        const HistoryEntry& entry = entryOf(row);
+        if (const auto game = ReadListedGame(list, entry)) return GameAsText(*game, user);
+        return ChangedGameText(entry);
+    };
+    form.Form_Load(HistoryRows(games));
     form.OnCopy = [&](const std::string& text) { ctx.platform.SetClipboardText(text); };
     form.OnExport = [&](const std::vector<int>& rows) {
         // The rows are newest first; the match is written oldest first.
-        std::vector<GameRecord> chosen;
+        std::vector<std::size_t> chosen;
         for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-            chosen.push_back(games[games.size() - 1 - static_cast<std::size_t>(*it)]);
+            chosen.push_back(games.size() - 1 - static_cast<std::size_t>(*it));
         if (chosen.empty()) return;
         // In the folder the player last exported to, else the documents.
         PlayerProfile profile = UserProfile(ctx);
@@ -46,13 +56,15 @@ void ShowHistory(Context& ctx) {
         const auto name =
             ctx.platform.SaveFileName("Export games", SuggestedMatchFile(folder, user).string());
         if (!name || name->empty()) return;
-        if (std::error_code ec = ExportGames(*name, chosen, user)) {
+        int written = 0;
+        if (std::error_code ec = ExportListedGames(*name, list, chosen, user, written)) {
             ctx.platform.MessageBox("Could not write to " + *name + " (" + ec.message() + ").",
                                     AppName, MsgIcon::Error, MsgButtons::OK);
             return;
         }
         profile.WriteExportFolder(std::filesystem::path(*name).parent_path().string());
-        const std::size_t n = chosen.size();
+        // A game whose record changed since the list was read is left out.
+        const auto n = static_cast<std::size_t>(written);
         ctx.platform.MessageBox(
             "Exported " + std::to_string(n) + (n == 1 ? " game" : " games") + " to " + *name + ".",
             AppName, MsgIcon::Information, MsgButtons::OK);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flow/HistoryText.h"
 
+#include <optional>
+
 #include "game/GameResult.h"
 #include "store/MatExport.h"
 
@@ -17,12 +19,14 @@ std::string DiceText(const RecordEvent& e) {
     return std::to_string(e.die1) + "-" + std::to_string(e.die2);
 }
 
+std::string ResultText(const std::optional<RecordResult>& result, bool suspended) {
+    if (result) return Trimmed(ResultLine(result->winner, result->kind));
+    return suspended ? "Suspended" : "Not finished";
+}
+
 }  // namespace
 
-std::string ResultText(const GameRecord& game) {
-    if (game.result) return Trimmed(ResultLine(game.result->winner, game.result->kind));
-    return game.Suspended() ? "Suspended" : "Not finished";
-}
+std::string ResultText(const GameRecord& game) { return ResultText(game.result, game.Suspended()); }
 
 std::string GameAsText(const GameRecord& game, const std::string& human) {
     const auto name = [&](int player) {
@@ -107,6 +111,29 @@ std::vector<HistoryRow> HistoryRows(const std::vector<GameRecord>& games,
         rows.push_back(std::move(r));
     }
     return rows;
+}
+
+std::vector<HistoryRow> HistoryRows(const std::vector<HistoryEntry>& games) {
+    std::vector<HistoryRow> rows;
+    rows.reserve(games.size());
+    for (auto it = games.rbegin(); it != games.rend(); ++it) {
+        HistoryRow r;
+        r.date = it->started;
+        r.result = ResultText(it->result, it->suspended);
+        r.points = it->result ? it->result->points : 0;
+        r.cube = it->cube;
+        r.moves = it->moves;
+        r.level = it->level;
+        r.exportable = it->exportable;
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+std::string ChangedGameText(const HistoryEntry& game) {
+    return "The game of " + game.started +
+           " can no longer be read where it was recorded: its record has changed since the "
+           "history was opened. Close the history and open it again.\n";
 }
 
 }  // namespace lodrin

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/GameRecord.h"
+#include "store/History.h"
 #include "ui/frmHistory.h"
 
 namespace lodrin {
@@ -18,5 +19,11 @@ std::string GameAsText(const GameRecord& game, const std::string& human);
 std::string ResultText(const GameRecord& game);
 // The rows of the games, newest first.
 std::vector<HistoryRow> HistoryRows(const std::vector<GameRecord>& games, const std::string& human);
+// The rows of the listed games, newest first, without their text: the
+// window reads a game's moves when it is chosen.
+std::vector<HistoryRow> HistoryRows(const std::vector<HistoryEntry>& games);
+// What the window shows of a listed game whose file no longer holds it
+// where it was listed.
+std::string ChangedGameText(const HistoryEntry& game);
 
 }  // namespace lodrin

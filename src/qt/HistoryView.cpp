@@ -112,8 +112,7 @@ void HistoryView::SelectionChanged() {
     }
     model_.lstGames_Select(rows);
     // The model keeps the rows in order; the text follows the current row.
-    if (!rows.empty())
-        moves_->setPlainText(Q(model_.Rows[static_cast<std::size_t>(rows.front())].text));
+    if (!rows.empty()) moves_->setPlainText(Q(model_.txtMoves.Text()));
 }
 
 void HistoryView::Sync(const lodrin::Control* c) {

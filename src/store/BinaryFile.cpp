@@ -278,6 +278,32 @@ std::error_code ReplaceFileWithPart(const fs::path& path, const fs::path& source
     return ec;
 }
 
+std::error_code ReplaceFileWritten(const fs::path& path,
+                                   const std::function<std::error_code(std::ostream&)>& write) {
+    if (std::error_code ec = CheckWritable(path)) return ec;
+    const fs::path temp = TemporaryFileFor(path);
+    std::error_code ec = PrepareTemp(path, temp, false);
+    if (!ec) {
+        errno = 0;
+        std::ofstream out(temp, std::ios::out | std::ios::binary | std::ios::trunc);
+        if (!out.is_open()) ec = LastError();
+        if (!ec) ec = write(out);
+        if (!ec && !out) ec = LastError();
+        if (!ec) {
+            out.flush();
+            if (!out) ec = LastError();
+            out.close();
+            if (!ec && out.fail()) ec = LastError();
+        }
+    }
+    if (!ec) fs::rename(temp, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+    }
+    return ec;
+}
+
 void CreateIfMissing(const fs::path& path) {
     // A link, even one that points nowhere, counts as there: following it
     // would create a file wherever it points.

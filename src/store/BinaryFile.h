@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -65,6 +66,13 @@ std::error_code ReplaceFile(const std::filesystem::path& path, const std::string
 std::error_code ReplaceFileWithPart(const std::filesystem::path& path,
                                     const std::filesystem::path& source, std::uintmax_t offset,
                                     std::uintmax_t length);
+
+// Replaces the whole content of a file with what `write` puts on the
+// stream, written straight to the temporary file so that content of any
+// length is written in bounded memory, with the same guarantees. A failure
+// `write` returns leaves the old file as it was.
+std::error_code ReplaceFileWritten(const std::filesystem::path& path,
+                                   const std::function<std::error_code(std::ostream&)>& write);
 
 // Why a file cannot be a user's file to write: a link in its place, or
 // something that is not a plain file (a folder, a pipe); nothing for a plain

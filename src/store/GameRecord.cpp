@@ -338,12 +338,14 @@ RecordReader::RecordReader(std::istream& in, std::optional<std::uintmax_t> limit
 bool RecordReader::ReadLine() {
     line_.clear();
     complete_ = false;
+    lineStart_ = read_;
     bool any = false;
     for (;;) {
         if (left_ && *left_ == 0) break;
         const int c = in_.sbumpc();
         if (c == std::char_traits<char>::eof()) break;
         if (left_) --*left_;
+        ++read_;
         any = true;
         if (c == '\n') {
             complete_ = true;
@@ -378,7 +380,7 @@ bool RecordReader::Next(GameRecord& game, RecordLines& lines) {
             if (current_) break;
             current_ = GameRecord{};
             current_->started = value;
-            currentLines_ = {number_, {}, 0};
+            currentLines_ = {number_, {}, 0, lineStart_};
             skipping_ = false;
             ended_ = false;
             pending_ = false;

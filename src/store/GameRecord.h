@@ -125,6 +125,7 @@ struct RecordLines {
     std::size_t game = 0;             // the "game:" line
     std::vector<std::size_t> events;  // each event's
     std::size_t result = 0;           // the result's, 0 when there is none
+    std::uintmax_t offset = 0;        // the byte the "game:" line starts at
 };
 
 struct RecordFileContent {
@@ -165,6 +166,8 @@ private:
     bool complete_ = false;
     bool pending_ = false;  // line_ is read and not yet taken
     std::size_t number_ = 0;
+    std::uintmax_t read_ = 0;       // the bytes taken from the stream
+    std::uintmax_t lineStart_ = 0;  // where line_ starts
     std::optional<GameRecord> current_;
     RecordLines currentLines_;
     bool skipping_ = false;  // the rest of a game after a line that cannot be read

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/History.h"
 
+#include <fstream>
 #include <iterator>
+#include <ostream>
 
 #include "store/BinaryFile.h"
 #include "store/MatExport.h"
@@ -32,6 +34,104 @@ HistoryGames ReadHistory(const std::filesystem::path& folder, const std::string&
     h.games.insert(h.games.end(), std::make_move_iterator(record.begin()),
                    std::make_move_iterator(record.end()));
     return h;
+}
+
+namespace {
+
+// Lists one file's games, as far as it could be read.
+void ListFile(HistoryList& h, const std::filesystem::path& path,
+              std::optional<std::uintmax_t> limit) {
+    std::ifstream f;
+    if (!OpenRecordFile(path, f)) return;
+    const auto file = static_cast<std::uint8_t>(h.files.size());
+    h.files.push_back({path, limit});
+    RecordReader reader(f, limit);
+    GameRecord game;
+    RecordLines lines;
+    while (reader.Next(game, lines)) {
+        HistoryEntry e;
+        e.started = std::move(game.started);
+        e.result = game.result;
+        e.suspended = game.Suspended();
+        e.level = std::move(game.level);
+        e.cube = game.FinalCube();
+        e.moves = game.MoveCount();
+        e.exportable = game.result && ExportableAsMatch(game);
+        e.file = file;
+        e.offset = lines.offset;
+        h.games.push_back(std::move(e));
+    }
+    if (reader.Damaged() || reader.CutShort() || f.bad()) h.damaged.push_back(path);
+}
+
+// Reads the game listed at `entry` from a stream of its file.
+std::optional<GameRecord> ReadEntry(std::ifstream& f, const HistoryList& list,
+                                    const HistoryEntry& entry) {
+    const HistoryFile& file = list.files[entry.file];
+    if (file.limit && *file.limit <= entry.offset) return std::nullopt;
+    f.clear();
+    f.seekg(static_cast<std::streamoff>(entry.offset));
+    if (!f) return std::nullopt;
+    std::optional<std::uintmax_t> left;
+    if (file.limit) left = *file.limit - entry.offset;
+    RecordReader reader(f, left);
+    GameRecord game;
+    RecordLines lines;
+    if (!reader.Next(game, lines) || f.bad()) return std::nullopt;
+    // The game's own first line at that byte, and the same game: a file
+    // that changed since it was listed never shows another game's moves.
+    if (lines.game != 1 || game.started != entry.started || game.result != entry.result ||
+        game.MoveCount() != entry.moves || game.FinalCube() != entry.cube ||
+        game.Suspended() != entry.suspended || game.level != entry.level)
+        return std::nullopt;
+    return game;
+}
+
+}  // namespace
+
+HistoryList ListHistory(const std::filesystem::path& folder, const std::string& user) {
+    HistoryList h;
+    ListFile(h, PlayerFile(folder, user, PlayerFileKind::Archive),
+             FinishedArchiveLength(RecordFilesOf(folder, user)));
+    ListFile(h, PlayerFile(folder, user, PlayerFileKind::Record), std::nullopt);
+    return h;
+}
+
+std::optional<GameRecord> ReadListedGame(const HistoryList& list, const HistoryEntry& entry) {
+    if (entry.file >= list.files.size()) return std::nullopt;
+    std::ifstream f;
+    if (!OpenRecordFile(list.files[entry.file].path, f)) return std::nullopt;
+    return ReadEntry(f, list, entry);
+}
+
+std::error_code ExportListedGames(const std::filesystem::path& path, const HistoryList& list,
+                                  const std::vector<std::size_t>& games, const std::string& user,
+                                  int& written) {
+    written = 0;
+    std::string date;
+    if (!games.empty() && games.front() < list.games.size())
+        date = list.games[games.front()].started.substr(0, 10);
+    for (char& c : date)
+        if (c == '-') c = '.';
+    std::error_code ec = ReplaceFileWritten(path, [&](std::ostream& out) -> std::error_code {
+        MatWriter writer(out, user, date);
+        // One stream a file, read forward game by game.
+        std::vector<std::ifstream> files(list.files.size());
+        std::vector<bool> open(list.files.size(), false);
+        for (std::size_t i = 0; i < list.files.size(); ++i)
+            open[i] = OpenRecordFile(list.files[i].path, files[i]);
+        for (std::size_t i : games) {
+            if (i >= list.games.size()) continue;
+            const HistoryEntry& entry = list.games[i];
+            if (entry.file >= files.size() || !open[entry.file]) continue;
+            if (const auto game = ReadEntry(files[entry.file], list, entry)) writer.Add(*game);
+            if (!out) return StreamError();
+        }
+        written = writer.Written();
+        return {};
+    });
+    if (ec) written = 0;
+    return ec;
 }
 
 std::filesystem::path SuggestedMatchFile(const std::filesystem::path& folder,

@@ -4,7 +4,9 @@
 // file written for the games chosen. The window, its rows and texts and its
 // messages are the flow's (flow/History, flow/HistoryText).
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -21,6 +23,46 @@ struct HistoryGames {
     std::vector<std::filesystem::path> damaged;
 };
 HistoryGames ReadHistory(const std::filesystem::path& folder, const std::string& user);
+
+// A listed game: what its row shows, and where its lines are, so that the
+// game itself is read back only when it is chosen or exported.
+struct HistoryEntry {
+    std::string started;
+    std::optional<RecordResult> result;
+    bool suspended = false;
+    std::string level;
+    int cube = 1;
+    int moves = 0;
+    // A finished game that can be written as a match game.
+    bool exportable = false;
+    std::uint8_t file = 0;      // in HistoryList::files
+    std::uintmax_t offset = 0;  // the byte its "game:" line starts at
+};
+struct HistoryFile {
+    std::filesystem::path path;
+    std::optional<std::uintmax_t> limit;  // the bytes of it that are read
+};
+// The games as ReadHistory lists them, a row each.
+struct HistoryList {
+    std::vector<HistoryFile> files;
+    std::vector<HistoryEntry> games;
+    std::vector<std::filesystem::path> damaged;
+};
+HistoryList ListHistory(const std::filesystem::path& folder, const std::string& user);
+
+// A listed game read back from its file; nullopt when the file cannot be
+// read or no longer holds that game where it was listed (the file changed
+// since): the game found there must start at that byte with the listed
+// "game:" line, moves, cube and result.
+std::optional<GameRecord> ReadListedGame(const HistoryList& list, const HistoryEntry& entry);
+
+// Writes the listed games (oldest first) as a match file in place of
+// whatever the file held, refusing a link, reading back and writing one game
+// at a time; a game that can no longer be read back is left out. The
+// failure, or nothing; `written` is the games written.
+std::error_code ExportListedGames(const std::filesystem::path& path, const HistoryList& list,
+                                  const std::vector<std::size_t>& games, const std::string& user,
+                                  int& written);
 
 // The match file the history suggests for a user.
 std::filesystem::path SuggestedMatchFile(const std::filesystem::path& folder,

@@ -35,8 +35,13 @@ void frmHistory::lstGames_Select(std::vector<int> rows) {
         if (r >= 0 && r < static_cast<int>(Rows.size())) chosen_.push_back(r);
     std::sort(chosen_.begin(), chosen_.end());
     chosen_.erase(std::unique(chosen_.begin(), chosen_.end()), chosen_.end());
-    txtMoves.SetText(chosen_.empty() ? "" : Rows[static_cast<std::size_t>(chosen_[0])].text);
+    txtMoves.SetText(chosen_.empty() ? "" : TextOf(chosen_[0]));
     EnableButtons();
+}
+
+std::string frmHistory::TextOf(int row) const {
+    if (RowText) return RowText(row);
+    return Rows[static_cast<std::size_t>(row)].text;
 }
 
 void frmHistory::EnableButtons() {
@@ -65,7 +70,7 @@ void frmHistory::cmdExportAll_Click() {
 
 void frmHistory::cmdCopy_Click() {
     if (!cmdCopy.Enabled() || !OnCopy) return;
-    OnCopy(Rows[static_cast<std::size_t>(chosen_[0])].text);
+    OnCopy(TextOf(chosen_[0]));
 }
 
 void frmHistory::cmdClose_Click() {

@@ -24,7 +24,8 @@ struct HistoryRow {
     // The computer's level as the record names it ("Standard", "Expert");
     // a game recorded before the levels were played at Standard.
     std::string level;
-    // The moves as text, shown when the game is chosen and copied.
+    // The moves as text, shown when the game is chosen and copied; with
+    // RowText set, that gives it instead.
     std::string text;
     // The game can be written as a match game (it was played from the start).
     bool exportable = true;
@@ -70,6 +71,10 @@ public:
     // Export the rows given (indices into Rows); copy one row's text.
     std::function<void(const std::vector<int>&)> OnExport;
     std::function<void(const std::string&)> OnCopy;
+    // A row's text, read when the row is chosen or copied; unset, the row's
+    // own text.
+    std::function<std::string(int)> RowText;
+    std::string TextOf(int row) const;
     // The window closes; the view closes its window.
     std::function<void()> OnUnload;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/History.h"
+#include "flow/HistoryText.h"
 #include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "store/GameRecorder.h"
@@ -68,7 +69,11 @@ TEST(History, ListsTheGamesNewestFirstWithTheirResults) {
     WriteText(h.file, FormatGame(won) + FormatGame(gammon) + FormatGame(resumed) + old +
                           FormatGame(Unfinished(5, false)));
     std::vector<HistoryRow> rows;
-    h.Open([&](frmHistory& f) { rows = f.Rows; });
+    std::string resumedText;
+    h.Open([&](frmHistory& f) {
+        rows = f.Rows;
+        resumedText = f.TextOf(2);
+    });
     EXPECT_TRUE(h.rig.platform.messages.empty());
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].result, "Not finished");
@@ -92,7 +97,7 @@ TEST(History, ListsTheGamesNewestFirstWithTheirResults) {
     EXPECT_EQ(frmHistory::Cells(rows[3]).size(), frmHistory::Headings().size());
     // The game taken up from an old suspension says it cannot be exported.
     EXPECT_FALSE(rows[2].exportable);
-    EXPECT_NE(rows[2].text.find("cannot be exported as a match"), std::string::npos);
+    EXPECT_NE(resumedText.find("cannot be exported as a match"), std::string::npos);
     EXPECT_TRUE(rows[3].exportable);
 }
 
@@ -284,6 +289,133 @@ TEST(History, TheArchivedGamesAreListedToo) {
     EXPECT_EQ(dates().size(), 3u);
     ASSERT_EQ(h.rig.platform.messages.size(), 1u);
     EXPECT_NE(h.rig.platform.messages[0].text.find(archive.string()), std::string::npos);
+}
+
+// The rows are listed without the games' moves; a game is read back from
+// its file, at the byte it was listed at, when it is chosen, copied or
+// exported, and reads as the whole record would have it.
+TEST(History, TheListedGamesReadBackAsTheWholeRecordHasThem) {
+    HistoryRig h;
+    const fs::path archive = h.rig.folder / "Ann Lee.ARC";
+    GameRecord resumed = RandomGame(33);
+    resumed.resumedAt = StartingPosition();
+    // A damaged game in the middle of the archive, a line with '\r', and a
+    // game the move note counts out of the archive: listed from the record.
+    WriteText(archive, FormatGame(RandomGame(30)) + "game: 2026-12-20 18:00:00\nhuman 6-4: 24/1\n" +
+                           FormatGame(RandomGame(31)) + "game: 2026-12-20 19:00:00\r\n" +
+                           FormatGame(RandomGame(32)));
+    WriteText(h.file, FormatGame(RandomGame(32)) + FormatGame(resumed) +
+                          FormatGame(Unfinished(34, true)));
+    ArchiveMove cutShort;
+    cutShort.archiveLength = ReadText(archive).size() - FormatGame(RandomGame(32)).size();
+    cutShort.games = 1;
+    cutShort.recordLength = ReadText(h.file).size();
+    cutShort.movedLength = FormatGame(RandomGame(32)).size();
+    WriteText(RecordFilesOf(h.rig.folder, "Ann Lee").marker, FormatArchiveMove(cutShort));
+
+    const HistoryGames whole = ReadHistory(h.rig.folder, "Ann Lee");
+    const HistoryList list = ListHistory(h.rig.folder, "Ann Lee");
+    EXPECT_EQ(list.damaged, whole.damaged);
+    ASSERT_EQ(list.games.size(), whole.games.size());
+    ASSERT_EQ(list.games.size(), 7u);
+    std::vector<std::size_t> all;
+    for (std::size_t i = 0; i < list.games.size(); ++i) {
+        SCOPED_TRACE(i);
+        const HistoryEntry& e = list.games[i];
+        const GameRecord& g = whole.games[i];
+        EXPECT_EQ(e.started, g.started);
+        EXPECT_EQ(e.result, g.result);
+        EXPECT_EQ(e.moves, g.MoveCount());
+        EXPECT_EQ(e.cube, g.FinalCube());
+        EXPECT_EQ(e.suspended, g.Suspended());
+        EXPECT_EQ(e.level, g.level);
+        EXPECT_EQ(e.exportable, g.result && ExportableAsMatch(g));
+        EXPECT_EQ(ReadListedGame(list, e), g);
+        if (e.exportable) all.push_back(i);
+    }
+    EXPECT_EQ(HistoryRows(list.games).size(), 7u);
+    // The whole history streamed game by game is the match of the games
+    // read whole.
+    const fs::path mat = h.rig.folder / "all.mat";
+    int written = 0;
+    EXPECT_FALSE(ExportListedGames(mat, list, all, "Ann Lee", written));
+    std::vector<GameRecord> finished;
+    for (const GameRecord& g : whole.games)
+        if (g.result) finished.push_back(g);
+    EXPECT_EQ(ReadText(mat), ExportMat(finished, "Ann Lee", "2026.12.20"));
+    EXPECT_EQ(written, 3);
+}
+
+// A record that changed between listing and choosing never shows another
+// game's moves: the game found at the listed byte must be the listed one,
+// else the window says the record changed, and the export leaves it out.
+TEST(History, AGameWhoseRecordChangedSinceTheListIsNotShownAsAnother) {
+    HistoryRig h;
+    WriteText(h.file, FormatGame(RandomGame(40)) + FormatGame(RandomGame(41)));
+    // Another game under the newest's date; the oldest with a roll more.
+    GameRecord other = RandomGame(43);
+    other.started = RandomGame(41).started;
+    GameRecord longer = RandomGame(40);
+    RecordEvent blocked;
+    blocked.kind = RecordEventKind::CannotMove;
+    blocked.player = Human;
+    blocked.die1 = blocked.die2 = 6;
+    longer.events.push_back(blocked);
+    struct Case {
+        const char* what;
+        std::string content;
+        bool newestShown, oldestShown;
+    };
+    const Case cases[] = {
+        {"unchanged", FormatGame(RandomGame(40)) + FormatGame(RandomGame(41)), true, true},
+        {"a game put before", FormatGame(RandomGame(42)) + FormatGame(RandomGame(40)) +
+                                  FormatGame(RandomGame(41)), false, false},
+        {"the newest replaced in place", FormatGame(RandomGame(40)) + FormatGame(other), false,
+         true},
+        {"the oldest grown by a line", FormatGame(longer) + FormatGame(RandomGame(41)), false,
+         false},
+        {"cut inside the newest",
+         FormatGame(RandomGame(40)) + FormatGame(RandomGame(41)).substr(0, 25), false, true},
+        {"emptied", "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteText(h.file, FormatGame(RandomGame(40)) + FormatGame(RandomGame(41)));
+        h.rig.platform.messages.clear();
+        const fs::path mat = h.rig.folder / "changed.mat";
+        h.rig.platform.inputAnswers = {mat.string()};
+        std::string newest, oldest;
+        h.Open([&](frmHistory& f) {
+            WriteText(h.file, c.content);
+            f.lstGames_Select({0});
+            newest = f.txtMoves.Text();
+            f.lstGames_Select({1});
+            oldest = f.txtMoves.Text();
+            f.cmdExportAll_Click();
+        });
+        const auto shows = [](const std::string& text, std::uint32_t seed) {
+            return text.rfind("Ann Lee against Lodrin, " + RandomGame(seed).started + "\n", 0) ==
+                       0 &&
+                   text.find(FormatMove(RandomGame(seed).events.back().steps)) != std::string::npos;
+        };
+        const auto changed = [](const std::string& text, std::uint32_t seed) {
+            return text.find("The game of " + RandomGame(seed).started +
+                             " can no longer be read") == 0;
+        };
+        EXPECT_EQ(shows(newest, 41), c.newestShown) << newest;
+        EXPECT_EQ(changed(newest, 41), !c.newestShown) << newest;
+        EXPECT_EQ(shows(oldest, 40), c.oldestShown) << oldest;
+        EXPECT_EQ(changed(oldest, 40), !c.oldestShown) << oldest;
+        std::vector<GameRecord> kept;
+        if (c.oldestShown) kept.push_back(RandomGame(40));
+        if (c.newestShown) kept.push_back(RandomGame(41));
+        const std::size_t n = kept.size();
+        EXPECT_EQ(h.rig.platform.MessageTexts(),
+                  std::vector<std::string>{"Exported " + std::to_string(n) +
+                                           (n == 1 ? " game" : " games") + " to " + mat.string() +
+                                           "."});
+        EXPECT_EQ(ReadText(mat), ExportMat(kept, "Ann Lee", "2026.12.20"));
+    }
 }
 
 TEST(HistoryForm, ButtonsFollowTheChoice) {
