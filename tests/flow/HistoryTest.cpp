@@ -299,15 +299,17 @@ TEST(History, TheListedGamesReadBackAsTheWholeRecordHasThem) {
     const fs::path archive = h.rig.folder / "Ann Lee.ARC";
     GameRecord resumed = RandomGame(33);
     resumed.resumedAt = StartingPosition();
-    // A damaged game in the middle of the archive, a line with '\r', and a
-    // game the move note counts out of the archive: listed from the record.
+    // A damaged game in the middle of the archive, a line with '\r', and the
+    // start of a game the move note counts out of the archive: listed from
+    // the record.
     WriteText(archive, FormatGame(RandomGame(30)) + "game: 2026-12-20 18:00:00\nhuman 6-4: 24/1\n" +
                            FormatGame(RandomGame(31)) + "game: 2026-12-20 19:00:00\r\n" +
-                           FormatGame(RandomGame(32)));
+                           FormatGame(RandomGame(32)).substr(0, 10));
     WriteText(h.file, FormatGame(RandomGame(32)) + FormatGame(resumed) +
                           FormatGame(Unfinished(34, true)));
     ArchiveMove cutShort;
-    cutShort.archiveLength = ReadText(archive).size() - FormatGame(RandomGame(32)).size();
+    // The move was cut short inside the first line it added.
+    cutShort.archiveLength = ReadText(archive).size() - 10;
     cutShort.games = 1;
     cutShort.recordLength = ReadText(h.file).size();
     cutShort.movedLength = FormatGame(RandomGame(32)).size();
@@ -355,6 +357,9 @@ TEST(History, AGameWhoseRecordChangedSinceTheListIsNotShownAsAnother) {
     // Another game under the newest's date; the oldest with a roll more.
     GameRecord other = RandomGame(43);
     other.started = RandomGame(41).started;
+    GameRecord redated = RandomGame(40);
+    redated.started = "2026-12-21 23:59:59";
+    ASSERT_EQ(redated.started.size(), RandomGame(40).started.size());
     GameRecord longer = RandomGame(40);
     RecordEvent blocked;
     blocked.kind = RecordEventKind::CannotMove;
@@ -372,6 +377,8 @@ TEST(History, AGameWhoseRecordChangedSinceTheListIsNotShownAsAnother) {
                                   FormatGame(RandomGame(41)), false, false},
         {"the newest replaced in place", FormatGame(RandomGame(40)) + FormatGame(other), false,
          true},
+        {"the oldest's date changed", FormatGame(redated) + FormatGame(RandomGame(41)), true,
+         false},
         {"the oldest grown by a line", FormatGame(longer) + FormatGame(RandomGame(41)), false,
          false},
         {"cut inside the newest",
