@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -140,7 +141,12 @@ std::optional<Position> ParseBoard(const std::vector<std::string>& w) {
 }
 
 // Reads one line into the game; false when it cannot be read.
+bool ParseEvent(const std::string& key, const std::string& value, GameRecord& g);
+
 bool ParseLine(const std::string& key, const std::string& value, GameRecord& g) {
+    // Most lines are the players' turns: they go straight to their own
+    // reading, past the heading's keys.
+    if (key.starts_with("human") || key.starts_with("computer")) return ParseEvent(key, value, g);
     const std::vector<std::string> w = Words(value);
     if (key == "player") {
         g.player = value;
@@ -209,6 +215,10 @@ bool ParseLine(const std::string& key, const std::string& value, GameRecord& g) 
         return true;
     }
 
+    return false;
+}
+
+bool ParseEvent(const std::string& key, const std::string& value, GameRecord& g) {
     // "computer 5-3" (a roll) or "human" (a cube action and the like).
     const std::vector<std::string> k = Words(key);
     if (k.empty() || k.size() > 2) return false;
@@ -247,7 +257,9 @@ bool ParseLine(const std::string& key, const std::string& value, GameRecord& g) 
         e.kind = RecordEventKind::Suspend;
     } else if (value == "resumes") {
         e.kind = RecordEventKind::Resume;
-    } else if (w.size() >= 3 && w[0] == "takes,") {
+    } else if (value.find("takes,") != std::string::npos) {
+        const std::vector<std::string> w = Words(value);
+        if (w.size() < 3 || w[0] != "takes,") return false;
         e.kind = RecordEventKind::Take;
         if (!ParseCube(w, 1, e.cubeValue, e.cubeOwner)) return false;
     } else {
@@ -333,26 +345,40 @@ std::string FormatGame(const GameRecord& game) {
 }
 
 RecordReader::RecordReader(std::istream& in, std::optional<std::uintmax_t> limit)
-    : in_(*in.rdbuf()), left_(limit) {}
+    : in_(*in.rdbuf()), left_(limit), buffer_(4096) {}
+
+bool RecordReader::Fill() {
+    std::size_t want = buffer_.size();
+    if (left_) want = static_cast<std::size_t>(std::min<std::uintmax_t>(want, *left_));
+    if (want == 0) return false;
+    const std::streamsize got = in_.sgetn(buffer_.data(), static_cast<std::streamsize>(want));
+    if (got <= 0) return false;
+    pos_ = 0;
+    end_ = static_cast<std::size_t>(got);
+    if (left_) *left_ -= end_;
+    return true;
+}
 
 bool RecordReader::ReadLine() {
     line_.clear();
     complete_ = false;
     lineStart_ = read_;
     bool any = false;
-    for (;;) {
-        if (left_ && *left_ == 0) break;
-        const int c = in_.sbumpc();
-        if (c == std::char_traits<char>::eof()) break;
-        if (left_) --*left_;
-        ++read_;
+    while (pos_ < end_ || Fill()) {
         any = true;
-        if (c == '\n') {
+        const char* start = buffer_.data() + pos_;
+        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
+        const std::size_t n =
+            static_cast<std::size_t>((newline ? newline : buffer_.data() + end_) - start);
+        // The rest of a line far longer than any the game writes is not kept.
+        line_.append(start, std::min(n, LongestRecordLine - line_.size()));
+        const std::size_t taken = n + (newline ? 1 : 0);
+        pos_ += taken;
+        read_ += taken;
+        if (newline) {
             complete_ = true;
             break;
         }
-        // The rest of a line far longer than any the game writes is not kept.
-        if (line_.size() < LongestRecordLine) line_ += static_cast<char>(c);
     }
     if (any && !complete_) cutShort_ = true;
     return any;

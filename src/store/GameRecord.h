@@ -143,8 +143,8 @@ RecordFileContent ParseRecords(const std::string& text);
 // not kept, so a damaged file never makes a line of any length.
 inline constexpr std::size_t LongestRecordLine = 4096;
 
-// Reads a record one game at a time, a character at a time from the stream's
-// buffer, so that a file of any length is read in bounded memory: the games
+// Reads a record one game at a time, a small step of the stream at a time,
+// so that a file of any length is read in bounded memory: the games
 // are handed over as their lines are read. `limit` reads only the stream's
 // first bytes.
 class RecordReader {
@@ -158,10 +158,16 @@ public:
     bool CutShort() const { return cutShort_; }
 
 private:
+    bool Fill();
     bool ReadLine();
 
     std::streambuf& in_;
-    std::optional<std::uintmax_t> left_;
+    std::optional<std::uintmax_t> left_;  // the bytes still to be taken from the stream
+    // Taken from the stream a step at a time: the stream is read ahead of
+    // the games handed over by at most one step.
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
     std::string line_;
     bool complete_ = false;
     bool pending_ = false;  // line_ is read and not yet taken
