@@ -2,9 +2,11 @@
 #include "store/GameRecord.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "game/GameSetup.h"
@@ -237,12 +239,12 @@ bool ParseEvent(const std::string& key, const std::string& value, GameRecord& g)
         if (value == "cannot move") {
             e.kind = RecordEventKind::CannotMove;
         } else {
-            const auto steps = ParseMove(value);
+            auto steps = ParseMove(value);
             if (!steps) return false;
             e.kind = RecordEventKind::Move;
-            e.steps = *steps;
+            e.steps = std::move(*steps);
         }
-        g.events.push_back(e);
+        g.events.push_back(std::move(e));
         return true;
     }
     if (value == "doubles") {
@@ -398,8 +400,14 @@ bool RecordReader::Next(GameRecord& game, RecordLines& lines) {
             continue;
         }
         const auto colon = line.find(": ");
-        const std::string key = line.substr(0, colon);
-        const std::string value = colon == std::string::npos ? "" : line.substr(colon + 2);
+        // Kept between lines, so that a line's words cost no allocation.
+        std::string& key = key_;
+        std::string& value = value_;
+        key.assign(line, 0, colon);
+        if (colon == std::string::npos)
+            value.clear();
+        else
+            value.assign(line, colon + 2);
         if (complete_ && colon != std::string::npos && key == "game") {
             // A game's first line ends the game before it, which is handed over
             // first; the line is read again for the next.
@@ -471,9 +479,10 @@ namespace {
 // once (a double four times), or bears off with a die larger than the
 // distance.
 bool StepsFitTheDice(const RecordEvent& e) {
-    std::vector<int> dice{e.die1, e.die2};
-    if (e.die1 == e.die2) dice = {e.die1, e.die1, e.die1, e.die1};
-    if (e.steps.size() > dice.size()) return false;
+    std::array<int, 4> all{e.die1, e.die2, e.die1, e.die1};
+    const std::size_t count = e.die1 == e.die2 ? 4 : 2;
+    if (e.steps.size() > count) return false;
+    const std::span<int> dice(all.data(), count);
     std::sort(dice.begin(), dice.end());
     do {
         bool fits = true;
@@ -489,19 +498,25 @@ bool StepsFitTheDice(const RecordEvent& e) {
 
 }  // namespace
 
-std::optional<std::size_t> UnplayableMove(const GameRecord& game) {
+std::optional<std::size_t> UnplayableMove(const GameRecord& game, Position* end) {
     Position p = game.resumedAt ? *game.resumedAt : StartingPosition();
     for (std::size_t i = 0; i < game.events.size(); ++i) {
         const RecordEvent& e = game.events[i];
         if (e.kind != RecordEventKind::Move) continue;
         if (!StepsFitTheDice(e) || !PlaySteps(p, e.player, e.steps)) return i;
     }
+    if (end) *end = p;
     return std::nullopt;
 }
 
 std::optional<RecordResult> ResultOfPlay(const GameRecord& game) {
     const std::optional<Position> end = ReplayRecord(game);
     if (!end) return std::nullopt;
+    return ResultOfPlayAt(game, *end);
+}
+
+std::optional<RecordResult> ResultOfPlayAt(const GameRecord& game, const Position& reached) {
+    const Position* end = &reached;
     const auto other = [](int player) { return player == Computer ? Human : Computer; };
     int winner = Nobody;
     bool conceded = false;

@@ -169,6 +169,8 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     std::string line_;
+    std::string key_;
+    std::string value_;
     bool complete_ = false;
     bool pending_ = false;  // line_ is read and not yet taken
     std::size_t number_ = 0;
@@ -190,14 +192,17 @@ RecordFileContent ReadRecords(std::istream& in, std::optional<std::uintmax_t> li
 std::optional<Position> ReplayRecord(const GameRecord& game);
 
 // The first of the game's events whose move does not play on the board the
-// record has reached by then; nullopt when every move plays.
-std::optional<std::size_t> UnplayableMove(const GameRecord& game);
+// record has reached by then; nullopt when every move plays, and then the
+// position the moves reach is put in `end` (when given).
+std::optional<std::size_t> UnplayableMove(const GameRecord& game, Position* end = nullptr);
 
 // The result the game's play leads to: a concession or a dropped double
 // ends it for the other side, else the side with every piece off wins; the
 // points as the game scores them with the cube the record reached. nullopt
 // when the moves do not play or the game has not ended.
 std::optional<RecordResult> ResultOfPlay(const GameRecord& game);
+// The same with the position the game's moves reach (ReplayRecord's) given.
+std::optional<RecordResult> ResultOfPlayAt(const GameRecord& game, const Position& end);
 
 // Two boards hold the same pieces: the same count and side on each point,
 // the same on the bars and off (an empty point's side does not count).

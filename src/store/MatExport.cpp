@@ -170,14 +170,17 @@ std::string WhyNotExportable(const GameRecord& game, const RecordLines* lines) {
     const auto lineOf = [&](std::size_t line) {
         return lines != nullptr && line > 0 ? "line " + std::to_string(line) + ", " : std::string();
     };
-    if (const auto bad = UnplayableMove(game)) {
+    // One replay gives both the first move that does not play and the
+    // position the result is checked against.
+    Position end;
+    if (const auto bad = UnplayableMove(game, &end)) {
         const std::size_t at =
             lines != nullptr && *bad < lines->events.size() ? lines->events[*bad] : 0;
         return lineOf(at) + "\"" + Unended(EventLine(game.events[*bad])) +
                "\", cannot be played on the board the game has reached";
     }
     if (!game.result) return {};
-    const std::optional<RecordResult> follows = ResultOfPlay(game);
+    const std::optional<RecordResult> follows = ResultOfPlayAt(game, end);
     if (follows == game.result) return {};
     std::string why = lineOf(lines != nullptr ? lines->result : 0) + "\"" +
                       Unended(ResultLines(*game.result)) +

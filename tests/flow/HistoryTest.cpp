@@ -305,8 +305,8 @@ TEST(History, TheListedGamesReadBackAsTheWholeRecordHasThem) {
     WriteText(archive, FormatGame(RandomGame(30)) + "game: 2026-12-20 18:00:00\nhuman 6-4: 24/1\n" +
                            FormatGame(RandomGame(31)) + "game: 2026-12-20 19:00:00\r\n" +
                            FormatGame(RandomGame(32)).substr(0, 10));
-    WriteText(h.file, FormatGame(RandomGame(32)) + FormatGame(resumed) +
-                          FormatGame(Unfinished(34, true)));
+    WriteText(h.file,
+              FormatGame(RandomGame(32)) + FormatGame(resumed) + FormatGame(Unfinished(34, true)));
     ArchiveMove cutShort;
     // The move was cut short inside the first line it added.
     cutShort.archiveLength = ReadText(archive).size() - 10;
@@ -373,8 +373,9 @@ TEST(History, AGameWhoseRecordChangedSinceTheListIsNotShownAsAnother) {
     };
     const Case cases[] = {
         {"unchanged", FormatGame(RandomGame(40)) + FormatGame(RandomGame(41)), true, true},
-        {"a game put before", FormatGame(RandomGame(42)) + FormatGame(RandomGame(40)) +
-                                  FormatGame(RandomGame(41)), false, false},
+        {"a game put before",
+         FormatGame(RandomGame(42)) + FormatGame(RandomGame(40)) + FormatGame(RandomGame(41)),
+         false, false},
         {"the newest replaced in place", FormatGame(RandomGame(40)) + FormatGame(other), false,
          true},
         {"the oldest's date changed", FormatGame(redated) + FormatGame(RandomGame(41)), true,
@@ -417,10 +418,10 @@ TEST(History, AGameWhoseRecordChangedSinceTheListIsNotShownAsAnother) {
         if (c.oldestShown) kept.push_back(RandomGame(40));
         if (c.newestShown) kept.push_back(RandomGame(41));
         const std::size_t n = kept.size();
-        EXPECT_EQ(h.rig.platform.MessageTexts(),
-                  std::vector<std::string>{"Exported " + std::to_string(n) +
-                                           (n == 1 ? " game" : " games") + " to " + mat.string() +
-                                           "."});
+        EXPECT_EQ(
+            h.rig.platform.MessageTexts(),
+            std::vector<std::string>{"Exported " + std::to_string(n) +
+                                     (n == 1 ? " game" : " games") + " to " + mat.string() + "."});
         EXPECT_EQ(ReadText(mat), ExportMat(kept, "Ann Lee", "2026.12.20"));
     }
 }
