@@ -239,43 +239,27 @@ std::error_code ReplaceFile(const fs::path& path, const std::string& content) {
 
 std::error_code ReplaceFileWithPart(const fs::path& path, const fs::path& source,
                                     std::uintmax_t offset, std::uintmax_t length) {
-    if (std::error_code ec = CheckWritable(path)) return ec;
-    const fs::path temp = TemporaryFileFor(path);
-    std::error_code ec = PrepareTemp(path, temp, false);
-    if (!ec) {
+    return ReplaceFileWritten(path, [&](std::ostream& out) {
         errno = 0;
         std::ifstream in(source, std::ios::in | std::ios::binary);
-        std::ofstream out(temp, std::ios::out | std::ios::binary | std::ios::trunc);
-        if (!in.is_open() || !out.is_open()) ec = LastError();
-        if (!ec) in.seekg(static_cast<std::streamoff>(offset));
+        if (!in.is_open()) return LastError();
+        in.seekg(static_cast<std::streamoff>(offset));
         std::vector<char> buffer(std::size_t{1} << 16);
-        while (!ec && length > 0) {
+        for (std::uintmax_t left = length; left > 0;) {
             const auto step =
-                static_cast<std::streamsize>(std::min<std::uintmax_t>(length, buffer.size()));
+                static_cast<std::streamsize>(std::min<std::uintmax_t>(left, buffer.size()));
             errno = 0;
             in.read(buffer.data(), step);
             if (in.gcount() != step) {
                 // The source is shorter than it was said to be.
-                ec = errno != 0 ? LastError() : std::make_error_code(std::errc::io_error);
-                break;
+                return errno != 0 ? LastError() : std::make_error_code(std::errc::io_error);
             }
             out.write(buffer.data(), step);
-            if (!out) ec = LastError();
-            length -= static_cast<std::uintmax_t>(step);
+            if (!out) return LastError();
+            left -= static_cast<std::uintmax_t>(step);
         }
-        if (!ec) {
-            out.flush();
-            if (!out) ec = LastError();
-            out.close();
-            if (!ec && out.fail()) ec = LastError();
-        }
-    }
-    if (!ec) fs::rename(temp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-    }
-    return ec;
+        return std::error_code{};
+    });
 }
 
 std::error_code ReplaceFileWritten(const fs::path& path,
