@@ -4,6 +4,7 @@
 #include "ai/Choice.h"
 #include "ai/Cube.h"
 #include "ai/SearchBoard.h"
+#include "game/GameResult.h"
 #include "game/TurnLegality.h"
 
 namespace lodrin::engine {
@@ -26,6 +27,9 @@ public:
     bool Concedes(const GameState& g) const override {
         return ShouldConcede(g.Board, EstimatePosition(g));
     }
+    bool AcceptsResignation(const GameState& g, ResultKind stake) const override {
+        return StandardAcceptsResignation(g.Board, stake);
+    }
 };
 
 // The network's player; its draw is not used.
@@ -42,6 +46,9 @@ public:
     }
     bool TakesDouble(const GameState& g) const override { return ExpertTakesDouble(net_, g); }
     bool Concedes(const GameState& g) const override { return ExpertConcedes(net_, g); }
+    bool AcceptsResignation(const GameState& g, ResultKind stake) const override {
+        return ExpertAcceptsResignation(net_, g, StakePoints(stake));
+    }
 
 private:
     const NeuralNet& net_;
@@ -50,6 +57,10 @@ private:
 };
 
 }  // namespace
+
+bool StandardAcceptsResignation(const Position& board, ResultKind stake) {
+    return StakePoints(stake) >= ScoreGame(board, Computer, true, 1).points;
+}
 
 std::unique_ptr<ComputerPlayer> MakeComputerPlayer(Level level, const NeuralNet* expert,
                                                    ExpertDepth depth, int threads) {

@@ -18,6 +18,7 @@
 
 #include "ai/Expert.h"
 #include "ai/NeuralNet.h"
+#include "game/GameResult.h"
 #include "game/GameState.h"
 #include "game/Level.h"
 
@@ -37,7 +38,16 @@ public:
     // Its answer to the human's double, the human on roll.
     virtual bool TakesDouble(const GameState& g) const = 0;
     virtual bool Concedes(const GameState& g) const = 0;
+    // Its answer to the human's offer to resign the game for `stake`
+    // (a single game, a gammon or a backgammon, times the cube), the human
+    // on roll: true takes the points and ends the game.
+    virtual bool AcceptsResignation(const GameState& g, ResultKind stake) const = 0;
 };
+
+// The Standard level takes a resignation that gives it at least what the
+// human's concession would give now (gammons and backgammons counted on the
+// board as it stands).
+bool StandardAcceptsResignation(const Position& board, ResultKind stake);
 
 // The player of a level; the Expert needs its network (and looks `depth`
 // ahead, its 2-ply search on `threads` threads), and without one the

@@ -173,6 +173,13 @@ bool Concedes(const Chances& c, int concessionPoints) {
     return static_cast<double>(concessionPoints) <= expectedLoss + 0.001;
 }
 
+bool AcceptsResignation(const Chances& onRoll, int stakePoints) {
+    // What the side asked expects from playing on is what the side on roll
+    // expects to lose; a hair of rounding in the network's sums is not held
+    // against the offer.
+    return static_cast<double>(stakePoints) >= -Equity(onRoll) - 1e-6;
+}
+
 bool ExpertOffersDouble(const NeuralNet& net, const GameState& g) {
     const NetBoard board = NetBoardOf(g.Board, Computer);
     return OffersDouble(ExpertChances(net, board), CubeLife(board), g.CubeOwner == Computer,
@@ -188,6 +195,10 @@ bool ExpertTakesDouble(const NeuralNet& net, const GameState& g) {
 bool ExpertConcedes(const NeuralNet& net, const GameState& g) {
     const int points = ScoreGame(g.Board, Human, true, 1).points;
     return Concedes(ExpertChances(net, NetBoardOf(g.Board, Computer)), points);
+}
+
+bool ExpertAcceptsResignation(const NeuralNet& net, const GameState& g, int stakePoints) {
+    return AcceptsResignation(ExpertChances(net, NetBoardOf(g.Board, Human)), stakePoints);
 }
 
 }  // namespace lodrin::engine

@@ -94,11 +94,18 @@ bool TakesDouble(const Chances& doublerChances, double life);
 // `concessionPoints` the points per unit cube that conceding now would give.
 bool Concedes(const Chances& c, int concessionPoints);
 
+// Takes a resignation of `stakePoints` per unit cube when they are at least
+// the cubeless equity the other side's chances `onRoll` (before its roll)
+// leave to the side asked.
+bool AcceptsResignation(const Chances& onRoll, int stakePoints);
+
 // The Expert as the game's computer (player 1), on the game state: its
 // offer before its roll (the flow checks that doubling is on and the cube
 // not the human's), its answer to the human's double, and its concession.
 bool ExpertOffersDouble(const NeuralNet& net, const GameState& g);
 bool ExpertTakesDouble(const NeuralNet& net, const GameState& g);
 bool ExpertConcedes(const NeuralNet& net, const GameState& g);
+// Its answer to the human's resignation, the human on roll.
+bool ExpertAcceptsResignation(const NeuralNet& net, const GameState& g, int stakePoints);
 
 }  // namespace lodrin::engine

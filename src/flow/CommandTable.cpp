@@ -62,6 +62,8 @@ void Run(Context& ctx, int) {
 }
 
 const char* DoubleRefusal(const GameState& g) {
+    // Asked first: in a match doubling is always on.
+    if (g.Match.crawford) return "No double may be offered in the Crawford game of a match.";
     if (!g.DoublingEnabled) return "You chose not to permit doubling during this game.";
     if (g.CubeOwner == Computer) return "You may not propose a double; I own the doubling cube.";
     return "You may propose a double only at the beginning of a turn, before the dice have been "

@@ -9,6 +9,11 @@ namespace lodrin {
 
 enum class ResultKind { Single, Gammon, Backgammon };
 
+// The points a result gives at a cube of 1: 1, 2 or 3.
+constexpr int StakePoints(ResultKind kind) {
+    return kind == ResultKind::Backgammon ? 3 : kind == ResultKind::Gammon ? 2 : 1;
+}
+
 struct GameResult {
     ResultKind kind = ResultKind::Single;
     int points = 0;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/Level.h"
+#include "game/MatchScore.h"
 #include "game/Position.h"
 #include "platform/Rgb.h"
 
@@ -28,6 +29,9 @@ struct GameState {
     std::int32_t CubeOwner = 0;
     std::int32_t Winner = 0;
     bool Conceded = false;
+    // The match this game belongs to, with the score before it; length 0
+    // in money play.
+    MatchScore Match{};
 
     // Preferences.
     bool DoublingEnabled = false;

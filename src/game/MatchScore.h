@@ -17,8 +17,7 @@ struct MatchScore {
     bool Over() const { return IsMatch() && (human >= length || computer >= length); }
     // A side is one point short and the Crawford game has been played.
     bool PostCrawford() const {
-        return IsMatch() && !crawford && !Over() &&
-               (human == length - 1 || computer == length - 1);
+        return IsMatch() && !crawford && !Over() && (human == length - 1 || computer == length - 1);
     }
     friend bool operator==(const MatchScore&, const MatchScore&) = default;
 };

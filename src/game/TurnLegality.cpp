@@ -93,7 +93,9 @@ bool ClosedBoard(const Position& position, int player) {
     return true;
 }
 
-bool HumanMayDouble(const GameState& g) { return g.DoublingEnabled && g.CubeOwner != Computer; }
+bool HumanMayDouble(const GameState& g) {
+    return g.DoublingEnabled && g.CubeOwner != Computer && !g.Match.crawford;
+}
 
 CombinedPlan PlanCombinedStep(const GameState& g, int from, int distance, bool offTheBoard) {
     const int d1 = g.Dice(1);
@@ -122,7 +124,8 @@ CombinedPlan Reversed(const CombinedPlan& plan) {
 }
 
 bool ComputerMayDouble(const GameState& g) {
-    return g.DoublingEnabled && g.CubeOwner != Human && g.CubeValue < kComputerCubeCap;
+    return g.DoublingEnabled && g.CubeOwner != Human && g.CubeValue < kComputerCubeCap &&
+           !g.Match.crawford;
 }
 
 bool GameOver(const GameState& g) {

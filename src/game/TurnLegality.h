@@ -51,8 +51,8 @@ AfterStep DecideAfterStep(GameState& g);
 // All six home points of the player hold two or more of its pieces.
 bool ClosedBoard(const Position& position, int player);
 
-// The human may offer a double: doubling is on and the cube is not the
-// computer's.
+// The human may offer a double: doubling is on, the cube is not the
+// computer's and the game is not a match's Crawford game.
 bool HumanMayDouble(const GameState& g);
 
 // The computer turns the cube only below this value (the human has no
@@ -60,7 +60,7 @@ bool HumanMayDouble(const GameState& g);
 inline constexpr int kComputerCubeCap = 32;
 
 // The computer may offer a double: doubling is on, the cube is not the
-// human's and is below the cap.
+// human's and is below the cap, and the game is not the Crawford game.
 bool ComputerMayDouble(const GameState& g);
 
 // Either side has borne off all fifteen pieces.

@@ -51,6 +51,12 @@ TEST(ComputerPlayer, EachLevelDecidesByItsOwnRules) {
         EXPECT_EQ(expert->WantsToDouble(g, 3), engine::ExpertOffersDouble(net, g));
         EXPECT_EQ(expert->TakesDouble(g), engine::ExpertTakesDouble(net, g));
         EXPECT_EQ(expert->Concedes(g), engine::ExpertConcedes(net, g));
+        for (ResultKind stake : {ResultKind::Single, ResultKind::Gammon, ResultKind::Backgammon}) {
+            EXPECT_EQ(standard->AcceptsResignation(g, stake),
+                      engine::StandardAcceptsResignation(g.Board, stake));
+            EXPECT_EQ(expert->AcceptsResignation(g, stake),
+                      engine::ExpertAcceptsResignation(net, g, StakePoints(stake)));
+        }
     });
     EXPECT_GT(turns, 100);
 }
@@ -63,6 +69,7 @@ public:
     bool WantsToDouble(const GameState&, int) const override { return true; }
     bool TakesDouble(const GameState&) const override { return true; }
     bool Concedes(const GameState&) const override { return false; }
+    bool AcceptsResignation(const GameState&, ResultKind) const override { return true; }
 };
 
 TEST(ComputerPlayer, OffersOnlyWhileTheCubeMayTurn) {
@@ -85,6 +92,34 @@ TEST(ComputerPlayer, OffersOnlyWhileTheCubeMayTurn) {
         EXPECT_EQ(engine::ComputerOffersDouble(eager, g, 8), c.offers)
             << c.doubling << " " << c.value << " " << c.owner;
     }
+}
+
+// The Standard level takes a resignation worth at least the human's
+// concession on the board as it stands.
+TEST(ComputerPlayer, StandardTakesAResignationWorthTheConcession) {
+    struct Case {
+        const char* what;
+        Position board;
+        ResultKind least;  // the smallest stake it takes
+    };
+    Position offOne = test::MakeBoard({{1, 14, Human}, {19, 14, Computer}});
+    offOne.Off[Human].Count = 1;
+    offOne.Off[Computer].Count = 1;
+    Position noneOff = test::MakeBoard({{7, 15, Human}, {20, 5, Computer}});
+    noneOff.Off[Computer].Count = 10;
+    Position backHome = test::MakeBoard({{3, 14, Human}, {22, 1, Human}, {1, 5, Computer}});
+    backHome.Off[Computer].Count = 10;
+    const Case cases[] = {
+        {"both sides have borne off", offOne, ResultKind::Single},
+        {"the human has nothing off", noneOff, ResultKind::Gammon},
+        {"a human piece in the computer's home", backHome, ResultKind::Backgammon},
+        {"the start", StartingPosition(), ResultKind::Backgammon},
+    };
+    for (const Case& c : cases)
+        for (ResultKind stake : {ResultKind::Single, ResultKind::Gammon, ResultKind::Backgammon})
+            EXPECT_EQ(engine::StandardAcceptsResignation(c.board, stake),
+                      StakePoints(stake) >= StakePoints(c.least))
+                << c.what << " " << StakePoints(stake);
 }
 
 // The human's side played by a computer player: the board and the cube's

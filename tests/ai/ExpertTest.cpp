@@ -674,6 +674,42 @@ TEST(ExpertCube, OnTheGameState) {
     EXPECT_FALSE(engine::ExpertConcedes(Constant(0.1), g));
 }
 
+// The human offers to resign: the Expert takes a stake at least what it
+// expects from playing on, the human's chances before its roll deciding.
+TEST(ExpertResignation, TakesWhatItExpectsOrMore) {
+    struct Case {
+        const char* what;
+        Chances human;  // the human's, on roll
+        bool single, gammon, backgammon;
+    };
+    const Case cases[] = {
+        // The computer expects 0.4: any stake is more.
+        {"a plain lead", Gammonless(0.3), true, true, true},
+        // 0.9 with its gammons: a single game is still more.
+        {"gammons to win", {0.3f, 0.0f, 0.0f, 0.5f, 0.0f}, true, true, true},
+        // 1.5: a single game is too little, a gammon enough.
+        {"a likely gammon", {0.05f, 0.0f, 0.0f, 0.6f, 0.0f}, false, true, true},
+        // 2.6 with every game a gammon and six in ten backgammons.
+        {"a likely backgammon", {0.0f, 0.0f, 0.0f, 1.0f, 0.6f}, false, false, true},
+        // Exactly a gammon's worth is taken as a gammon.
+        {"exactly two", {0.0f, 0.0f, 0.0f, 1.0f, 0.0f}, false, true, true},
+        // Behind, the computer takes any resignation.
+        {"the computer behind", Gammonless(0.7), true, true, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::AcceptsResignation(c.human, 1), c.single) << c.what;
+        EXPECT_EQ(engine::AcceptsResignation(c.human, 2), c.gammon) << c.what;
+        EXPECT_EQ(engine::AcceptsResignation(c.human, 3), c.backgammon) << c.what;
+    }
+    // On the game state the network evaluates the human's side on roll: a
+    // network that gives the side on roll 90 % leaves the computer -0.8.
+    GameState g;
+    g.Board = StartingPosition();
+    EXPECT_TRUE(engine::ExpertAcceptsResignation(Constant(0.9), g, 1));
+    EXPECT_FALSE(engine::ExpertAcceptsResignation(Constant(0.01, 0.99), g, 1));
+    EXPECT_TRUE(engine::ExpertAcceptsResignation(Constant(0.01, 0.99), g, 2));
+}
+
 // A network that tells the sides apart: the side on roll wins with
 // `ahead` when it has borne off more pieces than the other side, with
 // `behind` when fewer. No gammons.

@@ -98,17 +98,23 @@ TEST_F(GameTest, TheDoubleButtonGivesTheReasonInItsOrder) {
     const struct {
         bool doubling;
         int owner;
+        bool crawford;
         const char* text;
     } cases[] = {
-        {false, 1, "You chose not to permit doubling during this game."},
-        {true, 1, "You may not propose a double; I own the doubling cube."},
-        {true, 2,
+        // The Crawford game's reason comes before every other.
+        {true, 0, true, "No double may be offered in the Crawford game of a match."},
+        {true, 1, true, "No double may be offered in the Crawford game of a match."},
+        {false, 1, true, "No double may be offered in the Crawford game of a match."},
+        {false, 1, false, "You chose not to permit doubling during this game."},
+        {true, 1, false, "You may not propose a double; I own the doubling cube."},
+        {true, 2, false,
          "You may propose a double only at the beginning of a turn, before the dice have been "
          "rolled."},
     };
     for (const auto& c : cases) {
         g.DoublingEnabled = c.doubling;
         g.CubeOwner = c.owner;
+        g.Match = c.crawford ? MatchScore{5, 4, 2, true} : MatchScore{};
         platform.messages.clear();
         ClickToolbar("double");
         ASSERT_EQ(platform.messages.size(), 1u);

@@ -25,8 +25,18 @@ TEST(MatchScore, TheCrawfordGameFollowsTheFirstGameThatBringsASideOneShort) {
         {"both short after Crawford", {5, 4, 3, false}, false, 1, {5, 4, 4, false}, true},
         {"the Crawford game wins the match", {5, 4, 2, true}, true, 1, {5, 5, 2, false}, false},
         {"a gammon wins by more than needed", {5, 3, 3, false}, true, 4, {5, 7, 3, false}, false},
-        {"a one-point match has no Crawford game", {1, 0, 0, false}, true, 1, {1, 1, 0, false}, false},
-        {"the same side short again is post-Crawford", {7, 6, 2, false}, false, 2, {7, 6, 4, false}, true},
+        {"a one-point match has no Crawford game",
+         {1, 0, 0, false},
+         true,
+         1,
+         {1, 1, 0, false},
+         false},
+        {"the same side short again is post-Crawford",
+         {7, 6, 2, false},
+         false,
+         2,
+         {7, 6, 4, false},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -126,5 +126,30 @@ TEST(ClosedBoardAndGameOver, Table) {
     EXPECT_TRUE(GameOver(g));
 }
 
+// Either side's double in a match: none in the Crawford game, on both
+// sides of it as in money play.
+TEST(MayDouble, NotInTheCrawfordGame) {
+    struct Case {
+        const char* what;
+        MatchScore match;
+        bool may;
+    };
+    const Case cases[] = {
+        {"money play", {}, true},
+        {"before the Crawford game", {5, 3, 2, false}, true},
+        {"the human's Crawford game", {5, 4, 2, true}, false},
+        {"the computer's Crawford game", {5, 0, 4, true}, false},
+        {"post-Crawford", {5, 4, 3, false}, true},
+        {"post-Crawford, both one short", {5, 4, 4, false}, true},
+    };
+    for (const Case& c : cases) {
+        GameState g;
+        g.DoublingEnabled = true;
+        g.Match = c.match;
+        EXPECT_EQ(HumanMayDouble(g), c.may) << c.what;
+        EXPECT_EQ(ComputerMayDouble(g), c.may) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace lodrin
