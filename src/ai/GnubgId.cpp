@@ -2,6 +2,7 @@
 #include "ai/GnubgId.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ai/Base64.h"
@@ -94,16 +95,18 @@ std::string MatchId(const GnubgState& s) {
     w.Put(s.cubeOwner == Nobody ? 3u : static_cast<unsigned>(IdPlayer(s.cubeOwner)), 2);
     const auto onRoll = static_cast<unsigned>(IdPlayer(s.onRoll));
     w.Put(onRoll, 1);
-    w.Put(0, 1);  // no Crawford game in a money game
+    w.Put(s.match.IsMatch() && s.match.crawford ? 1u : 0u, 1);
     w.Put(1, 3);  // a game is being played
     w.Put(onRoll, 1);
     w.Put(0, 1);  // no double offered
     w.Put(0, 2);  // no resignation offered
     w.Put(static_cast<unsigned>(s.die1), 3);
     w.Put(static_cast<unsigned>(s.die2), 3);
-    w.Put(0, 15);  // match length: a money game
-    w.Put(0, 15);
-    w.Put(0, 15);
+    // Money play: length and scores 0.
+    const bool match = s.match.IsMatch();
+    w.Put(match ? static_cast<unsigned>(s.match.length) : 0u, 15);
+    w.Put(match ? static_cast<unsigned>(s.match.computer) : 0u, 15);
+    w.Put(match ? static_cast<unsigned>(s.match.human) : 0u, 15);
     return ToBase64(w.Key());
 }
 
@@ -150,14 +153,19 @@ std::optional<GnubgState> FromGnubgId(const std::string& id, std::string& error)
         error = "match ID has invalid dice";
         return std::nullopt;
     }
-    if (r.Take(15) != 0) {
-        error = "match ID is not a money game";
-        return std::nullopt;
-    }
+    s.match.length = static_cast<int>(r.Take(15));
+    const auto score0 = static_cast<int>(r.Take(15));
+    const auto score1 = static_cast<int>(r.Take(15));
     // A money session may carry the session's scores: they are not the
     // game's, and go unread.
-    r.Take(15);
-    r.Take(15);
+    if (s.match.IsMatch()) {
+        s.match.computer = score0;
+        s.match.human = score1;
+        s.match.crawford = crawford != 0;
+    } else if (crawford != 0) {
+        error = "match ID has a Crawford game in money play";
+        return std::nullopt;
+    }
     if (r.Take(8 * static_cast<int>(MatchKeyBytes) - 66) != 0) {
         error = "match ID has bits set beyond its fields";
         return std::nullopt;
@@ -166,10 +174,6 @@ std::optional<GnubgState> FromGnubgId(const std::string& id, std::string& error)
     // is a position the game can hold.
     if (gameState != 1) {
         error = "match ID has no game in play";
-        return std::nullopt;
-    }
-    if (crawford != 0) {
-        error = "match ID has a Crawford game";
         return std::nullopt;
     }
     if (doubleOffered != 0) {
@@ -199,11 +203,23 @@ std::optional<std::string> GnubgStateRefusal(const GnubgState& s) {
     if (s.cubeOwner != Nobody && s.cubeValue == 1) return "a cube of 1 cannot be owned";
     if (s.board.Off[Computer].Count >= 15 || s.board.Off[Human].Count >= 15)
         return "the game is over";
+    const MatchScore& m = s.match;
+    if (m.length < 0 || m.length > kLongestMatch)
+        return "match length must be 0 (money play) to " + std::to_string(kLongestMatch);
+    if (!m.IsMatch()) return std::nullopt;
+    if (m.computer < 0 || m.human < 0 || m.Over()) return "a score must be below the match length";
+    const bool computerShort = m.computer == m.length - 1;
+    const bool humanShort = m.human == m.length - 1;
+    if (m.crawford && !(m.length > 1 && computerShort != humanShort))
+        return "a Crawford game needs one side, and only one, a point short of the match";
+    if (m.crawford && (s.cubeValue != 1 || s.cubeOwner != Nobody))
+        return "nobody may double in the Crawford game";
     return std::nullopt;
 }
 
-std::string GnubgIdOfGame(const GameState& g, TurnPhase phase) {
+std::string GnubgIdOfGame(const GameState& g, TurnPhase phase, const MatchScore& match) {
     GnubgState s;
+    s.match = match;
     s.onRoll = g.Turn == Computer ? Computer : Human;
     s.cubeValue = g.CubeValue;
     s.cubeOwner = g.CubeOwner == Computer || g.CubeOwner == Human ? g.CubeOwner : Nobody;

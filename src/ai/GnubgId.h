@@ -15,21 +15,24 @@
 //   bits 15-17  first die, bits 18-20 second die (0 and 0: not rolled)
 //   bits 21-35  match length (0: a money game)
 //   bits 36-50  player 0's score, bits 51-65 player 1's
-// The computer is player 0 and the human player 1. Lodrin plays money games
-// only: match length and scores are 0, there is no Crawford game, and no
-// double or resignation is ever pending when an ID is taken.
+// The computer is player 0 and the human player 1. In money play the match
+// length and scores are 0 and there is no Crawford game; in a match they
+// are the length, the score before the game in play and its Crawford flag.
+// No double or resignation is ever pending when an ID is taken.
 
 #include <optional>
 #include <string>
 
 #include "game/GameState.h"
+#include "game/MatchScore.h"
 #include "game/TurnPhase.h"
 
 namespace lodrin::engine {
 
-// What a GNUbg ID of a money game tells: the position, the side on roll, the
-// cube and the dice. Players are our codes (Computer, Human); cubeOwner
-// Nobody is the centred cube; dice 0 and 0 are not rolled yet.
+// What a GNUbg ID tells: the position, the side on roll, the cube, the dice
+// and the match. Players are our codes (Computer, Human); cubeOwner Nobody
+// is the centred cube; dice 0 and 0 are not rolled yet; a match of length 0
+// is money play.
 struct GnubgState {
     Position board{};
     int onRoll = Human;
@@ -37,7 +40,11 @@ struct GnubgState {
     int cubeOwner = Nobody;
     int die1 = 0;
     int die2 = 0;
+    MatchScore match{};
 };
+
+// The longest match an ID may carry: the longest the game offers.
+inline constexpr int kLongestMatch = 25;
 
 // The Match ID alone; a cube value that is no power of two is written as
 // the largest power of two below it.
@@ -46,14 +53,17 @@ std::string MatchId(const GnubgState& state);
 std::string GnubgId(const GnubgState& state);
 
 // The state of a GNUbg ID, or nullopt with the reason in `error`. Refused is
-// what a money game in play cannot hold: a match (length above 0), no game
-// in play, a Crawford game, a double or resignation offered, the turn with
-// the side not on roll, bits set past the fields, and what
-// GnubgStateRefusal refuses. The scores of a money session are not read.
+// what a game in play cannot hold: no game in play, a double or resignation
+// offered, the turn with the side not on roll, bits set past the fields,
+// and what GnubgStateRefusal refuses. The scores of a money session are not
+// read.
 std::optional<GnubgState> FromGnubgId(const std::string& id, std::string& error);
 
 // Why the game cannot hold `state`, or nullopt: a cube of 1 owned by a side,
-// or a side with all its pieces off (an empty board among them).
+// a side with all its pieces off (an empty board among them), a match
+// longer than kLongestMatch, a score that has already won it, a Crawford
+// flag where the score allows no Crawford game (exactly one side one point
+// short, in a match of more than one point), or a cube turned in it.
 std::optional<std::string> GnubgStateRefusal(const GnubgState& state);
 
 // The GNUbg ID of the running game: the side whose turn it is on roll, the
@@ -65,7 +75,9 @@ std::optional<std::string> GnubgStateRefusal(const GnubgState& state);
 // the position its turn began from, with the computer to roll; during a
 // replay the position after the computer's last move, with the human to
 // roll; during the opening roll the board, without dice. `phase` is where
-// the turn is, as the flow keeps it.
-std::string GnubgIdOfGame(const GameState& g, TurnPhase phase);
+// the turn is, as the flow keeps it; `match` the match the game belongs to
+// with the score before it (length 0 in money play), which the game's copy
+// of the ID passes.
+std::string GnubgIdOfGame(const GameState& g, TurnPhase phase, const MatchScore& match = {});
 
 }  // namespace lodrin::engine

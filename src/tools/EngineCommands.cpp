@@ -29,6 +29,7 @@
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "game/Rules.h"
+#include "tools/MatchCommands.h"
 #include "tools/SelfPlay.h"
 #include "tools/Training.h"
 
@@ -444,7 +445,7 @@ std::optional<std::string> AnswerGnubgId(const std::vector<std::string>& words,
             s->die1 ? std::to_string(s->die1) + std::to_string(s->die2) : std::string("-");
         return engine::PositionId(s->board, s->onRoll) + " " + dice + " " +
                std::to_string(s->cubeValue) + " " + SideName(s->cubeOwner) + " " +
-               SideName(s->onRoll);
+               SideName(s->onRoll) + MatchScoreWords(s->match);
     }
     if (words.size() != 5) {
         error = "expected a GNUbg ID, or a position ID, dice, cube value, cube owner and side";

@@ -71,7 +71,7 @@ TEST(GnubgId, KnownIdsBothWays) {
     }
 }
 
-TEST(GnubgId, RefusesWhatIsNoMoneyGameId) {
+TEST(GnubgId, RefusesWhatIsNoGnubgId) {
     struct Case {
         const char* id;
         const char* error;
@@ -80,8 +80,6 @@ TEST(GnubgId, RefusesWhatIsNoMoneyGameId) {
         {"4HPwATDgc/ABMA", "GNUbg ID must be a position ID and a match ID joined by ':'"},
         {"4HPwATDgc/ABMA:cAkAAAAAAAA", "match ID must have 12 characters"},
         {"4HPwATDgc/ABMA:cAkAAAAAAA-A", "invalid character in match ID"},
-        // The format description's own example: a 9-point match at 2-4.
-        {"4HPwATDgc/ABMA:QYkqASAAIAAA", "match ID is not a money game"},
         // Owner bits 01 read backwards as 10: no such owner.
         {"4HPwATDgc/ABMA:IAEAAAAAAAAA", "match ID has no valid cube owner"},
         // A 3 on the first die and nothing on the second.
@@ -145,7 +143,8 @@ TEST(GnubgId, RefusesWhatTheGameCannotHold) {
         {with([](MatchFields& f) { f.state = 0; }), "match ID has no game in play"},
         {with([](MatchFields& f) { f.state = 2; }), "match ID has no game in play"},
         {with([](MatchFields& f) { f.state = 3; }), "match ID has no game in play"},
-        {with([](MatchFields& f) { f.crawford = 1; }), "match ID has a Crawford game"},
+        {with([](MatchFields& f) { f.crawford = 1; }),
+         "match ID has a Crawford game in money play"},
         {with([](MatchFields& f) {
              f.doubled = 1;
              f.turn = 0;
@@ -163,7 +162,21 @@ TEST(GnubgId, RefusesWhatTheGameCannotHold) {
         {with([](MatchFields& f) { f.padding = 32; }), "match ID has bits set beyond its fields"},
         {with([](MatchFields& f) { f.owner = 0; }), "a cube of 1 cannot be owned"},
         {with([](MatchFields& f) { f.owner = 1; }), "a cube of 1 cannot be owned"},
-        {with([](MatchFields& f) { f.length = 1; }), "match ID is not a money game"},
+        // A match beyond the longest, a score that has won it, and a
+        // Crawford flag the score does not allow or with a cube turned.
+        {with([](MatchFields& f) { f.length = 26; }), "match length must be 0 (money play) to 25"},
+        {with([](MatchFields& f) { f.length = 32767; }),
+         "match length must be 0 (money play) to 25"},
+        {with([](MatchFields& f) {
+             f.length = 5;
+             f.score0 = 5;
+         }),
+         "a score must be below the match length"},
+        {with([](MatchFields& f) {
+             f.length = 5;
+             f.score1 = 7;
+         }),
+         "a score must be below the match length"},
     };
     for (const auto& [matchId, reason] : refused) {
         std::string error;
@@ -190,6 +203,80 @@ TEST(GnubgId, RefusesWhatTheGameCannotHold) {
                                      error);
     ASSERT_TRUE(session) << error;
     EXPECT_EQ(GnubgId(*session), start + "cAkAAAAAAAAA");
+}
+
+// A match's length, its score before the game (the computer's as player
+// 0's) and the Crawford flag, both ways; the flag only where exactly one
+// side is a point short, and never with a cube turned.
+TEST(GnubgId, MatchesBothWaysAndTheCrawfordFlagFitsTheScore) {
+    const std::string start = "4HPwATDgc/ABMA:";
+    struct Case {
+        MatchFields fields;
+        const char* refusal;  // nullptr: read back as written
+    };
+    auto match = [](unsigned length, unsigned computer, unsigned human, unsigned crawford) {
+        MatchFields f;
+        f.length = length;
+        f.score0 = computer;
+        f.score1 = human;
+        f.crawford = crawford;
+        return f;
+    };
+    MatchFields crawfordCube = match(5, 4, 2, 1);
+    crawfordCube.cubeLog = 1;
+    crawfordCube.owner = 0;
+    MatchFields postCrawfordCube = match(5, 4, 2, 0);
+    postCrawfordCube.cubeLog = 1;
+    postCrawfordCube.owner = 1;
+    const char* const needsOne =
+        "a Crawford game needs one side, and only one, a point short of the match";
+    const Case cases[] = {
+        {match(1, 0, 0, 0), nullptr},
+        {match(5, 2, 3, 0), nullptr},
+        {match(5, 4, 2, 1), nullptr},
+        {match(5, 0, 4, 1), nullptr},
+        {match(25, 24, 13, 1), nullptr},
+        {match(5, 4, 4, 0), nullptr},  // double match point
+        {postCrawfordCube, nullptr},
+        {match(5, 2, 3, 1), needsOne},
+        {match(5, 4, 4, 1), needsOne},
+        {match(1, 0, 0, 1), needsOne},
+        {crawfordCube, "nobody may double in the Crawford game"},
+    };
+    for (const Case& c : cases) {
+        const std::string id = start + MatchIdOf(c.fields);
+        SCOPED_TRACE(id);
+        std::string error;
+        const auto s = FromGnubgId(id, error);
+        if (c.refusal) {
+            EXPECT_FALSE(s);
+            EXPECT_EQ(error, c.refusal);
+            continue;
+        }
+        ASSERT_TRUE(s) << error;
+        EXPECT_EQ(s->match.length, static_cast<int>(c.fields.length));
+        EXPECT_EQ(s->match.computer, static_cast<int>(c.fields.score0));
+        EXPECT_EQ(s->match.human, static_cast<int>(c.fields.score1));
+        EXPECT_EQ(s->match.crawford, c.fields.crawford == 1);
+        EXPECT_EQ(GnubgId(*s), id);
+    }
+
+    // The format description's own example: a 9-point match at 2-4, cube 2
+    // owned by player 0, player 1 on roll with 5 and 2.
+    std::string error;
+    const auto example = FromGnubgId("4HPwATDgc/ABMA:QYkqASAAIAAA", error);
+    ASSERT_TRUE(example) << error;
+    EXPECT_EQ(example->match, (MatchScore{9, 4, 2, false}));
+    EXPECT_EQ(example->cubeValue, 2);
+    EXPECT_EQ(example->die1 + example->die2, 7);
+
+    // The game's copy carries the match it is given.
+    GameState g;
+    SetUpNewGame(g);
+    g.Turn = Human;
+    GnubgState expected{StartingPosition(), Human, 1, Nobody, 0, 0, MatchScore{5, 2, 4, true}};
+    EXPECT_EQ(GnubgIdOfGame(g, TurnPhase::ToRoll, expected.match), GnubgId(expected));
+    EXPECT_NE(GnubgId(expected), GnubgIdOfGame(g, TurnPhase::ToRoll));
 }
 
 // The running game: whose turn, which board and whether the dice go in.

@@ -215,8 +215,9 @@ TEST(EngineCommands, GnubgIdBothWays) {
                              "ERROR dice must be two digits 1 to 6, or - before the roll\n"
                              "ERROR cube value must be a power of two from 1 to 32768\n"
                              "ERROR cube owner must be centre, computer or human\n"
-                             "ERROR side must be computer or human\n"
-                             "ERROR match ID is not a money game\n"
+                             "ERROR side must be computer or human\n" +
+                             Start +
+                             " 52 2 computer human match 9 2-4\n"
                              "ERROR a cube of 1 cannot be owned\n"
                              "ERROR the game is over\n"
                              "ERROR match ID has bits set beyond its fields\n");
