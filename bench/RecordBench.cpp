@@ -3,20 +3,24 @@
 // second moved to the archive at a game start, listed by the history and
 // exported as a match. Each benchmark's argument is the number of games.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <QApplication>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "flow/HistoryText.h"
+#include "flow/History.h"
+#include "qt/HistoryView.h"
 #include "store/GameRecorder.h"
 #include "store/History.h"
 #include "store/RecordArchive.h"
 #include "support/RandomGames.h"
 #include "support/StoreRig.h"
 #include "tools/ExportMat.h"
+#include "ui/frmHistory.h"
 
 namespace {
 
@@ -62,7 +66,8 @@ void BM_RecordArchiveMove(benchmark::State& state) {
 BENCHMARK(BM_RecordArchiveMove)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The history window's rows of an archive of this many games and a full
-// record: the rows only, a game's moves are read when it is chosen.
+// record, loaded into the window's model: the rows only, a game's moves are
+// read when it is chosen.
 void BM_RecordHistoryList(benchmark::State& state) {
     test::StoreRig rig;
     const RecordFiles files = RecordFilesOf(rig.folder, "Ann");
@@ -70,12 +75,50 @@ void BM_RecordHistoryList(benchmark::State& state) {
     WriteRecord(files.record, static_cast<std::int64_t>(RecordCap));
     for (auto _ : state) {
         const HistoryList list = ListHistory(rig.folder, "Ann");
-        benchmark::DoNotOptimize(HistoryRows(list.games).size());
+        frmHistory form;
+        LoadHistoryForm(form, list, "Ann");
+        benchmark::DoNotOptimize(form.RowCount());
     }
     state.SetItemsProcessed(state.iterations() *
                             (state.range(0) + static_cast<std::int64_t>(RecordCap)));
 }
 BENCHMARK(BM_RecordHistoryList)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The bytes the program holds from the heap.
+double HeapBytes() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd);
+}
+
+// The history window itself over an archive of this many games and a full
+// record: the rows listed, the window made and shown with its list drawn.
+// `MB` is the heap the open window holds above what it held before it
+// opened.
+void BM_RecordHistoryWindow(benchmark::State& state) {
+    test::StoreRig rig;
+    const RecordFiles files = RecordFilesOf(rig.folder, "Ann");
+    WriteRecord(files.archive, state.range(0));
+    WriteRecord(files.record, static_cast<std::int64_t>(RecordCap));
+    double held = 0;
+    for (auto _ : state) {
+        const double before = HeapBytes();
+        {
+            const HistoryList list = ListHistory(rig.folder, "Ann");
+            frmHistory form;
+            LoadHistoryForm(form, list, "Ann");
+            qt::HistoryView view(form, nullptr);
+            view.show();
+            QApplication::processEvents();
+            view.repaint();
+            held = HeapBytes() - before;
+        }
+        QApplication::processEvents();
+    }
+    state.counters["MB"] = held / 1e6;
+    state.SetItemsProcessed(state.iterations() *
+                            (state.range(0) + static_cast<std::int64_t>(RecordCap)));
+}
+BENCHMARK(BM_RecordHistoryWindow)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The history window's "Export all" of an archive of this many games and a
 // full record, once listed: each game read back from its file and written.

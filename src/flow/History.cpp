@@ -20,6 +20,20 @@
 
 namespace lodrin {
 
+void LoadHistoryForm(frmHistory& form, const HistoryList& list, const std::string& user) {
+    // The rows are newest first, the list oldest first.
+    const auto entryOf = [&list](int row) -> const HistoryEntry& {
+        return list.games[list.games.size() - 1 - static_cast<std::size_t>(row)];
+    };
+    form.RowText = [&list, user, entryOf](int row) {
+        const HistoryEntry& entry = entryOf(row);
+        if (const auto game = ReadListedGame(list, entry)) return GameAsText(*game, user);
+        return ChangedGameText(entry);
+    };
+    form.Form_Load(static_cast<int>(list.games.size()),
+                   [entryOf](int row) { return HistoryRowOf(entryOf(row)); });
+}
+
 void ShowHistory(Context& ctx) {
     const std::string user = ctx.g.UserName;
     // The rows first; a game's moves are read back when it is chosen,
@@ -29,16 +43,8 @@ void ShowHistory(Context& ctx) {
         ctx.platform.MessageBox(UnreadableRecordMessage(file), AppName, MsgIcon::Warning,
                                 MsgButtons::OK);
     const std::vector<HistoryEntry>& games = list.games;
-    const auto entryOf = [&](int row) -> const HistoryEntry& {
-        return games[games.size() - 1 - static_cast<std::size_t>(row)];
-    };
     frmHistory form;
-    form.RowText = [&](int row) {
-        const HistoryEntry& entry = entryOf(row);
-        if (const auto game = ReadListedGame(list, entry)) return GameAsText(*game, user);
-        return ChangedGameText(entry);
-    };
-    form.Form_Load(HistoryRows(games));
+    LoadHistoryForm(form, list, user);
     form.OnCopy = [&](const std::string& text) { ctx.platform.SetClipboardText(text); };
     form.OnExport = [&](const std::vector<int>& rows) {
         // The rows are newest first; the match is written oldest first.

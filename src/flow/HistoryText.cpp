@@ -113,21 +113,16 @@ std::vector<HistoryRow> HistoryRows(const std::vector<GameRecord>& games,
     return rows;
 }
 
-std::vector<HistoryRow> HistoryRows(const std::vector<HistoryEntry>& games) {
-    std::vector<HistoryRow> rows;
-    rows.reserve(games.size());
-    for (auto it = games.rbegin(); it != games.rend(); ++it) {
-        HistoryRow r;
-        r.date = it->started;
-        r.result = ResultText(it->result, it->suspended);
-        r.points = it->result ? it->result->points : 0;
-        r.cube = it->cube;
-        r.moves = it->moves;
-        r.level = it->level;
-        r.exportable = it->exportable;
-        rows.push_back(std::move(r));
-    }
-    return rows;
+HistoryRow HistoryRowOf(const HistoryEntry& game) {
+    HistoryRow r;
+    r.date = game.started;
+    r.result = ResultText(game.result, game.suspended);
+    r.points = game.result ? game.result->points : 0;
+    r.cube = game.cube;
+    r.moves = game.moves;
+    r.level = game.level;
+    r.exportable = game.exportable;
+    return r;
 }
 
 std::string ChangedGameText(const HistoryEntry& game) {

@@ -19,9 +19,9 @@ std::string GameAsText(const GameRecord& game, const std::string& human);
 std::string ResultText(const GameRecord& game);
 // The rows of the games, newest first.
 std::vector<HistoryRow> HistoryRows(const std::vector<GameRecord>& games, const std::string& human);
-// The rows of the listed games, newest first, without their text: the
-// window reads a game's moves when it is chosen.
-std::vector<HistoryRow> HistoryRows(const std::vector<HistoryEntry>& games);
+// A listed game's row, without its text: the window reads a game's moves
+// when it is chosen.
+HistoryRow HistoryRowOf(const HistoryEntry& game);
 // What the window shows of a listed game whose file no longer holds it
 // where it was listed.
 std::string ChangedGameText(const HistoryEntry& game);

@@ -3,12 +3,15 @@
 
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QSignalBlocker>
+#include <QTreeView>
 #include <algorithm>
 #include <cmath>
 
+#include "qt/HistoryModel.h"
 #include "qt/UNameView.h"
 #include "ui/frmHistory.h"
 
@@ -32,21 +35,18 @@ HistoryView::HistoryView(lodrin::frmHistory& model, QWidget* parent)
     setFont(DialogFont(8.25, false, tpp));
     setFixedSize(Px(frmHistory::FormWidth, tpp), Px(frmHistory::FormHeight, tpp));
 
-    list_ = new QTreeWidget(this);
+    rows_ = new HistoryModel(model_, this);
+    list_ = new QTreeView(this);
     list_->setAccessibleName(QStringLiteral("Games"));
     list_->setRootIsDecorated(false);
+    list_->setItemsExpandable(false);
+    // Every row is one line: the view lays out a long list without asking
+    // each row for its height.
+    list_->setUniformRowHeights(true);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setAllColumnsShowFocus(true);
-    QStringList headings;
-    for (const std::string& h : frmHistory::Headings()) headings << Q(h);
-    list_->setHeaderLabels(headings);
-    for (const lodrin::HistoryRow& row : model_.Rows) {
-        QStringList cells;
-        for (const std::string& c : frmHistory::Cells(row)) cells << Q(c);
-        auto* item = new QTreeWidgetItem(list_, cells);
-        for (int col = 2; col < 5; ++col) item->setTextAlignment(col, Qt::AlignRight);
-    }
-    for (int col = 0; col < list_->columnCount(); ++col) list_->resizeColumnToContents(col);
+    list_->setModel(rows_);
     PlaceAt(*list_, model_.lstGames, tpp);
 
     moves_ = new QPlainTextEdit(this);
@@ -71,11 +71,12 @@ HistoryView::HistoryView(lodrin::frmHistory& model, QWidget* parent)
     // their letters or with the focus on them.
     for (QPushButton* b : {export_, exportAll_, copy_}) b->setAutoDefault(false);
     close_->setDefault(true);
-    for (const lodrin::Control* c : model_.Controls()) Sync(c);
+    for (const lodrin::Control* c : model_.Controls())
+        if (c != &model_.lstGames) Sync(c);
 
-    if (!model_.Chosen().empty())
-        list_->setCurrentItem(list_->topLevelItem(model_.Chosen().front()));
-    connect(list_, &QTreeWidget::itemSelectionChanged, this, &HistoryView::SelectionChanged);
+    ShowRows();
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &HistoryView::SelectionChanged);
     connect(export_, &QPushButton::clicked, this, [this] { model_.cmdExport_Click(); });
     connect(exportAll_, &QPushButton::clicked, this, [this] { model_.cmdExportAll_Click(); });
     connect(copy_, &QPushButton::clicked, this, [this] { model_.cmdCopy_Click(); });
@@ -100,24 +101,36 @@ QPushButton* HistoryView::Button(const lodrin::Control& c) const {
 
 void HistoryView::reject() { model_.cmdClose_Click(); }
 
+void HistoryView::ShowRows() {
+    // The widths fit the rows about the top of the list (the header measures
+    // at most its precision's number of rows), so a long list opens at once.
+    for (int col = 0; col < rows_->columnCount(); ++col) list_->resizeColumnToContents(col);
+    if (!model_.Chosen().empty()) list_->setCurrentIndex(rows_->index(model_.Chosen().front(), 0));
+}
+
 void HistoryView::SelectionChanged() {
     std::vector<int> rows;
-    for (QTreeWidgetItem* item : list_->selectedItems())
-        rows.push_back(list_->indexOfTopLevelItem(item));
+    for (const QModelIndex& index : list_->selectionModel()->selectedRows())
+        rows.push_back(index.row());
     // The current row shows its moves even when several are chosen.
-    if (QTreeWidgetItem* current = list_->currentItem(); current && current->isSelected()) {
-        const int at = list_->indexOfTopLevelItem(current);
+    const QModelIndex current = list_->currentIndex();
+    if (current.isValid() && list_->selectionModel()->isSelected(current)) {
+        const int at = current.row();
         rows.erase(std::remove(rows.begin(), rows.end(), at), rows.end());
         rows.insert(rows.begin(), at);
     }
     model_.lstGames_Select(rows);
-    // The model keeps the rows in order; the text follows the current row.
-    if (!rows.empty()) moves_->setPlainText(Q(model_.txtMoves.Text()));
 }
 
 void HistoryView::Sync(const lodrin::Control* c) {
     if (c == nullptr) {
         setWindowTitle(Q(model_.Caption()));
+        return;
+    }
+    if (c == &model_.lstGames) {
+        const QSignalBlocker quiet(list_->selectionModel());
+        rows_->Reload();
+        ShowRows();
         return;
     }
     if (c == &model_.txtMoves) {

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The view of the history window: the list of games with their columns, the
-// chosen game's moves as text, and the buttons, all forwarded to frmHistory.
+// The view of the history window: the list of games with their columns (a
+// tree view over HistoryModel, which asks frmHistory for the rows it shows),
+// the chosen game's moves as text, and the buttons, all forwarded to
+// frmHistory.
 
 #include <QDialog>
 #include <memory>
 
 class QPlainTextEdit;
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
 
 namespace lodrin {
 class Control;
@@ -18,13 +20,15 @@ class frmHistory;
 
 namespace lodrin::qt {
 
+class HistoryModel;
+
 class HistoryView : public QDialog {
     Q_OBJECT
 
 public:
     HistoryView(lodrin::frmHistory& model, QWidget* parent);
     ~HistoryView() override;
-    QTreeWidget* List() const { return list_; }
+    QTreeView* List() const { return list_; }
     QPlainTextEdit* Moves() const { return moves_; }
     QPushButton* Button(const lodrin::Control& c) const;
 
@@ -33,9 +37,12 @@ public:
 private:
     void Sync(const lodrin::Control* c);
     void SelectionChanged();
+    // Shows the rows the model holds, its chosen game current.
+    void ShowRows();
 
     lodrin::frmHistory& model_;
-    QTreeWidget* list_ = nullptr;
+    HistoryModel* rows_ = nullptr;
+    QTreeView* list_ = nullptr;
     QPlainTextEdit* moves_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* exportAll_ = nullptr;

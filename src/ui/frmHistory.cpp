@@ -21,33 +21,44 @@ std::vector<std::string> frmHistory::Cells(const HistoryRow& row) {
             row.level};
 }
 
+HistoryRow frmHistory::Row(int row) const { return row_(row); }
+
 void frmHistory::Form_Load(std::vector<HistoryRow> rows) {
-    Rows = std::move(rows);
-    cmdExportAll.SetEnabled(
-        std::any_of(Rows.begin(), Rows.end(), [](const HistoryRow& r) { return r.exportable; }));
-    lstGames_Select(Rows.empty() ? std::vector<int>{} : std::vector<int>{0});
-    if (Rows.empty()) txtMoves.SetText("No games recorded yet.");
+    const int count = static_cast<int>(rows.size());
+    Form_Load(count,
+              [kept = std::move(rows)](int row) { return kept[static_cast<std::size_t>(row)]; });
+}
+
+void frmHistory::Form_Load(int count, RowSource row) {
+    count_ = count < 0 ? 0 : count;
+    row_ = std::move(row);
+    bool any = false;
+    for (int r = 0; r < count_ && !any; ++r) any = Exportable(r);
+    cmdExportAll.SetEnabled(any);
+    lstGames.SetValue(lstGames.Value() + 1);
+    lstGames_Select(count_ == 0 ? std::vector<int>{} : std::vector<int>{0});
+    if (count_ == 0) txtMoves.SetText("No games recorded yet.");
 }
 
 void frmHistory::lstGames_Select(std::vector<int> rows) {
     chosen_.clear();
     for (int r : rows)
-        if (r >= 0 && r < static_cast<int>(Rows.size())) chosen_.push_back(r);
+        if (r >= 0 && r < count_) chosen_.push_back(r);
+    const int shown = chosen_.empty() ? -1 : chosen_.front();
     std::sort(chosen_.begin(), chosen_.end());
     chosen_.erase(std::unique(chosen_.begin(), chosen_.end()), chosen_.end());
-    txtMoves.SetText(chosen_.empty() ? "" : TextOf(chosen_[0]));
+    txtMoves.SetText(shown < 0 ? "" : TextOf(shown));
     EnableButtons();
 }
 
 std::string frmHistory::TextOf(int row) const {
     if (RowText) return RowText(row);
-    return Rows[static_cast<std::size_t>(row)].text;
+    return Row(row).text;
 }
 
 void frmHistory::EnableButtons() {
-    const bool any = std::any_of(chosen_.begin(), chosen_.end(), [this](int r) {
-        return Rows[static_cast<std::size_t>(r)].exportable;
-    });
+    const bool any =
+        std::any_of(chosen_.begin(), chosen_.end(), [this](int r) { return Exportable(r); });
     cmdExport.SetEnabled(any);
     cmdCopy.SetEnabled(!chosen_.empty());
 }
@@ -56,15 +67,15 @@ void frmHistory::cmdExport_Click() {
     if (!cmdExport.Enabled() || !OnExport) return;
     std::vector<int> rows;
     for (int r : chosen_)
-        if (Rows[static_cast<std::size_t>(r)].exportable) rows.push_back(r);
+        if (Exportable(r)) rows.push_back(r);
     OnExport(rows);
 }
 
 void frmHistory::cmdExportAll_Click() {
     if (!cmdExportAll.Enabled() || !OnExport) return;
     std::vector<int> rows;
-    for (int r = 0; r < static_cast<int>(Rows.size()); ++r)
-        if (Rows[static_cast<std::size_t>(r)].exportable) rows.push_back(r);
+    for (int r = 0; r < count_; ++r)
+        if (Exportable(r)) rows.push_back(r);
     OnExport(rows);
 }
 

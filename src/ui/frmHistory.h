@@ -50,16 +50,24 @@ public:
     // Esc and Enter close the window.
     Control& CancelButton() { return cmdClose; }
 
-    // The list, newest first; the column headings the view shows.
-    std::vector<HistoryRow> Rows;
+    // The column headings the view shows.
     static std::vector<std::string> Headings();
     // One row's cells, in the headings' order.
     static std::vector<std::string> Cells(const HistoryRow& row);
 
-    // Fills the list; the newest game is chosen.
+    // The list, newest first: how many rows and one row by its place. A row
+    // is made when it is asked for (drawn, chosen, exported), so a history
+    // of tens of thousands of games is held once, by whoever listed it.
+    using RowSource = std::function<HistoryRow(int)>;
+    // Fills the list; the newest game is chosen. Each load counts up
+    // lstGames' value, which tells the view to read the rows again.
+    void Form_Load(int count, RowSource row);
+    // A list that keeps its own rows.
     void Form_Load(std::vector<HistoryRow> rows);
-    // The rows chosen in the list, in list order; the first shows its
-    // moves.
+    int RowCount() const { return count_; }
+    HistoryRow Row(int row) const;
+    // The rows chosen in the list; the first given (the list's current row)
+    // shows its moves. Chosen() has them in list order.
     void lstGames_Select(std::vector<int> rows);
     const std::vector<int>& Chosen() const { return chosen_; }
 
@@ -80,6 +88,9 @@ public:
 
 private:
     void EnableButtons();
+    bool Exportable(int row) const { return Row(row).exportable; }
+    int count_ = 0;
+    RowSource row_;
     std::vector<int> chosen_;
 };
 

@@ -35,6 +35,13 @@ struct HistoryRig {
     }
 };
 
+// The rows the window lists, as the view reads them.
+std::vector<HistoryRow> RowsOf(const frmHistory& f) {
+    std::vector<HistoryRow> rows;
+    for (int r = 0; r < f.RowCount(); ++r) rows.push_back(f.Row(r));
+    return rows;
+}
+
 GameRecord Unfinished(std::uint32_t seed, bool suspended) {
     GameRecord g = RandomGame(seed);
     g.result.reset();
@@ -71,7 +78,7 @@ TEST(History, ListsTheGamesNewestFirstWithTheirResults) {
     std::vector<HistoryRow> rows;
     std::string resumedText;
     h.Open([&](frmHistory& f) {
-        rows = f.Rows;
+        rows = RowsOf(f);
         resumedText = f.TextOf(2);
     });
     EXPECT_TRUE(h.rig.platform.messages.empty());
@@ -237,7 +244,7 @@ TEST(History, ADamagedRecordIsReportedOnceAndShownAsFarAsItReads) {
     const std::string good = FormatGame(RandomGame(10));
     WriteText(h.file, good + "game: 2026-12-20 18:00:00\nhuman 6-4: 24/1");
     std::vector<HistoryRow> rows;
-    h.Open([&](frmHistory& f) { rows = f.Rows; });
+    h.Open([&](frmHistory& f) { rows = RowsOf(f); });
     ASSERT_EQ(h.rig.platform.messages.size(), 1u);
     EXPECT_NE(h.rig.platform.messages[0].text.find(h.file.string()), std::string::npos);
     ASSERT_EQ(rows.size(), 2u);
@@ -246,7 +253,7 @@ TEST(History, ADamagedRecordIsReportedOnceAndShownAsFarAsItReads) {
     fs::remove(h.file);
     fs::create_symlink(h.rig.folder / "elsewhere", h.file);
     WriteText(h.rig.folder / "elsewhere", good);
-    h.Open([&](frmHistory& f) { rows = f.Rows; });
+    h.Open([&](frmHistory& f) { rows = RowsOf(f); });
     EXPECT_TRUE(rows.empty());
     EXPECT_EQ(h.rig.platform.messages.size(), 1u);
 }
@@ -261,7 +268,7 @@ TEST(History, TheArchivedGamesAreListedToo) {
     auto dates = [&] {
         std::vector<std::string> d;
         h.Open([&](frmHistory& f) {
-            for (const HistoryRow& r : f.Rows) d.push_back(r.date);
+            for (const HistoryRow& r : RowsOf(f)) d.push_back(r.date);
         });
         return d;
     };
@@ -335,7 +342,16 @@ TEST(History, TheListedGamesReadBackAsTheWholeRecordHasThem) {
         EXPECT_EQ(ReadListedGame(list, e), g);
         if (e.exportable) all.push_back(i);
     }
-    EXPECT_EQ(HistoryRows(list.games).size(), 7u);
+    // A listed game's row is the row of the game read whole, but for the
+    // text, which is read when the game is chosen.
+    const std::vector<HistoryRow> wholeRows = HistoryRows(whole.games, "Ann Lee");
+    for (std::size_t i = 0; i < list.games.size(); ++i) {
+        const HistoryRow listed = HistoryRowOf(list.games[i]);
+        const HistoryRow& read = wholeRows[wholeRows.size() - 1 - i];
+        EXPECT_EQ(frmHistory::Cells(listed), frmHistory::Cells(read)) << i;
+        EXPECT_EQ(listed.exportable, read.exportable) << i;
+        EXPECT_TRUE(listed.text.empty()) << i;
+    }
     // The whole history streamed game by game is the match of the games
     // read whole.
     const fs::path mat = h.rig.folder / "all.mat";
