@@ -29,7 +29,9 @@
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "game/Rules.h"
+#include "tools/AnalyseCommand.h"
 #include "tools/MatchCommands.h"
+#include "tools/RecordedSelfPlay.h"
 #include "tools/SelfPlay.h"
 #include "tools/Training.h"
 
@@ -64,6 +66,9 @@ void WriteUsage(std::ostream& to) {
           "      [--hidden H] [--check-every N] [--check-games N] [--start FILE]\n"
           "      [--alpha A] [--alpha-least A]\n"
           "  lodrin-engine export-mat FILE\n"
+          "  lodrin-engine analyse FILE [--json] [--ply 0|1] [--weights FILE]\n"
+          "  lodrin-engine selfplay --record FILE [--games N] [--seed S] [--level L]\n"
+          "      [--against L] [--cube] [--threads T] [--ply P]\n"
           "  lodrin-engine --help\n"
           "levels L: standard (the default) or expert; with expert, --weights FILE\n"
           "names the weights (else the program's own), --ply 1 looks one roll\n"
@@ -877,6 +882,12 @@ int RunCommand(const Options& given, Streams& io) {
 int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
               std::ostream& err) {
     Streams io{in, out, err};
+    // The analysis and the recorded self-play read their own options.
+    if (!args.empty() && args[0] == "analyse")
+        return engine::RunAnalyse({args.begin() + 1, args.end()}, out, err);
+    if (!args.empty() && args[0] == "selfplay" &&
+        std::find(args.begin(), args.end(), "--record") != args.end())
+        return engine::RunRecordedSelfPlay({args.begin() + 1, args.end()}, out, err);
     if (args.size() == 1 && args[0] == "--help") {
         WriteUsage(out);
         out.flush();

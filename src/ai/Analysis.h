@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The analysis of a played game: every decision of both sides judged by the
+// Expert's network, the luck of every roll, and each side's totals.
+//
+// A move where the rules left a choice is compared with the best move the
+// network finds at the analysis depth (the best few by their cubeless 0-ply
+// equity, and the played move, each looked at again over the opponent's 21
+// rolls); a cube decision (to double or not at the start of a turn where
+// the side could turn the cube, to take or to pass) with the equities of
+// ai/CubefulEquity's JudgeCube. Every equity is a cubeful money equity per
+// unit of the cube as it stood when the side decided; the points at stake
+// are that times the cube's value. The luck of a roll is the equity of its
+// best move (at 0-ply) against the average over the 21 rolls.
+//
+// Each side is judged among the moves the game allowed it: the standard
+// moves, doubles played twice when the game defeats them. A move the
+// game's own computer made outside standard backgammon is labelled so and
+// counted apart, never as an error.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ai/CubefulEquity.h"
+#include "ai/NeuralNet.h"
+#include "game/MoveNotation.h"
+#include "game/Position.h"
+
+namespace lodrin::engine {
+
+// The marks of a decision, from the equity it lost: the one table of them.
+enum class Mark { None, Doubtful, Bad, VeryBad };
+struct MarkThreshold {
+    Mark mark;
+    double from;  // the least equity lost that earns it
+    const char* name;
+};
+inline constexpr MarkThreshold kMarks[] = {
+    {Mark::VeryBad, 0.16, "very bad"},
+    {Mark::Bad, 0.08, "bad"},
+    {Mark::Doubtful, 0.04, "doubtful"},
+};
+Mark MarkOf(double lost);
+const char* MarkName(Mark m);  // "" for none
+
+// A game as the analysis reads it: where it started and what happened, in
+// the order played (the record's events, with the store's names left
+// behind).
+enum class TrackKind { Move, CannotMove, ClosedOut, Double, Take, Drop, Concede };
+struct TrackEvent {
+    TrackKind kind = TrackKind::Move;
+    int player = Nobody;
+    int die1 = 0;
+    int die2 = 0;
+    std::vector<PlayedStep> steps;  // a move's, in the mover's numbering
+};
+struct GameTrack {
+    Position start;  // the starting position unless resumed
+    bool resumed = false;
+    int cubeValue = 1;
+    int cubeOwner = Nobody;
+    bool doubling = true;
+    bool doublesDefeated = false;
+    bool match = false;  // a match game: judged in money equities all the same
+    std::vector<TrackEvent> events;
+};
+
+enum class DecisionKind { Move, Cube, Take };
+
+struct Decision {
+    DecisionKind kind = DecisionKind::Move;
+    int player = Nobody;
+    int moveNumber = 0;  // the turn of the game, both sides counted, from 1
+    int cubeValue = 1;   // the cube as it stood
+    // A move: the dice, the steps played and the best found; a roll that
+    // could not be played has no steps and no choice.
+    int die1 = 0;
+    int die2 = 0;
+    std::vector<PlayedStep> played;
+    std::vector<PlayedStep> best;
+    int legalMoves = 0;
+    // A cube decision: doubled or not; a take decision: taken or passed.
+    bool doubled = false;
+    bool took = false;
+    CubeVerdict verdict = CubeVerdict::NoDouble;  // the best cube action
+    double noDouble = 0, doubleTake = 0, doublePass = 1;
+    // The equities of the choice made and of the best, and what was lost.
+    double playedEquity = 0;
+    double bestEquity = 0;
+    double lost = 0;
+    Mark mark = Mark::None;
+    // A decision that counts towards the error rate: a move with more than
+    // one legal result, a take decision, a double made, and a cube decision
+    // where doubling was right or close (within kVeryBad of right).
+    bool counted = false;
+    // The move is not one of the standard moves of the roll.
+    bool nonStandard = false;
+    // The roll's luck (a move, or a roll that could not be played).
+    bool hasLuck = false;
+    double luck = 0;
+};
+
+struct SideSummary {
+    int checkerDecisions = 0;  // counted moves
+    int cubeDecisions = 0;     // counted cube and take decisions
+    double checkerLost = 0;    // per unit cube, summed
+    double cubeLost = 0;
+    std::array<int, 4> marks{};  // by Mark
+    int nonStandard = 0;
+    double luck = 0;  // in points: each roll's luck times the cube
+    // The points the side won (negative when it lost), and those less its
+    // luck and plus the other side's.
+    double points = 0;
+    double luckAdjusted = 0;
+    // Average equity lost per counted decision, in thousandths.
+    double ErrorRate() const;
+    double CheckerErrorRate() const;
+    double CubeErrorRate() const;
+};
+
+struct GameAnalysis {
+    std::vector<Decision> decisions;
+    SideSummary sides[3];  // by player code
+    bool finished = false;
+    bool resumed = false;
+    bool match = false;
+    // Why the analysis stopped before the game's end, when it did.
+    std::string problem;
+};
+
+struct AnalysisOptions {
+    int plies = 1;  // 0 or 1
+    // The moves looked at again besides the played one: the best this many
+    // by 0-ply within kZeroPlyWindow of the best.
+    std::size_t candidates = 5;
+};
+
+GameAnalysis AnalyseGame(const NeuralNet& net, const GameTrack& game,
+                         const AnalysisOptions& options = {});
+
+}  // namespace lodrin::engine

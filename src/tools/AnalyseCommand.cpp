@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/AnalyseCommand.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <sstream>
+
+#include "ai/BearoffDb.h"
+#include "game/GameSetup.h"
+#include "tools/EngineCommands.h"
+
+namespace lodrin::engine {
+
+GameTrack TrackOfRecord(const GameRecord& game) {
+    GameTrack t;
+    t.start = game.resumedAt ? *game.resumedAt : StartingPosition();
+    t.resumed = game.resumedAt.has_value();
+    t.cubeValue = game.resumedAt ? game.resumedCubeValue : 1;
+    t.cubeOwner = game.resumedAt ? game.resumedCubeOwner : Nobody;
+    t.doubling = game.doubling;
+    t.doublesDefeated = game.doublesDefeated;
+    for (const RecordEvent& e : game.events) {
+        TrackEvent x;
+        x.player = e.player;
+        x.die1 = e.die1;
+        x.die2 = e.die2;
+        switch (e.kind) {
+        case RecordEventKind::Move:
+            x.kind = TrackKind::Move;
+            x.steps = e.steps;
+            break;
+        case RecordEventKind::CannotMove: x.kind = TrackKind::CannotMove; break;
+        case RecordEventKind::ClosedOut: x.kind = TrackKind::ClosedOut; break;
+        case RecordEventKind::Double: x.kind = TrackKind::Double; break;
+        case RecordEventKind::Take: x.kind = TrackKind::Take; break;
+        case RecordEventKind::Drop: x.kind = TrackKind::Drop; break;
+        case RecordEventKind::Concede: x.kind = TrackKind::Concede; break;
+        case RecordEventKind::Opening:
+        case RecordEventKind::Suspend:
+        case RecordEventKind::Resume: continue;
+        }
+        t.events.push_back(std::move(x));
+    }
+    return t;
+}
+
+std::vector<GameTrack> TracksOfMat(const MatMatch& match) {
+    std::vector<GameTrack> tracks;
+    for (const MatGame& g : match.games) {
+        GameTrack t;
+        t.start = StartingPosition();
+        t.match = match.length > 0;
+        for (const MatAction& a : g.actions) {
+            TrackEvent x;
+            x.player = a.column == 0 ? Computer : Human;
+            x.die1 = a.die1;
+            x.die2 = a.die2;
+            switch (a.kind) {
+            case MatActionKind::Move:
+                x.kind = a.steps.empty() ? TrackKind::CannotMove : TrackKind::Move;
+                x.steps = a.steps;
+                break;
+            case MatActionKind::Double: x.kind = TrackKind::Double; break;
+            case MatActionKind::Take: x.kind = TrackKind::Take; break;
+            case MatActionKind::Drop: x.kind = TrackKind::Drop; break;
+            case MatActionKind::Wins: continue;
+            }
+            t.events.push_back(std::move(x));
+        }
+        tracks.push_back(std::move(t));
+    }
+    return tracks;
+}
+
+std::optional<NeuralNet> LoadToolsExpert(const std::string& weights, bool bearoff,
+                                         std::ostream& err) {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::string ownWeights =
+        ec ? std::string(kExpertNetFile) : WeightsPathFor(self.parent_path());
+    std::string error;
+    std::optional<NeuralNet> net = LoadNet(weights.empty() ? ownWeights : weights, error);
+    if (!net) {
+        err << "lodrin-engine: the Expert level is not available: " << error << "\n";
+        return std::nullopt;
+    }
+    if (bearoff) {
+        const std::filesystem::path table =
+            std::filesystem::path(ownWeights).parent_path() / kBearoffFile;
+        if (auto db = LoadBearoffDb(table.string(), error))
+            net->bearoff = std::make_shared<const BearoffDb>(std::move(*db));
+        else
+            err << "lodrin-engine: the races are judged by the network alone: " << error << "\n";
+    }
+    return net;
+}
+
+namespace {
+
+const char* SideName(int player) { return player == Computer ? "computer" : "human"; }
+
+std::string Fixed(double v, int digits = 4) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", digits, v);
+    return text;
+}
+
+std::string Signed(double v, int digits = 4) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.*f", digits, v);
+    return text;
+}
+
+std::string DiceText(const Decision& d) {
+    return std::to_string(d.die1) + "-" + std::to_string(d.die2);
+}
+
+const char* KindName(const Decision& d) {
+    switch (d.kind) {
+    case DecisionKind::Move: return "move";
+    case DecisionKind::Cube: return "cube";
+    case DecisionKind::Take: return "take";
+    }
+    return "";
+}
+
+// What was played, in words.
+std::string PlayedText(const Decision& d) {
+    switch (d.kind) {
+    case DecisionKind::Move: return d.played.empty() ? "cannot move" : FormatMove(d.played);
+    case DecisionKind::Cube: return d.doubled ? "double" : "no double";
+    case DecisionKind::Take: return d.took ? "take" : "pass";
+    }
+    return "";
+}
+
+std::string BestText(const Decision& d) {
+    switch (d.kind) {
+    case DecisionKind::Move: return d.played.empty() ? "" : FormatMove(d.best);
+    case DecisionKind::Cube: return CubeVerdictText(d.verdict);
+    case DecisionKind::Take: return d.doubleTake <= d.doublePass ? "take" : "pass";
+    }
+    return "";
+}
+
+std::string JsonText(const std::string& s) {
+    std::string t = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') t += '\\';
+        t += c;
+    }
+    t += '"';
+    return t;
+}
+
+// A side's totals, the equities said to be money ones.
+std::string SummaryText(int game, int side, const GameAnalysis& a) {
+    const SideSummary& s = a.sides[side];
+    std::ostringstream t;
+    t << "game " << game << " " << SideName(side) << ": error rate " << Fixed(s.ErrorRate(), 1)
+      << " (checker " << Fixed(s.CheckerErrorRate(), 1) << " over " << s.checkerDecisions
+      << ", cube " << Fixed(s.CubeErrorRate(), 1) << " over " << s.cubeDecisions << "), "
+      << "doubtful " << s.marks[static_cast<std::size_t>(Mark::Doubtful)] << ", bad "
+      << s.marks[static_cast<std::size_t>(Mark::Bad)] << ", very bad "
+      << s.marks[static_cast<std::size_t>(Mark::VeryBad)] << ", outside standard play "
+      << s.nonStandard << ", luck " << Signed(s.luck, 3) << ", result " << Signed(s.points, 0)
+      << ", luck-adjusted " << Signed(s.luckAdjusted, 3) << " ("
+      << (a.match ? "a match game in money equities" : "money equities")
+      << (a.finished ? "" : ", unfinished") << (a.resumed ? ", from its resumed position" : "")
+      << ")\n";
+    return t.str();
+}
+
+}  // namespace
+
+void WriteAnalysisText(std::ostream& out, int game, const GameAnalysis& a) {
+    for (const Decision& d : a.decisions) {
+        // A turn's start far from a double says nothing worth a line.
+        if (d.kind == DecisionKind::Cube && !d.counted) continue;
+        out << "game " << game << " turn " << d.moveNumber << " " << SideName(d.player) << " "
+            << KindName(d);
+        if (d.kind == DecisionKind::Move) out << " " << DiceText(d);
+        out << ": " << PlayedText(d);
+        if (d.nonStandard) {
+            out << ", outside standard play";
+        } else if (d.counted || d.kind != DecisionKind::Move) {
+            out << ", best " << BestText(d) << ", lost " << Fixed(d.lost);
+            if (d.mark != Mark::None) out << " " << MarkName(d.mark);
+        } else if (d.kind == DecisionKind::Move && !d.played.empty()) {
+            out << ", forced";
+        }
+        if (d.hasLuck) out << ", luck " << Signed(d.luck);
+        out << "\n";
+    }
+    if (!a.problem.empty()) out << "game " << game << ": stopped: " << a.problem << "\n";
+    for (int side : {Computer, Human}) out << SummaryText(game, side, a);
+}
+
+void WriteAnalysisJson(std::ostream& out, int game, const GameAnalysis& a) {
+    for (const Decision& d : a.decisions) {
+        out << "{\"game\":" << game << ",\"turn\":" << d.moveNumber << ",\"side\":\""
+            << SideName(d.player) << "\",\"kind\":\"" << KindName(d) << "\"";
+        if (d.kind == DecisionKind::Move) out << ",\"dice\":\"" << DiceText(d) << "\"";
+        out << ",\"played\":" << JsonText(PlayedText(d)) << ",\"best\":" << JsonText(BestText(d))
+            << ",\"equity\":" << Fixed(d.playedEquity) << ",\"bestEquity\":"
+            << Fixed(d.bestEquity) << ",\"lost\":" << Fixed(d.lost) << ",\"mark\":\""
+            << MarkName(d.mark) << "\",\"counted\":" << (d.counted ? "true" : "false")
+            << ",\"standard\":" << (d.nonStandard ? "false" : "true")
+            << ",\"legalMoves\":" << d.legalMoves << ",\"cube\":" << d.cubeValue;
+        if (d.hasLuck) out << ",\"luck\":" << Fixed(d.luck);
+        out << "}\n";
+    }
+    for (int side : {Computer, Human}) {
+        const SideSummary& s = a.sides[side];
+        out << "{\"game\":" << game << ",\"summary\":true,\"side\":\"" << SideName(side)
+            << "\",\"equities\":\"money\",\"match\":" << (a.match ? "true" : "false")
+            << ",\"finished\":" << (a.finished ? "true" : "false")
+            << ",\"resumed\":" << (a.resumed ? "true" : "false")
+            << ",\"errorRate\":" << Fixed(s.ErrorRate(), 2)
+            << ",\"checkerErrorRate\":" << Fixed(s.CheckerErrorRate(), 2)
+            << ",\"cubeErrorRate\":" << Fixed(s.CubeErrorRate(), 2)
+            << ",\"checkerDecisions\":" << s.checkerDecisions
+            << ",\"cubeDecisions\":" << s.cubeDecisions
+            << ",\"doubtful\":" << s.marks[static_cast<std::size_t>(Mark::Doubtful)]
+            << ",\"bad\":" << s.marks[static_cast<std::size_t>(Mark::Bad)]
+            << ",\"veryBad\":" << s.marks[static_cast<std::size_t>(Mark::VeryBad)]
+            << ",\"nonStandard\":" << s.nonStandard << ",\"luck\":" << Fixed(s.luck)
+            << ",\"points\":" << Fixed(s.points, 0) << ",\"luckAdjusted\":"
+            << Fixed(s.luckAdjusted);
+        if (!a.problem.empty()) out << ",\"problem\":" << JsonText(a.problem);
+        out << "}\n";
+    }
+}
+
+namespace {
+
+bool LooksLikeMat(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (line.rfind(';', 0) == 0 || line.rfind('#', 0) == 0) continue;
+        return line.find("point match") != std::string::npos;
+    }
+    return false;
+}
+
+constexpr std::uintmax_t kLargestMatFile = 64u << 20;
+
+}  // namespace
+
+int RunAnalyse(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string file, weights;
+    bool json = false, bearoff = true;
+    AnalysisOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--json") json = true;
+        else if (args[i] == "--no-bearoff") bearoff = false;
+        else if (args[i] == "--weights" && i + 1 < args.size()) weights = args[++i];
+        else if (args[i] == "--ply" && i + 1 < args.size() && (args[i + 1] == "0" || args[i + 1] == "1"))
+            options.plies = args[++i] == "0" ? 0 : 1;
+        else if (file.empty() && !args[i].starts_with("--")) file = args[i];
+        else file.clear(), i = args.size();
+    }
+    if (file.empty()) {
+        err << "usage: lodrin-engine analyse FILE [--json] [--ply 0|1] [--weights FILE]\n";
+        return 2;
+    }
+    std::ifstream in;
+    if (!OpenRecordFile(file, in)) {
+        err << "lodrin-engine: cannot read " << file << "\n";
+        return 2;
+    }
+    const std::optional<NeuralNet> net = LoadToolsExpert(weights, bearoff, err);
+    if (!net) return 2;
+    int number = 0;
+    const auto write = [&](const GameTrack& t) {
+        const GameAnalysis a = AnalyseGame(*net, t, options);
+        ++number;
+        if (json) WriteAnalysisJson(out, number, a);
+        else WriteAnalysisText(out, number, a);
+    };
+    // A .mat is read whole (the game writes nothing long); a record a game
+    // at a time.
+    std::string head(512, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    in.clear();
+    in.seekg(0);
+    if (LooksLikeMat(head)) {
+        std::error_code ec;
+        if (std::filesystem::file_size(file, ec) > kLargestMatFile) {
+            err << "lodrin-engine: " << file << " is too long for a match file\n";
+            return 2;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::optional<MatMatch> match = ParseMat(text.str());
+        if (!match) {
+            err << "lodrin-engine: " << file << " is not a match file the game can read\n";
+            return 2;
+        }
+        for (const GameTrack& t : TracksOfMat(*match)) write(t);
+        return 0;
+    }
+    RecordReader reader(in);
+    GameRecord g;
+    RecordLines lines;
+    while (reader.Next(g, lines)) write(TrackOfRecord(g));
+    if (reader.Damaged())
+        err << "lodrin-engine: part of " << file
+            << " could not be read; the games are analysed as far as they could be read\n";
+    return 0;
+}
+
+}  // namespace lodrin::engine
