@@ -122,6 +122,12 @@ private:
 
     bool Roll(const TrackEvent& e) {
         const int player = e.player;
+        Position after = position_;
+        if (e.kind == TrackKind::Move && !PlaySteps(after, player, e.steps)) {
+            result_.problem =
+                "the move of turn " + std::to_string(turn_ + 1) + " does not play on the board";
+            return false;
+        }
         const bool opening = !game_.resumed && turn_ == 0;
         if (!opening && doubledTurn_ != turn_ && ViewFor(player).MayDouble())
             CubeDecision(player, false);
@@ -141,12 +147,6 @@ private:
         const NetBoard board = NetBoardOf(position_, player);
         LegalMoves(board, e.die1, e.die2, FourSteps(), moves_);
         d.legalMoves = static_cast<int>(moves_.size());
-        Position after = position_;
-        if (e.kind == TrackKind::Move && !PlaySteps(after, player, e.steps)) {
-            result_.problem = "the move of turn " + std::to_string(turn_ + 1) +
-                              " does not play on the board";
-            return false;
-        }
         const NetBoard playedBoard = NetBoardOf(after, player);
         std::size_t playedIndex = moves_.size();
         for (std::size_t i = 0; i < moves_.size(); ++i)
@@ -171,8 +171,8 @@ private:
                          [](const auto& x, const auto& y) { return x.first > y.first; });
         const CubeView cube = ViewFor(player);
         std::size_t bestIndex = playedIndex;
-        const double played = CubefulEquityAfter(net_, moves_[playedIndex].after, cube,
-                                                 FourSteps(), options_.plies, scratch_);
+        const double played = CubefulEquityAfter(net_, moves_[playedIndex].after, cube, FourSteps(),
+                                                 options_.plies, scratch_);
         double best = played;
         for (std::size_t r = 0; r < ranked_.size() && r < options_.candidates; ++r) {
             if (ranked_[r].first < ranked_.front().first - kZeroPlyFilter.window) break;
@@ -202,43 +202,45 @@ private:
 
     bool Step(const TrackEvent& e) {
         switch (e.kind) {
-        case TrackKind::Double:
-            CubeDecision(e.player, true);
-            doubledTurn_ = turn_;
-            return true;
-        case TrackKind::Take:
-        case TrackKind::Drop: {
-            const bool took = e.kind == TrackKind::Take;
-            TakeDecision(e.player, took);
-            if (!took) {
-                ended_ = true;
-                winner_ = Other(e.player);
-                points_ = cubeValue_;
+            case TrackKind::Double:
+                CubeDecision(e.player, true);
+                doubledTurn_ = turn_;
+                return true;
+            case TrackKind::Take:
+            case TrackKind::Drop: {
+                const bool took = e.kind == TrackKind::Take;
+                TakeDecision(e.player, took);
+                if (!took) {
+                    ended_ = true;
+                    winner_ = Other(e.player);
+                    points_ = cubeValue_;
+                    return true;
+                }
+                cubeValue_ *= 2;
+                cubeOwner_ = e.player;
                 return true;
             }
-            cubeValue_ *= 2;
-            cubeOwner_ = e.player;
-            return true;
-        }
-        case TrackKind::Concede: {
-            ended_ = true;
-            winner_ = Other(e.player);
-            points_ = ScoreGame(position_, winner_, true, cubeValue_).points;
-            return true;
-        }
-        case TrackKind::ClosedOut: ++turn_; return true;
-        case TrackKind::Move:
-        case TrackKind::CannotMove: {
-            if (!Roll(e)) return false;
-            ++turn_;
-            for (int side : {Computer, Human})
-                if (position_.Off[side].Count >= 15) {
-                    ended_ = true;
-                    winner_ = side;
-                    points_ = ScoreGame(position_, side, false, cubeValue_).points;
-                }
-            return true;
-        }
+            case TrackKind::Concede: {
+                ended_ = true;
+                winner_ = Other(e.player);
+                points_ = ScoreGame(position_, winner_, true, cubeValue_).points;
+                return true;
+            }
+            case TrackKind::ClosedOut:
+                ++turn_;
+                return true;
+            case TrackKind::Move:
+            case TrackKind::CannotMove: {
+                if (!Roll(e)) return false;
+                ++turn_;
+                for (int side : {Computer, Human})
+                    if (position_.Off[side].Count >= 15) {
+                        ended_ = true;
+                        winner_ = side;
+                        points_ = ScoreGame(position_, side, false, cubeValue_).points;
+                    }
+                return true;
+            }
         }
         return true;
     }

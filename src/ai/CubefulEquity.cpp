@@ -12,9 +12,12 @@ namespace lodrin::engine {
 
 CubeHolder OtherView(CubeHolder h) {
     switch (h) {
-    case CubeHolder::OnRoll: return CubeHolder::Opponent;
-    case CubeHolder::Opponent: return CubeHolder::OnRoll;
-    case CubeHolder::Centred: break;
+        case CubeHolder::OnRoll:
+            return CubeHolder::Opponent;
+        case CubeHolder::Opponent:
+            return CubeHolder::OnRoll;
+        case CubeHolder::Centred:
+            break;
     }
     return CubeHolder::Centred;
 }
@@ -57,16 +60,16 @@ double LiveEquity(double p, double w, double l, CubeHolder holder) {
     const double cashPoint = (l + 1.0) / (w + l + 0.5);
     const double beyondCash = 1.0 + (w - 1.0) * (p - cashPoint) / (1.0 - cashPoint);
     switch (holder) {
-    case CubeHolder::Centred:
-        if (p < takePoint) return -l + (l - 1.0) * p / takePoint;
-        if (p < cashPoint) return -1.0 + 2.0 * (p - takePoint) / (cashPoint - takePoint);
-        return beyondCash;
-    case CubeHolder::OnRoll:
-        if (p < cashPoint) return -l + (1.0 + l) * p / cashPoint;
-        return beyondCash;
-    case CubeHolder::Opponent:
-        if (p < takePoint) return -l + (l - 1.0) * p / takePoint;
-        return -1.0 + (w + 1.0) * (p - takePoint) / (1.0 - takePoint);
+        case CubeHolder::Centred:
+            if (p < takePoint) return -l + (l - 1.0) * p / takePoint;
+            if (p < cashPoint) return -1.0 + 2.0 * (p - takePoint) / (cashPoint - takePoint);
+            return beyondCash;
+        case CubeHolder::OnRoll:
+            if (p < cashPoint) return -l + (1.0 + l) * p / cashPoint;
+            return beyondCash;
+        case CubeHolder::Opponent:
+            if (p < takePoint) return -l + (l - 1.0) * p / takePoint;
+            return -1.0 + (w + 1.0) * (p - takePoint) / (1.0 - takePoint);
     }
     return 0;
 }
@@ -150,10 +153,14 @@ double CubefulEquityAfter(const NeuralNet& net, const NetBoard& after, const Cub
 
 const char* CubeVerdictText(CubeVerdict v) {
     switch (v) {
-    case CubeVerdict::NoDouble: return "No double";
-    case CubeVerdict::DoubleTake: return "Double, take";
-    case CubeVerdict::DoublePass: return "Double, pass";
-    case CubeVerdict::TooGoodToDouble: return "Too good to double";
+        case CubeVerdict::NoDouble:
+            return "No double";
+        case CubeVerdict::DoubleTake:
+            return "Double, take";
+        case CubeVerdict::DoublePass:
+            return "Double, pass";
+        case CubeVerdict::TooGoodToDouble:
+            return "Too good to double";
     }
     return "";
 }
@@ -206,7 +213,7 @@ CubeJudgement JudgeCube(const NeuralNet& net, const NetBoard& board, const CubeV
         j.verdict = j.opponentTakes ? CubeVerdict::DoubleTake : CubeVerdict::DoublePass;
     else
         j.verdict = !j.opponentTakes && j.noDouble > j.doublePass ? CubeVerdict::TooGoodToDouble
-                                                                   : CubeVerdict::NoDouble;
+                                                                  : CubeVerdict::NoDouble;
     return j;
 }
 

@@ -29,19 +29,32 @@ GameTrack TrackOfRecord(const GameRecord& game) {
         x.die1 = e.die1;
         x.die2 = e.die2;
         switch (e.kind) {
-        case RecordEventKind::Move:
-            x.kind = TrackKind::Move;
-            x.steps = e.steps;
-            break;
-        case RecordEventKind::CannotMove: x.kind = TrackKind::CannotMove; break;
-        case RecordEventKind::ClosedOut: x.kind = TrackKind::ClosedOut; break;
-        case RecordEventKind::Double: x.kind = TrackKind::Double; break;
-        case RecordEventKind::Take: x.kind = TrackKind::Take; break;
-        case RecordEventKind::Drop: x.kind = TrackKind::Drop; break;
-        case RecordEventKind::Concede: x.kind = TrackKind::Concede; break;
-        case RecordEventKind::Opening:
-        case RecordEventKind::Suspend:
-        case RecordEventKind::Resume: continue;
+            case RecordEventKind::Move:
+                x.kind = TrackKind::Move;
+                x.steps = e.steps;
+                break;
+            case RecordEventKind::CannotMove:
+                x.kind = TrackKind::CannotMove;
+                break;
+            case RecordEventKind::ClosedOut:
+                x.kind = TrackKind::ClosedOut;
+                break;
+            case RecordEventKind::Double:
+                x.kind = TrackKind::Double;
+                break;
+            case RecordEventKind::Take:
+                x.kind = TrackKind::Take;
+                break;
+            case RecordEventKind::Drop:
+                x.kind = TrackKind::Drop;
+                break;
+            case RecordEventKind::Concede:
+                x.kind = TrackKind::Concede;
+                break;
+            case RecordEventKind::Opening:
+            case RecordEventKind::Suspend:
+            case RecordEventKind::Resume:
+                continue;
         }
         t.events.push_back(std::move(x));
     }
@@ -60,14 +73,21 @@ std::vector<GameTrack> TracksOfMat(const MatMatch& match) {
             x.die1 = a.die1;
             x.die2 = a.die2;
             switch (a.kind) {
-            case MatActionKind::Move:
-                x.kind = a.steps.empty() ? TrackKind::CannotMove : TrackKind::Move;
-                x.steps = a.steps;
-                break;
-            case MatActionKind::Double: x.kind = TrackKind::Double; break;
-            case MatActionKind::Take: x.kind = TrackKind::Take; break;
-            case MatActionKind::Drop: x.kind = TrackKind::Drop; break;
-            case MatActionKind::Wins: continue;
+                case MatActionKind::Move:
+                    x.kind = a.steps.empty() ? TrackKind::CannotMove : TrackKind::Move;
+                    x.steps = a.steps;
+                    break;
+                case MatActionKind::Double:
+                    x.kind = TrackKind::Double;
+                    break;
+                case MatActionKind::Take:
+                    x.kind = TrackKind::Take;
+                    break;
+                case MatActionKind::Drop:
+                    x.kind = TrackKind::Drop;
+                    break;
+                case MatActionKind::Wins:
+                    continue;
             }
             t.events.push_back(std::move(x));
         }
@@ -121,9 +141,12 @@ std::string DiceText(const Decision& d) {
 
 const char* KindName(const Decision& d) {
     switch (d.kind) {
-    case DecisionKind::Move: return "move";
-    case DecisionKind::Cube: return "cube";
-    case DecisionKind::Take: return "take";
+        case DecisionKind::Move:
+            return "move";
+        case DecisionKind::Cube:
+            return "cube";
+        case DecisionKind::Take:
+            return "take";
     }
     return "";
 }
@@ -131,18 +154,24 @@ const char* KindName(const Decision& d) {
 // What was played, in words.
 std::string PlayedText(const Decision& d) {
     switch (d.kind) {
-    case DecisionKind::Move: return d.played.empty() ? "cannot move" : FormatMove(d.played);
-    case DecisionKind::Cube: return d.doubled ? "double" : "no double";
-    case DecisionKind::Take: return d.took ? "take" : "pass";
+        case DecisionKind::Move:
+            return d.played.empty() ? "cannot move" : FormatMove(d.played);
+        case DecisionKind::Cube:
+            return d.doubled ? "double" : "no double";
+        case DecisionKind::Take:
+            return d.took ? "take" : "pass";
     }
     return "";
 }
 
 std::string BestText(const Decision& d) {
     switch (d.kind) {
-    case DecisionKind::Move: return d.played.empty() ? "" : FormatMove(d.best);
-    case DecisionKind::Cube: return CubeVerdictText(d.verdict);
-    case DecisionKind::Take: return d.doubleTake <= d.doublePass ? "take" : "pass";
+        case DecisionKind::Move:
+            return d.played.empty() ? "" : FormatMove(d.best);
+        case DecisionKind::Cube:
+            return CubeVerdictText(d.verdict);
+        case DecisionKind::Take:
+            return d.doubleTake <= d.doublePass ? "take" : "pass";
     }
     return "";
 }
@@ -206,9 +235,9 @@ void WriteAnalysisJson(std::ostream& out, int game, const GameAnalysis& a) {
             << SideName(d.player) << "\",\"kind\":\"" << KindName(d) << "\"";
         if (d.kind == DecisionKind::Move) out << ",\"dice\":\"" << DiceText(d) << "\"";
         out << ",\"played\":" << JsonText(PlayedText(d)) << ",\"best\":" << JsonText(BestText(d))
-            << ",\"equity\":" << Fixed(d.playedEquity) << ",\"bestEquity\":"
-            << Fixed(d.bestEquity) << ",\"lost\":" << Fixed(d.lost) << ",\"mark\":\""
-            << MarkName(d.mark) << "\",\"counted\":" << (d.counted ? "true" : "false")
+            << ",\"equity\":" << Fixed(d.playedEquity) << ",\"bestEquity\":" << Fixed(d.bestEquity)
+            << ",\"lost\":" << Fixed(d.lost) << ",\"mark\":\"" << MarkName(d.mark)
+            << "\",\"counted\":" << (d.counted ? "true" : "false")
             << ",\"standard\":" << (d.nonStandard ? "false" : "true")
             << ",\"legalMoves\":" << d.legalMoves << ",\"cube\":" << d.cubeValue;
         if (d.hasLuck) out << ",\"luck\":" << Fixed(d.luck);
@@ -229,8 +258,8 @@ void WriteAnalysisJson(std::ostream& out, int game, const GameAnalysis& a) {
             << ",\"bad\":" << s.marks[static_cast<std::size_t>(Mark::Bad)]
             << ",\"veryBad\":" << s.marks[static_cast<std::size_t>(Mark::VeryBad)]
             << ",\"nonStandard\":" << s.nonStandard << ",\"luck\":" << Fixed(s.luck)
-            << ",\"points\":" << Fixed(s.points, 0) << ",\"luckAdjusted\":"
-            << Fixed(s.luckAdjusted);
+            << ",\"points\":" << Fixed(s.points, 0)
+            << ",\"luckAdjusted\":" << Fixed(s.luckAdjusted);
         if (!a.problem.empty()) out << ",\"problem\":" << JsonText(a.problem);
         out << "}\n";
     }
@@ -258,13 +287,19 @@ int RunAnalyse(const std::vector<std::string>& args, std::ostream& out, std::ost
     bool json = false, bearoff = true;
     AnalysisOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--json") json = true;
-        else if (args[i] == "--no-bearoff") bearoff = false;
-        else if (args[i] == "--weights" && i + 1 < args.size()) weights = args[++i];
-        else if (args[i] == "--ply" && i + 1 < args.size() && (args[i + 1] == "0" || args[i + 1] == "1"))
+        if (args[i] == "--json")
+            json = true;
+        else if (args[i] == "--no-bearoff")
+            bearoff = false;
+        else if (args[i] == "--weights" && i + 1 < args.size())
+            weights = args[++i];
+        else if (args[i] == "--ply" && i + 1 < args.size() &&
+                 (args[i + 1] == "0" || args[i + 1] == "1"))
             options.plies = args[++i] == "0" ? 0 : 1;
-        else if (file.empty() && !args[i].starts_with("--")) file = args[i];
-        else file.clear(), i = args.size();
+        else if (file.empty() && !args[i].starts_with("--"))
+            file = args[i];
+        else
+            file.clear(), i = args.size();
     }
     if (file.empty()) {
         err << "usage: lodrin-engine analyse FILE [--json] [--ply 0|1] [--weights FILE]\n";
@@ -281,8 +316,10 @@ int RunAnalyse(const std::vector<std::string>& args, std::ostream& out, std::ost
     const auto write = [&](const GameTrack& t) {
         const GameAnalysis a = AnalyseGame(*net, t, options);
         ++number;
-        if (json) WriteAnalysisJson(out, number, a);
-        else WriteAnalysisText(out, number, a);
+        if (json)
+            WriteAnalysisJson(out, number, a);
+        else
+            WriteAnalysisText(out, number, a);
     };
     // A .mat is read whole (the game writes nothing long); a record a game
     // at a time.

@@ -68,8 +68,8 @@ GameRecord RecordedGame(const RecordedPlayOptions& o, const NeuralNet* expert, s
     int d1, d2;
     bool first;
     OpeningRoll(dice, d1, d2, first);
-    game.events.push_back(RecordEvent{RecordEventKind::Opening, Nobody, first ? d2 : d1,
-                                      first ? d1 : d2, {}, 1, Nobody});
+    game.events.push_back(RecordEvent{
+        RecordEventKind::Opening, Nobody, first ? d2 : d1, first ? d1 : d2, {}, 1, Nobody});
     int onRoll = first ? Computer : Human;
     const auto end = [&](int winner, ResultKind kind, int points) {
         game.result = RecordResult{winner, kind, points};
@@ -112,7 +112,12 @@ GameRecord RecordedGame(const RecordedPlayOptions& o, const NeuralNet* expert, s
         for (int i = 1; i <= real.Count; ++i)
             ApplyStepOn(board, onRoll, real.Entry(i).From, real.Entry(i).To);
         RecordEvent move{steps.empty() ? RecordEventKind::CannotMove : RecordEventKind::Move,
-                         onRoll, d2, d1, steps, 1, Nobody};
+                         onRoll,
+                         d2,
+                         d1,
+                         steps,
+                         1,
+                         Nobody};
         game.events.push_back(move);
         if (board.Off[onRoll].Count >= 15) {
             const GameResult result = ScoreGame(board, onRoll, false, cubeValue);
@@ -144,9 +149,12 @@ bool ParseNumber(const std::string& text, std::int64_t least, std::int64_t most,
 }
 
 bool ParseLevel(const std::string& text, Level& level) {
-    if (text == "standard") level = Level::Standard;
-    else if (text == "expert") level = Level::Expert;
-    else return false;
+    if (text == "standard")
+        level = Level::Standard;
+    else if (text == "expert")
+        level = Level::Expert;
+    else
+        return false;
     return true;
 }
 

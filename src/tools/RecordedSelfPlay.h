@@ -35,7 +35,6 @@ GameRecord RecordedGame(const RecordedPlayOptions& o, const NeuralNet* expert, s
 // `lodrin-engine selfplay --record FILE ...`: the games written to FILE (in
 // place of what it held), a line of totals on `out`. 0, or 2 for bad
 // options or a file that cannot be written.
-int RunRecordedSelfPlay(const std::vector<std::string>& args, std::ostream& out,
-                        std::ostream& err);
+int RunRecordedSelfPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace lodrin::engine
