@@ -8,6 +8,7 @@
 #include "flow/ComputerTurn.h"
 #include "flow/Context.h"
 #include "flow/GameEnd.h"
+#include "flow/MoveText.h"
 #include "flow/Phase.h"
 #include "flow/Steps.h"
 #include "flow/TurnCycle.h"
@@ -47,7 +48,8 @@ void ReplayCommand(Context& ctx) {
     ctx.display.RedrawBoard();
 
     // The computer's roll and move again, in its colours; the turn stays
-    // the human's.
+    // the human's. A screen reader is told them in words as the dice roll.
+    ctx.platform.Announce(ReplaySentence(g));
     RollDice(ctx, Computer);
     AnimateMove(ctx, g.LastMoveList, Computer);
 

@@ -11,6 +11,7 @@
 #include "flow/Context.h"
 #include "flow/Development.h"
 #include "flow/GameEnd.h"
+#include "flow/MoveText.h"
 #include "flow/Opponent.h"
 #include "flow/Phase.h"
 #include "flow/SmallWindows.h"
@@ -186,17 +187,28 @@ void PlayComputerDice(Context& ctx) {
 void EndComputerTurn(Context& ctx) {
     GameState& g = ctx.g;
     frmMain& m = ctx.main;
+    // The board shows the move only as pieces that moved and the dice as
+    // pictures: a screen reader is told both in words, once the turn is over.
+    // The turn that ended before the roll (a double dropped, a concession)
+    // has said everything in its boxes.
+    std::string told;
+    if (ctx.marks.computerMove != TurnMarks::ComputerMove::NotYet)
+        told = ComputerTurnSentence(g, ctx.marks.computerMove == TurnMarks::ComputerMove::ShutOut);
     // 8. The game may be over.
     if (GameOver(g)) {
+        if (!told.empty()) ctx.platform.Announce(told);
         EndGame(ctx);
         return;
     }
 
-    // 9, 10. Hand the turn back.
+    // 9, 10. Hand the turn back. The move is told after the focus has come
+    // to Roll Dice, so that the screen reader's reading of the button does
+    // not cut it short.
     UpdatePipCounts(ctx);
     g.Turn = Human;
     SetPhase(ctx, TurnPhase::ToRoll);
     m.cmdRollDice.SetFocus();
+    if (!told.empty()) ctx.platform.Announce(told);
     BeginHumanTurn(ctx);
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "flow/MoveText.h"
 #include "game/GameResult.h"
 #include "store/MatExport.h"
 
@@ -15,10 +16,6 @@ std::string Trimmed(std::string s) {
     return s;
 }
 
-std::string DiceText(const RecordEvent& e) {
-    return std::to_string(e.die1) + "-" + std::to_string(e.die2);
-}
-
 std::string ResultText(const std::optional<RecordResult>& result, bool suspended) {
     if (result) return Trimmed(ResultLine(result->winner, result->kind));
     return suspended ? "Suspended" : "Not finished";
@@ -29,9 +26,6 @@ std::string ResultText(const std::optional<RecordResult>& result, bool suspended
 std::string ResultText(const GameRecord& game) { return ResultText(game.result, game.Suspended()); }
 
 std::string GameAsText(const GameRecord& game, const std::string& human) {
-    const auto name = [&](int player) {
-        return player == Computer ? std::string(ComputerMatName) : human;
-    };
     std::string t = human + " against " + ComputerMatName + ", " + game.started + "\n";
     t += "Level " + game.level + ", " + (game.clockwise ? "clockwise" : "counter-clockwise") +
          "\nDoubling " + (game.doubling ? "on" : "off") + ", doubles defeated " +
@@ -43,44 +37,7 @@ std::string GameAsText(const GameRecord& game, const std::string& human) {
         t += "It cannot be exported as a match: " + why + ".\n";
     if (game.damaged) t += "Part of this game's record could not be read.\n";
     t += "\n";
-    int n = 0;
-    for (const RecordEvent& e : game.events) {
-        const std::string who = name(e.player);
-        switch (e.kind) {
-            case RecordEventKind::Opening:
-                t += "Opening roll: " + std::string(ComputerMatName) + " " +
-                     std::to_string(e.die1) + ", " + human + " " + std::to_string(e.die2) + "\n";
-                break;
-            case RecordEventKind::Move:
-                t += std::to_string(++n) + ". " + who + " " + DiceText(e) + ": " +
-                     FormatMove(e.steps) + "\n";
-                break;
-            case RecordEventKind::CannotMove:
-                t += std::to_string(++n) + ". " + who + " " + DiceText(e) + ": cannot move\n";
-                break;
-            case RecordEventKind::ClosedOut:
-                t += std::to_string(++n) + ". " + who + ": closed out, does not roll\n";
-                break;
-            case RecordEventKind::Double:
-                t += who + " doubles\n";
-                break;
-            case RecordEventKind::Take:
-                t += who + " takes, the cube at " + std::to_string(e.cubeValue) + "\n";
-                break;
-            case RecordEventKind::Drop:
-                t += who + " drops\n";
-                break;
-            case RecordEventKind::Concede:
-                t += who + " concedes\n";
-                break;
-            case RecordEventKind::Suspend:
-                t += "The game is suspended\n";
-                break;
-            case RecordEventKind::Resume:
-                t += "The game is resumed\n";
-                break;
-        }
-    }
+    t += RecordEventLines(game, human);
     if (game.result) {
         const int p = game.result->points;
         t += '\n';

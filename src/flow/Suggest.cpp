@@ -4,10 +4,12 @@
 #include "ai/Choice.h"
 #include "display/Display.h"
 #include "flow/Context.h"
+#include "flow/MoveText.h"
 #include "flow/Phase.h"
 #include "flow/Steps.h"
 #include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
+#include "platform/Platform.h"
 #include "ui/MainWindow.h"
 
 namespace lodrin {
@@ -32,6 +34,9 @@ void SuggestMove(Context& ctx) {
 
     const Position saved = g.Board;
     m.txtStatus.SetText(" Showing suggested move...");
+    // The pieces about to move show the suggestion; a screen reader is told
+    // it in words as they start.
+    ctx.platform.Announce(SuggestionSentence(saved, g.SuggestList));
     // A hit shown on the way records its entry in MoveList; the list is
     // cleared below.
     AnimateMove(ctx, g.SuggestList, Human);

@@ -92,6 +92,12 @@ public:
         return InputBox("Save as:", title, suggested);
     }
 
+    // Tells a screen reader a sentence that nothing on the screen says as
+    // text (the computer's roll and move, a suggestion), once, as a
+    // notification it speaks without the focus moving. Without a screen
+    // reader nothing happens.
+    virtual void Announce(const std::string& /*text*/) {}
+
     // Shows a small window modally and returns when it has been closed.
     virtual void ShowModal(WindowModel& window) = 0;
     // Shows a small window that stays open beside the main window and

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <vector>
 
+#include "qt/Announcer.h"
 #include "qt/CanvasWidget.h"
 #include "qt/PieceOverlay.h"
 #include "qt/ToolbarDialog.h"
@@ -195,6 +196,7 @@ MainView::MainView(lodrin::frmMain& model, lodrin::frmMainEvents& events, QtPlat
     // Over everything: the animation's pointer and floating piece.
     overlay_ = new PieceOverlay(client_);
     overlay_->raise();
+    announcer_ = new Announcer(client_);
 
     model_.SetListener([this](const Control* c) { Mirror(c); });
     model_.SetFocusListener([this](const Control& c) {
@@ -211,6 +213,8 @@ MainView::~MainView() {
     for (auto& [control, binding] : bindings_)
         if (binding.canvas) const_cast<Control*>(control)->canvas = nullptr;
 }
+
+void MainView::Announce(const QString& text) { announcer_->Announce(text); }
 
 int MainView::Px(double twips) const { return static_cast<int>(std::lround(twips / tpp_)); }
 

@@ -31,6 +31,7 @@ enum class CommandSource : std::uint8_t;
 
 namespace lodrin::qt {
 
+class Announcer;
 class CanvasWidget;
 
 class MainView : public QMainWindow, public MainWindowHost {
@@ -64,6 +65,9 @@ public:
     void SetInputBlocked(bool blocked) override;
     bool InputBlocked() const;
     PieceOverlay* Overlay() override { return overlay_; }
+    void Announce(const QString& text) override;
+    // The notification that tells a screen reader the computer's moves.
+    Announcer* AnnouncerWidget() const { return announcer_; }
 
     // What ending the window's life does; by default the program ends.
     std::function<void()> onClose;
@@ -122,6 +126,7 @@ private:
     QWidget* client_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     PieceOverlay* overlay_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QActionGroup* sizeGroup_ = nullptr;
     std::map<const lodrin::Control*, Binding> bindings_;
     std::map<std::string, QIcon> imageList_;

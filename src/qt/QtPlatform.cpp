@@ -309,6 +309,10 @@ void QtPlatform::ShowModeless(lodrin::WindowModel& model) {
     if (QWidget* window = Parent()) window->activateWindow();
 }
 
+void QtPlatform::Announce(const std::string& text) {
+    if (host_) host_->Announce(QString::fromStdString(text));
+}
+
 int QtPlatform::TextWidth(const std::string& text, double points, bool bold) {
     const double tpp = TwipsPerPixel();
     const QFontMetrics metrics(DialogFont(points, bold, tpp));

@@ -49,6 +49,8 @@ public:
     // The layer over the client area that carries the animation's pointer
     // and floating piece, or nullptr.
     virtual PieceOverlay* Overlay() { return nullptr; }
+    // Tells a screen reader a sentence (qt/Announcer).
+    virtual void Announce(const QString& /*text*/) {}
 };
 
 class QtPlatform : public QObject, public lodrin::Platform {
@@ -96,6 +98,7 @@ public:
                                           lodrin::ScreenPoint topLeft, std::size_t cursor) override;
     void ShowModal(lodrin::WindowModel& window) override;
     void ShowModeless(lodrin::WindowModel& window) override;
+    void Announce(const std::string& text) override;
     int TextWidth(const std::string& text, double points, bool bold) override;
     void Pause(int ms) override;
     void PlaySound(const std::string& path) override;

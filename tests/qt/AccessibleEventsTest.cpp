@@ -23,9 +23,12 @@
 #include "flow/ComputerTurn.h"
 #include "flow/Context.h"
 #include "flow/Game.h"
+#include "flow/MoveText.h"
 #include "flow/Phase.h"
+#include "flow/Suggest.h"
 #include "flow/TurnCycle.h"
 #include "game/GameSetup.h"
+#include "qt/Announcer.h"
 #include "qt/MainView.h"
 #include "qt/QtApp.h"
 #include "qt/QtPlatform.h"
@@ -59,6 +62,7 @@ void Catch(QAccessibleEvent* event) {
             if (iface) t.text = iface->text(QAccessible::Description).toStdString();
             break;
         case QAccessible::NameChanged:
+        case QAccessible::ObjectShow:
             if (iface) t.text = iface->text(QAccessible::Name).toStdString();
             break;
         default:
@@ -129,6 +133,16 @@ std::vector<std::string> StatusTexts(const std::vector<Told>& events) {
     std::vector<std::string> out;
     for (const Told& t : events)
         if (IsText(t)) out.push_back(t.text);
+    return out;
+}
+
+// What the announcer told: the sentence of each showing of the
+// notification, and a mark for any other event of it.
+std::vector<std::string> Announced(const std::vector<Told>& events) {
+    std::vector<std::string> out;
+    for (const Told& t : events)
+        out.push_back(t.type == QAccessible::ObjectShow ? t.text
+                                                        : "(event " + std::to_string(t.type) + ")");
     return out;
 }
 
@@ -228,10 +242,35 @@ TEST_F(AccessibleEvents, AComputersTurnAndItsReplayTellEachChangeOnce) {
     if (g.LastComputerDice[1] == g.LastComputerDice[2])
         status.insert(status.begin() + 1, " Thinking...");
     check("the computer's turn", status);
+    // Its roll and move are told in words, with one event: the
+    // notification shows, with the sentence as its name.
+    QObject* announcer = view->AnnouncerWidget();
+    // The move is the one the replay shows (the turn's own list is cleared
+    // for the human's turn).
+    const std::string move = ReplaySentence(g).substr(std::string("Replay: ").size());
+    ASSERT_EQ(move.rfind("Lodrin rolled ", 0), 0u) << move;
+    EXPECT_EQ(Announced(Of(announcer)), std::vector<std::string>{move});
 
     told.clear();
     ReplayCommand(ctx);
     check("the replay", {" Replaying program's last move...", " Your turn!"});
+    EXPECT_EQ(Announced(Of(announcer)), std::vector<std::string>{"Replay: " + move});
+}
+
+// The suggestion is told once in words; the pieces that show it and go
+// back tell only their points.
+TEST_F(AccessibleEvents, ASuggestionIsToldOnce) {
+    Context& ctx = game->Ctx();
+    GameState& g = game->State();
+    g.Dice(1) = 1;
+    g.Dice(2) = 3;
+    FillDiceToPlay(g);
+    SetPhase(ctx, TurnPhase::Moving);
+    told.clear();
+    SuggestMove(ctx);
+    ASSERT_GT(g.SuggestList.Count, 0);
+    EXPECT_EQ(Announced(Of(view->AnnouncerWidget())),
+              std::vector<std::string>{SuggestionSentence(g.Board, g.SuggestList)});
 }
 
 }  // namespace

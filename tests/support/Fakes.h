@@ -120,6 +120,9 @@ public:
     std::string DocumentsFolder() override { return documentsFolder; }
     void ShowModal(WindowModel& window) override;
     void ShowModeless(WindowModel& window) override;
+    // Every sentence told to a screen reader, in order (not logged).
+    std::vector<std::string> announcements;
+    void Announce(const std::string& text) override { announcements.push_back(text); }
     void Pause(int ms) override;
     void PlaySound(const std::string& path) override;
     void StopSound() override { log.push_back("StopSound"); }
