@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 
 #include "game/GameSetup.h"
 #include "game/MoveNotation.h"
+#include "game/StandardMoves.h"
 #include "game/StandardPlays.h"
+#include "support/RandomGames.h"
 
 namespace lodrin::test {
 namespace {
@@ -136,6 +139,72 @@ TEST(StandardPlays, TheRulesTheGameItselfDoesNotKeep) {
     const Position b = Board({{5, 1, Human}, {2, 14, Human}, {20, 15, Computer}});
     EXPECT_TRUE(IsStandardPlay(b, Human, 6, 1, {{5, 0}, {2, 1}}));
     EXPECT_FALSE(IsStandardPlay(b, Human, 6, 1, {{2, 0}, {5, 4}}));
+    // A piece on the six point keeps the 6 from bearing off the five.
+    const Position c = Board({{6, 2, Human}, {5, 1, Human}, {2, 12, Human}, {20, 15, Computer}});
+    EXPECT_TRUE(IsStandardPlay(c, Human, 6, 1, {{6, 0}, {2, 1}}));
+    EXPECT_FALSE(IsStandardPlay(c, Human, 6, 1, {{5, 0}, {2, 1}}));
+}
+
+// The check of a recorded play judges every play as the whole list of
+// standard plays does (its end is where one of them ends), over the
+// positions of random games: each standard play, the same steps in the
+// other order (a piece moved before the one on the bar enters, a bear-off
+// before the pieces behind come home), a double played twice, and steps
+// made up from the dice and their neighbours, any number of them.
+TEST(StandardPlays, TheCheckOfAPlayAgreesWithTheListOfPlays) {
+    std::mt19937 rng(7);
+    int agreed[2] = {0, 0};
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        const GameRecord game = RandomGame(seed);
+        Position board = StartingPosition();
+        for (const RecordEvent& e : game.events) {
+            if (e.kind != RecordEventKind::Move && e.kind != RecordEventKind::CannotMove) continue;
+            std::vector<std::vector<PlayedStep>> tried =
+                StandardPlays(board, e.player, e.die1, e.die2);
+            for (std::size_t i = 0, n = tried.size(); i < n; ++i) {
+                std::vector<PlayedStep> turned(tried[i].rbegin(), tried[i].rend());
+                tried.push_back(turned);
+                if (tried[i].size() == 4) tried.push_back({tried[i][0], tried[i][1]});
+            }
+            const SideBoard mine = SideBoardOf(board, e.player);
+            std::vector<int> from;
+            for (int k = 1; k <= 25; ++k)
+                if (mine.side[0][static_cast<std::size_t>(k)] > 0) from.push_back(k);
+            for (int t = 0; t < 12; ++t) {
+                std::vector<PlayedStep> steps;
+                const int count = static_cast<int>(rng() % 5);
+                for (int i = 0; i < count; ++i) {
+                    const int die = (rng() % 2 ? e.die1 : e.die2) +
+                                    static_cast<int>(rng() % 5 == 0 ? rng() % 3 : 1) - 1;
+                    const int f = from[rng() % from.size()];
+                    steps.push_back({f, std::max(0, f - std::max(die, 1)), false});
+                }
+                tried.push_back(steps);
+            }
+            // Where the standard plays end: the same pieces where they stand
+            // (an emptied point may keep its owner).
+            std::vector<SideBoard> ends;
+            for (const auto& play : StandardPlays(board, e.player, e.die1, e.die2)) {
+                Position end = board;
+                PlaySteps(end, e.player, play);
+                ends.push_back(SideBoardOf(end, e.player));
+            }
+            for (const std::vector<PlayedStep>& steps : tried) {
+                Position after = board;
+                const bool expected =
+                    PlaySteps(after, e.player, steps) &&
+                    std::find(ends.begin(), ends.end(), SideBoardOf(after, e.player)) != ends.end();
+                ASSERT_EQ(IsStandardPlay(board, e.player, e.die1, e.die2, steps), expected)
+                    << "game " << seed << ", " << e.die1 << "-" << e.die2 << ": "
+                    << FormatMove(steps);
+                ++agreed[expected];
+            }
+            PlaySteps(board, e.player, e.steps);
+        }
+    }
+    // Both answers came up often.
+    EXPECT_GT(agreed[0], 10000);
+    EXPECT_GT(agreed[1], 10000);
 }
 
 // Every play of the roll, each as its steps in the mover's numbering with
