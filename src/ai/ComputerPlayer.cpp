@@ -3,6 +3,7 @@
 
 #include "ai/Choice.h"
 #include "ai/Cube.h"
+#include "ai/MatchPlay.h"
 #include "ai/SearchBoard.h"
 #include "game/GameResult.h"
 #include "game/TurnLegality.h"
@@ -18,8 +19,10 @@ public:
     MoveList ChooseMove(const GameState& g, std::ostream* log) const override {
         return ChooseComputerMove(g, log).moves;
     }
+    // In a match, no double that cannot change it (the Crawford game has
+    // none for either side).
     bool WantsToDouble(const GameState& g, int draw) const override {
-        return WantDoubleFor(draw, EstimatePosition(g));
+        return DoubleCanChangeMatch(g) && WantDoubleFor(draw, EstimatePosition(g));
     }
     bool TakesDouble(const GameState& g) const override {
         return !DropsDouble(EstimatePosition(g));
@@ -38,15 +41,25 @@ public:
     ExpertPlayer(const NeuralNet& net, ExpertDepth depth, int threads)
         : net_(net), depth_(depth), threads_(threads) {}
     Level level() const override { return Level::Expert; }
+    // In a match every decision is made at the score (ai/MatchPlay).
     MoveList ChooseMove(const GameState& g, std::ostream*) const override {
+        if (g.Match.IsMatch()) return ExpertMatchMoveList(net_, g, Computer, depth_);
         return ExpertMoveList(net_, g, Computer, depth_, threads_);
     }
     bool WantsToDouble(const GameState& g, int) const override {
+        if (g.Match.IsMatch()) return ExpertMatchOffersDouble(net_, g);
         return ExpertOffersDouble(net_, g);
     }
-    bool TakesDouble(const GameState& g) const override { return ExpertTakesDouble(net_, g); }
-    bool Concedes(const GameState& g) const override { return ExpertConcedes(net_, g); }
+    bool TakesDouble(const GameState& g) const override {
+        if (g.Match.IsMatch()) return ExpertMatchTakesDouble(net_, g);
+        return ExpertTakesDouble(net_, g);
+    }
+    bool Concedes(const GameState& g) const override {
+        if (g.Match.IsMatch()) return ExpertMatchConcedes(net_, g);
+        return ExpertConcedes(net_, g);
+    }
     bool AcceptsResignation(const GameState& g, ResultKind stake) const override {
+        if (g.Match.IsMatch()) return ExpertMatchAcceptsResignation(net_, g, StakePoints(stake));
         return ExpertAcceptsResignation(net_, g, StakePoints(stake));
     }
 

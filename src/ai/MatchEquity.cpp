@@ -2,6 +2,9 @@
 #include "ai/MatchEquity.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "ai/NeuralNet.h"
 #include "ai/RaceEval.h"
@@ -30,8 +33,17 @@ GammonRates ExpertGammonRates(const NeuralNet& net) {
     return {(onRoll.gammon + other.gammon) / 2, (onRoll.backgammon + other.backgammon) / 2};
 }
 
-MatchEquityTable ExpertMatchEquity(const NeuralNet& net) {
-    return MatchEquityTable(ExpertGammonRates(net));
+const MatchEquityTable& ExpertMatchEquity(const NeuralNet& net) {
+    // A few networks at most in one run (the game's, a test's, a trainer's).
+    static std::mutex guard;
+    static std::vector<std::unique_ptr<MatchEquityTable>> tables;
+    const GammonRates rates = ExpertGammonRates(net);
+    const std::lock_guard<std::mutex> lock(guard);
+    for (const auto& t : tables)
+        if (t->Rates().gammon == rates.gammon && t->Rates().backgammon == rates.backgammon)
+            return *t;
+    tables.push_back(std::make_unique<MatchEquityTable>(rates));
+    return *tables.back();
 }
 
 MatchEquityTable::MatchEquityTable(const GammonRates& rates, double efficiency, double spread)

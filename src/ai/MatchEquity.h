@@ -91,8 +91,9 @@ private:
     std::array<double, kMostAway + 1> post_{};
 };
 
-// The table of the Expert's network (its rates, the table's efficiency).
-MatchEquityTable ExpertMatchEquity(const NeuralNet& net);
+// The table of the Expert's network (its rates, the table's efficiency),
+// worked out once for each set of rates and kept while the program runs.
+const MatchEquityTable& ExpertMatchEquity(const NeuralNet& net);
 
 // The points a side is short of the match, and the other side's.
 struct Aways {

@@ -69,6 +69,12 @@ void WriteUsage(std::ostream& to) {
           "  lodrin-engine analyse FILE [--json] [--ply 0|1] [--weights FILE]\n"
           "  lodrin-engine selfplay --record FILE [--games N] [--seed S] [--level L]\n"
           "      [--against L] [--cube] [--threads T] [--ply P]\n"
+          "  lodrin-engine selfplay --match N --games M [--seed S] [--level L\n"
+          "      [--against L]] [--against-money] [--threads T] [--ply P]\n"
+          "  lodrin-engine best --match N [--score C-H] [--crawford] --side computer|human\n"
+          "      [--level L] [ID DICE]\n"
+          "  lodrin-engine gnubgid --match N [--score C-H] [--crawford]\n"
+          "      [ID DICE|- CUBE centre|computer|human computer|human]\n"
           "  lodrin-engine --help\n"
           "levels L: standard (the default) or expert; with expert, --weights FILE\n"
           "names the weights (else the program's own), --ply 1 looks one roll\n"
@@ -850,22 +856,8 @@ int RunCommand(const Options& given, Streams& io) {
     Options o = given;
     std::optional<engine::NeuralNet> net;
     if (o.level == engine::Level::Expert || o.against == engine::Level::Expert) {
-        std::string error;
-        net = engine::LoadNet(o.weights.empty() ? DefaultWeightsPath() : o.weights, error);
-        if (!net) {
-            io.err << "lodrin-engine: the Expert level is not available: " << error << "\n";
-            return 2;
-        }
-        // The bear-off table of the program folder, whichever weights play.
-        const std::filesystem::path table =
-            std::filesystem::path(DefaultWeightsPath()).parent_path() / engine::kBearoffFile;
-        if (!o.noBearoff) {
-            if (auto db = engine::LoadBearoffDb(table.string(), error))
-                net->bearoff = std::make_shared<const engine::BearoffDb>(std::move(*db));
-            else
-                io.err << "lodrin-engine: the Expert plays its races by its network alone: "
-                       << error << "\n";
-        }
+        net = LoadEngineExpert(o.weights, o.noBearoff, io.err);
+        if (!net) return 2;
         o.net = &*net;
     }
     const std::string& c = o.command;
@@ -879,6 +871,27 @@ int RunCommand(const Options& given, Streams& io) {
 
 }  // namespace
 
+std::optional<engine::NeuralNet> LoadEngineExpert(const std::string& weights, bool noBearoff,
+                                                  std::ostream& err) {
+    std::string error;
+    auto net = engine::LoadNet(weights.empty() ? DefaultWeightsPath() : weights, error);
+    if (!net) {
+        err << "lodrin-engine: the Expert level is not available: " << error << "\n";
+        return std::nullopt;
+    }
+    // The bear-off table of the program folder, whichever weights play.
+    const std::filesystem::path table =
+        std::filesystem::path(DefaultWeightsPath()).parent_path() / engine::kBearoffFile;
+    if (!noBearoff) {
+        if (auto db = engine::LoadBearoffDb(table.string(), error))
+            net->bearoff = std::make_shared<const engine::BearoffDb>(std::move(*db));
+        else
+            err << "lodrin-engine: the Expert plays its races by its network alone: " << error
+                << "\n";
+    }
+    return net;
+}
+
 int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
               std::ostream& err) {
     Streams io{in, out, err};
@@ -888,6 +901,8 @@ int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (!args.empty() && args[0] == "selfplay" &&
         std::find(args.begin(), args.end(), "--record") != args.end())
         return engine::RunRecordedSelfPlay({args.begin() + 1, args.end()}, out, err);
+    // The commands at a match score have their own options (tools/MatchCommands).
+    if (IsMatchCommand(args)) return RunMatchCommand(args, in, out, err);
     if (args.size() == 1 && args[0] == "--help") {
         WriteUsage(out);
         out.flush();

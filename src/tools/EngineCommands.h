@@ -6,8 +6,11 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "ai/NeuralNet.h"
 
 namespace lodrin {
 
@@ -21,5 +24,11 @@ int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostre
 // --weights names them: beside it (the build tree), else in the installed
 // share folder that goes with its folder.
 std::string WeightsPathFor(const std::filesystem::path& executableFolder);
+
+// The Expert's network for a command: the weights file named (else the
+// program's own) with the bear-off table of the program folder unless
+// `noBearoff`; nullopt with the reason on `err`.
+std::optional<engine::NeuralNet> LoadEngineExpert(const std::string& weights, bool noBearoff,
+                                                  std::ostream& err);
 
 }  // namespace lodrin

@@ -17,4 +17,19 @@ namespace lodrin {
 // Crawford game; empty in money play.
 std::string MatchScoreWords(const MatchScore& match);
 
+// Whether a command line asks for a match (it names --match).
+bool IsMatchCommand(const std::vector<std::string>& args);
+
+// Runs such a command line, as RunEngine runs the others:
+//   selfplay --match N --games M [--level L [--against L]] [--against-money]
+//       [--ply P] [--seed S] [--threads T]
+//     M matches to N points between the levels, with the cube; the side of
+//     --against plays as in money play with --against-money;
+//   best --match N [--score C-H] [--crawford] --side S [--level L] [ID DICE]
+//     the move at the score (the computer's score C, the human's H);
+//   gnubgid --match N [--score C-H] [--crawford] [ID DICE CUBE OWNER SIDE]
+//     the GNUbg ID of those parts in that match.
+int RunMatchCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                    std::ostream& err);
+
 }  // namespace lodrin

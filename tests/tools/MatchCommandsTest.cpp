@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whole matches between the levels, and the engine's commands at a match
+// score: their answers and the options they refuse.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ai/ComputerPlayer.h"
+#include "tools/EngineCommands.h"
+#include "tools/MatchSelfPlay.h"
+
+namespace lodrin {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Engine(std::vector<std::string> args, const std::string& input = {}) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = RunEngine(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::string Start = "4HPwATDgc/ABMA";
+
+// Every match runs by the rules: each game starts from the score the last
+// one left, the Crawford game comes exactly once after a side first reaches
+// one point short and has no double, and the match ends as soon as a side
+// has the points.
+TEST(PlayMatch, EveryGameFollowsTheScoreAndTheCrawfordRule) {
+    const auto standard = engine::MakeComputerPlayer(Level::Standard, nullptr);
+    const engine::MatchSide side{standard.get(), false};
+    int crawfordGames = 0, doubles = 0;
+    for (int length : {1, 3, 5, 7}) {
+        for (std::uint64_t seed = 1; seed <= 25; ++seed) {
+            SCOPED_TRACE(std::to_string(length) + " points, seed " + std::to_string(seed));
+            const engine::MatchPlayed m = engine::PlayMatch(side, side, length, seed);
+            ASSERT_FALSE(m.games.empty());
+            MatchScore score{length, 0, 0, false};
+            bool shortSeen = false;
+            for (const engine::MatchGameRecord& g : m.games) {
+                ASSERT_FALSE(score.Over());
+                EXPECT_EQ(g.before, score);
+                const bool shortNow = score.human == length - 1 || score.computer == length - 1;
+                EXPECT_EQ(g.before.crawford, shortNow && !shortSeen && length > 1);
+                shortSeen = shortSeen || shortNow;
+                if (g.before.crawford) {
+                    ++crawfordGames;
+                    EXPECT_FALSE(g.doubled);
+                }
+                // A 1-point match has nothing for a double to change.
+                EXPECT_FALSE(length == 1 && g.doubled);
+                doubles += g.doubled;
+                EXPECT_GE(g.points, 1);
+                score = AfterGame(score, g.winner == 1, g.points);
+            }
+            EXPECT_TRUE(score.Over());
+            EXPECT_EQ(m.final, score);
+            EXPECT_EQ(m.winner, score.human >= length ? 1 : 0);
+        }
+    }
+    EXPECT_GT(crawfordGames, 20);
+    EXPECT_GT(doubles, 0);
+}
+
+TEST(PlayMatches, PairsOfMatchesCountedForTheFirstPlayer) {
+    const auto standard = engine::MakeComputerPlayer(Level::Standard, nullptr);
+    const engine::MatchSide side{standard.get(), false};
+    const engine::MatchTotals one = engine::PlayMatches(side, side, 3, 40, 7, 1);
+    const engine::MatchTotals four = engine::PlayMatches(side, side, 3, 40, 7, 4);
+    EXPECT_EQ(one.matches, 40);
+    // The same player in both seats of a pair with the same dice plays the
+    // same match: each pair is one win of two.
+    EXPECT_EQ(one.won, 20);
+    EXPECT_DOUBLE_EQ(one.standardError, 0.0);
+    EXPECT_EQ(four.games, one.games);
+    EXPECT_EQ(four.won, one.won);
+}
+
+TEST(MatchCommands, SelfPlayReportsMatchesWonWithTheirError) {
+    const Outcome r = Engine({"selfplay", "--match", "3", "--games", "6", "--seed", "2"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const char* line : {"matches 6 to 3 points\n", "Standard against Standard\n",
+                             "matches won 3\n", "share 0.5000\n", "standard error "})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+}
+
+TEST(MatchCommands, GnubgIdAndBestAtAScore) {
+    // The parts and a match give the ID with it, read back word for word.
+    const Outcome id = Engine({"gnubgid", "--match", "5", "--score", "4-2", "--crawford", Start,
+                               "31", "1", "centre", "human"});
+    ASSERT_EQ(id.status, 0) << id.err;
+    const std::string gnubgId = id.out.substr(0, id.out.size() - 1);
+    const Outcome back = Engine({"gnubgid", gnubgId});
+    EXPECT_EQ(back.out, Start + " 31 1 centre human match 5 4-2 crawford\n");
+    // The money ID of the same parts differs only in its Match ID.
+    const Outcome money = Engine({"gnubgid", Start, "31", "1", "centre", "human"});
+    EXPECT_EQ(money.out.substr(0, 15), id.out.substr(0, 15));
+    EXPECT_NE(money.out, id.out);
+    // Batch lines, a refusal among them.
+    const Outcome batch = Engine(
+        {"gnubgid", "--match", "5", "--score", "4-2", "--crawford"},
+        Start + " - 1 centre computer\n" + Start + " - 2 computer computer\n" + Start + " 77\n");
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_NE(batch.out.find("ERROR nobody may double in the Crawford game\n"), std::string::npos)
+        << batch.out;
+    EXPECT_NE(
+        batch.out.find("ERROR expected a position ID, dice, cube value, cube owner and side\n"),
+        std::string::npos);
+
+    // The Standard level's move does not depend on the score.
+    const Outcome standard =
+        Engine({"best", "--match", "7", "--score", "2-5", "--side", "human", Start, "42"});
+    EXPECT_EQ(standard.status, 0) << standard.err;
+    EXPECT_EQ(standard.out, Engine({"best", "--side", "human", Start, "42"}).out);
+}
+
+TEST(MatchCommands, RefusesWhatNoMatchCanBe) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"selfplay", "--match", "26", "--games", "2"}, "--match must be 1 to 25"},
+        {{"selfplay", "--match", "0", "--games", "2"}, "--match must be 1 to 25"},
+        {{"selfplay", "--match", "5"}, "selfplay --match needs --games"},
+        {{"selfplay", "--match", "5", "--games", "2", "--score", "1-1"},
+         "--score is not an option of selfplay"},
+        {{"selfplay", "--match", "5", "--games", "2", "--against", "expert"},
+         "--against needs --level"},
+        {{"gnubgid", "--match", "5", "--score", "5-0"}, "a score must be below the match length"},
+        {{"gnubgid", "--match", "5", "--score", "2-x"},
+         "--score must be the computer's score and the human's, as 2-3"},
+        {{"gnubgid", "--match", "5", "--score", "2-3", "--crawford"},
+         "a Crawford game needs one side, and only one, a point short of the match"},
+        {{"gnubgid", "--match", "1", "--crawford"},
+         "a Crawford game needs one side, and only one, a point short of the match"},
+        {{"best", "--match", "5", "--side", "computer", "--games", "3"},
+         "--games is not an option of best"},
+        {{"best", "--match", "5"}, "best needs --side"},
+        {{"best", "--match", "5", "--side", "computer", "--ply", "1"},
+         "--ply, --weights and --no-bearoff need the expert level"},
+        {{"moves", "--match", "5", "--side", "computer"},
+         "--match goes with selfplay, best and gnubgid"},
+        {{"best", "--match", "5", "--match", "7", "--side", "human"}, "--match is given twice"},
+        {{"best", "--match"}, "--match needs a value"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = Engine(c.args);
+        EXPECT_EQ(r.status, 2) << c.error;
+        EXPECT_EQ(r.err, std::string("lodrin-engine: ") + c.error + "\n");
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+}  // namespace
+}  // namespace lodrin
