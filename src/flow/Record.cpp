@@ -123,4 +123,8 @@ void RecordSuspension(Context& ctx) {
     Show(ctx, rec.Suspended(ctx.g.CubeValue, ctx.g.CubeOwner));
 }
 
+void ForgetUnbegunGame(Context& ctx) {
+    if (ctx.record && ctx.record->User() == ctx.g.UserName) ctx.record->ForgetUnbegunGame();
+}
+
 }  // namespace lodrin

@@ -19,4 +19,8 @@ void RecordPhaseChange(Context& ctx, TurnPhase from, TurnPhase to);
 // since the last turn, so the next session carries on from it.
 void RecordSuspension(Context& ctx);
 
+// The program ends before the game begun has begun (its opening roll has no
+// winner yet): the record keeps nothing of it.
+void ForgetUnbegunGame(Context& ctx);
+
 }  // namespace lodrin

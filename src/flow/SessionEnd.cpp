@@ -248,7 +248,10 @@ void EndSession(Context& ctx) {
     ctx.marks.keptForSession = false;
     std::optional<KeepPlan> plan = PlanKeep(ctx, true);
     if (!plan) {
-        // Nothing in play: what the session manager was given goes too.
+        // Nothing in play: what the session manager was given goes too. An
+        // opening roll with no winner yet (a tie on the screen) is a game
+        // that has not begun, and the record keeps nothing of it.
+        if (ctx.turn.Underlying() == TurnPhase::OpeningRoll) ForgetUnbegunGame(ctx);
         DropSessionKeep(ctx);
         ctx.platform.EndProgram();
     }

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <system_error>
 #include <utility>
 
 #include "game/GameSetup.h"
@@ -10,6 +11,22 @@
 #include "store/RecordArchive.h"
 
 namespace lodrin {
+
+namespace {
+
+// A plain file's length, 0 when there is none; nothing when it is something
+// else or cannot be told.
+std::optional<std::uintmax_t> FileLength(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::symlink_status(path, ec);
+    if (st.type() == std::filesystem::file_type::not_found) return 0;
+    if (ec || !std::filesystem::is_regular_file(st)) return std::nullopt;
+    const std::uintmax_t length = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt;
+    return length;
+}
+
+}  // namespace
 
 std::string NowText() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -92,14 +109,25 @@ GameRecorder::Message GameRecorder::BeginGame(const GameRecord& header) {
     // Built by appending: GCC 12 warns falsely of an overlap in "\n" + text.
     std::string lines = "\n";
     lines += GameHeaderLines(game_);
+    beganAt_ = FileLength(path_);
     Message m = Append(lines);
+    headerEnd_ = m.empty() ? FileLength(path_) : std::nullopt;
     return message.empty() ? m : message;
+}
+
+void GameRecorder::ForgetUnbegunGame() {
+    const bool unbegun = recording_ && game_.events.empty() && !game_.resumedAt && !writeFailed_;
+    recording_ = false;
+    if (!unbegun || !beganAt_ || !headerEnd_ || FileLength(path_) != headerEnd_) return;
+    CutFileAt(path_, *beganAt_);
 }
 
 GameRecorder::Message GameRecorder::ResumeGame(const GameRecord& header, const Position& board,
                                                int cubeValue, int cubeOwner) {
     Message message;
     const std::optional<RecordFileContent> content = Prepare(message);
+    beganAt_.reset();
+    headerEnd_.reset();
     writeFailed_ = false;
     recording_ = true;
     if (content && !content->games.empty()) {

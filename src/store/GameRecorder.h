@@ -9,6 +9,7 @@
 // reported once a session and never stops the game; a file that cannot be
 // written is reported once a game, and the game goes on unrecorded.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -54,6 +55,13 @@ public:
     // first (a double taken just before), then the suspension.
     Message Suspended(int cubeValue, int cubeOwner);
 
+    // The game begun has not started after all (the program ends while the
+    // opening roll has no winner): its lines are cut off the record again,
+    // when nothing was written after them, and nothing more is recorded of
+    // it. A game with anything recorded beyond its first lines is left as it
+    // is.
+    void ForgetUnbegunGame();
+
     // A game is being recorded.
     bool Recording() const { return recording_; }
     const GameRecord& Current() const { return game_; }
@@ -82,6 +90,9 @@ private:
     bool archiveReported_ = false;
     bool writeFailed_ = false;
     int cube_ = 1;
+    // The record's length before and after the lines BeginGame wrote.
+    std::optional<std::uintmax_t> beganAt_;
+    std::optional<std::uintmax_t> headerEnd_;
 };
 
 // The local date and time as the record writes them, "2026-12-20 16:21:05".

@@ -29,6 +29,7 @@
 #include "store/SuspendedGame.h"
 #include "support/Boards.h"
 #include "support/FileHelpers.h"
+#include "support/RandomGames.h"
 #include "support/Rolls.h"
 #include "support/TestRig.h"
 #include "tools/SelfPlay.h"
@@ -251,6 +252,63 @@ TEST(SessionEnd, TheOpeningAndARollResumeWithTheirDice) {
         ASSERT_FALSE(record->games[0].events.empty());
         EXPECT_EQ(record->games[0].events[0].kind, RecordEventKind::Opening);
         EXPECT_FALSE(record->games[0].resumedAt);
+    }
+}
+
+// The session ends while the opening roll ties on the screen, in a frame of
+// the roll or in the pause before it is rolled again: the game has not
+// begun, nothing is kept, and the record is as it was before the game
+// started (with a game of before, or none); the next start plays a new game,
+// recorded from its opening.
+TEST(SessionEnd, ATiedOpeningLeavesNoGameInTheRecord) {
+    struct Case {
+        const char* name;
+        bool earlierGame;
+        int pause;  // the pause of the opening the session ends in
+    };
+    const Case cases[] = {
+        {"in a frame, after a game", true, 1},
+        {"before the roll again, after a game", true, 13},
+        {"in a frame, the first game", false, 1},
+        {"before the roll again, the first game", false, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start ended;
+        const fs::path record = ended.rig.folder / "Ann.REC";
+        GameRecord earlier = RandomGame(3);
+        earlier.player = "Ann";
+        if (c.earlierGame) WriteText(record, FormatGame(earlier));
+        const std::string before = c.earlierGame ? ReadText(record) : "";
+        ended.rig.platform.randomValues = Rolls({Roll(4, 4), Script()});
+        int pauses = 0;
+        ended.endHere = [&] {
+            return Phase(ended.ctx) == TurnPhase::OpeningRoll && ++pauses == c.pause;
+        };
+        EXPECT_THROW(StartGame(ended.ctx), ProgramEnded);
+        EXPECT_EQ(ended.g.Dice(1), 4);
+        EXPECT_EQ(ended.g.Dice(2), 4);
+        EXPECT_FALSE(ended.Exists(".BGS"));
+        EXPECT_FALSE(ended.Exists(".BGT"));
+        EXPECT_EQ(fs::exists(record) ? ReadText(record) : "", before);
+
+        Start next;
+        for (const auto& entry : fs::directory_iterator(ended.rig.folder))
+            fs::copy_file(entry.path(), next.rig.folder / entry.path().filename());
+        CheckSuspendedGame(next.ctx);
+        EXPECT_FALSE(next.g.SuspendedGameExists);
+        next.rig.platform.randomValues = Script();
+        StartGame(next.ctx);
+        const auto read = ReadRecordFile(next.rig.folder / "Ann.REC");
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->games.size(), c.earlierGame ? 2u : 1u);
+        if (c.earlierGame) {
+            EXPECT_EQ(read->games[0], earlier);
+        }
+        const GameRecord& played = read->games.back();
+        EXPECT_FALSE(played.damaged);
+        ASSERT_FALSE(played.events.empty());
+        EXPECT_EQ(played.events[0].kind, RecordEventKind::Opening);
     }
 }
 
