@@ -11,6 +11,7 @@
 #include "flow/Development.h"
 #include "flow/History.h"
 #include "flow/HumanInput.h"
+#include "flow/Match.h"
 #include "flow/SmallWindows.h"
 #include "flow/Startup.h"
 #include "flow/Suggest.h"
@@ -99,6 +100,10 @@ constexpr CommandRow kCommands[] = {
                 "in motion.";
      },
      Run<ConcedeCommand>},
+    // Offered exactly when Concede is.
+    {CommandId::mnuResign, Offer::ByPhase,
+     In(TurnPhase::ToRoll) | In(TurnPhase::NoLegalMove) | kMoving, When::Always, nullptr, nullptr,
+     Run<ResignCommand>},
     {CommandId::mnuColors, Offer::ByPhase, In(TurnPhase::ToRoll), When::Always, "Adjust Colors",
      [](const GameState&) {
          return "Colors can be adjusted only at the beginning of a turn, before the dice have "
@@ -121,6 +126,8 @@ constexpr CommandRow kCommands[] = {
      }},
     {CommandId::mnuDisplay, Offer::Always, 0, When::Always, nullptr, nullptr, Run<DisplayScores>},
     {CommandId::mnuReset, Offer::Always, 0, When::Always, nullptr, nullptr, Run<ResetScores>},
+    {CommandId::mnuMatchScores, Offer::Always, 0, When::Always, nullptr, nullptr,
+     Run<DisplayMatchTotals>},
     {CommandId::mnuHistory, Offer::Always, 0, When::Always, nullptr, nullptr, Run<ShowHistory>},
     {CommandId::mnuSpeed, Offer::Always, 0, When::Always, nullptr, nullptr, Run<ShowSpeed>},
     {CommandId::mnuThreeD, Offer::Always, 0, When::Always, nullptr, nullptr,

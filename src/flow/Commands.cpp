@@ -9,12 +9,14 @@
 #include "flow/Context.h"
 #include "flow/GameEnd.h"
 #include "flow/MoveText.h"
+#include "flow/Opponent.h"
 #include "flow/Phase.h"
 #include "flow/Steps.h"
 #include "flow/TurnCycle.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "ui/MainWindow.h"
+#include "ui/frmResign.h"
 
 namespace lodrin {
 
@@ -22,6 +24,36 @@ void ConcedeCommand(Context& ctx) {
     if (ctx.platform.MessageBox("Are you sure you want to concede?", "Concede Game",
                                 MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
         HumanConcedes(ctx);
+}
+
+void ResignCommand(Context& ctx) {
+    GameState& g = ctx.g;
+    if (ctx.resignationOffered) {
+        ctx.platform.MessageBox("You may offer to resign only once a turn.", AppTitle("Resign"),
+                                MsgIcon::Information, MsgButtons::OK);
+        return;
+    }
+    frmResign dialog(g.CubeValue);
+    ctx.platform.ShowModal(dialog);
+    if (!dialog.Offered()) return;
+    ctx.resignationOffered = true;
+    const ResultKind stake = *dialog.Offered();
+
+    // The computer weighs the position the human's turn began from, the
+    // human to roll: the steps played so far are taken back on a copy.
+    GameState asked = g;
+    for (int i = ctx.input.TakenCount - 1; i >= 0; --i)
+        UndoStep(asked.Board, ctx.input.Taken[static_cast<std::size_t>(i)]);
+    if (!ComputerOpponent(ctx)->AcceptsResignation(asked, stake)) {
+        ctx.platform.MessageBox("I decline your offer; the game goes on.", AppTitle("Resign"),
+                                MsgIcon::Information, MsgButtons::OK);
+        return;
+    }
+    ctx.platform.MessageBox("I accept your offer.", AppTitle("Resign"), MsgIcon::Information,
+                            MsgButtons::OK);
+    g.Winner = Computer;
+    g.Resigned = static_cast<std::int16_t>(StakePoints(stake));
+    EndGame(ctx);
 }
 
 void DoubleCommand(Context& ctx) { AnswerDouble(ctx); }

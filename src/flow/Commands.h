@@ -10,6 +10,11 @@ struct Context;
 // "Are you sure you want to concede?"; Yes gives the game to the computer.
 void ConcedeCommand(Context& ctx);
 
+// The human offers to resign a single game, a gammon or a backgammon, once a
+// turn: the computer accepts (the game ends with the stake times the cube)
+// or refuses (the game goes on).
+void ResignCommand(Context& ctx);
+
 // The human offers a double: the computer takes or drops it.
 void DoubleCommand(Context& ctx);
 

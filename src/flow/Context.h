@@ -44,6 +44,8 @@ struct Context : Env {
     // Where the game stands beyond the phase, for a session's end
     // (flow/SessionEnd.h).
     TurnMarks marks{};
+    // The human has offered to resign in this turn already.
+    bool resignationOffered = false;
     // The user's game record, made for the user when a game of theirs
     // begins; written only from the phase changes and the suspension
     // (flow/Record.h).

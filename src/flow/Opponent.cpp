@@ -7,6 +7,7 @@
 
 #include "ai/BearoffDb.h"
 #include "flow/Context.h"
+#include "flow/Match.h"
 #include "platform/Platform.h"
 #include "ui/Form.h"
 #include "ui/MainWindow.h"
@@ -48,10 +49,15 @@ std::unique_ptr<engine::ComputerPlayer> ComputerOpponent(const Context& ctx) {
 void ShowCaption(Context& ctx) {
     std::string caption = AppTitle(ctx.g.UserName);
     if (ExpertPlays(ctx)) caption += std::string(" ") + LevelName(Level::Expert);
+    const std::string match = MatchScoreLine(ctx.g.Match);
+    if (!match.empty()) caption += ", " + match;
     ctx.main.SetCaption(caption);
     const std::string level = LevelName(LevelInPlay(ctx));
-    ctx.main.lblLevel.SetText(level);
-    ctx.main.lblLevel.SetAccessible({ctx.main.lblLevel.Accessible().name, level});
+    ctx.main.lblLevel.SetText(match.empty() ? level : level + "\n" + MatchScoreShort(ctx.g.Match));
+    ctx.main.lblLevel.ToolTip = match;
+    const std::string spoken = MatchScoreSpoken(ctx.g.Match);
+    ctx.main.lblLevel.SetAccessible(
+        {ctx.main.lblLevel.Accessible().name, spoken.empty() ? level : level + "; " + spoken});
 }
 
 void ReportExpertMissing(Context& ctx) {

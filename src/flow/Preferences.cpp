@@ -5,6 +5,7 @@
 #include "display/Colours.h"
 #include "display/PointNumbers.h"
 #include "flow/Context.h"
+#include "flow/Match.h"
 #include "flow/Opponent.h"
 #include "flow/UserData.h"
 #include "game/GameSetup.h"
@@ -31,11 +32,18 @@ void ApplyPreferences(Context& ctx, const frmPreferences& dialog) {
     // redraw would otherwise stand over the old direction's numbers.
     PlacePointNumbers(ctx);
 
-    g.DoublingEnabled = dialog.chkDoubling.Checked();
-    g.DoublesDefeated = dialog.chkDefeatDoubles.Checked();
-    ctx.main.txtDD.SetText(g.DoublesDefeated ? " Doubles defeated" : "");
-
     g.Level = dialog.optExpert.Checked() && ctx.expert ? Level::Expert : Level::Standard;
+    // A new match begins at 0-0; one under way (or a suspended game's) goes on.
+    if (!dialog.MatchHeld) {
+        const int length = dialog.Choices().MatchLength;
+        g.Match = length > 0 ? MatchScore{length, 0, 0, false} : MatchScore{};
+        if (g.Match.IsMatch()) UserProfile(ctx).WriteMatch({g.Match, g.Level});
+    }
+    // The dialog greys both in a match; the match holds them whatever it
+    // shows.
+    g.DoublingEnabled = dialog.chkDoubling.Checked() || g.Match.IsMatch();
+    g.DoublesDefeated = dialog.chkDefeatDoubles.Checked() && !g.Match.IsMatch();
+    ctx.main.txtDD.SetText(g.DoublesDefeated ? " Doubles defeated" : "");
     ShowCaption(ctx);
 }
 
@@ -43,6 +51,14 @@ void ShowPreferences(Context& ctx) {
     frmPreferences dialog;
     BindPreferences(ctx, dialog);
     PreferenceChoices choices = ctx.preferences.loaded.value_or(PreferenceChoices{});
+    const bool inMatch = ctx.g.Match.IsMatch() && !ctx.g.Match.Over();
+    if (inMatch) {
+        choices.MatchLength = ctx.g.Match.length;
+        choices.Opponent = ctx.g.Level;
+    } else {
+        choices.MatchLength = ctx.preferences.proposedMatchLength;
+    }
+    ctx.preferences.proposedMatchLength = 0;
     if (ctx.g.SuspendedGameExists) choices.Opponent = UserProfile(ctx).ReadSuspendedLevel();
     if (!ctx.expert) {
         if (choices.Opponent == Level::Expert && !ctx.preferences.expertMissingTold) {
@@ -54,9 +70,11 @@ void ShowPreferences(Context& ctx) {
         dialog.optExpert.ToolTip = "Not available: " + ctx.expertError + ".";
     }
     if (ctx.expert && !ctx.expertNote.empty()) dialog.optExpert.ToolTip = ctx.expertNote;
+    dialog.DoublingHeld = ctx.g.SuspendedGameExists;
+    dialog.MatchHeld = inMatch || ctx.g.SuspendedGameExists;
+    if (ctx.g.SuspendedGameExists && !inMatch) choices.MatchLength = 0;
     dialog.SetChoices(choices);
-    dialog.chkDoubling.SetEnabled(!ctx.g.SuspendedGameExists);
-    if (ctx.g.SuspendedGameExists) {
+    if (ctx.g.SuspendedGameExists || inMatch) {
         dialog.optStandard.SetEnabled(false);
         dialog.optExpert.SetEnabled(false);
     }

@@ -18,6 +18,9 @@ struct PreferencesState {
     std::optional<PreferenceChoices> loaded;
     // The user has been told that the Expert level is not available.
     bool expertMissingTold = false;
+    // The length of the match just finished, which the next showing offers
+    // for a new match; cleared once shown.
+    int proposedMatchLength = 0;
 };
 
 // Sets what the dialog's OK and Make Default do in this game.
@@ -33,7 +36,10 @@ void ApplyPreferences(Context& ctx, const frmPreferences& dialog);
 // into it or else from its design choices, with the doubling check box and
 // the level greyed out while a suspended game exists (the level then shows
 // the suspended game's) and Expert greyed out while its weights cannot be
-// used; OK applies the choices. The dialog is unloaded afterwards.
+// used; OK applies the choices. During a match the match choice, the cube,
+// the doubles rule and the level are greyed and show the match's; a
+// suspended game greys the match choice too. The dialog is unloaded
+// afterwards.
 void ShowPreferences(Context& ctx);
 
 }  // namespace lodrin

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "flow/GameEnd.h"
 #include "flow/Opponent.h"
 #include "game/GameResult.h"
 #include "game/GameState.h"
@@ -67,9 +68,11 @@ void Finished(Context& ctx, GameRecorder& rec) {
     const int winner = g.Winner != 0                       ? g.Winner
                        : g.Board.Off[Computer].Count == 15 ? Computer
                                                            : Human;
-    const GameResult r = ScoreGame(g.Board, winner, g.Conceded, g.CubeValue);
-    Show(ctx, rec.GameEnded(winner, g.Conceded, g.Board, g.CubeValue, g.CubeOwner,
-                            {winner, r.kind, r.points}));
+    const GameResult r = ResultOfGame(g, winner);
+    // An accepted resignation is recorded as the concession it is, with
+    // its stake as the result.
+    Show(ctx, rec.GameEnded(winner, g.Conceded || g.Resigned != 0, g.Board, g.CubeValue,
+                            g.CubeOwner, {winner, r.kind, r.points}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "flow/Context.h"
 #include "flow/Development.h"
 #include "flow/HumanInput.h"
+#include "flow/Match.h"
 #include "flow/Phase.h"
 #include "flow/PlayerLock.h"
 #include "flow/Preferences.h"
@@ -134,6 +135,7 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
 
     ShowScoresAtStart(ctx);
     CheckSuspendedGame(ctx);
+    LoadMatch(ctx);
     ShowPreferences(ctx);
     if (g.SuspendedGameExists)
         ResumeSuspendedGame(ctx);

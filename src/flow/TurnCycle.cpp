@@ -92,6 +92,7 @@ void StartGame(Context& ctx) {
     g.Winner = 0;
     UpdatePipCounts(ctx);
     ctx.marks.doubleOffered = Nobody;
+    ctx.resignationOffered = false;
 
     if (g.SuspendedGameExists) {
         // A game kept in the middle of a turn goes on where it stood.
@@ -143,6 +144,7 @@ void BeginHumanTurn(Context& ctx) {
     ClearMoveList(g);
     ForgetSteps(ctx);
     ctx.marks.doubleOffered = Nobody;
+    ctx.resignationOffered = false;
 
     if (g.Board.Bar[Human].Count > 0 && ClosedBoard(g.Board, Computer)) {
         ctx.platform.MessageBox("You cannot bring your piece in from the bar.", AppName,

@@ -32,6 +32,7 @@ void SetUpNewGame(GameState& g) {
     g.CubeOwner = 0;
     g.Winner = 0;
     g.Conceded = false;
+    g.Resigned = 0;
 }
 
 int PipCount(const Position& position, int player) {

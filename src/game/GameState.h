@@ -29,6 +29,9 @@ struct GameState {
     std::int32_t CubeOwner = 0;
     std::int32_t Winner = 0;
     bool Conceded = false;
+    // The stake the human resigned and the computer accepted: 1 a single
+    // game, 2 a gammon, 3 a backgammon (times the cube); 0 none.
+    std::int16_t Resigned = 0;
     // The match this game belongs to, with the score before it; length 0
     // in money play.
     MatchScore Match{};

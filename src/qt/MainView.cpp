@@ -600,6 +600,10 @@ void MainView::ApplyFonts() {
     cube.setPixelSize(std::max(6, static_cast<int>(std::lround(14 * zoom))));
     for (const char* name : {"lblTopCube", "lblBtmCube"})
         if (QWidget* label = WidgetOf(name)) label->setFont(cube);
+    // The level and a match's score below it share the toolbar row.
+    QFont small = base;
+    small.setPixelSize(std::max(6, static_cast<int>(std::lround(9 * zoom))));
+    if (QWidget* level = WidgetOf("lblLevel")) level->setFont(small);
 }
 
 int MainView::DefaultBoardSize(QSize available) {

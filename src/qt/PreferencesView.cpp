@@ -3,11 +3,13 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <functional>
 
 #include "qt/UNameView.h"
@@ -45,8 +47,17 @@ PreferencesView::PreferencesView(lodrin::frmPreferences& model, QWidget* parent)
                 break;
             case ControlKind::Label: {
                 auto* label = new QLabel(host);
-                label->setFont(DialogFont(lodrin::frmPreferences::LabelPoints, true, tpp));
+                if (c == &model_.Label1)
+                    label->setFont(DialogFont(lodrin::frmPreferences::LabelPoints, true, tpp));
                 w = label;
+                break;
+            }
+            case ControlKind::ComboBox: {
+                auto* combo = new QComboBox(host);
+                for (const std::string& item : lodrin::frmPreferences::MatchItems())
+                    combo->addItem(Q(item));
+                combo->setAccessibleName(Q(c->Accessible().name));
+                w = combo;
                 break;
             }
             case ControlKind::OptionButton: {
@@ -94,6 +105,13 @@ PreferencesView::PreferencesView(lodrin::frmPreferences& model, QWidget* parent)
     onClick(m.chkDefeatDoubles, [&m] { m.chkDefeatDoubles_Click(); });
     onClick(m.cmdDone, [&m] { m.cmdDone_Click(); });
     onClick(m.cmdDefault, [&m] { m.cmdDefault_Click(); });
+    auto* match = qobject_cast<QComboBox*>(widgets_.at(&m.cmbMatch));
+    connect(match, &QComboBox::activated, this, [this, &m](int index) {
+        m.cmbMatch_Change(index);
+        SyncAll();
+    });
+    // Alt+P reaches the match choice through its label.
+    qobject_cast<QLabel*>(widgets_.at(&m.lblMatch))->setBuddy(match);
 
     SyncAll();
     model_.SetListener([this](const Control* c) { Sync(c); });
@@ -144,7 +162,13 @@ void PreferencesView::Sync(const lodrin::Control* c) {
         setWindowTitle(Q(model_.Caption()));
         return;
     }
-    if (QWidget* w = WidgetOf(*c)) ShowControlState(*w, *c);
+    if (QWidget* w = WidgetOf(*c)) {
+        ShowControlState(*w, *c);
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            const QSignalBlocker quiet(combo);
+            combo->setCurrentIndex(c->Value());
+        }
+    }
 }
 
 std::unique_ptr<QDialog> MakePreferencesView(lodrin::Form& form, QWidget* parent) {

@@ -16,6 +16,7 @@
 #include "qt/FormViews.h"
 #include "qt/PreferencesView.h"
 #include "qt/QtPlatform.h"
+#include "qt/ResignView.h"
 #include "ui/frmUName.h"
 
 namespace lodrin::qt {
@@ -192,6 +193,7 @@ std::unique_ptr<QDialog> MakeUNameView(lodrin::Form& form, QWidget* parent) {
 void RegisterStoreViews() {
     RegisterFormView("frmUName", &MakeUNameView);
     RegisterFormView("frmPreferences", &MakePreferencesView);
+    RegisterFormView("frmResign", &MakeResignView);
 }
 
 }  // namespace lodrin::qt

@@ -100,11 +100,13 @@ constexpr OwnSetting kLevel{"Level", Meaning::Level, OldLevelSection};
 constexpr OwnSetting kSuspendedLevel{"SuspendedLevel", Meaning::Level, OldSuspendedLevelSection};
 constexpr OwnSetting kExportFolder{"ExportFolder", Meaning::None, nullptr};
 constexpr OwnSetting kDimUsedDice{"DimUsedDice", Meaning::None, nullptr};
+constexpr OwnSetting kMatch{"Match", Meaning::None, nullptr};
+constexpr OwnSetting kMatchTotals{"MatchTotals", Meaning::None, nullptr};
 // Only for a player whose section is one of the store's.
 constexpr OwnSetting kToolbar{ToolbarKey, Meaning::Toolbar, nullptr};
-constexpr const OwnSetting* kOwnSettings[] = {&kBoardSize,   &kSound,          &kPointNumbers,
-                                              &kLevel,       &kSuspendedLevel, &kExportFolder,
-                                              &kDimUsedDice, &kToolbar};
+constexpr const OwnSetting* kOwnSettings[] = {
+    &kBoardSize,    &kSound,       &kPointNumbers, &kLevel,       &kSuspendedLevel,
+    &kExportFolder, &kDimUsedDice, &kMatch,        &kMatchTotals, &kToolbar};
 
 Place OldPlace(const OwnSetting& s, const std::string& name) {
     if (s.oldSection) return {s.oldSection, name};
@@ -171,6 +173,46 @@ bool IsStoreSectionName(const std::string& name) {
 std::int16_t ParseSpeed(const std::string& text) {
     const auto v = ParseInt(text);
     return v && *v >= 1 && *v <= 10 ? static_cast<std::int16_t>(*v) : kDefaultSpeed;
+}
+
+namespace {
+
+Level ToLevel(const std::string& v) {
+    return v == LevelName(Level::Expert) ? Level::Expert : Level::Standard;
+}
+
+}  // namespace
+
+std::string MatchText(const MatchInPlay& match) {
+    const MatchScore& m = match.score;
+    return std::to_string(m.length) + " " + std::to_string(m.human) + " " +
+           std::to_string(m.computer) + " " + (m.crawford ? "C" : "-") + " " +
+           LevelName(match.level);
+}
+
+std::optional<MatchInPlay> ParseMatch(const std::string& text) {
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t j = std::min(text.find(' ', i), text.size());
+        if (j > i) words.push_back(text.substr(i, j - i));
+        i = j + 1;
+    }
+    if (words.size() != 5 || !Fits(Meaning::Level, words[4])) return std::nullopt;
+    if (words[3] != "C" && words[3] != "-") return std::nullopt;
+    const auto length = ParseInt(words[0]);
+    const auto human = ParseInt(words[1]);
+    const auto computer = ParseInt(words[2]);
+    if (!length || !human || !computer) return std::nullopt;
+    if (std::find(std::begin(kMatchLengths), std::end(kMatchLengths), *length) ==
+        std::end(kMatchLengths))
+        return std::nullopt;
+    const int n = *length;
+    if (*human < 0 || *computer < 0 || *human >= n || *computer >= n) return std::nullopt;
+    const bool crawford = words[3] == "C";
+    // The Crawford game is played by a side one short against one that is
+    // not.
+    if (crawford && !((*human == n - 1) != (*computer == n - 1))) return std::nullopt;
+    return MatchInPlay{{n, *human, *computer, crawford}, ToLevel(words[4])};
 }
 
 PlayerProfile::PlayerProfile(fs::path folder, SettingsStore& settings, std::string name)
@@ -249,14 +291,6 @@ void PlayerProfile::WriteThreeD(bool threeD) {
     settings_.Flush();
 }
 
-namespace {
-
-Level ToLevel(const std::string& v) {
-    return v == LevelName(Level::Expert) ? Level::Expert : Level::Standard;
-}
-
-}  // namespace
-
 Level PlayerProfile::ReadLevel() { return ToLevel(GetOwn(kLevel.name, "")); }
 
 void PlayerProfile::WriteLevel(Level level) { PutOwn(kLevel.name, LevelName(level)); }
@@ -297,6 +331,75 @@ std::string PlayerProfile::ReadExportFolder() { return GetOwn(kExportFolder.name
 
 void PlayerProfile::WriteExportFolder(const std::string& folder) {
     PutOwn(kExportFolder.name, folder);
+}
+
+std::optional<MatchInPlay> PlayerProfile::ReadMatch() {
+    return ParseMatch(GetOwn(kMatch.name, ""));
+}
+
+void PlayerProfile::WriteMatch(const MatchInPlay& match) { PutOwn(kMatch.name, MatchText(match)); }
+
+void PlayerProfile::ClearMatch() {
+    if (!Named()) return;
+    GetOwn(kMatch.name, "");
+    settings_.DeleteSetting(AppName, ProfileSection, name_ + "." + kMatch.name);
+}
+
+// The totals are kept as one line: "Expert 5 3 2;Standard 7 1 0", a level,
+// a length and the matches won and lost for each; a part that does not read
+// is left out.
+std::vector<MatchTotal> PlayerProfile::ReadMatchTotals() {
+    std::vector<MatchTotal> totals;
+    const std::string text = GetOwn(kMatchTotals.name, "");
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(';', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string part = text.substr(start, end - start);
+        start = end + 1;
+        std::vector<std::string> words;
+        for (std::size_t i = 0; i < part.size();) {
+            const std::size_t j = std::min(part.find(' ', i), part.size());
+            if (j > i) words.push_back(part.substr(i, j - i));
+            i = j + 1;
+        }
+        if (words.size() != 4 || !Fits(Meaning::Level, words[0])) continue;
+        const auto length = ParseInt(words[1]);
+        const auto won = ParseInt(words[2]);
+        const auto lost = ParseInt(words[3]);
+        if (!length || !won || !lost || *won < 0 || *lost < 0) continue;
+        if (std::find(std::begin(kMatchLengths), std::end(kMatchLengths), *length) ==
+            std::end(kMatchLengths))
+            continue;
+        const MatchTotal t{ToLevel(words[0]), *length, *won, *lost};
+        const bool seen = std::any_of(totals.begin(), totals.end(), [&](const MatchTotal& o) {
+            return o.level == t.level && o.length == t.length;
+        });
+        if (!seen) totals.push_back(t);
+    }
+    std::sort(totals.begin(), totals.end(), [](const MatchTotal& a, const MatchTotal& b) {
+        return a.level != b.level ? a.level < b.level : a.length < b.length;
+    });
+    return totals;
+}
+
+void PlayerProfile::AddMatchResult(Level level, int length, bool humanWon) {
+    std::vector<MatchTotal> totals = ReadMatchTotals();
+    auto it = std::find_if(totals.begin(), totals.end(), [&](const MatchTotal& t) {
+        return t.level == level && t.length == length;
+    });
+    if (it == totals.end()) {
+        totals.push_back({level, length, 0, 0});
+        it = totals.end() - 1;
+    }
+    (humanWon ? it->won : it->lost) += 1;
+    std::string text;
+    for (const MatchTotal& t : totals) {
+        if (!text.empty()) text += ';';
+        text += std::string(LevelName(t.level)) + " " + std::to_string(t.length) + " " +
+                std::to_string(t.won) + " " + std::to_string(t.lost);
+    }
+    PutOwn(kMatchTotals.name, text);
 }
 
 std::string PlayerProfile::ReadToolbarLayout() {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "game/Level.h"
+#include "game/MatchScore.h"
 
 namespace lodrin {
 
@@ -92,6 +93,30 @@ struct UserDeletion {
     std::vector<std::error_code> errors;
 };
 
+// A match under way: the score before its next game and the level it is
+// played against.
+struct MatchInPlay {
+    MatchScore score;
+    Level level = Level::Standard;
+    bool operator==(const MatchInPlay&) const = default;
+};
+
+// The matches a player finished against a level at a length.
+struct MatchTotal {
+    Level level = Level::Standard;
+    int length = 0;
+    int won = 0;
+    int lost = 0;
+    bool operator==(const MatchTotal&) const = default;
+};
+
+// The text a match is kept as ("5 2 3 - Expert": the length, the human's and
+// the computer's score, C for the Crawford game or -, the level), and its
+// reading, which refuses a length not on offer, a score outside the match or
+// a Crawford game that does not fit the score.
+std::string MatchText(const MatchInPlay& match);
+std::optional<MatchInPlay> ParseMatch(const std::string& text);
+
 class PlayerProfile {
 public:
     PlayerProfile(std::filesystem::path folder, SettingsStore& settings, std::string name);
@@ -132,6 +157,16 @@ public:
     // stored.
     std::string ReadExportFolder();
     void WriteExportFolder(const std::string& folder);
+    // The match under way, nullopt in money play (or when what is stored
+    // makes no match); written after every game of the match and cleared
+    // when it ends.
+    std::optional<MatchInPlay> ReadMatch();
+    void WriteMatch(const MatchInPlay& match);
+    void ClearMatch();
+    // The finished matches, by level and then length; the one of the match
+    // just ended gains a win or a loss.
+    std::vector<MatchTotal> ReadMatchTotals();
+    void AddMatchResult(Level level, int length, bool humanWon);
     // The toolbar's layout text as stored, empty when none is.
     std::string ReadToolbarLayout();
     void WriteToolbarLayout(const std::string& layout);

@@ -30,6 +30,7 @@ enum class CommandId : std::uint8_t {
     mnuSuspend,
     mnuDouble,
     mnuConcede,
+    mnuResign,
     mnuColors,
     mnuSuggest,
     mnuReplay,
@@ -37,6 +38,7 @@ enum class CommandId : std::uint8_t {
     mnuCopyPosition,
     mnuDisplay,
     mnuReset,
+    mnuMatchScores,
     mnuHistory,
     mnuSpeed,
     mnuThreeD,
@@ -85,8 +87,10 @@ public:
     Control txtDD{*this, "txtDD", ControlKind::TextBox, {}, 5100, 120, 1800, 285};
     // The computer's level ("Standard", "Expert") in the toolbar row's free
     // space before txtDD, for desktops that draw no title bar to show the
-    // caption; empty until the first game's level is known.
-    Control lblLevel{*this, "lblLevel", ControlKind::Label, {}, 3720, 120, 1260, 285};
+    // caption, with a match's score on a second line ("2-3/5", "4-2/5
+    // Crawford"); the whole height of the row, in a smaller type than the
+    // window's. Empty until the first game's level is known.
+    Control lblLevel{*this, "lblLevel", ControlKind::Label, {}, 3660, 15, 1410, 390};
     // Toolbar entries by position 1 to 13 (index 0 unused).
     std::array<Control*, 14> Buttons{};
 
@@ -146,6 +150,9 @@ public:
                        Gives(CommandId::mnuSuspend)};
     Control mnuConcede{mnuGame, "mnuConcede", ControlKind::Menu, "&Concede game",
                        Gives(CommandId::mnuConcede)};
+    // Offers the computer a single game, a gammon or a backgammon.
+    Control mnuResign{mnuGame, "mnuResign", ControlKind::Menu, "Resi&gn...",
+                      Gives(CommandId::mnuResign)};
     Control mnuGameSep{mnuGame, "mnuSep(1)", ControlKind::Separator, "-"};
     Control mnuReplay{mnuGame, "mnuReplay", ControlKind::Menu, "&Replay last move",
                       Gives(CommandId::mnuReplay)};
@@ -161,6 +168,9 @@ public:
                        Gives(CommandId::mnuDisplay)};
     Control mnuReset{mnuScores, "mnuReset", ControlKind::Menu, "&Reset scores",
                      Gives(CommandId::mnuReset)};
+    // The user's finished matches, by level and length.
+    Control mnuMatchScores{mnuScores, "mnuMatchScores", ControlKind::Menu, "&Match scores",
+                           Gives(CommandId::mnuMatchScores)};
     // The history window of the user's recorded games.
     Control mnuHistory{mnuScores, "mnuHistory", ControlKind::Menu, "&History",
                        Gives(CommandId::mnuHistory)};

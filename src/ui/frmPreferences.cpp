@@ -1,13 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmPreferences.h"
 
+#include "game/MatchScore.h"
+
 namespace lodrin {
 
 frmPreferences::frmPreferences() : Form("frmPreferences", "Preferences") {
     chkDefeatDoubles.ToolTip =
         "When checked, doubles (e.g., two 5's) will not be treated as doubles; i.e., only two "
         "5's may be taken, not four.";
+    cmbMatch.ToolTip = "A match is played with the doubling cube and doubles as four steps.";
+    cmbMatch.SetAccessible({"Play", ""});
     SetChoices(PreferenceChoices{});
+}
+
+const std::vector<std::string>& frmPreferences::MatchItems() {
+    static const std::vector<std::string> items = [] {
+        std::vector<std::string> v{"Money play"};
+        for (int n : kMatchLengths) v.push_back(std::to_string(n) + "-point match");
+        return v;
+    }();
+    return items;
+}
+
+int frmPreferences::MatchItemOf(int length) {
+    for (std::size_t i = 0; i < std::size(kMatchLengths); ++i)
+        if (kMatchLengths[i] == length) return static_cast<int>(i) + 1;
+    return 0;
 }
 
 Control* frmPreferences::FrameOf(const Control& c) {
@@ -15,7 +34,8 @@ Control* frmPreferences::FrameOf(const Control& c) {
     if (&c == &optClock || &c == &optCounter) return &fraDirection;
     if (&c == &chkDoubling) return &fraDoubling;
     if (&c == &chkDefeatDoubles) return &fraDoubles;
-    if (&c == &optStandard || &c == &optExpert) return &fraOpponent;
+    if (&c == &optStandard || &c == &optExpert || &c == &lblMatch || &c == &cmbMatch)
+        return &fraOpponent;
     return nullptr;
 }
 
@@ -26,6 +46,8 @@ PreferenceChoices frmPreferences::Choices() const {
     c.Doubling = chkDoubling.Checked();
     c.DefeatDoubles = chkDefeatDoubles.Checked();
     c.Opponent = optExpert.Checked() ? Level::Expert : Level::Standard;
+    const int item = cmbMatch.Value();
+    c.MatchLength = item > 0 ? kMatchLengths[item - 1] : 0;
     return c;
 }
 
@@ -38,6 +60,30 @@ void frmPreferences::SetChoices(const PreferenceChoices& c) {
     chkDefeatDoubles.SetChecked(c.DefeatDoubles);
     optStandard.SetChecked(c.Opponent != Level::Expert);
     optExpert.SetChecked(c.Opponent == Level::Expert);
+    cmbMatch.SetEnabled(!MatchHeld);
+    lblMatch.SetEnabled(!MatchHeld);
+    cmbMatch.SetValue(MatchItemOf(c.MatchLength));
+    ShowMatchRules();
+}
+
+void frmPreferences::cmbMatch_Change(int index) {
+    if (!cmbMatch.Enabled() || index < 0 || index >= static_cast<int>(MatchItems().size())) {
+        cmbMatch.SetValue(cmbMatch.Value());  // the view shows the model's row again
+        return;
+    }
+    cmbMatch.SetValue(index);
+    ShowMatchRules();
+}
+
+void frmPreferences::ShowMatchRules() {
+    const bool match = cmbMatch.Value() > 0;
+    if (match) {
+        chkDoubling.SetChecked(true);
+        chkDefeatDoubles.SetChecked(false);
+    }
+    chkDoubling.SetEnabled(!match && !DoublingHeld);
+    chkDefeatDoubles.SetEnabled(!match);
+    cmbMatch.SetText(MatchItems()[static_cast<std::size_t>(cmbMatch.Value())]);
 }
 
 void frmPreferences::optBlack_Click() {

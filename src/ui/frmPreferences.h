@@ -6,6 +6,8 @@
 // as the user's defaults.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/Level.h"
 #include "game/PreferenceChoices.h"
@@ -18,9 +20,9 @@ public:
     frmPreferences();
 
     static constexpr int FormWidth = 5310;
-    // The Opponent frame made the dialog 840 twips taller than its first
-    // design (3795).
-    static constexpr int FormHeight = 4635;
+    // The Opponent frame, with the level and the match, made the dialog
+    // 1245 twips taller than its first design (3795).
+    static constexpr int FormHeight = 5040;
     // Label1 is drawn bold at this size.
     static constexpr double LabelPoints = 9.75;
 
@@ -48,15 +50,20 @@ public:
         *this, "chkDefeatDoubles", ControlKind::CheckBox, "&Defeated", 180, 300, 1995, 300};
 
     // The computer's level; Expert is greyed out when its weights could not
-    // be loaded.
-    Control fraOpponent{*this, "fraOpponent", ControlKind::Frame, "Opponent", 240, 2670, 4830, 735};
+    // be loaded. Below it, money play or a match to a number of points.
+    Control fraOpponent{*this, "fraOpponent", ControlKind::Frame, "Opponent", 240, 2670,
+                        4830,  1140};
     Control optStandard{
         *this, "optStandard", ControlKind::OptionButton, "&Standard", 180, 300, 1995, 300};
     Control optExpert{*this, "optExpert", ControlKind::OptionButton, "E&xpert", 2715, 300,
                       1995,  300};
+    Control lblMatch{*this, "lblMatch", ControlKind::Label, "&Play:", 180, 720, 795, 255};
+    // Its Value is the index of MatchItems: 0 money play, else the match
+    // length kMatchLengths[Value - 1].
+    Control cmbMatch{*this, "cmbMatch", ControlKind::ComboBox, {}, 1020, 660, 3630, 315};
 
-    Control cmdDone{*this, "cmdDone", ControlKind::Button, "&OK", 1140, 3630, 1335, 375};
-    Control cmdDefault{*this, "cmdDefault", ControlKind::Button, "&Make Default", 2835, 3630,
+    Control cmdDone{*this, "cmdDone", ControlKind::Button, "&OK", 1140, 4035, 1335, 375};
+    Control cmdDefault{*this, "cmdDefault", ControlKind::Button, "&Make Default", 2835, 4035,
                        1335,  375};
 
     // Enter presses cmdDone. There is no Cancel and no close box: OK is the
@@ -80,6 +87,22 @@ public:
     // The check boxes toggle; a greyed-out one does not change.
     void chkDoubling_Click();
     void chkDefeatDoubles_Click();
+    // A match is played with the cube and without doubles defeated: choosing
+    // one ticks the cube, clears the doubles rule and greys both; money play
+    // gives them back (the cube stays greyed while MatchHeld or DoublingHeld
+    // says so).
+    void cmbMatch_Change(int index);
+
+    // The match choice's rows: "Money play", "1-point match", ...
+    static const std::vector<std::string>& MatchItems();
+    // The row of a match length, 0 for money play (or a length not on offer).
+    static int MatchItemOf(int length);
+
+    // Set by whoever shows the dialog before SetChoices: the doubling box may
+    // not change (a suspended game keeps its own), and the match choice may
+    // not change (a match under way, or a suspended game).
+    bool DoublingHeld = false;
+    bool MatchHeld = false;
     // OK: applies the choices (through Apply) and closes the dialog.
     void cmdDone_Click();
     // Make Default: hands the choices to MakeDefault, which writes them to
@@ -95,6 +118,9 @@ public:
     std::function<void()> OnUnload;
 
 private:
+    // The cube and the doubles rule as the match choice asks.
+    void ShowMatchRules();
+
     bool unloaded_ = false;
 };
 

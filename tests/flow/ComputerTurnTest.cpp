@@ -86,14 +86,14 @@ TEST_F(ComputerTurnTest, LocksTheCommandsInOrderBlinksAndHandsBack) {
     rig.main.SetFocusListener([&](const Control& c) { focus.push_back(c.Name()); });
     ComputerTurn(rig.ctx);
 
-    const std::vector<std::string> locked(changes.begin(), changes.begin() + 13);
+    const std::vector<std::string> locked(changes.begin(), changes.begin() + 14);
     EXPECT_EQ(locked,
               (std::vector<std::string>{
                   "cmdRollDice-|&Roll Dice", "cmdAbort-|&Undo", "cmdCommit-|&Commit",
                   "mnuSuspend-|&Suspend game", "Toolbar1.suspend-|", "mnuDouble-|&Double stakes",
                   "Toolbar1.double-|", "mnuConcede-|&Concede game", "Toolbar1.concede-|",
-                  "mnuColors-|&Colors...", "Toolbar1.colors-|", "mnuSuggest-|&Suggest move",
-                  "Toolbar1.suggest-|"}));
+                  "mnuResign-|Resi&gn...", "mnuColors-|&Colors...", "Toolbar1.colors-|",
+                  "mnuSuggest-|&Suggest move", "Toolbar1.suggest-|"}));
     // " My turn!" then four blinks, each with two pauses of SpeedOther x 30.
     std::vector<std::string> status;
     for (const std::string& c : changes)

@@ -89,6 +89,9 @@ TEST(EnablingTable, EachPhaseSetsEveryCommand) {
             SetPhase(rig.ctx, r.phase);
             EXPECT_EQ(Controls(rig.main), r.controls)
                 << static_cast<int>(r.phase) << " after all " << (before ? "on" : "off");
+            // Resign is offered exactly when Concede is.
+            EXPECT_EQ(rig.main.mnuResign.Enabled(), rig.main.mnuConcede.Enabled())
+                << static_cast<int>(r.phase);
             EXPECT_EQ(Phase(rig.ctx), r.phase);
         }
     }

@@ -75,8 +75,15 @@ TEST(Opponent, TheFifthFrame) {
         const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(t[at + 1])));
         EXPECT_TRUE(keys.insert(key).second) << c->Name() << " repeats &" << key;
     }
+    // The match choice sits in the frame under the levels.
+    for (const Control* c : {&d.lblMatch, &d.cmbMatch}) {
+        EXPECT_EQ(d.FrameOf(*c), &d.fraOpponent) << c->Name();
+        EXPECT_GT(c->Top(), d.optExpert.Top() + d.optExpert.Height()) << c->Name();
+        EXPECT_LT(c->Top() + c->Height(), d.fraOpponent.Height()) << c->Name();
+        EXPECT_LT(c->Left() + c->Width(), d.fraOpponent.Width()) << c->Name();
+    }
     // The dialog grew by the frame; the buttons sit below it, inside.
-    EXPECT_EQ(frmPreferences::FormHeight, 3795 + 840);
+    EXPECT_EQ(frmPreferences::FormHeight, 3795 + 1245);
     EXPECT_GT(d.cmdDone.Top(), d.fraOpponent.Top() + d.fraOpponent.Height());
     EXPECT_LT(d.cmdDone.Top() + d.cmdDone.Height(), frmPreferences::FormHeight);
     EXPECT_LE(d.fraOpponent.Left() + d.fraOpponent.Width(), frmPreferences::FormWidth);

@@ -193,9 +193,9 @@ TEST_F(MainViewTest, TextsLookAsDesigned) {
 TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
     const std::vector<std::pair<QString, QStringList>> expected = {
         {"&Game",
-         {"&Suspend game", "&Concede game", "-", "&Replay last move", "&Type move", "-",
-          "Copy &position ID"}},
-        {"&Scores", {"&Display scores", "&Reset scores", "&History"}},
+         {"&Suspend game", "&Concede game", "Resi&gn...", "-", "&Replay last move", "&Type move",
+          "-", "Copy &position ID"}},
+        {"&Scores", {"&Display scores", "&Reset scores", "&Match scores", "&History"}},
         {"S&takes", {"&Double stakes"}},
         {"&Options",
          {"&Colors...", "&Speed...", "&3-D pieces", "S&ound", "Board si&ze", "Point &numbers",
@@ -336,7 +336,7 @@ TEST_F(MainViewTest, TheToolbarIsEmptyUntilItsEntriesAreAdded) {
 
 // The computer's level stands in the toolbar row, in the room between the
 // last toolbar button and the doubles box, at every scale, and is read by
-// its name.
+// its name; a match's score fits on a line below it.
 TEST_F(MainViewTest, TheLevelStandsBetweenTheToolbarAndTheDoublesBox) {
     BuildToolbar(model);
     auto& level = static_cast<QLabel&>(W("lblLevel"));
@@ -349,7 +349,7 @@ TEST_F(MainViewTest, TheLevelStandsBetweenTheToolbarAndTheDoublesBox) {
         const QRect at = level.geometry();
         EXPECT_TRUE(level.isVisible()) << percent;
         EXPECT_LT(at.right(), W("txtDD").geometry().left()) << percent;
-        EXPECT_EQ(at.top(), W("txtDD").geometry().top()) << percent;
+        EXPECT_GE(at.top(), view->Toolbar()->geometry().top()) << percent;
         EXPECT_LE(at.bottom(), view->Toolbar()->geometry().bottom()) << percent;
         for (QAction* a : view->ToolbarActions()) {
             const QWidget* button = view->Toolbar()->widgetForAction(a);
@@ -357,9 +357,13 @@ TEST_F(MainViewTest, TheLevelStandsBetweenTheToolbarAndTheDoublesBox) {
             const QRect b(button->mapTo(view->Client(), QPoint(0, 0)), button->size());
             EXPECT_LT(b.right(), at.left()) << percent << " " << a->toolTip().toStdString();
         }
-        // The whole text shows.
+        // The whole text shows, also the longest score of a match.
         EXPECT_LE(level.fontMetrics().horizontalAdvance(QStringLiteral("Standard")), at.width())
             << percent;
+        EXPECT_LE(level.fontMetrics().horizontalAdvance(QStringLiteral("24-23/25 Crawford")),
+                  at.width())
+            << percent;
+        EXPECT_LE(2 * level.fontMetrics().height(), at.height()) << percent;
     }
     EXPECT_EQ(level.text(), "Standard");
     EXPECT_EQ(level.accessibleName(), "Computer's level");

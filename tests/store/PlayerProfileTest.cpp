@@ -35,6 +35,8 @@ struct Options {
     std::string toolbar;
     std::string exportFolder;
     bool dimUsedDice = false;
+    std::optional<MatchInPlay> match;
+    std::vector<MatchTotal> matchTotals;
     bool operator==(const Options&) const = default;
 };
 
@@ -51,6 +53,8 @@ Options Switched(int i) {
     o.pointNumbers = true;
     o.dimUsedDice = true;
     o.exportFolder = "/home/ann/Matches " + std::to_string(i) + " \"é\"=;[x]";
+    o.match = MatchInPlay{{7, i % 6, 6, true}, Level::Expert};
+    o.matchTotals = {{Level::Standard, 5, i, 1}, {Level::Expert, 3, 0, 1}};
     for (int p = 1; p <= 13; ++p) {
         if (p > 1) o.toolbar.push_back(',');
         if (p == 1 + i % 13) o.toolbar.push_back('-');
@@ -70,6 +74,11 @@ void Write(PlayerProfile& p, const Options& o) {
     p.WriteToolbarLayout(o.toolbar);
     p.WriteExportFolder(o.exportFolder);
     p.WriteDimUsedDice(o.dimUsedDice);
+    if (o.match) p.WriteMatch(*o.match);
+    for (const MatchTotal& t : o.matchTotals) {
+        for (int w = 0; w < t.won; ++w) p.AddMatchResult(t.level, t.length, true);
+        for (int l = 0; l < t.lost; ++l) p.AddMatchResult(t.level, t.length, false);
+    }
 }
 
 Options Read(PlayerProfile& p) {
@@ -84,6 +93,8 @@ Options Read(PlayerProfile& p) {
     o.toolbar = p.ReadToolbarLayout();
     o.exportFolder = p.ReadExportFolder();
     o.dimUsedDice = p.ReadDimUsedDice();
+    o.match = p.ReadMatch();
+    o.matchTotals = p.ReadMatchTotals();
     return o;
 }
 
@@ -126,6 +137,8 @@ TEST(PlayerProfile, TheSettingsKeepTheirPlacesAndTexts) {
         {{"Lodrin", "Players", "Ann.PointNumbers"}, "True"},
         {{"Lodrin", "Players", "Ann.ExportFolder"}, "/home/ann/Matches 2 \"é\"=;[x]"},
         {{"Lodrin", "Players", "Ann.DimUsedDice"}, "True"},
+        {{"Lodrin", "Players", "Ann.Match"}, "7 2 6 C Expert"},
+        {{"Lodrin", "Players", "Ann.MatchTotals"}, "Standard 5 2 1;Expert 3 0 1"},
     };
     EXPECT_EQ(rig.settings.values, expected);
 
@@ -224,6 +237,8 @@ std::vector<std::pair<std::string, std::string>> EntriesOf(const std::string& na
         {"Players", name + ".SuspendedLevel"},
         {"Players", name + ".ExportFolder"},
         {"Players", name + ".DimUsedDice"},
+        {"Players", name + ".Match"},
+        {"Players", name + ".MatchTotals"},
         {"Players", name + ".Toolbar1"},
         {name, "Toolbar1"},
         // where older versions kept the program's own settings

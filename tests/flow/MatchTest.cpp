@@ -1,0 +1,499 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A match to a number of points: each way a game ends, scored into the
+// match and never into the scores files, the Crawford game, the match's end
+// and its totals, the preferences during a match, and the score shown
+// beside the level and in the caption.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "flow/Commands.h"
+#include "flow/GameEnd.h"
+#include "flow/Match.h"
+#include "flow/Opponent.h"
+#include "flow/Preferences.h"
+#include "flow/UserData.h"
+#include "game/GameSetup.h"
+#include "game/TurnLegality.h"
+#include "store/PlayerProfile.h"
+#include "support/Boards.h"
+#include "support/Rolls.h"
+#include "support/TestRig.h"
+#include "ui/MainWindow.h"
+#include "ui/frmPreferences.h"
+#include "ui/frmResign.h"
+
+namespace lodrin {
+namespace {
+
+using test::MakeBoard;
+
+struct MatchRig : test::TestRig {
+    MatchRig() {
+        SetUpNewGame(g);
+        g.UserName = "Ann";
+        g.DoublingEnabled = true;
+    }
+    std::string Kept() { return settings.Get("Players", "Ann.Match"); }
+    std::string Totals() { return settings.Get("Players", "Ann.MatchTotals"); }
+};
+
+// How the game ended.
+enum class Ending { HumanBearsOff, ComputerBearsOff, HumanConcedes, ComputerDrops, HumanDrops };
+
+struct RuleCase {
+    const char* what;
+    MatchScore before;
+    Ending ending;
+    Position board;
+    int cube;
+    const char* text;   // the end-of-game box
+    const char* kept;   // the profile's match afterwards, "" when it is over
+    const char* total;  // the match totals afterwards
+};
+
+TEST(Match, EachGameScoresIntoTheMatch) {
+    const Position humanGammons = MakeBoard({{20, 15, Computer}});
+    const Position humanSingle = MakeBoard({{20, 12, Computer}});
+    const Position computerSingle = MakeBoard({{3, 13, Human}});
+    const Position computerGammons = MakeBoard({{3, 15, Human}});
+    const Position start = StartingPosition();
+    const RuleCase cases[] = {
+        {"a single game",
+         {5, 0, 0, false},
+         Ending::HumanBearsOff,
+         humanSingle,
+         1,
+         "You won: 1 point.\n\nMatch to 5 points: you 1, me 0.\n\nNext game?",
+         "5 1 0 - Standard",
+         ""},
+        {"the leader one short: the Crawford game next",
+         {5, 3, 2, false},
+         Ending::HumanBearsOff,
+         humanSingle,
+         1,
+         "You won: 1 point.\n\nMatch to 5 points: you 4, me 2.\nThe next game is the Crawford "
+         "game: neither of us may double.\n\nNext game?",
+         "5 4 2 C Standard",
+         ""},
+        {"a gammon jumps the computer to one short",
+         {5, 2, 2, false},
+         Ending::ComputerBearsOff,
+         computerGammons,
+         1,
+         "I gammoned you: 2 points.\n\nMatch to 5 points: you 2, me 4.\nThe next game is the "
+         "Crawford game: neither of us may double.\n\nNext game?",
+         "5 2 4 C Standard",
+         ""},
+        {"the trailer wins the Crawford game: post-Crawford",
+         {5, 4, 2, true},
+         Ending::ComputerBearsOff,
+         computerSingle,
+         1,
+         "I won: 1 point.\n\nMatch to 5 points: you 4, me 3.\n\nNext game?",
+         "5 4 3 - Standard",
+         ""},
+        {"the Crawford game wins the match",
+         {5, 4, 2, true},
+         Ending::HumanBearsOff,
+         humanSingle,
+         1,
+         "You won: 1 point.\n\nYou have won the match to 5 points, 5 to 2.\n\nPlay again?",
+         "",
+         "Standard 5 1 0"},
+        {"a post-Crawford double taken and won",
+         {5, 4, 3, false},
+         Ending::ComputerBearsOff,
+         computerSingle,
+         2,
+         "I won: 2 points.\n\nI have won the match to 5 points, 5 to 4.\n\nPlay again?",
+         "",
+         "Standard 5 0 1"},
+        {"a gammon wins by more than needed",
+         {5, 3, 3, false},
+         Ending::HumanBearsOff,
+         humanGammons,
+         2,
+         "You gammoned me: 4 points.\n\nYou have won the match to 5 points, 7 to 3.\n\nPlay "
+         "again?",
+         "",
+         "Standard 5 1 0"},
+        {"the human concedes at the start: a backgammon",
+         {7, 0, 0, false},
+         Ending::HumanConcedes,
+         start,
+         1,
+         "I backgammoned you: 3 points.\n\nMatch to 7 points: you 0, me 3.\n\nNext game?",
+         "7 0 3 - Standard",
+         ""},
+        {"the computer drops a double: a single game at the cube",
+         {5, 1, 1, false},
+         Ending::ComputerDrops,
+         start,
+         2,
+         "You won: 2 points.\n\nMatch to 5 points: you 3, me 1.\n\nNext game?",
+         "5 3 1 - Standard",
+         ""},
+        {"the human drops a double at 4-4",
+         {5, 4, 4, false},
+         Ending::HumanDrops,
+         start,
+         2,
+         "I won: 2 points.\n\nI have won the match to 5 points, 6 to 4.\n\nPlay again?",
+         "",
+         "Standard 5 0 1"},
+        {"a one-point match",
+         {1, 0, 0, false},
+         Ending::HumanBearsOff,
+         humanSingle,
+         1,
+         "You won: 1 point.\n\nYou have won the match to 1 point, 1 to 0.\n\nPlay again?",
+         "",
+         "Standard 1 1 0"},
+    };
+    for (const RuleCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        MatchRig rig;
+        rig.g.Match = c.before;
+        rig.g.Board = c.board;
+        rig.g.CubeValue = static_cast<std::int16_t>(c.cube);
+        rig.platform.messageAnswers = {MsgAnswer::No};
+        switch (c.ending) {
+            case Ending::HumanBearsOff:
+            case Ending::ComputerBearsOff:
+                EXPECT_THROW(EndGame(rig.ctx), ProgramEnded);
+                break;
+            case Ending::HumanConcedes:
+                EXPECT_THROW(HumanConcedes(rig.ctx), ProgramEnded);
+                break;
+            case Ending::ComputerDrops:
+            case Ending::HumanDrops:
+                rig.g.Winner = c.ending == Ending::ComputerDrops ? Human : Computer;
+                EXPECT_THROW(EndGame(rig.ctx), ProgramEnded);
+                break;
+        }
+        ASSERT_EQ(rig.platform.messages.size(), 1u);
+        EXPECT_EQ(rig.platform.messages[0].text, c.text);
+        EXPECT_EQ(rig.platform.messages[0].buttons, MsgButtons::YesNo);
+        // No mid-match keeps the match for the next start; the match's end
+        // counts it in the totals.
+        EXPECT_EQ(rig.Kept(), c.kept);
+        EXPECT_EQ(rig.Totals(), c.total);
+        // Match points never reach the scores files.
+        EXPECT_FALSE(std::filesystem::exists(rig.folder / "Ann.SCR"));
+        EXPECT_FALSE(std::filesystem::exists(rig.folder / "Ann.EXS"));
+    }
+}
+
+// The Crawford game offers no double to either side; the games before and
+// after it do.
+TEST(Match, TheCrawfordGameOffersNoDouble) {
+    MatchRig rig;
+    rig.g.Match = {5, 4, 1, true};
+    EXPECT_FALSE(HumanMayDouble(rig.g));
+    EXPECT_FALSE(ComputerMayDouble(rig.g));
+    rig.g.Match = AfterGame(rig.g.Match, false, 1);
+    EXPECT_TRUE(rig.g.Match.PostCrawford());
+    EXPECT_TRUE(HumanMayDouble(rig.g));
+    EXPECT_TRUE(ComputerMayDouble(rig.g));
+}
+
+TEST(Match, TheScoreShowsBesideTheLevelAndInTheCaption) {
+    MatchRig rig;
+    struct Case {
+        MatchScore m;
+        const char* label;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {{}, "Standard", "Lodrin [Ann]"},
+        {{5, 2, 3, false}, "Standard\n2-3/5", "Lodrin [Ann], 5-point match 2-3"},
+        {{7, 6, 2, true},
+         "Standard\n6-2/7 Crawford",
+         "Lodrin [Ann], 7-point match 6-2, Crawford game"},
+    };
+    for (const Case& c : cases) {
+        rig.g.Match = c.m;
+        ShowCaption(rig.ctx);
+        EXPECT_EQ(rig.main.lblLevel.Text(), c.label);
+        EXPECT_EQ(rig.main.Caption(), c.caption);
+        // Never in the status line, whose texts are the game's own.
+        EXPECT_EQ(rig.main.txtStatus.Text(), "");
+    }
+    rig.g.Match = {5, 2, 3, false};
+    ShowCaption(rig.ctx);
+    EXPECT_EQ(rig.main.lblLevel.Accessible().description,
+              "Standard; 5-point match: you 2, Lodrin 3");
+}
+
+// The dialog asked before each game: a match is chosen only between
+// matches, and while one is under way the cube, the doubles rule, the level
+// and the match choice are greyed and show the match's.
+TEST(Match, ThePreferencesDuringAMatch) {
+    MatchRig rig;
+    // Money play by default; choosing a match ticks the cube and clears the
+    // doubles rule.
+    rig.platform.formActions.push_back([](Form& f) {
+        auto& d = dynamic_cast<frmPreferences&>(f);
+        EXPECT_EQ(d.cmbMatch.Value(), 0);
+        EXPECT_EQ(d.cmbMatch.Text(), "Money play");
+        EXPECT_TRUE(d.cmbMatch.Enabled());
+        d.chkDoubling_Click();
+        d.chkDefeatDoubles_Click();
+        d.cmbMatch_Change(frmPreferences::MatchItemOf(5));
+        EXPECT_EQ(d.cmbMatch.Text(), "5-point match");
+        EXPECT_TRUE(d.chkDoubling.Checked());
+        EXPECT_FALSE(d.chkDefeatDoubles.Checked());
+        EXPECT_FALSE(d.chkDoubling.Enabled());
+        EXPECT_FALSE(d.chkDefeatDoubles.Enabled());
+        d.cmdDone_Click();
+    });
+    ShowPreferences(rig.ctx);
+    EXPECT_EQ(rig.g.Match, (MatchScore{5, 0, 0, false}));
+    EXPECT_TRUE(rig.g.DoublingEnabled);
+    EXPECT_FALSE(rig.g.DoublesDefeated);
+    EXPECT_EQ(rig.Kept(), "5 0 0 - Standard");
+
+    // The next start reads the match and greys what it holds.
+    rig.settings.SaveSetting(AppName, "Players", "Ann.Match", "5 3 4 - Standard");
+    rig.g.Match = {};
+    LoadMatch(rig.ctx);
+    EXPECT_EQ(rig.g.Match, (MatchScore{5, 3, 4, false}));
+    bool greyed = false;
+    rig.platform.formActions.push_back([&](Form& f) {
+        auto& d = dynamic_cast<frmPreferences&>(f);
+        greyed = !d.cmbMatch.Enabled() && !d.chkDoubling.Enabled() &&
+                 !d.chkDefeatDoubles.Enabled() && !d.optStandard.Enabled() &&
+                 !d.optExpert.Enabled() && d.chkDoubling.Checked() &&
+                 !d.chkDefeatDoubles.Checked() && d.cmbMatch.Text() == "5-point match";
+        d.cmbMatch_Change(0);  // greyed: nothing changes
+        d.cmdDone_Click();
+    });
+    ShowPreferences(rig.ctx);
+    EXPECT_TRUE(greyed);
+    EXPECT_EQ(rig.g.Match, (MatchScore{5, 3, 4, false}));
+}
+
+TEST(Match, YesGoesOnWithTheMatchOrStartsANewOne) {
+    MatchRig rig;
+    rig.g.Match = {3, 1, 1, false};
+    rig.g.Board = MakeBoard({{20, 12, Computer}});
+    std::string shown;
+    rig.platform.formActions.push_back([&](Form& f) {
+        auto& d = dynamic_cast<frmPreferences&>(f);
+        shown = d.cmbMatch.Text() + (d.cmbMatch.Enabled() ? " free" : " held");
+        d.cmdDone_Click();
+    });
+    rig.platform.randomValues = test::Rolls({test::Roll(3, 3), test::Roll(2, 6)});
+    EndGame(rig.ctx);
+    EXPECT_EQ(shown, "3-point match held");
+    EXPECT_EQ(rig.g.Match, (MatchScore{3, 2, 1, true}));
+    EXPECT_EQ(rig.g.CubeValue, 1);
+    EXPECT_TRUE(rig.g.DoublingEnabled);
+}
+
+TEST(Match, AfterTheMatchANewOneOfTheSameLengthIsOffered) {
+    MatchRig rig;
+    rig.g.Match = {3, 2, 1, true};
+    rig.g.Board = MakeBoard({{20, 12, Computer}});
+    std::string shown;
+    rig.platform.formActions.push_back([&](Form& f) {
+        auto& d = dynamic_cast<frmPreferences&>(f);
+        shown = d.cmbMatch.Text() + (d.cmbMatch.Enabled() ? " free" : " held");
+        d.cmdDone_Click();
+    });
+    rig.platform.randomValues = test::Rolls({test::Roll(3, 3), test::Roll(2, 6)});
+    EndGame(rig.ctx);
+    EXPECT_EQ(shown, "3-point match free");
+    EXPECT_EQ(rig.g.Match, (MatchScore{3, 0, 0, false}));
+    EXPECT_EQ(rig.Kept(), "3 0 0 - Standard");
+    EXPECT_EQ(rig.Totals(), "Standard 3 1 0");
+}
+
+TEST(Match, TheTotalsByLevelAndLength) {
+    MatchRig rig;
+    EXPECT_EQ(MatchTotalsText(rig.ctx), "No match has been finished yet.");
+    PlayerProfile p = UserProfile(rig.ctx);
+    p.AddMatchResult(Level::Expert, 7, false);
+    p.AddMatchResult(Level::Standard, 5, true);
+    p.AddMatchResult(Level::Expert, 7, true);
+    p.AddMatchResult(Level::Expert, 3, false);
+    p.AddMatchResult(Level::Standard, 5, true);
+    EXPECT_EQ(MatchTotalsText(rig.ctx),
+              "Standard, 5-point matches: won 2, lost 0\n"
+              "Expert, 3-point matches: won 0, lost 1\n"
+              "Expert, 7-point matches: won 1, lost 1");
+    DisplayMatchTotals(rig.ctx);
+    ASSERT_EQ(rig.platform.messages.size(), 1u);
+    EXPECT_EQ(rig.platform.messages[0].title, "Match Scores");
+}
+
+// What the profile keeps of a match, and what it refuses to read back as one.
+TEST(Match, TheKeptMatchReadsBackOnlyWhenItMakesAMatch) {
+    struct Case {
+        const char* text;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"5 2 3 - Expert", true},
+        {"5 4 2 C Standard", true},
+        {"25 0 24 C Expert", true},
+        {"5 4 4 - Standard", true},
+        {"4 1 1 - Standard", false},  // no 4-point match
+        {"5 5 1 - Standard", false},  // over already
+        {"5 -1 0 - Standard", false},
+        {"5 2 3 C Standard", false},  // Crawford at 2-3
+        {"5 4 4 C Standard", false},  // both short: no Crawford game
+        {"5 2 3 - Master", false},
+        {"5 2 3 x Standard", false},
+        {"5 2 3 -", false},
+        {"", false},
+        {"5 2 3 - Standard more", false},
+    };
+    for (const Case& c : cases) {
+        const auto m = ParseMatch(c.text);
+        EXPECT_EQ(m.has_value(), c.reads) << c.text;
+        if (m) {
+            EXPECT_EQ(MatchText(*m), c.text);
+        }
+    }
+}
+
+// Resigning a chosen stake, in money play and in a match: the Standard
+// level takes a stake at least the concession's; an accepted one scores the
+// stake times the cube with the usual result words; one offer a turn.
+TEST(Match, ResignationsOfEachStake) {
+    struct Case {
+        const char* what;
+        MatchScore match;
+        Position board;
+        int cube;
+        ResultKind stake;
+        bool accepted;
+        const char* result;  // the end-of-game box, when accepted
+        const char* kept;
+    };
+    // The human has borne off: a concession would give a single game.
+    Position borneOff = MakeBoard({{3, 14, Human}, {20, 5, Computer}});
+    borneOff.Off[Human].Count = 1;
+    borneOff.Off[Computer].Count = 10;
+    // Nothing off, nothing in the computer's home: a gammon.
+    Position gammon = MakeBoard({{7, 15, Human}, {20, 5, Computer}});
+    gammon.Off[Computer].Count = 10;
+    const Position start = StartingPosition();
+    const Case cases[] = {
+        {"money, a single game where it is all a concession gives",
+         {},
+         borneOff,
+         2,
+         ResultKind::Single,
+         true,
+         "I won.\n\nMY SCORE: 2\nYOUR SCORE: 0\n\nPlay again?",
+         ""},
+        {"money, a gammon where a single would do",
+         {},
+         borneOff,
+         1,
+         ResultKind::Gammon,
+         true,
+         "I gammoned you!\n\nMY SCORE: 2\nYOUR SCORE: 0\n\nPlay again?",
+         ""},
+        {"money, a single game at the start is refused",
+         {},
+         start,
+         1,
+         ResultKind::Single,
+         false,
+         "",
+         ""},
+        {"money, a backgammon at the start",
+         {},
+         start,
+         1,
+         ResultKind::Backgammon,
+         true,
+         "I backgammoned you!\n\nMY SCORE: 3\nYOUR SCORE: 0\n\nPlay again?",
+         ""},
+        {"a match, a single game where a gammon is due",
+         {5, 1, 1, false},
+         gammon,
+         2,
+         ResultKind::Single,
+         false,
+         "",
+         "5 1 1 - Standard"},
+        {"a match, the gammon at the cube of 2",
+         {5, 1, 1, false},
+         gammon,
+         2,
+         ResultKind::Gammon,
+         true,
+         "I gammoned you: 4 points.\n\nI have won the match to 5 points, 5 to 1.\n\nPlay "
+         "again?",
+         ""},
+        {"a match, a single game into the Crawford game",
+         {7, 2, 5, false},
+         borneOff,
+         1,
+         ResultKind::Single,
+         true,
+         "I won: 1 point.\n\nMatch to 7 points: you 2, me 6.\nThe next game is the Crawford "
+         "game: neither of us may double.\n\nNext game?",
+         "7 2 6 C Standard"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MatchRig rig;
+        rig.g.Match = c.match;
+        if (c.match.IsMatch()) UserProfile(rig.ctx).WriteMatch({c.match, Level::Standard});
+        rig.g.Board = c.board;
+        rig.g.CubeValue = static_cast<std::int16_t>(c.cube);
+        std::string offered;
+        rig.platform.formActions.push_back([&](Form& f) {
+            auto& d = dynamic_cast<frmResign&>(f);
+            offered = d.optSingle.Text() + "|" + d.optGammon.Text() + "|" + d.optBackgammon.Text();
+            if (c.stake == ResultKind::Gammon) d.optGammon_Click();
+            if (c.stake == ResultKind::Backgammon) d.optBackgammon_Click();
+            d.cmdOK_Click();
+        });
+        rig.platform.messageAnswers = {MsgAnswer::OK, MsgAnswer::No};
+        if (c.accepted) {
+            EXPECT_THROW(ResignCommand(rig.ctx), ProgramEnded);
+            const auto texts = rig.platform.MessageTexts();
+            ASSERT_EQ(texts.size(), 2u);
+            EXPECT_EQ(texts[0], "I accept your offer.");
+            EXPECT_EQ(texts[1], c.result);
+            EXPECT_EQ(rig.g.Winner, Computer);
+        } else {
+            ResignCommand(rig.ctx);
+            EXPECT_EQ(rig.platform.MessageTexts(),
+                      std::vector<std::string>{"I decline your offer; the game goes on."});
+            EXPECT_EQ(rig.g.Winner, 0);
+            // One offer a turn: the next is refused before the dialog.
+            ResignCommand(rig.ctx);
+            EXPECT_EQ(rig.platform.MessageTexts().back(),
+                      "You may offer to resign only once a turn.");
+            EXPECT_EQ(rig.platform.formActions.size(), 0u);
+        }
+        const std::string points = std::to_string(c.cube);
+        EXPECT_EQ(offered, "&Single game (" + points + (c.cube == 1 ? " point)" : " points)") +
+                               "|&Gammon (" + std::to_string(2 * c.cube) +
+                               " points)|&Backgammon (" + std::to_string(3 * c.cube) + " points)");
+        EXPECT_EQ(rig.Kept(), c.kept);
+    }
+}
+
+// Cancel offers nothing, and leaves the turn's offer to be made.
+TEST(Match, ACancelledResignationIsNoOffer) {
+    MatchRig rig;
+    rig.platform.formActions.push_back(
+        [](Form& f) { dynamic_cast<frmResign&>(f).cmdCancel_Click(); });
+    ResignCommand(rig.ctx);
+    EXPECT_TRUE(rig.platform.messages.empty());
+    EXPECT_FALSE(rig.ctx.resignationOffered);
+    EXPECT_EQ(rig.g.Winner, 0);
+}
+
+}  // namespace
+}  // namespace lodrin
