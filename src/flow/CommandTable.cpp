@@ -122,7 +122,11 @@ constexpr CommandRow kCommands[] = {
      When::Always, nullptr, nullptr, Run<TypeMoveCommand>},
     {CommandId::mnuCopyPosition, Offer::Always, 0, When::Always, nullptr, nullptr,
      [](Context& ctx, int) {
-         ctx.platform.SetClipboardText(engine::GnubgIdOfGame(ctx.g, ctx.turn.Now));
+         // A match's ID carries its length, score and Crawford game; once the
+         // match is won, the finished game's board goes without it.
+         const MatchScore& m = ctx.g.Match;
+         ctx.platform.SetClipboardText(
+             engine::GnubgIdOfGame(ctx.g, ctx.turn.Now, m.Over() ? MatchScore{} : m));
      }},
     {CommandId::mnuDisplay, Offer::Always, 0, When::Always, nullptr, nullptr, Run<DisplayScores>},
     {CommandId::mnuReset, Offer::Always, 0, When::Always, nullptr, nullptr, Run<ResetScores>},

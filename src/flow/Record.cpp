@@ -47,6 +47,7 @@ GameRecord Header(const Context& ctx) {
     // The level the computer plays this game at: an Expert level whose
     // weights could not be loaded plays, and is recorded, as Standard.
     h.level = LevelName(ExpertPlays(ctx) ? Level::Expert : Level::Standard);
+    h.match = g.Match;
     return h;
 }
 

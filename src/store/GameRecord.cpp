@@ -169,6 +169,17 @@ bool ParseLine(const std::string& key, const std::string& value, GameRecord& g) 
         g.level = value;
         return true;
     }
+    if (key == "match") {
+        // "5 2 3", "5 4 2 crawford"
+        if (w.size() != 3 && !(w.size() == 4 && w[3] == "crawford")) return false;
+        const auto length = Number(w[0], 1, 25);
+        if (!length) return false;
+        const auto human = Number(w[1], 0, *length - 1);
+        const auto computer = Number(w[2], 0, *length - 1);
+        if (!human || !computer) return false;
+        g.match = {*length, *human, *computer, w.size() == 4};
+        return true;
+    }
     if (key == "resumed at") {
         if (!g.events.empty() || g.resumedAt) return false;
         g.resumedAt = ParseBoard(w);
@@ -298,6 +309,11 @@ std::string GameHeaderLines(const GameRecord& game) {
     t += std::string("doubling: ") + OnOff(game.doubling) + "\n";
     t += std::string("doubles defeated: ") + OnOff(game.doublesDefeated) + "\n";
     t += "level: " + game.level + "\n";
+    if (game.match.IsMatch()) {
+        const MatchScore& m = game.match;
+        t += "match: " + std::to_string(m.length) + " " + std::to_string(m.human) + " " +
+             std::to_string(m.computer) + (m.crawford ? " crawford" : "") + "\n";
+    }
     if (game.resumedAt) {
         t += "resumed at: " + BoardText(*game.resumedAt) + "\n";
         t += "cube: " + CubeText(game.resumedCubeValue, game.resumedCubeOwner).substr(5) + "\n";

@@ -10,6 +10,7 @@
 //   doubling: on
 //   doubles defeated: off
 //   level: Standard
+//   match: 5 2 3
 //   opening: computer 5, human 3
 //   computer 5-3: 8/3 6/3
 //   human 6-4: 24/18 13/9
@@ -21,6 +22,11 @@
 //   human: resumes
 //   result: human wins single, 2 points
 //   end
+//
+// A game of a match has its "match:" line: the length and the score before
+// the game (the human's first), and "crawford" when it is the Crawford game
+// ("match: 5 4 2 crawford"); a money game, and every game of an older
+// record, has none.
 //
 // Every move is written from the mover's own side. A game resumed from a
 // suspension that was made before it had a record starts at "resumed at:"
@@ -41,6 +47,7 @@
 #include <vector>
 
 #include "game/GameResult.h"
+#include "game/MatchScore.h"
 #include "game/MoveNotation.h"
 #include "game/Position.h"
 
@@ -91,6 +98,9 @@ struct GameRecord {
     bool doubling = true;
     bool doublesDefeated = false;
     std::string level = StandardLevel;
+    // The match the game belongs to, with the score before it; length 0 in
+    // money play.
+    MatchScore match{};
     // A game taken up from a suspension made before it had a record: the
     // position and cube it resumed at. Such a game cannot be exported as a
     // match.

@@ -164,6 +164,21 @@ TEST_F(GameTest, CopyPositionPutsTheGameOnTheClipboardAtAnyMoment) {
     game->Command_Click(CommandId::mnuCopyPosition, CommandSource::Menu, 0);
     EXPECT_EQ(platform.clipboard, engine::GnubgId({StartingPosition(), Human, 2, Computer, 6, 5}));
     EXPECT_TRUE(platform.messages.empty());
+
+    // In a match the ID carries the length, the score and the Crawford game,
+    // and reads back so.
+    for (const MatchScore m : {MatchScore{5, 2, 3, false}, MatchScore{7, 6, 2, true},
+                               MatchScore{3, 2, 2, false}}) {
+        g.Match = m;
+        g.CubeValue = m.crawford ? 1 : 2;
+        g.CubeOwner = m.crawford ? Nobody : Computer;
+        game->Command_Click(CommandId::mnuCopyPosition, CommandSource::Menu, 0);
+        std::string error;
+        const auto read = engine::FromGnubgId(platform.clipboard, error);
+        ASSERT_TRUE(read) << error;
+        EXPECT_EQ(read->match, m);
+        EXPECT_EQ(read->die1, 6);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
+#include "store/GameRecord.h"
 #include "store/PlayerProfile.h"
 #include "support/Boards.h"
 #include "support/Rolls.h"
@@ -291,6 +292,11 @@ TEST(Match, YesGoesOnWithTheMatchOrStartsANewOne) {
     EXPECT_EQ(rig.g.Match, (MatchScore{3, 2, 1, true}));
     EXPECT_EQ(rig.g.CubeValue, 1);
     EXPECT_TRUE(rig.g.DoublingEnabled);
+    // The record notes the next game's match, the Crawford game.
+    const auto record = ReadRecordFile(rig.folder / "Ann.REC");
+    ASSERT_TRUE(record);
+    ASSERT_FALSE(record->games.empty());
+    EXPECT_EQ(record->games.back().match, (MatchScore{3, 2, 1, true}));
 }
 
 TEST(Match, AfterTheMatchANewOneOfTheSameLengthIsOffered) {

@@ -110,6 +110,40 @@ TEST(GameRecord, TheFileReadsAsAPersonWouldWriteIt) {
     EXPECT_FALSE(g.Suspended());
 }
 
+// A match's game notes the match and its score before the game; the
+// sample, a money game from before matches, has no such line and reads as
+// money play. A match line that cannot be a match's ends its game.
+TEST(GameRecord, AMatchGameNotesItsMatch) {
+    EXPECT_FALSE(ParseRecords(SampleText).games.at(0).match.IsMatch());
+    struct Case {
+        MatchScore match;
+        const char* line;
+    } cases[] = {{{5, 2, 3, false}, "match: 5 2 3\n"},
+                 {{5, 4, 2, true}, "match: 5 4 2 crawford\n"},
+                 {{25, 0, 24, true}, "match: 25 0 24 crawford\n"},
+                 {{1, 0, 0, false}, "match: 1 0 0\n"}};
+    const std::string sample = SampleText;
+    const std::size_t after = sample.find("opening:");
+    for (const Case& c : cases) {
+        GameRecord g = Sample();
+        g.match = c.match;
+        const std::string text = sample.substr(0, after) + c.line + sample.substr(after);
+        EXPECT_EQ(FormatGame(g), text) << c.line;
+        const RecordFileContent read = ParseRecords(text);
+        EXPECT_FALSE(read.damaged) << c.line;
+        ASSERT_EQ(read.games.size(), 1u);
+        EXPECT_EQ(read.games[0], g) << c.line;
+    }
+    for (const char* bad : {"match: 5 5 0\n", "match: 5 2\n", "match: 0 0 0\n",
+                            "match: 5 2 3 crawfords\n", "match: 26 0 0\n", "match: 5 -1 0\n"}) {
+        const std::string text = sample.substr(0, after) + bad + sample.substr(after);
+        const RecordFileContent read = ParseRecords(text);
+        EXPECT_TRUE(read.damaged) << bad;
+        ASSERT_EQ(read.games.size(), 1u) << bad;
+        EXPECT_TRUE(read.games[0].damaged) << bad;
+    }
+}
+
 // One point is said in the singular wherever a result is written.
 TEST(GameRecord, OnePointIsSingular) {
     struct Case {
