@@ -501,5 +501,53 @@ TEST(Match, ACancelledResignationIsNoOffer) {
     EXPECT_EQ(rig.g.Winner, 0);
 }
 
+// A game suspended at each state of a match resumes inside it at the next
+// start: the score, the Crawford game and the cube that goes with them, the
+// dialog holding the match's choices.
+TEST(Match, ASuspendedGameResumesInsideItsMatch) {
+    const MatchScore states[] = {
+        {5, 0, 0, false},  // the first game
+        {5, 3, 2, false},  // before the Crawford game
+        {5, 4, 2, true},   // the Crawford game
+        {5, 4, 3, false},  // post-Crawford
+        {5, 4, 4, false},  // both one short
+        {1, 0, 0, false},  // a one-point match
+    };
+    for (const MatchScore& m : states) {
+        SCOPED_TRACE(MatchScoreLine(m));
+        MatchRig first;
+        first.g.Match = m;
+        first.g.CubeValue = m.crawford ? 1 : 2;
+        first.g.CubeOwner = m.crawford ? Nobody : Human;
+        UserProfile(first.ctx).WriteMatch({m, Level::Standard});
+        EXPECT_THROW(SaveSuspendedGame(first.ctx), ProgramEnded);
+
+        MatchRig second;
+        for (const auto& entry : std::filesystem::directory_iterator(first.folder))
+            std::filesystem::copy_file(entry.path(), second.folder / entry.path().filename());
+        second.settings.values = first.settings.values;
+        second.g.Match = {};
+        second.g.DoublingEnabled = false;
+        CheckSuspendedGame(second.ctx);
+        ASSERT_TRUE(second.g.SuspendedGameExists);
+        LoadMatch(second.ctx);
+        bool held = false;
+        second.platform.formActions.push_back([&](Form& f) {
+            auto& d = dynamic_cast<frmPreferences&>(f);
+            held = !d.cmbMatch.Enabled() && !d.chkDoubling.Enabled() && d.chkDoubling.Checked() &&
+                   d.cmbMatch.Value() == frmPreferences::MatchItemOf(m.length);
+            d.cmdDone_Click();
+        });
+        ShowPreferences(second.ctx);
+        ResumeSuspendedGame(second.ctx);
+        EXPECT_TRUE(held);
+        EXPECT_EQ(second.g.Match, m);
+        EXPECT_EQ(second.g.CubeValue, first.g.CubeValue);
+        EXPECT_TRUE(second.g.DoublingEnabled);
+        EXPECT_EQ(HumanMayDouble(second.g), !m.crawford);
+        EXPECT_EQ(second.main.lblLevel.Text(), "Standard\n" + MatchScoreShort(m));
+    }
+}
+
 }  // namespace
 }  // namespace lodrin
