@@ -167,8 +167,8 @@ TEST_F(GameTest, CopyPositionPutsTheGameOnTheClipboardAtAnyMoment) {
 
     // In a match the ID carries the length, the score and the Crawford game,
     // and reads back so.
-    for (const MatchScore m : {MatchScore{5, 2, 3, false}, MatchScore{7, 6, 2, true},
-                               MatchScore{3, 2, 2, false}}) {
+    for (const MatchScore m :
+         {MatchScore{5, 2, 3, false}, MatchScore{7, 6, 2, true}, MatchScore{3, 2, 2, false}}) {
         g.Match = m;
         g.CubeValue = m.crawford ? 1 : 2;
         g.CubeOwner = m.crawford ? Nobody : Computer;
