@@ -136,25 +136,26 @@ float Sigmoid(float x) {
     return lo + (hi - lo) * frac;
 }
 
-NeuralNet NeuralNet::Zero(int hiddenUnits) {
+NeuralNet NeuralNet::Zero(int hiddenUnits, int inputUnits) {
     NeuralNet n;
+    n.inputs = inputUnits;
     n.hidden = hiddenUnits;
     const auto h = static_cast<std::size_t>(hiddenUnits);
-    n.w1.assign(static_cast<std::size_t>(kInputs) * h, 0.0f);
+    n.w1.assign(static_cast<std::size_t>(inputUnits) * h, 0.0f);
     n.b1.assign(h, 0.0f);
     n.w2.assign(static_cast<std::size_t>(kOutputs) * h, 0.0f);
     n.b2.assign(kOutputs, 0.0f);
     return n;
 }
 
-Chances NeuralNet::Forward(const float* inputs, float* hiddenOut) const {
+Chances NeuralNet::Forward(const float* in, float* hiddenOut) const {
     const auto h = static_cast<std::size_t>(hidden);
     // At most a few hundred units: room on the stack for the sums.
     float sums[1024];
     std::memcpy(sums, b1.data(), h * sizeof(float));
     // Most inputs are zero: add the rows of the ones that are not.
-    for (std::size_t i = 0; i < static_cast<std::size_t>(kInputs); ++i) {
-        const float x = inputs[i];
+    for (std::size_t i = 0; i < static_cast<std::size_t>(inputs); ++i) {
+        const float x = in[i];
         if (x == 0.0f) continue;
         const float* row = w1.data() + i * h;
         for (std::size_t j = 0; j < h; ++j) sums[j] += x * row[j];
@@ -176,10 +177,23 @@ Chances NeuralNet::Forward(const float* inputs, float* hiddenOut) const {
     return c;
 }
 
+void NeuralNet::Encode(const NetBoard& board, float* x) const {
+    EncodeInputs(board, x);
+    if (inputs == kContactInputs) EncodeFeatures(board, x + kInputs);
+}
+
 Chances NeuralNet::Evaluate(const NetBoard& board) const {
-    float inputs[kInputs];
-    EncodeInputs(board, inputs);
-    return Forward(inputs);
+    float x[kMostInputs];
+    Encode(board, x);
+    return Forward(x);
+}
+
+NeuralNet WithContactInputs(const NeuralNet& net) {
+    NeuralNet wider = net;
+    wider.inputs = kContactInputs;
+    wider.w1.resize(static_cast<std::size_t>(kContactInputs) * static_cast<std::size_t>(net.hidden),
+                    0.0f);
+    return wider;
 }
 
 namespace {
@@ -227,16 +241,17 @@ constexpr std::size_t kHeaderSize = 8 + 4 * 4 + 8;
 
 }  // namespace
 
-std::uint64_t NetFileSize(int hiddenUnits) {
+std::uint64_t NetFileSize(int hiddenUnits, int inputUnits) {
     const auto hidden = static_cast<std::uint64_t>(hiddenUnits);
-    const std::uint64_t floats = (kInputs + kOutputs) * hidden + hidden + kOutputs;
+    const auto inputs = static_cast<std::uint64_t>(inputUnits);
+    const std::uint64_t floats = (inputs + kOutputs) * hidden + hidden + kOutputs;
     return kHeaderSize + 4 * floats + 8;
 }
 
 std::string NetFileBytes(const NeuralNet& net) {
     std::string out(kMagic, sizeof kMagic);
     PutUint(out, kNetFileVersion, 4);
-    PutUint(out, static_cast<std::uint64_t>(kInputs), 4);
+    PutUint(out, static_cast<std::uint64_t>(net.inputs), 4);
     PutUint(out, static_cast<std::uint64_t>(net.hidden), 4);
     PutUint(out, static_cast<std::uint64_t>(kOutputs), 4);
     PutUint(out, net.gamesTrained, 8);
@@ -266,12 +281,14 @@ std::optional<NeuralNet> NetFromBytes(const std::string& bytes, std::string& err
     const std::uint64_t inputs = GetUint(bytes, 12, 4);
     const std::uint64_t hidden = GetUint(bytes, 16, 4);
     const std::uint64_t outputs = GetUint(bytes, 20, 4);
-    if (inputs != static_cast<std::uint64_t>(kInputs) ||
+    if ((inputs != static_cast<std::uint64_t>(kInputs) &&
+         inputs != static_cast<std::uint64_t>(kContactInputs)) ||
         outputs != static_cast<std::uint64_t>(kOutputs) || hidden < 1 || hidden > kMostHidden) {
         error = "the weights file is for a network of another shape";
         return std::nullopt;
     }
-    const auto expected = static_cast<std::size_t>(NetFileSize(static_cast<int>(hidden)));
+    const auto expected =
+        static_cast<std::size_t>(NetFileSize(static_cast<int>(hidden), static_cast<int>(inputs)));
     if (bytes.size() < expected) {
         error = "the weights file is too short";
         return std::nullopt;
@@ -284,7 +301,7 @@ std::optional<NeuralNet> NetFromBytes(const std::string& bytes, std::string& err
         error = "the weights file is damaged (its check sum does not match)";
         return std::nullopt;
     }
-    NeuralNet net = NeuralNet::Zero(static_cast<int>(hidden));
+    NeuralNet net = NeuralNet::Zero(static_cast<int>(hidden), static_cast<int>(inputs));
     net.gamesTrained = GetUint(bytes, 24, 8);
     std::size_t at = kHeaderSize;
     for (std::vector<float>* part : {&net.w1, &net.b1, &net.w2, &net.b2}) {
@@ -338,7 +355,8 @@ bool SaveNet(const NeuralNet& net, const std::string& path, std::string& error) 
 }
 
 std::optional<NeuralNet> LoadNet(const std::string& path, std::string& error) {
-    const auto bytes = ReadDataFile(path, "the weights file", NetFileSize(kMostHidden), error);
+    const auto bytes =
+        ReadDataFile(path, "the weights file", NetFileSize(kMostHidden, kMostInputs), error);
     if (!bytes) return std::nullopt;
     const auto net = NetFromBytes(*bytes, error);
     if (!net) error += " (" + path + ")";

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/ContactFeatures.h"
 #include "game/Position.h"
 #include "game/StandardMoves.h"
 
@@ -54,12 +55,17 @@ Chances FinalChances(const NetBoard& finished);
 constexpr int kInputsPerSide = 24 * 4 + 3;
 constexpr int kInputs = 2 * kInputsPerSide + 1;
 void EncodeInputs(const NetBoard& board, float* inputs);
+// The contact network reads the same inputs and then the contact features
+// of both sides (ai/ContactFeatures).
+constexpr int kContactInputs = kInputs + kFeatures;
+constexpr int kMostInputs = kContactInputs;
 
 // The logistic function, by a table with linear interpolation between its
 // entries: the same result on every machine, without the library's exp.
 float Sigmoid(float x);
 
 struct NeuralNet {
+    int inputs = kInputs;  // kInputs, or kContactInputs with the features
     int hidden = 0;
     std::vector<float> w1;  // [input][hidden]
     std::vector<float> b1;  // [hidden]
@@ -71,24 +77,31 @@ struct NeuralNet {
     std::shared_ptr<const BearoffDb> bearoff;
 
     // A network of that size with every weight zero.
-    static NeuralNet Zero(int hiddenUnits);
+    static NeuralNet Zero(int hiddenUnits, int inputUnits = kInputs);
 
-    // The forward pass on encoded inputs; `hiddenOut`, when given, receives
+    // The forward pass on encoded inputs (`inputs` of them); `hiddenOut`, when given, receives
     // the hidden layer's activations.
-    Chances Forward(const float* inputs, float* hiddenOut = nullptr) const;
+    Chances Forward(const float* in, float* hiddenOut = nullptr) const;
     Chances Evaluate(const NetBoard& board) const;
+    // The inputs this network reads for the board (`inputs` of them).
+    void Encode(const NetBoard& board, float* x) const;
 };
 
+// The network with the contact features' inputs added after the raw ones,
+// their weights zero: it evaluates every position as `net` does, and
+// training goes on from there.
+NeuralNet WithContactInputs(const NeuralNet& net);
+
 // The weights file: "LDRNNET" and a NUL, a little-endian uint32 version (1),
-// uint32 inputs, hidden and outputs, uint64 games trained, the floats of w1,
-// b1, w2 and b2 (IEEE little-endian), and a uint64 FNV-1a hash of all that
-// precedes it.
+// uint32 inputs (kInputs, or kContactInputs), hidden and outputs, uint64 games trained, the floats
+// of w1, b1, w2 and b2 (IEEE little-endian), and a uint64 FNV-1a hash of all that precedes it.
 constexpr std::uint32_t kNetFileVersion = 1;
 // The widest hidden layer a weights file may give.
 constexpr int kMostHidden = 1024;
-// The size of the weights file of a network with that many hidden units;
-// the reader takes no longer file than the widest network's.
-std::uint64_t NetFileSize(int hiddenUnits);
+// The size of the weights file of a network with that many hidden units and
+// inputs; the reader takes no longer file than the widest network's with
+// the most inputs.
+std::uint64_t NetFileSize(int hiddenUnits, int inputUnits = kInputs);
 // The largest weight (in magnitude) the reader accepts. Training keeps its
 // weights within about ten (the shipped network's largest is 9.5); a value
 // a hundred times that is a damaged or hand-made file, and would drive every

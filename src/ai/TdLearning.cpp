@@ -8,8 +8,8 @@
 
 namespace lodrin::engine {
 
-NeuralNet RandomNet(int hidden, std::uint64_t seed) {
-    NeuralNet net = NeuralNet::Zero(hidden);
+NeuralNet RandomNet(int hidden, std::uint64_t seed, int inputs) {
+    NeuralNet net = NeuralNet::Zero(hidden, inputs);
     DiceGenerator random(seed);
     auto uniform = [&](float scale) {
         const double u = static_cast<double>(random.Next() >> 11) * (1.0 / 9007199254740992.0);
@@ -27,7 +27,7 @@ namespace {
 void TrainingForward(const NeuralNet& net, const float* x, float* hidden, float* out) {
     const auto h = static_cast<std::size_t>(net.hidden);
     std::copy(net.b1.begin(), net.b1.end(), hidden);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(kInputs); ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(net.inputs); ++i) {
         if (x[i] == 0.0f) continue;
         const float* row = net.w1.data() + i * h;
         for (std::size_t j = 0; j < h; ++j) hidden[j] += x[i] * row[j];
@@ -47,7 +47,7 @@ TdLearner::TdLearner(TdShared& shared, std::uint64_t seed, double lambda)
     : shared_(shared), dice_(seed), lambda_(lambda) {
     std::lock_guard<std::mutex> guard(shared_.lock);
     local_ = shared_.net;
-    delta_ = NeuralNet::Zero(local_.hidden);
+    delta_ = NeuralNet::Zero(local_.hidden, local_.inputs);
 }
 
 std::int64_t TdLearner::PlayAndLearn(double alpha) {
@@ -94,7 +94,7 @@ void TdLearner::Learn(const Chances& final, double alpha) {
     const auto a = static_cast<float>(alpha);
     Chances target = final;
     std::vector<float> hidden(h), dh(h);
-    float x[kInputs];
+    float x[kMostInputs];
     float y[kOutputs];
     for (std::size_t t = count; t-- > 0;) {
         if (t + 1 < count) {
@@ -106,7 +106,7 @@ void TdLearner::Learn(const Chances& final, double alpha) {
                     (1.0f - lambda) * next[static_cast<std::size_t>(k)] +
                     lambda * later[static_cast<std::size_t>(k)];
         }
-        EncodeInputs(positions_[t], x);
+        local_.Encode(positions_[t], x);
         TrainingForward(local_, x, hidden.data(), y);
         std::fill(dh.begin(), dh.end(), 0.0f);
         // Each step goes into this thread's copy at once, so the next
@@ -128,7 +128,7 @@ void TdLearner::Learn(const Chances& final, double alpha) {
             delta_.b1[j] += dh[j];
             local_.b1[j] += dh[j];
         }
-        for (std::size_t i = 0; i < static_cast<std::size_t>(kInputs); ++i) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(local_.inputs); ++i) {
             if (x[i] == 0.0f) continue;
             float* row = delta_.w1.data() + i * h;
             float* w = local_.w1.data() + i * h;

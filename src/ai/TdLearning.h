@@ -22,7 +22,7 @@
 namespace lodrin::engine {
 
 // Random weights of the given size from the seed.
-NeuralNet RandomNet(int hidden, std::uint64_t seed);
+NeuralNet RandomNet(int hidden, std::uint64_t seed, int inputs = kInputs);
 
 // The weights the learners share, and the games they have finished.
 struct TdShared {

@@ -30,6 +30,7 @@
 #include "game/GameState.h"
 #include "game/Rules.h"
 #include "tools/AnalyseCommand.h"
+#include "tools/ContactCommands.h"
 #include "tools/MatchCommands.h"
 #include "tools/RecordedSelfPlay.h"
 #include "tools/SelfPlay.h"
@@ -903,6 +904,8 @@ int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostre
         return engine::RunRecordedSelfPlay({args.begin() + 1, args.end()}, out, err);
     // The commands at a match score have their own options (tools/MatchCommands).
     if (IsMatchCommand(args)) return RunMatchCommand(args, in, out, err);
+    // The contact network\'s commands (tools/ContactCommands).
+    if (const auto status = RunContactCommand(args, in, out, err)) return *status;
     if (args.size() == 1 && args[0] == "--help") {
         WriteUsage(out);
         out.flush();

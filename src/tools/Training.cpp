@@ -71,9 +71,10 @@ bool Train(const TrainOptions& o, std::ostream& out, std::string& error) {
     if (!o.start.empty()) {
         auto net = LoadNet(o.start, error);
         if (!net) return false;
-        shared.net = *net;
+        shared.net =
+            o.contactInputs && net->inputs != kContactInputs ? WithContactInputs(*net) : *net;
     } else {
-        shared.net = RandomNet(o.hidden, o.seed);
+        shared.net = RandomNet(o.hidden, o.seed, o.contactInputs ? kContactInputs : kInputs);
     }
     const std::int64_t already = static_cast<std::int64_t>(shared.net.gamesTrained);
     const auto begin = std::chrono::steady_clock::now();

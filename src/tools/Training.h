@@ -30,6 +30,9 @@ struct TrainOptions {
     std::int64_t checkGames = 400;     // games of each check against Standard
     std::string output;                // the weights file written at each checkpoint
     std::string start;                 // a weights file to go on from, or empty
+    // The network reads the contact features beside the raw inputs; a
+    // starting network without them gains them with zero weights.
+    bool contactInputs = false;
 };
 
 // Trains and writes the weights file; progress lines go to `out`. False

@@ -278,13 +278,15 @@ TEST_F(WeightsFile, SavedAndLoaded) {
     EXPECT_EQ(kept->w2, net.w2);
     EXPECT_FALSE(std::filesystem::exists(path + ".part"));
 
-    // The widest network's file is the longest read; one byte more is
-    // refused before any of it is read.
-    const engine::NeuralNet widest = engine::NeuralNet::Zero(engine::kMostHidden);
+    // The widest network with the most inputs has the longest file read;
+    // one byte more is refused before any of it is read.
+    const engine::NeuralNet widest =
+        engine::NeuralNet::Zero(engine::kMostHidden, engine::kMostInputs);
+    const std::uint64_t longest = engine::NetFileSize(engine::kMostHidden, engine::kMostInputs);
     ASSERT_TRUE(engine::SaveNet(widest, path, error)) << error;
-    EXPECT_EQ(std::filesystem::file_size(path), engine::NetFileSize(engine::kMostHidden));
+    EXPECT_EQ(std::filesystem::file_size(path), longest);
     ASSERT_TRUE(engine::LoadNet(path, error)) << error;
-    std::filesystem::resize_file(path, engine::NetFileSize(engine::kMostHidden) + 1);
+    std::filesystem::resize_file(path, longest + 1);
     EXPECT_FALSE(engine::LoadNet(path, error));
     EXPECT_NE(error.find("is larger than any the program reads"), std::string::npos) << error;
     std::filesystem::remove_all(folder);

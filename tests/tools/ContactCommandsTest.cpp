@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The engine's commands of the contact network: the features of a position,
+// and the training of a network that reads them, from random weights or
+// from a network without them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ai/NeuralNet.h"
+#include "ai/TdLearning.h"
+#include "support/StoreRig.h"
+#include "tools/EngineCommands.h"
+#include "tools/SelfPlay.h"
+#include "tools/Training.h"
+
+namespace lodrin {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Engine(std::vector<std::string> args, const std::string& input = {}) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = RunEngine(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(ContactCommands, FeaturesOfAPosition) {
+    // The starting position: each side's back pieces make its one anchor
+    // and no prime, nothing is hit, and the midpoint twelve pips ahead
+    // holds them.
+    const std::string start =
+        "shots 0 prime 1 rear 24 trapped 0 escapes 0 anchors 1 front 1 closed 1 timing 77 "
+        "wastage 0\n";
+    const Outcome one = Engine({"features", "4HPwATDgc/ABMA"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.out, "on roll: " + start + "other: " + start);
+    // A line each from the input; a bad one is reported and fails the run
+    // at the end.
+    const Outcome batch = Engine({"features"}, "4HPwATDgc/ABMA\nnonsense\n4HPwATDgc/ABMA\n");
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_EQ(batch.out, one.out + one.out);
+    EXPECT_NE(batch.err.find("lodrin-engine: "), std::string::npos);
+    EXPECT_EQ(Engine({"features", "a", "b"}).status, 2);
+}
+
+TEST(ContactCommands, TrainingOptionsAreChecked) {
+    const std::string out = (test::FreshFolder() / "c.net").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"train-contact", "--games", "10"}, "--games and --output are needed"},
+        {{"train-contact", "--output", out}, "--games and --output are needed"},
+        {{"train-contact", "--games", "10", "--output", out, "--games", "3"},
+         "--games is given twice"},
+        {{"train-contact", "--games", "-1", "--output", out}, "bad value for --games: -1"},
+        {{"train-contact", "--games", "10", "--threads", "0", "--output", out},
+         "bad value for --threads: 0"},
+        {{"train-contact", "--games", "10", "--alpha", "2", "--output", out},
+         "bad value for --alpha: 2"},
+        {{"train-contact", "--games", "10", "--ply", "1", "--output", out}, "unknown option --ply"},
+        {{"train-contact", "--games", "10", "--output"}, "--output needs a value"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = Engine(c.args);
+        EXPECT_EQ(o.status, 2) << c.err;
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(o.err.substr(0, o.err.find('\n') + 1), "lodrin-engine: " + c.err + "\n");
+        EXPECT_FALSE(std::filesystem::exists(out)) << c.err;
+    }
+    std::filesystem::remove_all(std::filesystem::path(out).parent_path());
+}
+
+TEST(ContactCommands, TrainsANetworkThatReadsTheFeatures) {
+    const std::filesystem::path folder = test::FreshFolder();
+    const std::string file = (folder / "c.net").string();
+    const Outcome trained = Engine({"train-contact", "--games", "300", "--hidden", "16",
+                                    "--check-games", "0", "--output", file});
+    ASSERT_EQ(trained.status, 0) << trained.err;
+    EXPECT_NE(trained.out.find("games 300 "), std::string::npos) << trained.out;
+    std::string error;
+    const auto net = engine::LoadNet(file, error);
+    ASSERT_TRUE(net) << error;
+    EXPECT_EQ(net->inputs, engine::kContactInputs);
+    EXPECT_EQ(net->gamesTrained, 300u);
+    // One thread learns the same network from its seed every time, and it
+    // plays far better than the random weights it began from.
+    const engine::NeuralNet start = engine::RandomNet(16, 1, engine::kContactInputs);
+    const engine::MatchResult before = engine::ExpertAgainstStandard(start, 400, 5, 4);
+    const engine::MatchResult after = engine::ExpertAgainstStandard(*net, 400, 5, 4);
+    EXPECT_GT(after.perGame, before.perGame + 3 * (after.standardError + before.standardError))
+        << after.perGame << " against " << before.perGame;
+
+    // From a network without the features: they join with no weight, so
+    // the network starts out evaluating as before.
+    const std::string raw = (folder / "raw.net").string();
+    ASSERT_TRUE(engine::SaveNet(engine::RandomNet(16, 9), raw, error)) << error;
+    const std::string widened = (folder / "wide.net").string();
+    const Outcome wide =
+        Engine({"train-contact", "--games", "0", "--start", raw, "--output", widened});
+    ASSERT_EQ(wide.status, 0) << wide.err;
+    const auto before2 = engine::LoadNet(raw, error);
+    const auto after2 = engine::LoadNet(widened, error);
+    ASSERT_TRUE(before2 && after2) << error;
+    EXPECT_EQ(after2->inputs, engine::kContactInputs);
+    for (const engine::TurnRecord& t : engine::BenchSet(100)) {
+        const engine::NetBoard board = engine::NetBoardOf(t.board, t.onRoll);
+        ASSERT_EQ(after2->Evaluate(board), before2->Evaluate(board));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace lodrin
