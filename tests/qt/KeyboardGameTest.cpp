@@ -30,6 +30,7 @@
 #include "qt/QtApp.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtSettingsStore.h"
+#include "qt/ResignView.h"
 #include "qt/SmallViews.h"
 #include "qt/UNameView.h"
 #include "ui/MainWindow.h"
@@ -46,6 +47,7 @@ public:
     std::vector<std::string> texts;
     std::string nextMove;  // typed into the next Type move line
     Qt::Key direction{};   // the mnemonic of the direction to choose
+    int matchRow = 0;      // the row of the match list to choose while it is free
     int movesTyped = 0;
     std::function<void()> onPreferences;  // runs as the preferences show
 
@@ -68,6 +70,7 @@ private:
             if (text.find("Play again?") != std::string::npos)
                 QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
             else if (text.find("Shall we play?") != std::string::npos ||
+                     text.find("Next game?") != std::string::npos ||
                      text == "I would like to double. Accept?")
                 QTest::keyClick(box, Qt::Key_Y, Qt::AltModifier);
             else
@@ -83,7 +86,19 @@ private:
         if (qobject_cast<PreferencesView*>(d)) {
             if (onPreferences) onPreferences();
             QTest::keyClick(d, direction, Qt::AltModifier);
+            // Alt+P reaches the match list, the arrows choose a row.
+            auto* list = d->findChild<QComboBox*>();
+            if (matchRow > 0 && list && list->isEnabled()) {
+                QTest::keyClick(d, Qt::Key_P, Qt::AltModifier);
+                for (int i = list->currentIndex(); i < matchRow; ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            }
             QTest::keyClick(d, Qt::Key_O, Qt::AltModifier);
+            return;
+        }
+        // The resignation offered as it opens: a single game, Enter.
+        if (qobject_cast<ResignView*>(d)) {
+            QTest::keyClick(d, Qt::Key_Return);
             return;
         }
         if (auto* line = qobject_cast<QInputDialog*>(d)) {
@@ -159,6 +174,50 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return !button->isDown(); }, 5000));
     }
 
+    // Plays with keys alone until the program ends: the moves typed, Roll
+    // Dice and Commit by their mnemonics; `atRoll` runs at each start of the
+    // human's turn before the roll.
+    // `atRoll` returns true when it gave a command of its own.
+    void PlayByKeys(int cap, int& steps, const std::function<bool()>& atRoll = {}) {
+        bool ended = false;
+        try {
+            game->Form_Load();
+            for (int actions = 0; actions < cap; ++actions) {
+                QApplication::processEvents();
+                const GameState& g = G();
+                if (g.Turn == Human && DiceRolled(game->Ctx())) {
+                    if (const auto step = ChooseStep()) {
+                        const int before = g.MoveList.Count;
+                        keys->nextMove = *step;
+                        Key(Qt::Key_M, Qt::ControlModifier);
+                        ASSERT_GT(G().MoveList.Count, before)
+                            << "typed " << *step << " played nothing";
+                        ++steps;
+                        continue;
+                    }
+                }
+                if (game->Main().cmdCommit.Enabled()) {
+                    ButtonKey(Qt::Key_C, "cmdCommit");
+                } else if (game->Main().cmdRollDice.Enabled()) {
+                    if (atRoll && atRoll()) continue;
+                    ButtonKey(Qt::Key_R, "cmdRollDice");
+                } else {
+                    FAIL() << "nothing to do: turn " << g.Turn << ", dice rolled "
+                           << DiceRolled(game->Ctx());
+                }
+            }
+        } catch (const ProgramEnded&) {
+            ended = true;
+        }
+        ASSERT_TRUE(ended) << "the game did not end: " << steps << " steps typed, "
+                           << keys->texts.size() << " boxes, turn " << G().Turn << ", dice rolled "
+                           << DiceRolled(game->Ctx()) << ", roll "
+                           << game->Main().cmdRollDice.Enabled() << ", commit "
+                           << game->Main().cmdCommit.Enabled() << ", status '"
+                           << game->Main().txtStatus.Text() << "', last box '"
+                           << (keys->texts.empty() ? "" : keys->texts.back()) << "'";
+    }
+
     // The step to type: the larger unplayed die's first legal step from the
     // farthest point back, else the smaller's, in the human's notation.
     std::optional<std::string> ChooseStep() {
@@ -189,46 +248,43 @@ protected:
 
 TEST_P(KeyboardGameTest, AWholeGameWithoutTheMouse) {
     int steps = 0;
-    bool ended = false;
-    try {
-        game->Form_Load();
-        for (int actions = 0; actions < 1500; ++actions) {
-            QApplication::processEvents();
-            const GameState& g = G();
-            if (g.Turn == Human && DiceRolled(game->Ctx())) {
-                if (const auto step = ChooseStep()) {
-                    const int before = g.MoveList.Count;
-                    keys->nextMove = *step;
-                    Key(Qt::Key_M, Qt::ControlModifier);
-                    ASSERT_GT(G().MoveList.Count, before) << "typed " << *step << " played nothing";
-                    ++steps;
-                    continue;
-                }
-            }
-            if (game->Main().cmdCommit.Enabled()) {
-                ButtonKey(Qt::Key_C, "cmdCommit");
-            } else if (game->Main().cmdRollDice.Enabled()) {
-                ButtonKey(Qt::Key_R, "cmdRollDice");
-            } else {
-                FAIL() << "nothing to do: turn " << g.Turn << ", dice rolled "
-                       << DiceRolled(game->Ctx());
-            }
-        }
-    } catch (const ProgramEnded&) {
-        ended = true;
-    }
-    ASSERT_TRUE(ended) << "the game did not end: " << steps << " steps typed, "
-                       << keys->texts.size() << " boxes, turn " << G().Turn << ", dice rolled "
-                       << DiceRolled(game->Ctx()) << ", roll " << game->Main().cmdRollDice.Enabled()
-                       << ", commit " << game->Main().cmdCommit.Enabled() << ", status '"
-                       << game->Main().txtStatus.Text() << "', last box '"
-                       << (keys->texts.empty() ? "" : keys->texts.back()) << "'";
+    PlayByKeys(1500, steps);
     EXPECT_EQ(keys->movesTyped, steps);
     EXPECT_GT(steps, 15);
     int results = 0;
     for (const std::string& t : keys->texts) results += t.find("Play again?") != std::string::npos;
     EXPECT_EQ(results, 1);
     EXPECT_EQ(G().ComputerClockwise, GetParam() == Qt::Key_C ? 0 : 1);
+}
+
+// A match to three points with keys alone, the match chosen from the
+// preferences' list by Alt+P and the arrows; at the first turn the human
+// offers to resign a single game (Alt+G, G, Enter), which the computer
+// declines at the start, and the match goes on to its end.
+TEST_P(KeyboardGameTest, AMatchWithoutTheMouse) {
+    keys->matchRow = 2;  // money play, 1 point, 3 points
+    int steps = 0;
+    bool offered = false;
+    PlayByKeys(6000, steps, [&] {
+        if (offered) return false;
+        offered = true;
+        Key(Qt::Key_G, Qt::AltModifier);
+        QWidget* menu = QApplication::activePopupWidget();
+        EXPECT_NE(menu, nullptr) << "Alt+G opened no menu";
+        if (menu) QTest::keyClick(menu, Qt::Key_G);
+        return true;
+    });
+    EXPECT_TRUE(offered);
+    std::vector<std::string> results;
+    for (const std::string& t : keys->texts)
+        if (t.find("Next game?") != std::string::npos || t.find("Play again?") != std::string::npos)
+            results.push_back(t);
+    ASSERT_FALSE(results.empty());
+    EXPECT_NE(results.back().find("won the match to 3 points"), std::string::npos);
+    EXPECT_NE(std::find(keys->texts.begin(), keys->texts.end(),
+                        "I decline your offer; the game goes on."),
+              keys->texts.end());
+    EXPECT_TRUE(G().Match.Over());
 }
 
 // "&Clockwise" and "Cou&nter-clockwise".

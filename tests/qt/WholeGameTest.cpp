@@ -78,6 +78,7 @@ public:
     std::function<void()> onPreferences;  // runs as the preferences show
     QString direction;                    // the caption of the direction to click, or empty
     QString opponent;                     // the caption of the opponent to click, or empty
+    QString match;                        // the match to choose while the choice is free
 
     explicit BoxAnswerer(QtPlatform& platform) : platform_(platform) {
         timer_.setInterval(2);
@@ -100,6 +101,7 @@ private:
             const std::string text = box->text().toStdString();
             texts.push_back(text);
             bool yes = text.find("Shall we play?") != std::string::npos ||
+                       text.find("Next game?") != std::string::npos ||
                        text == "I would like to double. Accept?";
             if (text.find("Play again?") != std::string::npos) {
                 yes = !playAgain.empty() && playAgain.front();
@@ -133,6 +135,15 @@ private:
                     const QPointF mark(b->height() / 2.0, b->height() / 2.0);
                     SendMouse(*b, QEvent::MouseButtonPress, mark, Qt::LeftButton, Qt::LeftButton);
                     SendMouse(*b, QEvent::MouseButtonRelease, mark, Qt::LeftButton, Qt::NoButton);
+                }
+            }
+            // The match is chosen from its list as a user does: the row
+            // activated.
+            for (QComboBox* combo : d->findChildren<QComboBox*>()) {
+                const int row = combo->findText(match);
+                if (!match.isEmpty() && combo->isEnabled() && row >= 0) {
+                    combo->setCurrentIndex(row);
+                    emit combo->activated(row);
                 }
             }
             for (QPushButton* b : d->findChildren<QPushButton*>())
@@ -371,7 +382,7 @@ bool Expected(const std::string& text) {
     };
     if (text.rfind("My roll: ", 0) == 0 && (ends("I will start!") || ends("You will start!")))
         return true;
-    return ends("\n\nShall we play?") || ends("\n\nPlay again?");
+    return ends("\n\nShall we play?") || ends("\n\nPlay again?") || ends("\n\nNext game?");
 }
 
 // Each direction of play: the human's home board and bin on the right
@@ -488,6 +499,56 @@ TEST_P(WholeGameTest, AGameAgainstTheExpertEndsAndIsScoredApart) {
     EXPECT_EQ(record->games[0].level, "Expert");
     ASSERT_TRUE(record->games[0].result);
     EXPECT_TRUE(SameBoard(*ReplayRecord(record->games[0]), G().Board));
+}
+
+// A match to three points played to its end with the mouse: each game's
+// box says the match's score and asks for the next game, the score stands
+// beside the level and in the caption, the record notes each game's score
+// before it, and only the match's totals count it.
+TEST_P(WholeGameTest, AThreePointMatchIsPlayedToItsEnd) {
+    boxes->playAgain = {};  // No when the match is over
+    boxes->direction = GetParam();
+    boxes->match = QStringLiteral("3-point match");
+    QStringList captions{view->windowTitle()};
+    QObject::connect(&*view, &QWidget::windowTitleChanged,
+                     [&](const QString& title) { captions.push_back(title); });
+    int actions = 0;
+    ASSERT_TRUE(Play(12000, actions)) << "the program did not end within " << actions << " actions";
+    std::vector<std::string> results;
+    for (const std::string& t : boxes->texts) {
+        EXPECT_TRUE(Expected(t)) << "an unexpected message: " << t;
+        if (t.find("Next game?") != std::string::npos || t.find("Play again?") != std::string::npos)
+            results.push_back(t);
+    }
+    ASSERT_GE(results.size(), 1u);
+    EXPECT_NE(results.back().find("won the match to 3 points"), std::string::npos)
+        << results.back();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Lodrin [Ann], 3-point match 0-0")))
+        << captions.join(" | ").toStdString();
+    // The record: every game of the match with the score before it, each
+    // the last one's score moved on by its result, the last one winning.
+    const auto record = ReadRecordFile(dir.filePath("Ann.REC").toStdString());
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->games.size(), results.size());
+    MatchScore score{3, 0, 0, false};
+    for (const GameRecord& played : record->games) {
+        EXPECT_EQ(played.match, score);
+        ASSERT_TRUE(played.result);
+        EXPECT_TRUE(ReplayRecord(played));
+        if (played.match.crawford) {
+            for (const RecordEvent& e : played.events)
+                EXPECT_NE(e.kind, RecordEventKind::Double) << "a double in the Crawford game";
+        }
+        score = AfterGame(score, played.result->winner == Human, played.result->points);
+    }
+    EXPECT_TRUE(score.Over());
+    // The match counts in the match totals alone, and is no longer kept.
+    const std::string won = score.human >= 3 ? "1 0" : "0 1";
+    EXPECT_EQ(settings->GetSetting("Lodrin", "Players", "Ann.MatchTotals", ""),
+              "Standard 3 " + won);
+    EXPECT_EQ(settings->GetSetting("Lodrin", "Players", "Ann.Match", "none"), "none");
+    const std::vector<std::int16_t> totals = ScoresFile();
+    for (std::int16_t t : totals) EXPECT_EQ(t, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, WholeGameTest,
