@@ -4,6 +4,14 @@
 #   LODRIN_ENGINE=build/release/bin/lodrin-engine GAMES=1000 SEED=1 \
 #       gnubg -t -q -p tools/gnubg_match.py
 #
+# With MATCH=N, whole N-point matches with the cube and the Crawford rule
+# instead (GAMES then counts matches): each side doubles, takes and moves
+# at the score by its own rules, the Expert through lodrin-engine's cube
+# and best --match, GNU Backgammon by its cubeful match evaluation; the
+# games are played out (no resignation). Matches go in pairs from the same
+# dice with the sides swapped; the report is the Expert's share of the
+# matches with the standard error over the pairs.
+#
 # Optional: LODRIN_WEIGHTS (a weights file), LODRIN_PLY (1 or 2 for the
 # look-ahead), LODRIN_NO_BEAROFF=1 (the races by the network alone),
 # GNUBG_PLIES (GNU Backgammon's depth, 0 by default), LODRIN_RECORD (a file
@@ -11,6 +19,7 @@
 # after its move, one line each, for tools/gnubg_judge.py). Games go
 # in pairs with the same dice, each side beginning once; the points per game
 # are the Expert's, with the standard error over the pairs.
+import base64
 import math
 import os
 import random
@@ -29,15 +38,18 @@ if os.environ.get("LODRIN_PLY"):
 if os.environ.get("LODRIN_NO_BEAROFF"):
     args += ["--no-bearoff"]
 record = open(os.environ["LODRIN_RECORD"], "w") if os.environ.get("LODRIN_RECORD") else None
+match_length = int(os.environ.get("MATCH", "0"))
+if match_length:
+    args[2:2] = ["--match", str(match_length)]
 expert = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 gnubg.command("new game")
 context = gnubg.evalcontext(0, int(os.environ.get("GNUBG_PLIES", "0")), 0, 0, 0.0)
 cube = gnubg.cubeinfo()
 
 
-def expert_move(board, d1, d2):
+def expert_move(board, d1, d2, question=None):
     # The board as the engine reads it: the side on roll is the computer.
-    expert.stdin.write("%s %d%d\n" % (gnubg.positionid(board), d1, d2))
+    expert.stdin.write((question or "%s %d%d" % (gnubg.positionid(board), d1, d2)) + "\n")
     expert.stdin.flush()
     answer = expert.stdout.readline().split()
     if answer[0] == "NONE":
@@ -92,6 +104,164 @@ def play(game_seed, expert_first):
         d1, d2 = rng.randint(1, 6), rng.randint(1, 6)
     return 0
 
+
+def match_id(cube, owner, crawford, dice, length, score):
+    # The Match ID with player 0 on roll and to act: cube log, owner (0 or 1,
+    # 3 centred), on roll, Crawford, game state 1, turn, no double or
+    # resignation, the dice, the length and both scores, least significant
+    # bit first.
+    fields = [(cube.bit_length() - 1, 4), (owner, 2), (0, 1), (crawford, 1), (1, 3), (0, 1),
+              (0, 1), (0, 2), (dice[0], 3), (dice[1], 3), (length, 15), (score[0], 15),
+              (score[1], 15)]
+    bits, at = 0, 0
+    for value, width in fields:
+        bits |= value << at
+        at += width
+    return base64.b64encode(bits.to_bytes(9, "little")).decode()
+
+
+def gnubg_id(board, cube, owner, crawford, dice, score):
+    # `owner` 0 the side on roll, 1 the other, None centred; `score` the
+    # side on roll's first.
+    return "%s:%s" % (gnubg.positionid(board),
+                      match_id(cube, 3 if owner is None else owner, crawford, dice, match_length,
+                               score))
+
+
+cube_engine = None
+
+
+def expert_cube(question):
+    global cube_engine
+    if cube_engine is None:
+        cube_args = [engine, "cube", "--level", "expert"] + [
+            a for a in args[args.index("expert") + 1:] if a != "--match" and
+            a != str(match_length)]
+        cube_engine = subprocess.Popen(cube_args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                       text=True)
+    cube_engine.stdin.write(question + "\n")
+    cube_engine.stdin.flush()
+    return cube_engine.stdout.readline().split()
+
+
+def gnubg_cube(board, cube, owner, crawford, score):
+    # GNU Backgammon's own cubeful verdict for the side on roll (player 0).
+    ci = gnubg.cubeinfo(cube, -1 if owner is None else owner, 0, match_length, tuple(score),
+                        crawford)
+    text = gnubg.cfevaluate(board, ci, cube_context)[5]
+    return text.startswith("Double") or text.startswith("Redouble"), "take" in text
+
+
+cube_context = gnubg.evalcontext(1, int(os.environ.get("GNUBG_PLIES", "0")), 0, 0, 0.0)
+
+
+def gnubg_match_move(board, d1, d2, cube, owner, crawford, score):
+    gnubg.command("set dice %d %d" % (d1, d2))
+    ci = gnubg.cubeinfo(cube, -1 if owner is None else owner, 0, match_length, tuple(score),
+                        crawford)
+    move = gnubg.findbestmove(board, ci, cube_context)
+    opp, me = list(board[0]), list(board[1])
+    for i in range(0, len(move), 2):
+        f, t = move[i], move[i + 1]
+        if f == 0 and t == 0:
+            break
+        me[f - 1] -= 1
+        if t > 0:
+            if opp[24 - t] == 1:
+                opp[24 - t] = 0
+                opp[24] += 1
+            me[t - 1] += 1
+    return (opp, me)
+
+
+def play_match_game(rng, expert_first, score, crawford):
+    # One game; returns the points won by the Expert (negative: lost).
+    start = gnubg.positionfromid("4HPwATDgc/ABMA")
+    board = (list(start[0]), list(start[1]))
+    while True:
+        d1, d2 = rng.randint(1, 6), rng.randint(1, 6)
+        if d1 != d2:
+            break
+    expert_on_roll = expert_first
+    cube, owner = 1, None  # owner: True the Expert, False GNU Backgammon
+    first = True
+    for _ in range(2000):
+        mine = score[0] if expert_on_roll else score[1]
+        theirs = score[1] if expert_on_roll else score[0]
+        side_owner = None if owner is None else (0 if owner == expert_on_roll else 1)
+        if not first and not crawford and side_owner != 1 and cube < 64:
+            before = (mine, theirs)
+            if expert_on_roll:
+                verdict = expert_cube(gnubg_id(board, cube, side_owner, 0, (0, 0), before))
+                doubles = verdict[0] == "double"
+                takes = doubles and gnubg_cube(board, cube, side_owner, 0, before)[1]
+            else:
+                doubles = gnubg_cube(board, cube, side_owner, 0, before)[0]
+                takes = doubles and expert_cube(
+                    gnubg_id(board, cube, side_owner, 0, (0, 0), before))[1] == "take"
+            if doubles and not takes:
+                return cube if expert_on_roll else -cube
+            if doubles:
+                cube *= 2
+                owner = not expert_on_roll
+                side_owner = 1
+        first = False
+        if expert_on_roll:
+            board = expert_move(board, d1, d2, gnubg_id(board, cube, side_owner,
+                                                        1 if crawford else 0, (d1, d2),
+                                                        (mine, theirs)))
+        else:
+            board = gnubg_match_move(board, d1, d2, cube, side_owner, 1 if crawford else 0,
+                                     (mine, theirs))
+        opp, me = board
+        if sum(me) == 0:
+            points = 1
+            if sum(opp) == 15:
+                points = 2
+                if opp[24] > 0 or sum(opp[18:24]) > 0:
+                    points = 3
+            return points * cube if expert_on_roll else -points * cube
+        board = (me, opp)
+        expert_on_roll = not expert_on_roll
+        d1, d2 = rng.randint(1, 6), rng.randint(1, 6)
+    return 0
+
+
+def play_match(match_seed, swapped):
+    # The Expert's score first; True when the Expert won the match.
+    rng = random.Random(match_seed)
+    score = [0, 0]
+    crawford_played = False
+    games_played = 0
+    while max(score) < match_length:
+        crawford = not crawford_played and match_length - 1 in score
+        if crawford:
+            crawford_played = True
+        expert_first = (rng.random() < 0.5) != swapped
+        points = play_match_game(rng, expert_first, score, crawford)
+        if points == 0:
+            break
+        score[0 if points > 0 else 1] += abs(points)
+        games_played += 1
+    return score[0] >= match_length, games_played
+
+
+if match_length:
+    pairs = []
+    won = 0
+    played = 0
+    for p in range((games + 1) // 2):
+        a, ga = play_match(seed * 1000003 + p, False)
+        b, gb = play_match(seed * 1000003 + p, True)
+        pairs.append((a + b) / 2.0)
+        won += a + b
+        played += ga + gb
+    n = len(pairs)
+    mean = sum(pairs) / n
+    var = sum((x - mean) ** 2 for x in pairs) / (n - 1) if n > 1 else 0.0
+    print("matches %d to %d points\nwon by the Expert %d\nshare %.4f\nstandard error %.4f\n"
+          "games %d" % (2 * n, match_length, won, mean, math.sqrt(var / n), played))
+    raise SystemExit(0)
 
 pairs = []
 total = 0

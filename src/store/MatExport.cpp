@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/MatExport.h"
 
+#include <algorithm>
 #include <ostream>
 #include <sstream>
 
@@ -45,11 +46,12 @@ void Put(GameLines& lines, int column, Slot slot) {
 std::string Dice(const RecordEvent& e) { return std::to_string(e.die1) + std::to_string(e.die2); }
 
 std::string GameText(const GameRecord& game, int number, const std::string& human,
-                     const int scores[2]) {
+                     const int scores[2], bool crawford = false) {
     std::string out = " Game " + std::to_string(number) + "\n";
     out += " " +
            Pad(std::string(ComputerMatName) + " : " + std::to_string(scores[LeftColumn]), 31) +
-           human + " : " + std::to_string(scores[RightColumn]) + "\n";
+           human + " : " + std::to_string(scores[RightColumn]) + (crawford ? " (Crawford)" : "") +
+           "\n";
 
     GameLines lines;
     Position board = StartingPosition();
@@ -194,24 +196,42 @@ std::string WhyNotExportable(const GameRecord& game, const RecordLines* lines) {
 
 bool ExportableAsMatch(const GameRecord& game) { return WhyNotExportable(game).empty(); }
 
-MatWriter::MatWriter(std::ostream& out, const std::string& humanName, const std::string& date)
-    : out_(out), human_(MatName(humanName)) {
+MatWriter::MatWriter(std::ostream& out, const std::string& humanName, const std::string& date,
+                     int matchLength)
+    : out_(out), human_(MatName(humanName)), length_(std::max(matchLength, 0)) {
+    running_.length = length_;
     out_ << "; [Site \"Lodrin\"]\n";
     out_ << "; [Player 1 \"" << ComputerMatName << "\"]\n";
     out_ << "; [Player 2 \"" << human_ << "\"]\n";
     if (!date.empty()) out_ << "; [EventDate \"" << date << "\"]\n";
     out_ << "; [Variation \"Backgammon\"]\n";
+    if (length_ > 0) out_ << "; [Crawford \"On\"]\n";
     out_ << "; [Jacoby \"Off\"]\n";
     out_ << "; [Beaver \"Off\"]\n";
-    out_ << "; Money games without the Jacoby rule: gammons count with the cube in the middle.\n";
+    if (length_ > 0)
+        out_ << "; A match to " << length_ << (length_ == 1 ? " point" : " points")
+             << " with the Crawford rule: no double in the Crawford game, which is marked.\n";
+    else
+        out_ << "; Money games without the Jacoby rule: gammons count with the cube in the "
+                "middle.\n";
     out_ << "; A comment before a move names a rule of the game that standard backgammon lacks.\n";
-    out_ << "\n 0 point match\n\n";
+    out_ << "\n " << length_ << " point match\n\n";
 }
 
-bool MatWriter::Add(const GameRecord& game) {
+bool MatWriter::Add(const GameRecord& game, const MatchScore* before) {
     if (!ExportableAsMatch(game)) return false;
-    out_ << GameText(game, ++written_, human_, scores_);
-    if (game.result) scores_[ColumnOf(game.result->winner)] += game.result->points;
+    if (length_ == 0) {
+        out_ << GameText(game, ++written_, human_, scores_);
+        if (game.result) scores_[ColumnOf(game.result->winner)] += game.result->points;
+        return true;
+    }
+    const MatchScore score = before ? *before : running_;
+    const int scores[2] = {score.computer, score.human};
+    out_ << GameText(game, ++written_, human_, scores, score.crawford);
+    running_ = score;
+    running_.length = length_;
+    if (game.result)
+        running_ = AfterGame(running_, game.result->winner != Computer, game.result->points);
     return true;
 }
 
@@ -220,6 +240,15 @@ std::string ExportMat(const std::vector<GameRecord>& games, const std::string& h
     std::ostringstream out;
     MatWriter writer(out, humanName, date);
     for (const GameRecord& game : games) writer.Add(game);
+    return out.str();
+}
+
+std::string ExportMatch(const std::vector<GameRecord>& games, const std::vector<MatchScore>& before,
+                        int matchLength, const std::string& humanName, const std::string& date) {
+    std::ostringstream out;
+    MatWriter writer(out, humanName, date, matchLength);
+    for (std::size_t i = 0; i < games.size(); ++i)
+        writer.Add(games[i], i < before.size() ? &before[i] : nullptr);
     return out.str();
 }
 
@@ -346,6 +375,7 @@ std::optional<MatMatch> ParseMat(const std::string& text) {
                 game->scores[k] = std::stoi(line.substr(end, digits - end));
                 p = digits;
             }
+            game->crawford = line.find("(Crawford)", p) != std::string::npos;
             continue;
         }
         const std::string& head = w[0].first;

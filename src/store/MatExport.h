@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Games of the record as a .mat match file, the plain text that analysis
-// programs import: a money session (" 0 point match"), one "Game N" block per
-// game with both players' running scores, one numbered line per pair of
+// programs import: a money session (" 0 point match") or a match to N points
+// (" 5 point match"), one "Game N" block per game with both players' scores
+// before it (in a match the match score, the Crawford game's line ending in
+// " (Crawford)"), one numbered line per pair of
 // turns, the computer ("Lodrin") in the left column and the user in the
 // right. Moves are written step by step from the mover's side (25 the bar,
 // 0 off): "25/22* 13/8 13/8".
@@ -19,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "game/MatchScore.h"
 #include "store/GameRecord.h"
 
 namespace lodrin {
@@ -43,24 +46,37 @@ std::string MatName(const std::string& name);
 // Writes a .mat match to a stream a game at a time, so that any number of
 // games is written in bounded memory: the session's lines at once, then each
 // game that can be exported as it is added, with the running scores.
-// `date` is the session's date as "2026.12.20" (empty leaves it out).
+// `date` is the session's date as "2026.12.20" (empty leaves it out);
+// `matchLength` 0 for money play, else the length of the match the games
+// belong to.
 class MatWriter {
 public:
-    MatWriter(std::ostream& out, const std::string& humanName, const std::string& date);
+    MatWriter(std::ostream& out, const std::string& humanName, const std::string& date,
+              int matchLength = 0);
     // Writes the game when it can be exported; false when it is left out.
-    bool Add(const GameRecord& game);
+    // In a match, `before` is the match score before the game as the game
+    // kept it (its Crawford flag marks the Crawford game); without it the
+    // scores run on from the games written, and the Crawford game is the
+    // first after a side first reaches one point short.
+    bool Add(const GameRecord& game, const MatchScore* before = nullptr);
     int Written() const { return written_; }
 
 private:
     std::ostream& out_;
     std::string human_;
+    int length_ = 0;
     int scores_[2] = {0, 0};
+    MatchScore running_;
     int written_ = 0;
 };
 
 // The .mat text of the games that can be exported, in the order given.
 std::string ExportMat(const std::vector<GameRecord>& games, const std::string& humanName,
                       const std::string& date);
+// The same for the games of one match to `matchLength` points, `before[i]`
+// the match score before games[i].
+std::string ExportMatch(const std::vector<GameRecord>& games, const std::vector<MatchScore>& before,
+                        int matchLength, const std::string& humanName, const std::string& date);
 
 // A .mat file read back.
 enum class MatActionKind { Move, Double, Take, Drop, Wins };
@@ -76,6 +92,7 @@ struct MatAction {
 struct MatGame {
     std::string names[2];
     int scores[2] = {0, 0};
+    bool crawford = false;  // its score line marks the Crawford game
     std::vector<MatAction> actions;
     std::vector<std::string> comments;  // comment lines inside the game
 };

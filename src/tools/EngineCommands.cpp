@@ -76,6 +76,7 @@ void WriteUsage(std::ostream& to) {
           "      [--level L] [ID DICE]\n"
           "  lodrin-engine gnubgid --match N [--score C-H] [--crawford]\n"
           "      [ID DICE|- CUBE centre|computer|human computer|human]\n"
+          "  lodrin-engine cube [--level L] [GNUBGID]\n"
           "  lodrin-engine --help\n"
           "levels L: standard (the default) or expert; with expert, --weights FILE\n"
           "names the weights (else the program's own), --ply 1 looks one roll\n"

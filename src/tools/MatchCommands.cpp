@@ -30,7 +30,8 @@ std::string MatchScoreWords(const MatchScore& match) {
 }
 
 bool IsMatchCommand(const std::vector<std::string>& args) {
-    return std::find(args.begin(), args.end(), "--match") != args.end();
+    return (!args.empty() && args[0] == "cube") ||
+           std::find(args.begin(), args.end(), "--match") != args.end();
 }
 
 namespace {
@@ -192,7 +193,7 @@ std::optional<MatchOptions> Parse(const std::vector<std::string>& argv, std::str
             error = "--against needs --level";
             return std::nullopt;
         }
-    } else if (o.command == "best" || o.command == "gnubgid") {
+    } else if (o.command == "best" || o.command == "gnubgid" || o.command == "cube") {
         for (const char* option :
              {"--games", "--seed", "--threads", "--against", "--against-money"})
             if (has(option)) {
@@ -203,6 +204,14 @@ std::optional<MatchOptions> Parse(const std::vector<std::string>& argv, std::str
             error = "best needs --side";
             return std::nullopt;
         }
+        if (o.command == "cube")
+            for (const char* option : {"--side", "--match", "--score", "--crawford"})
+                if (has(option)) {
+                    error = std::string(option) +
+                            " is not an option of cube: the GNUbg ID "
+                            "carries the side, the cube and the match";
+                    return std::nullopt;
+                }
         if (o.command == "gnubgid")
             for (const char* option : {"--side", "--level", "--ply", "--weights", "--no-bearoff"})
                 if (has(option)) {
@@ -250,42 +259,63 @@ using Answerer = std::optional<std::string> (*)(const MatchOptions&, const engin
 // money equity and the position after it.
 std::optional<std::string> AnswerBest(const MatchOptions& o, const engine::NeuralNet* net,
                                       const std::vector<std::string>& words, std::string& error) {
-    if (words.size() != 2) {
-        error = "expected a position ID and dice";
+    // A GNUbg ID with its dice, the side on roll to move at its own score and
+    // cube; or a position ID and dice at the options' score, the cube at 1.
+    engine::GnubgState s;
+    s.onRoll = o.side;
+    s.match = o.match;
+    if (words.size() == 1) {
+        const auto read = engine::FromGnubgId(words[0], error);
+        if (!read) return std::nullopt;
+        if (read->die1 == 0) {
+            error = "the GNUbg ID has no dice";
+            return std::nullopt;
+        }
+        if (!read->match.IsMatch()) {
+            error = "the GNUbg ID is not of a match";
+            return std::nullopt;
+        }
+        s = *read;
+    } else if (words.size() == 2) {
+        const auto board = engine::PositionFromId(words[0], o.side, error);
+        if (!board) return std::nullopt;
+        if (board->Off[Computer].Count == 15 || board->Off[Human].Count == 15) {
+            error = "the game is over";
+            return std::nullopt;
+        }
+        const std::string& dice = words[1];
+        if (dice.size() != 2 || dice[0] < '1' || dice[0] > '6' || dice[1] < '1' || dice[1] > '6') {
+            error = "dice must be two digits 1 to 6";
+            return std::nullopt;
+        }
+        s.board = *board;
+        s.die1 = dice[0] - '0';
+        s.die2 = dice[1] - '0';
+    } else {
+        error = "expected a position ID and dice, or a GNUbg ID";
         return std::nullopt;
     }
-    const auto board = engine::PositionFromId(words[0], o.side, error);
-    if (!board) return std::nullopt;
-    if (board->Off[Computer].Count == 15 || board->Off[Human].Count == 15) {
-        error = "the game is over";
-        return std::nullopt;
-    }
-    const std::string& dice = words[1];
-    if (dice.size() != 2 || dice[0] < '1' || dice[0] > '6' || dice[1] < '1' || dice[1] > '6') {
-        error = "dice must be two digits 1 to 6";
-        return std::nullopt;
-    }
+    const int side = s.onRoll;
     GameState g;
-    g.Board = *board;
-    g.Match = o.match;
-    g.Dice(1) = static_cast<std::int16_t>(std::min(dice[0], dice[1]) - '0');
-    g.Dice(2) = static_cast<std::int16_t>(std::max(dice[0], dice[1]) - '0');
-    g.Turn = o.side;
+    g.Board = s.board;
+    g.Dice(1) = static_cast<std::int16_t>(std::min(s.die1, s.die2));
+    g.Dice(2) = static_cast<std::int16_t>(std::max(s.die1, s.die2));
+    g.Turn = side;
     FillDiceToPlay(g);
     const engine::MatchValues values(engine::ExpertMatchEquity(*net),
-                                     engine::AwaysOf(o.match, o.side == Computer), 1);
+                                     engine::AwaysOf(s.match, side == Computer), s.cubeValue);
     const engine::ExpertChoice c =
-        engine::ChooseMatchMove(*net, values, engine::NetBoardOf(g.Board, o.side), g.Dice(1),
+        engine::ChooseMatchMove(*net, values, engine::NetBoardOf(g.Board, side), g.Dice(1),
                                 g.Dice(2), PlaysFourSteps(g), o.depth);
     if (c.move.count == 0) return "NONE";
     Position after = g.Board;
     std::string line = std::to_string(c.move.count);
     for (int i = 0; i < c.move.count; ++i) {
-        const MoveEntry e = engine::GameStep(c.move.steps[static_cast<std::size_t>(i)], o.side);
+        const MoveEntry e = engine::GameStep(c.move.steps[static_cast<std::size_t>(i)], side);
         line.append(" ").append(std::to_string(e.From)).append("/").append(std::to_string(e.To));
-        ApplyStepOn(after, o.side, e.From, e.To);
+        ApplyStepOn(after, side, e.From, e.To);
     }
-    return line + " " + Signed(c.equity) + " " + engine::PositionId(after, o.side);
+    return line + " " + Signed(c.equity) + " " + engine::PositionId(after, side);
 }
 
 // A GNUbg ID from its parts, as the money command writes it, with the match.
@@ -317,6 +347,38 @@ std::optional<std::string> AnswerGnubgId(const MatchOptions& o, const engine::Ne
         return std::nullopt;
     }
     return engine::GnubgId(*s);
+}
+
+// The score as the side `seat` sees it, its own as the computer's.
+MatchScore SeenFrom(const MatchScore& m, int seat) {
+    return seat == Computer ? m : MatchScore{m.length, m.computer, m.human, m.crawford};
+}
+
+// The cube before the roll of the side on roll in a GNUbg ID: whether that
+// side doubles, and whether the other takes, each by the level's own rules
+// (the Standard level's offer on the turn's draw that may offer).
+std::optional<std::string> AnswerCube(const MatchOptions& o, const engine::NeuralNet* net,
+                                      const std::vector<std::string>& words, std::string& error) {
+    if (words.size() != 1) {
+        error = "expected a GNUbg ID";
+        return std::nullopt;
+    }
+    const auto s = engine::FromGnubgId(words[0], error);
+    if (!s) return std::nullopt;
+    if (s->die1 != 0) {
+        error = "the cube is turned before the roll: the GNUbg ID has dice";
+        return std::nullopt;
+    }
+    const auto player = engine::MakeComputerPlayer(o.level, net, o.depth);
+    const int doubler = s->onRoll;
+    const int taker = doubler == Computer ? Human : Computer;
+    GameState mine = engine::AsComputer(s->board, doubler, s->cubeValue, s->cubeOwner);
+    mine.Match = SeenFrom(s->match, doubler);
+    GameState theirs = engine::AsComputer(s->board, taker, s->cubeValue, s->cubeOwner);
+    theirs.Match = SeenFrom(s->match, taker);
+    const bool doubles = engine::ComputerOffersDouble(*player, mine, 8);
+    const bool takes = player->TakesDouble(theirs);
+    return std::string(doubles ? "double" : "no-double") + (takes ? " take" : " drop");
 }
 
 int RunQuestions(const MatchOptions& o, const engine::NeuralNet* net, Answerer answer,
@@ -395,6 +457,8 @@ int RunMatchCommand(const std::vector<std::string>& args, std::istream& in, std:
         if (!o->args.empty()) err << "lodrin-engine: selfplay takes no words besides options\n";
     } else if (o->command == "gnubgid") {
         status = RunQuestions(*o, expert, AnswerGnubgId, in, out, err);
+    } else if (o->command == "cube") {
+        status = RunQuestions(*o, expert, AnswerCube, in, out, err);
     } else if (o->level == engine::Level::Standard) {
         // The Standard level's move does not depend on the score.
         std::vector<std::string> money{"best", "--side",

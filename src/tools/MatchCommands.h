@@ -17,7 +17,8 @@ namespace lodrin {
 // Crawford game; empty in money play.
 std::string MatchScoreWords(const MatchScore& match);
 
-// Whether a command line asks for a match (it names --match).
+// Whether a command line asks for a match (it names --match) or is the
+// cube's question.
 bool IsMatchCommand(const std::vector<std::string>& args);
 
 // Runs such a command line, as RunEngine runs the others:
@@ -26,7 +27,13 @@ bool IsMatchCommand(const std::vector<std::string>& args);
 //     M matches to N points between the levels, with the cube; the side of
 //     --against plays as in money play with --against-money;
 //   best --match N [--score C-H] [--crawford] --side S [--level L] [ID DICE]
-//     the move at the score (the computer's score C, the human's H);
+//     the move at the score (the computer's score C, the human's H); a
+//     GNUbg ID with dice in place of ID DICE carries its own side on roll,
+//     cube and match;
+//   cube [--level L] [GNUBGID]
+//     before the roll of the side on roll of the ID, whether it doubles and
+//     whether the other side takes, at the ID's cube and match (money play
+//     without one);
 //   gnubgid --match N [--score C-H] [--crawford] [ID DICE CUBE OWNER SIDE]
 //     the GNUbg ID of those parts in that match.
 int RunMatchCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,

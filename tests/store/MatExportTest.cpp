@@ -377,3 +377,113 @@ TEST(MatExport, AGameWhoseMovesOrResultCannotFollowIsLeftOut) {
 
 }  // namespace
 }  // namespace lodrin::test
+
+namespace lodrin::test {
+namespace {
+
+// Games of a match to `length` from cubeless random games, with the score
+// before each as the game keeps it.
+struct PlayedMatch {
+    std::vector<GameRecord> games;
+    std::vector<MatchScore> before;
+    MatchScore final;
+};
+
+PlayedMatch MatchOf(int length, std::uint32_t seed) {
+    PlayedMatch m;
+    MatchScore score{length, 0, 0, false};
+    while (!score.Over()) {
+        const GameRecord g = RandomGame(seed++);
+        m.games.push_back(g);
+        m.before.push_back(score);
+        score = AfterGame(score, g.result->winner == Human, g.result->points);
+    }
+    m.final = score;
+    return m;
+}
+
+// A seed from which a match to `length` has a Crawford game that is not its
+// last game.
+std::uint32_t SeedWithCrawford(int length) {
+    for (std::uint32_t seed = 1;; seed += 10) {
+        const PlayedMatch m = MatchOf(length, seed);
+        for (std::size_t i = 0; i + 1 < m.before.size(); ++i)
+            if (m.before[i].crawford) return seed;
+    }
+}
+
+TEST(MatExport, AMatchWritesItsLengthTheScoreBeforeEachGameAndMarksTheCrawfordGame) {
+    const PlayedMatch m = MatchOf(5, SeedWithCrawford(5));
+    const std::string text = ExportMatch(m.games, m.before, 5, "Ann Lee", "2026.12.20");
+    EXPECT_NE(text.find("\n 5 point match\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("; [Crawford \"On\"]\n"), std::string::npos);
+    EXPECT_EQ(text.find("Money games"), std::string::npos);
+    // The scores the writer counts itself are the ones the game kept.
+    std::ostringstream running;
+    MatWriter writer(running, "Ann Lee", "2026.12.20", 5);
+    for (const GameRecord& g : m.games) writer.Add(g);
+    EXPECT_EQ(running.str(), text);
+
+    const auto match = ParseMat(text);
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->length, 5);
+    ASSERT_EQ(match->games.size(), m.games.size());
+    int crawfordGames = 0;
+    for (std::size_t i = 0; i < m.games.size(); ++i) {
+        const MatGame& g = match->games[i];
+        EXPECT_EQ(g.scores[0], m.before[i].computer) << "game " << i + 1;
+        EXPECT_EQ(g.scores[1], m.before[i].human) << "game " << i + 1;
+        EXPECT_EQ(g.crawford, m.before[i].crawford) << "game " << i + 1;
+        crawfordGames += g.crawford;
+        EXPECT_EQ(Comparable(g.actions), Comparable(Expected(m.games[i]))) << "game " << i + 1;
+    }
+    EXPECT_EQ(crawfordGames, 1);
+    // The Crawford game's score line, as written.
+    for (std::size_t i = 0; i < m.games.size(); ++i)
+        if (m.before[i].crawford) {
+            const std::string line = " Lodrin : " + std::to_string(m.before[i].computer);
+            const std::string expected =
+                " " + line.substr(1) + std::string(31 - (line.size() - 1), ' ') +
+                "Ann Lee : " + std::to_string(m.before[i].human) + " (Crawford)\n";
+            EXPECT_NE(text.find("\n Game " + std::to_string(i + 1) + "\n" + expected),
+                      std::string::npos)
+                << text;
+        }
+}
+
+// GNU Backgammon reads the match with its length, each game's score and
+// the final score; it finds the Crawford game from the scores itself, so
+// the score before each game is what tells it.
+TEST(MatExport, GnuBackgammonImportsAMatchWithItsScores) {
+    const std::string gnubg = FindGnubg();
+    if (gnubg.empty()) GTEST_SKIP() << NoGnubg;
+    StoreRig rig;
+    for (int length : {1, 5, 11}) {
+        SCOPED_TRACE(std::to_string(length) + "-point match");
+        const PlayedMatch m = MatchOf(length, SeedWithCrawford(length == 1 ? 3 : length));
+        const GnubgImport back = GnubgRoundTrip(
+            gnubg, rig.folder, ExportMatch(m.games, m.before, length, "Ann Lee", "2026.12.20"));
+        ASSERT_TRUE(back.ran) << back.log;
+        EXPECT_EQ(back.log.find("nvalid"), std::string::npos) << back.log;
+        EXPECT_EQ(back.log.find("nrecognised"), std::string::npos) << back.log;
+        const auto match = ParseMat(back.exported);
+        ASSERT_TRUE(match) << back.exported;
+        EXPECT_EQ(match->length, length);
+        ASSERT_EQ(match->games.size(), m.games.size()) << back.exported;
+        for (std::size_t i = 0; i < m.games.size(); ++i) {
+            EXPECT_EQ(match->games[i].scores[0], m.before[i].computer) << "game " << i + 1;
+            EXPECT_EQ(match->games[i].scores[1], m.before[i].human) << "game " << i + 1;
+        }
+        const MatGame& last = match->games.back();
+        ASSERT_FALSE(last.actions.empty());
+        const MatAction& wins = last.actions.back();
+        ASSERT_EQ(wins.kind, MatActionKind::Wins);
+        int final[2] = {last.scores[0], last.scores[1]};
+        final[wins.column] += wins.value;
+        EXPECT_EQ(final[0], m.final.computer);
+        EXPECT_EQ(final[1], m.final.human);
+    }
+}
+
+}  // namespace
+}  // namespace lodrin::test

@@ -122,6 +122,49 @@ TEST(MatchCommands, GnubgIdAndBestAtAScore) {
     EXPECT_EQ(standard.out, Engine({"best", "--side", "human", Start, "42"}).out);
 }
 
+// The cube's question and the move of a GNUbg ID, which carries its own
+// side on roll, cube and match.
+TEST(MatchCommands, TheCubeAndTheMoveOfAGnubgId) {
+    const std::string weights = LODRIN_SOURCE_FOLDER "/assets/expert.net";
+    const auto idOf = [](std::vector<std::string> args) {
+        const Outcome r = Engine(std::move(args));
+        EXPECT_EQ(r.status, 0) << r.err;
+        return r.out.substr(0, r.out.size() - 1);
+    };
+    const std::string money = Start + ":cAkAAAAAAAAA";
+    EXPECT_EQ(Engine({"cube", money}).out, "no-double take\n");
+    // Post-Crawford, the computer two short against one doubles at once.
+    const std::string trailer =
+        idOf({"gnubgid", "--match", "5", "--score", "3-4", Start, "-", "1", "centre", "computer"});
+    const Outcome cube = Engine({"cube", "--level", "expert", "--weights", weights, trailer});
+    EXPECT_EQ(cube.status, 0) << cube.err;
+    EXPECT_EQ(cube.out.rfind("double ", 0), 0u) << cube.out;
+    // In the Crawford game nobody doubles, whatever the level.
+    const std::string crawford = idOf({"gnubgid", "--match", "5", "--score", "4-2", "--crawford",
+                                       Start, "-", "1", "centre", "human"});
+    EXPECT_EQ(
+        Engine({"cube", "--level", "expert", "--weights", weights, crawford}).out.substr(0, 10),
+        "no-double ");
+    const Outcome rolled = Engine({"cube", Start + ":cIkKAAAAAAAA"});
+    EXPECT_EQ(rolled.status, 2);
+    EXPECT_EQ(rolled.err,
+              "lodrin-engine: the cube is turned before the roll: the GNUbg ID has dice\n");
+    EXPECT_EQ(Engine({"cube", "--match", "5", money}).status, 2);
+
+    // The move of a GNUbg ID with dice, at its match; a money ID is refused.
+    const std::string rolledInMatch =
+        idOf({"gnubgid", "--match", "5", "--score", "3-4", Start, "31", "1", "centre", "computer"});
+    const Outcome best = Engine({"best", "--match", "5", "--side", "computer", "--level", "expert",
+                                 "--weights", weights, rolledInMatch});
+    EXPECT_EQ(best.status, 0) << best.err;
+    EXPECT_EQ(best.out.rfind("2 ", 0), 0u) << best.out;
+    const Outcome moneyBest =
+        Engine({"best", "--match", "5", "--side", "computer", "--level", "expert", "--weights",
+                weights, "--no-bearoff", Start + ":cIkKAAAAAAAA"});
+    EXPECT_EQ(moneyBest.status, 2);
+    EXPECT_EQ(moneyBest.err, "lodrin-engine: the GNUbg ID is not of a match\n");
+}
+
 TEST(MatchCommands, RefusesWhatNoMatchCanBe) {
     struct Case {
         std::vector<std::string> args;
