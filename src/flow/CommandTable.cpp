@@ -12,6 +12,7 @@
 #include "flow/History.h"
 #include "flow/HumanInput.h"
 #include "flow/Match.h"
+#include "flow/MovesWindow.h"
 #include "flow/SmallWindows.h"
 #include "flow/Startup.h"
 #include "flow/Suggest.h"
@@ -128,6 +129,7 @@ constexpr CommandRow kCommands[] = {
          ctx.platform.SetClipboardText(
              engine::GnubgIdOfGame(ctx.g, ctx.turn.Now, m.Over() ? MatchScore{} : m));
      }},
+    {CommandId::mnuMoves, Offer::Always, 0, When::Always, nullptr, nullptr, Run<ShowMoves>},
     {CommandId::mnuDisplay, Offer::Always, 0, When::Always, nullptr, nullptr, Run<DisplayScores>},
     {CommandId::mnuReset, Offer::Always, 0, When::Always, nullptr, nullptr, Run<ResetScores>},
     {CommandId::mnuMatchScores, Offer::Always, 0, When::Always, nullptr, nullptr,

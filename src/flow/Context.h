@@ -24,6 +24,7 @@ struct NeuralNet;
 class Display;
 class GameRecorder;
 struct BoardLook;
+class frmMoves;
 class frmPipCount;
 struct DevelopmentState;
 struct PreferencesState;
@@ -41,6 +42,8 @@ struct Context : Env {
     MoveInProgress input{};
     // The pip-count window's model, owned by the application object.
     frmPipCount* pipCount = nullptr;
+    // The Moves window's model, owned by the application object.
+    frmMoves* moves = nullptr;
     // Where the game stands beyond the phase, for a session's end
     // (flow/SessionEnd.h).
     TurnMarks marks{};

@@ -21,6 +21,7 @@ Game::Game(Platform& platform, SettingsStore& settings, std::filesystem::path fo
            preferences_},
       pipCount_(platform) {
     ctx_.pipCount = &pipCount_;
+    ctx_.moves = &moves_;
     LoadExpert(ctx_, expertNet_);
 }
 

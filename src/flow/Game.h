@@ -18,6 +18,7 @@
 #include "game/GameState.h"
 #include "ui/MainEvents.h"
 #include "ui/MainWindow.h"
+#include "ui/frmMoves.h"
 #include "ui/frmPipCount.h"
 
 namespace lodrin {
@@ -86,6 +87,8 @@ private:
     Context ctx_;
     // The pip-count window's model, shown while PipCountWindow points to it.
     frmPipCount pipCount_;
+    // The Moves window's model, shown while it says so.
+    frmMoves moves_;
 };
 
 }  // namespace lodrin

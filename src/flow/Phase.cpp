@@ -5,6 +5,7 @@
 
 #include "display/Display.h"
 #include "flow/CommandTable.h"
+#include "flow/MovesWindow.h"
 #include "flow/Record.h"
 #include "flow/SessionEnd.h"
 #include "game/GameState.h"
@@ -14,6 +15,8 @@ namespace lodrin {
 
 void SetPhase(Context& ctx, TurnPhase phase) {
     RecordPhaseChange(ctx, ctx.turn.Now, phase);
+    // What the record took is the Moves window's next line.
+    UpdateMoves(ctx);
     ctx.turn.Now = phase;
     // Every step, Undo and roll of the human's ends in a phase set here.
     ShowDiceLeft(ctx);

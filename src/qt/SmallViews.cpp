@@ -17,6 +17,7 @@
 #include "qt/ColorsView.h"
 #include "qt/FormViews.h"
 #include "qt/HistoryView.h"
+#include "qt/MovesView.h"
 #include "qt/UNameView.h"
 #include "ui/frmPipCount.h"
 #include "ui/frmSpeed.h"
@@ -138,9 +139,13 @@ void PipCountView::Sync(const lodrin::Control* c) {
     PlaceAt(*label, *c, DialogTwipsPerPixel(parentWidget()));
 }
 
+void PipCountView::reject() { close(); }
+
 void PipCountView::closeEvent(QCloseEvent* event) {
+    // Not the dialog's own handling, which would reject (close) once more
+    // inside the close and so keep the window.
     model_.Form_QueryUnload();
-    QDialog::closeEvent(event);
+    event->accept();
 }
 
 // ---------------------------------------------------------------- splash
@@ -275,6 +280,7 @@ void RegisterSmallViews() {
     RegisterFormView("frmPipCount", &MakePipCountView);
     RegisterFormView("frmSplash", &MakeSplashView);
     RegisterFormView("frmHistory", &MakeHistoryView);
+    RegisterFormView("frmMoves", &MakeMovesView);
 }
 
 }  // namespace lodrin::qt

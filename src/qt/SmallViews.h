@@ -53,6 +53,10 @@ public:
     ~PipCountView() override;
     QLabel* Label(const lodrin::Control& c) const;
 
+    // Esc closes the window, as its close box does: hidden without closing,
+    // the game would take it for open and never offer it again.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

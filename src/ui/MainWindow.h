@@ -36,6 +36,7 @@ enum class CommandId : std::uint8_t {
     mnuReplay,
     mnuTypeMove,
     mnuCopyPosition,
+    mnuMoves,
     mnuDisplay,
     mnuReset,
     mnuMatchScores,
@@ -159,6 +160,9 @@ public:
     // Opens the line where the human types a move.
     Control mnuTypeMove{mnuGame, "mnuTypeMove", ControlKind::Menu, "&Type move",
                         Gives(CommandId::mnuTypeMove, "Ctrl+M")};
+    // The Moves window beside the board: the game's moves so far.
+    Control mnuMoves{mnuGame, "mnuMoves", ControlKind::Menu, "&Moves",
+                     Gives(CommandId::mnuMoves, "Ctrl+L")};
     Control mnuGameSep2{mnuGame, "mnuSep(2)", ControlKind::Separator, "-"};
     // Puts the GNUbg ID of the game as it stands on the clipboard.
     Control mnuCopyPosition{mnuGame, "mnuCopyPosition", ControlKind::Menu, "Copy &position ID",

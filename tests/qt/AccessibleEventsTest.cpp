@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/CommandTable.h"
 #include "flow/Commands.h"
 #include "flow/ComputerTurn.h"
 #include "flow/Context.h"
@@ -30,10 +32,12 @@
 #include "game/GameSetup.h"
 #include "qt/Announcer.h"
 #include "qt/MainView.h"
+#include "qt/MovesView.h"
 #include "qt/QtApp.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtSettingsStore.h"
 #include "ui/MainWindow.h"
+#include "ui/frmMoves.h"
 
 namespace lodrin::qt {
 namespace {
@@ -255,6 +259,53 @@ TEST_F(AccessibleEvents, AComputersTurnAndItsReplayTellEachChangeOnce) {
     ReplayCommand(ctx);
     check("the replay", {" Replaying program's last move...", " Your turn!"});
     EXPECT_EQ(Announced(Of(announcer)), std::vector<std::string>{"Replay: " + move});
+}
+
+// With the Moves window open, each turn adds its line as one insertion of
+// the text, and the window tells nothing else.
+TEST_F(AccessibleEvents, TheMovesWindowTellsEachTurnsLineOnce) {
+    Context& ctx = game->Ctx();
+    GameState& g = game->State();
+    // A turn played, so that the window opens with a line: a caret at the
+    // very end (as in an empty text) moves on with every line added.
+    g.Turn = Computer;
+    ComputerTurn(ctx);
+    RunCommand(ctx, CommandId::mnuMoves, CommandSource::Menu);
+    QApplication::processEvents();
+    MovesView* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = dynamic_cast<MovesView*>(w); v && v->isVisible()) window = v;
+    ASSERT_NE(window, nullptr);
+    for (int turn = 1; turn <= 3; ++turn) {
+        SCOPED_TRACE(turn);
+        const std::string before = ctx.moves->txtMoves.Text();
+        g.Turn = Computer;
+        told.clear();
+        ComputerTurn(ctx);
+        ASSERT_EQ(g.Turn, Human);
+        const std::string after = ctx.moves->txtMoves.Text();
+        ASSERT_EQ(after.rfind(before, 0), 0u);
+        // Each line the record took is one insertion, told of the text box
+        // (the human's turn passes here with the computer's, as closed
+        // out); the text's paragraphs end in U+2029.
+        std::string inserted;
+        for (const Told& t : told) {
+            QObject* o = t.object;
+            while (o && o != window) o = o->parent();
+            if (!o) continue;
+            if (t.object == window->Moves() && t.type == QAccessible::TextInserted) {
+                const std::string paragraph = "\u2029";
+                ASSERT_EQ(t.text.find('\n'), std::string::npos);
+                ASSERT_EQ(t.text.find(paragraph), t.text.size() - paragraph.size()) << t.text;
+                inserted += t.text.substr(0, t.text.size() - paragraph.size()) + "\n";
+            } else if (t.type !=
+                       QAccessible::ValueChanged)  // the scroll bar keeping the end in view
+                ADD_FAILURE() << "the Moves window told event " << t.type << " '" << t.text << "'";
+        }
+        EXPECT_EQ(inserted, after.substr(before.size()));
+        EXPECT_EQ(window->Moves()->toPlainText().toStdString(), after);
+    }
+    window->close();
 }
 
 // The suggestion is told once in words; the pieces that show it and go

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The manual page and the manual name the files the program has: every
-// file of a player's, the program's files, and the manual's own pictures.
+// file of a player's, the program's files, and the manual's own pictures;
+// and the commands of the menus with their keys.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "flow/ProgramFiles.h"
 #include "store/PlayerProfile.h"
 #include "store/UserFiles.h"
+#include "ui/MainWindow.h"
 
 namespace lodrin {
 namespace {
@@ -59,6 +61,45 @@ std::set<std::string> PlayerFiles() {
     // The lock of the copy playing as the player lies beside them.
     names.insert(PlayerLockFile("", "NAME").string());
     return names;
+}
+
+// A menu item's caption as the manual writes it: without its mnemonic.
+std::string Plain(const std::string& caption) {
+    std::string out;
+    for (char c : caption)
+        if (c != '&') out += c;
+    return out;
+}
+
+// The manual's table of all commands has a row for every item of the menus
+// ("Game › Moves"), with the item's key in that row; the manual page names
+// every key. The development items, hidden until their password is given,
+// are left out of both.
+TEST(Documents, TheManualListsEveryMenuItemAndEveryKey) {
+    const std::string manual = ReadSource("assets/UserMan.html");
+    const auto start = manual.find("<h2 id=\"menus\">");
+    ASSERT_NE(start, std::string::npos);
+    const std::string table = manual.substr(start, manual.find("</table>", start) - start);
+    const std::string page = ReadSource("docs/man/lodrin.6");
+    frmMain main;
+    int items = 0;
+    for (const Control* c : main.Controls()) {
+        const Control* menu = c->Parent();
+        if (c->Kind() != ControlKind::Menu || !menu || menu->Parent() || !frmMain::CommandOf(*c))
+            continue;
+        ++items;
+        const std::string row = "<tr><td>" + Plain(menu->Text()) + " › " + Plain(c->Text());
+        const auto at = table.find(row);
+        EXPECT_NE(at, std::string::npos) << row;
+        if (c->Shortcut.empty() || at == std::string::npos) continue;
+        const std::string key = c->Shortcut;
+        const std::string kbd = "<kbd>" + key.substr(0, key.find('+')) + "</kbd>+<kbd>" +
+                                key.substr(key.find('+') + 1) + "</kbd>";
+        const std::string rowText = table.substr(at, table.find("</tr>", at) - at);
+        EXPECT_NE(rowText.find(kbd), std::string::npos) << row << " " << key;
+        EXPECT_NE(page.find("(" + key + ")"), std::string::npos) << "lodrin.6: " << key;
+    }
+    EXPECT_GT(items, 20);
 }
 
 TEST(Documents, TheManualPageNamesEveryFileOfAPlayersOnce) {

@@ -194,7 +194,7 @@ TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
     const std::vector<std::pair<QString, QStringList>> expected = {
         {"&Game",
          {"&Suspend game", "&Concede game", "Resi&gn...", "-", "&Replay last move", "&Type move",
-          "-", "Copy &position ID"}},
+          "&Moves", "-", "Copy &position ID"}},
         {"&Scores", {"&Display scores", "&Reset scores", "&Match scores", "&History"}},
         {"S&takes", {"&Double stakes"}},
         {"&Options",

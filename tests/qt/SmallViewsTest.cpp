@@ -11,20 +11,24 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <cstdlib>
 
 #include "display/ColorsPreview.h"
 #include "qt/CanvasWidget.h"
 #include "qt/ColorsView.h"
+#include "qt/MovesView.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtSettingsStore.h"
 #include "qt/SmallViews.h"
 #include "support/TestRig.h"
 #include "ui/frmColors.h"
+#include "ui/frmMoves.h"
 #include "ui/frmPipCount.h"
 #include "ui/frmSpeed.h"
 #include "ui/frmSplash.h"
@@ -146,6 +150,18 @@ TEST(PipCountViewTest, ALongNameWidensTheWindowAndClosingTellsTheModel) {
     // Closing deletes the window, before the model it shows is gone.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(alive);
+
+    // Esc closes it the same way: a window only hidden would leave the
+    // game taking it for open, its menu item disabled for good.
+    closed = false;
+    view = new qt::PipCountView(model, nullptr);
+    view->show();
+    alive = view;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(view, &esc);
+    EXPECT_TRUE(closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(alive);
 }
 
 TEST(PipCountViewTest, AScreenReaderReadsEachCountWithItsLabel) {
@@ -196,6 +212,65 @@ TEST(PipCountViewTest, ThePlatformShowsItBesideTheMainWindowUntilClosed) {
     EXPECT_TRUE(closed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(view);  // the window is gone, the model stays
+}
+
+// The Moves window opens beside the main window, adds the lines of a game
+// that goes on to what it shows, takes another game's whole, and closes on
+// Esc as on its close box, telling the model either way.
+TEST(MovesViewTest, BesideTheWindowItGrowsAndEscClosesIt) {
+    qt::RegisterSmallViews();
+    qt::QtSettingsStore settings;
+    qt::QtPlatform platform(settings);
+    QWidget main;
+    const QRect room = main.screen()->availableGeometry();
+    main.setGeometry(room.left() + 20, room.top() + 30, 300, 200);
+    main.show();
+    frmMoves model;
+    model.Form_Load("Opening roll: Lodrin 5, Ann 3\n");
+    model.SetShown();
+    bool closed = false;
+    model.OnQueryUnload = [&closed] { closed = true; };
+    auto* view = new qt::MovesView(model, &main);
+    view->show();
+    EXPECT_EQ(view->windowTitle(), "Moves");
+    EXPECT_FALSE(view->isModal());
+    EXPECT_GT(view->frameGeometry().left(), main.frameGeometry().right());
+    EXPECT_EQ(view->frameGeometry().top(), main.frameGeometry().top());
+    QPlainTextEdit* moves = view->Moves();
+    EXPECT_TRUE(moves->isReadOnly());
+    EXPECT_EQ(moves->accessibleName(), "Moves of this game");
+    EXPECT_EQ(moves->toPlainText(), "Opening roll: Lodrin 5, Ann 3\n");
+
+    const std::string grown = "Opening roll: Lodrin 5, Ann 3\n1. Lodrin 5-3: 8/3 6/3\n";
+    model.SetMoves(grown);
+    EXPECT_EQ(moves->toPlainText().toStdString(), grown);
+    EXPECT_EQ(moves->document()->blockCount(), 3);
+    model.SetMoves("Opening roll: Lodrin 2, Ann 6\n");
+    EXPECT_EQ(moves->toPlainText(), "Opening roll: Lodrin 2, Ann 6\n");
+    Shoot(*view, "moves");
+
+    QPointer<qt::MovesView> alive(view);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(moves, &esc);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(model.Shown());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(alive);
+}
+
+// Without room on the right of the main window the Moves window stands on
+// its left.
+TEST(MovesViewTest, WithoutRoomOnTheRightItStandsOnTheLeft) {
+    QWidget main;
+    const QRect room = main.screen()->availableGeometry();
+    main.setGeometry(room.right() - 320, room.top() + 30, 300, 200);
+    main.show();
+    frmMoves model;
+    auto* view = new qt::MovesView(model, &main);
+    view->show();
+    EXPECT_LT(view->frameGeometry().right(), main.frameGeometry().left());
+    EXPECT_GE(view->frameGeometry().left(), room.left());
+    view->close();
 }
 
 TEST(SplashViewTest, ClosesOnItsTimerOnlyAtStartUpAndOnAnyKey) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "support/WindowRig.h"
 #include "ui/MainWindow.h"
 #include "ui/Sounds.h"
@@ -117,6 +119,7 @@ TEST(frmMain, EachCommandHasItsItemAndItsToolbarButton) {
         {CommandId::mnuReplay, "mnuReplay", 0},
         {CommandId::mnuTypeMove, "mnuTypeMove", 0},
         {CommandId::mnuCopyPosition, "mnuCopyPosition", 0},
+        {CommandId::mnuMoves, "mnuMoves", 0},
         {CommandId::mnuDisplay, "mnuDisplay", 4},
         {CommandId::mnuReset, "mnuReset", 5},
         {CommandId::mnuMatchScores, "mnuMatchScores", 0},
@@ -177,6 +180,20 @@ TEST(frmMain, EachControlKnowsWhereItStands) {
         EXPECT_EQ(main.Find(name)->Parent(), nullptr) << name;
     EXPECT_EQ(main.mnuTypeMove.Shortcut, "Ctrl+M");
     EXPECT_EQ(main.mnuCopyPosition.Shortcut, "Ctrl+C");
+    EXPECT_EQ(main.mnuMoves.Shortcut, "Ctrl+L");
+}
+
+// A key gives one command: two items with the same key would leave which
+// one runs to the toolkit.
+TEST(frmMain, NoTwoCommandsShareAKey) {
+    frmMain main;
+    std::map<std::string, std::string> taken;
+    for (const Control* c : main.Controls()) {
+        if (c->Shortcut.empty()) continue;
+        const auto [it, fresh] = taken.emplace(c->Shortcut, c->Name());
+        EXPECT_TRUE(fresh) << c->Shortcut << ": " << c->Name() << " and " << it->second;
+    }
+    EXPECT_GE(taken.size(), 3u);
 }
 
 }  // namespace
