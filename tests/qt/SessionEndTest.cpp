@@ -398,26 +398,45 @@ struct XServer {
     pid_t pid = -1;
     std::string display;
     XServer() {
+        // From LODRIN_XVFB_FROM on when it is given (the displays shared out
+        // to this run; a server another test took first is passed by),
+        // else the first free display the server finds.
+        const char* from = std::getenv("LODRIN_XVFB_FROM");
+        if (!from) {
+            Start({});
+            return;
+        }
+        for (int n = std::atoi(from), last = n + 8; n <= last && display.empty(); ++n) {
+            // Built by appending: GCC 12 warns falsely of an overlap in "a" + b.
+            std::string lock = "/tmp/.X";
+            lock += std::to_string(n);
+            lock += "-lock";
+            if (fs::exists(lock)) continue;
+            std::string number = ":";
+            number += std::to_string(n);
+            Start(number);
+        }
+    }
+    void Start(const std::string& number) {
         int fds[2];
         if (::pipe(fds) != 0) return;
-        // A display number from LODRIN_XVFB_FROM when one is given, else
-        // the first free one.
         std::vector<std::string> args = {"/usr/bin/Xvfb", "-displayfd", "3",  "-screen", "0",
                                          "1280x1024x24",  "-nolisten",  "tcp"};
-        if (const char* from = std::getenv("LODRIN_XVFB_FROM"))
-            args.insert(args.begin() + 1, std::string(":") + from);
+        if (!number.empty()) args.insert(args.begin() + 1, number);
         pid = Spawn(args, {}, fds[1]);
         ::close(fds[1]);
         char buf[16] = {};
-        std::string number;
+        std::string written;
         // The server writes its display's number once it takes clients.
         for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) {
-            number.append(buf, static_cast<std::size_t>(n));
-            if (number.find('\n') != std::string::npos) break;
+            written.append(buf, static_cast<std::size_t>(n));
+            if (written.find('\n') != std::string::npos) break;
         }
         ::close(fds[0]);
-        if (!number.empty() && number.back() == '\n')
-            display = ":" + number.substr(0, number.size() - 1);
+        if (!written.empty() && written.back() == '\n')
+            display = ":" + written.substr(0, written.size() - 1);
+        else
+            Kill();
     }
     ~XServer() { Kill(); }
     void Kill() {
