@@ -9,6 +9,7 @@
 #include "flow/Commands.h"
 #include "flow/Context.h"
 #include "flow/Development.h"
+#include "flow/Hint.h"
 #include "flow/History.h"
 #include "flow/HumanInput.h"
 #include "flow/Match.h"
@@ -38,7 +39,13 @@ enum class Offer : std::uint8_t {
 };
 
 // The condition a phase's offer also needs.
-enum class When : std::uint8_t { Always, HumanMayDouble, ReplayAvailable };
+enum class When : std::uint8_t {
+    Always,
+    HumanMayDouble,
+    ReplayAvailable,
+    // Before the roll only while the human may double; after it always.
+    MayDoubleBeforeTheRoll,
+};
 
 using Phases = std::uint32_t;
 constexpr Phases In(TurnPhase p) { return Phases{1} << static_cast<unsigned>(p); }
@@ -121,6 +128,9 @@ constexpr CommandRow kCommands[] = {
      nullptr, Run<ReplayCommand>},
     {CommandId::mnuTypeMove, Offer::ByPhase, In(TurnPhase::Moving) | In(TurnPhase::Stepping),
      When::Always, nullptr, nullptr, Run<TypeMoveCommand>},
+    // Offered with Suggest, and at the human's roll for the cube.
+    {CommandId::mnuHint, Offer::ByPhase, In(TurnPhase::Moving) | In(TurnPhase::ToRoll),
+     When::MayDoubleBeforeTheRoll, nullptr, nullptr, Run<HintCommand>},
     {CommandId::mnuCopyPosition, Offer::Always, 0, When::Always, nullptr, nullptr,
      [](Context& ctx, int) {
          // A match's ID carries its length, score and Crawford game; once the
@@ -169,10 +179,12 @@ static_assert(RowsInIdOrder(), "the rows in the order of CommandId");
 
 const CommandRow& RowOf(CommandId id) { return kCommands[static_cast<std::size_t>(id)]; }
 
-bool Holds(When when, const EnablingConditions& c) {
+bool Holds(When when, TurnPhase phase, const EnablingConditions& c) {
     switch (when) {
         case When::HumanMayDouble:
             return c.HumanMayDouble;
+        case When::MayDoubleBeforeTheRoll:
+            return phase != TurnPhase::ToRoll || c.HumanMayDouble;
         case When::ReplayAvailable:
             return c.ReplayAvailable;
         case When::Always:
@@ -202,7 +214,7 @@ EnablingConditions ConditionsOf(const GameState& g) {
 bool OfferedIn(CommandId id, TurnPhase phase, const EnablingConditions& c) {
     const CommandRow& row = RowOf(id);
     if (row.offer != Offer::ByPhase) return true;
-    return (row.phases & In(phase)) != 0 && Holds(row.when, c);
+    return (row.phases & In(phase)) != 0 && Holds(row.when, phase, c);
 }
 
 bool DecidedByPhase(CommandId id) { return RowOf(id).offer == Offer::ByPhase; }

@@ -21,6 +21,7 @@
 #include "flow/Game.h"
 #include "flow/ProgramFiles.h"
 #include "flow/SessionEnd.h"
+#include "qt/HintView.h"
 #include "qt/MainView.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtSettingsStore.h"
@@ -125,6 +126,7 @@ int CheckFiles(const Folders& folders, FILE* out) {
 void RegisterFormViews() {
     RegisterStoreViews();
     RegisterSmallViews();
+    RegisterHintView();
 }
 
 std::optional<std::string> ReadSecretLine(const std::string& prompt) {

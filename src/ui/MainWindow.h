@@ -35,6 +35,7 @@ enum class CommandId : std::uint8_t {
     mnuSuggest,
     mnuReplay,
     mnuTypeMove,
+    mnuHint,
     mnuCopyPosition,
     mnuMoves,
     mnuDisplay,
@@ -213,6 +214,10 @@ public:
     Control mnuAbout{mnuHelp, "mnuAbout", ControlKind::Menu, "&About", Gives(CommandId::mnuAbout)};
     Control mnuSuggest{mnuHelp, "mnuSuggest", ControlKind::Menu, "&Suggest move",
                        Gives(CommandId::mnuSuggest)};
+    // The Expert's best moves with their equities and chances, or before
+    // the roll its verdict on the cube.
+    Control mnuHint{mnuHelp, "mnuHint", ControlKind::Menu, "&Hint",
+                    Gives(CommandId::mnuHint, "Ctrl+H")};
     Control mnuManual{mnuHelp, "mnuManual", ControlKind::Menu, "User &Manual",
                       Gives(CommandId::mnuManual)};
     // A submenu: hidden and disabled until the development password is given.

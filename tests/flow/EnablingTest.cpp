@@ -29,12 +29,12 @@ using test::Roll;
 using test::Rolls;
 
 // Roll Dice, Undo, Commit, Suspend, Concede, Double, Colours, Suggest,
-// Replay, Type move; a toolbar button that does not follow its menu item is
+// Replay, Type move, Hint; a toolbar button that does not follow its menu item is
 // named.
 std::string Controls(const frmMain& m) {
-    const Control* items[] = {&m.cmdRollDice, &m.cmdAbort,   &m.cmdCommit, &m.mnuSuspend,
-                              &m.mnuConcede,  &m.mnuDouble,  &m.mnuColors, &m.mnuSuggest,
-                              &m.mnuReplay,   &m.mnuTypeMove};
+    const Control* items[] = {&m.cmdRollDice, &m.cmdAbort,    &m.cmdCommit, &m.mnuSuspend,
+                              &m.mnuConcede,  &m.mnuDouble,   &m.mnuColors, &m.mnuSuggest,
+                              &m.mnuReplay,   &m.mnuTypeMove, &m.mnuHint};
     std::string s;
     for (const Control* c : items) s += c->Enabled() ? '+' : '-';
     const std::pair<const Control*, int> twins[] = {{&m.mnuSuspend, 1},
@@ -62,22 +62,22 @@ TEST(EnablingTable, EachPhaseSetsEveryCommand) {
         bool rule, replay;
         const char* controls;
     } rows[] = {
-        {TurnPhase::ToRoll, true, true, "+--++++-+-"},
-        {TurnPhase::ToRoll, true, false, "+--++++---"},
-        {TurnPhase::ToRoll, false, true, "+--++-+-+-"},
-        {TurnPhase::ToRoll, false, false, "+--++-+---"},
-        {TurnPhase::OpeningRoll, true, true, "----------"},
-        {TurnPhase::Rolling, true, true, "----------"},
-        {TurnPhase::NoLegalMove, true, true, "----+-----"},
-        {TurnPhase::Moving, true, true, "----+--+-+"},
-        {TurnPhase::Stepping, true, true, "-+--+----+"},
-        {TurnPhase::MoveComplete, true, true, "-++-+-----"},
-        {TurnPhase::LargerDieRefused, true, true, "-+--+-----"},
-        {TurnPhase::ComputersTurn, true, true, "----------"},
-        {TurnPhase::Replay, true, true, "----------"},
-        {TurnPhase::SuggestionShown, true, true, "----------"},
-        {TurnPhase::Gliding, true, true, "----------"},
-        {TurnPhase::GameOver, true, true, "----------"},
+        {TurnPhase::ToRoll, true, true, "+--++++-+-+"},
+        {TurnPhase::ToRoll, true, false, "+--++++---+"},
+        {TurnPhase::ToRoll, false, true, "+--++-+-+--"},
+        {TurnPhase::ToRoll, false, false, "+--++-+----"},
+        {TurnPhase::OpeningRoll, true, true, "-----------"},
+        {TurnPhase::Rolling, true, true, "-----------"},
+        {TurnPhase::NoLegalMove, true, true, "----+------"},
+        {TurnPhase::Moving, true, true, "----+--+-++"},
+        {TurnPhase::Stepping, true, true, "-+--+----+-"},
+        {TurnPhase::MoveComplete, true, true, "-++-+------"},
+        {TurnPhase::LargerDieRefused, true, true, "-+--+------"},
+        {TurnPhase::ComputersTurn, true, true, "-----------"},
+        {TurnPhase::Replay, true, true, "-----------"},
+        {TurnPhase::SuggestionShown, true, true, "-----------"},
+        {TurnPhase::Gliding, true, true, "-----------"},
+        {TurnPhase::GameOver, true, true, "-----------"},
     };
     for (const Row& r : rows) {
         for (bool before : {true, false}) {
@@ -119,13 +119,13 @@ TEST(EnablingTable, ExcursionsReturnToThePhaseTheyLeft) {
     BeginExcursion(rig.ctx, TurnPhase::SuggestionShown);
     EXPECT_EQ(rig.ctx.turn.Underlying(), TurnPhase::Moving);
     BeginExcursion(rig.ctx, TurnPhase::Replay);
-    EXPECT_EQ(Controls(rig.main), "----------");
+    EXPECT_EQ(Controls(rig.main), "-----------");
     EXPECT_EQ(rig.ctx.turn.Underlying(), TurnPhase::Moving);
     EndExcursion(rig.ctx);
     EXPECT_EQ(Phase(rig.ctx), TurnPhase::SuggestionShown);
     EndExcursion(rig.ctx);
     EXPECT_EQ(Phase(rig.ctx), TurnPhase::Moving);
-    EXPECT_EQ(Controls(rig.main), "----+--+-+");
+    EXPECT_EQ(Controls(rig.main), "----+--+-++");
 }
 
 class EnablingTest : public ::testing::Test {
@@ -169,13 +169,13 @@ TEST_F(EnablingTest, AWholeTurnPassesThroughThePhases) {
     Commit(rig.ctx);
     note();
     EXPECT_EQ(seen, (std::vector<std::string>{
-                        "+--++++---",  // the turn's start: no replay before the first move
-                        "----+--+-+",  // rolled: concede and suggest
-                        "-+--+----+",  // a step: Undo, no suggestion
-                        "-++-+-----",  // every die played: Commit
-                        "----+--+-+",  // Undo
-                        "-+--+----+", "-++-+-----",
-                        "+--++++-+-",  // the computer has moved: its move can be replayed
+                        "+--++++---+",  // the turn's start: no replay before the first move
+                        "----+--+-++",  // rolled: concede and suggest
+                        "-+--+----+-",  // a step: Undo, no suggestion
+                        "-++-+------",  // every die played: Commit
+                        "----+--+-++",  // Undo
+                        "-+--+----+-", "-++-+------",
+                        "+--++++-+-+",  // the computer has moved: its move can be replayed
                     }));
     EXPECT_EQ(Phase(rig.ctx), TurnPhase::ToRoll);
 }
@@ -207,7 +207,7 @@ TEST_F(EnablingTest, NewGameInsideTheComputersTurnKeepsTheHumansOpening) {
     EXPECT_EQ(m.txtStatus.Text(), " Move piece(s)");
     EXPECT_FALSE(m.cmdRollDice.Enabled());
     EXPECT_FALSE(m.mnuSuspend.Enabled());
-    EXPECT_EQ(Controls(m), "----+--+-+");
+    EXPECT_EQ(Controls(m), "----+--+-++");
     // The opening dice stay on their strips.
     const auto& log = rig.display.log;
     const auto lastDie = std::find(log.rbegin(), log.rend(), "DrawDie(2,12,5)");
@@ -228,7 +228,7 @@ TEST_F(EnablingTest, NewGameInsideCommitKeepsTheHumansOpening) {
     EXPECT_EQ(rig.platform.MessageTexts().back(), "My roll: 2\nYour roll: 5\nYou will start!");
     EXPECT_EQ(Phase(rig.ctx), TurnPhase::Moving);
     EXPECT_EQ(g.DiceToPlay.Count, 2);
-    EXPECT_EQ(Controls(m), "----+--+-+");
+    EXPECT_EQ(Controls(m), "----+--+-++");
 }
 
 // A roll with nothing to play: the box says so with Concede offered, as
@@ -248,13 +248,13 @@ TEST_F(EnablingTest, ConcedeIsOfferedUnderTheNoLegalMoveBox) {
     };
     rig.platform.randomValues = Rolls({Roll(5, 6), Roll(2, 5)});
     RollDiceCommand(rig.ctx);
-    EXPECT_EQ(under, "----+-----");
+    EXPECT_EQ(under, "----+------");
     // The new game's opening, won by the human, waits for its move.
     EXPECT_EQ(rig.platform.MessageTexts().back(), "My roll: 2\nYour roll: 5\nYou will start!");
     EXPECT_EQ(g.Board.Points, StartingPosition().Points);
     EXPECT_EQ(Phase(rig.ctx), TurnPhase::Moving);
     EXPECT_EQ(g.Turn, Human);
-    EXPECT_EQ(Controls(m), "----+--+-+");
+    EXPECT_EQ(Controls(m), "----+--+-++");
 }
 
 // After a replay the human's right to double is worked out again: with the
@@ -265,17 +265,17 @@ TEST_F(EnablingTest, ReplayLeavesDoubleClosedWhenTheComputerOwnsTheCube) {
     g.CubeOwner = Computer;
     rig.platform.randomValues = OfferDrawThenRoll(0.0, 1, 3);
     ComputerTurn(rig.ctx);
-    ASSERT_EQ(Controls(m), "+--++-+-+-");
+    ASSERT_EQ(Controls(m), "+--++-+-+--");
     std::vector<std::string> during;
     rig.platform.onPause = [&](int) { during.push_back(Controls(m)); };
     rig.platform.randomValues = Roll(4, 4);
     ReplayCommand(rig.ctx);
     rig.platform.onPause = {};
     ASSERT_FALSE(during.empty());
-    for (const std::string& c : during) EXPECT_EQ(c, "----------");
+    for (const std::string& c : during) EXPECT_EQ(c, "-----------");
     EXPECT_FALSE(m.mnuDouble.Enabled());
     EXPECT_FALSE(m.Button(7)->Enabled());
-    EXPECT_EQ(Controls(m), "+--++-+-+-");
+    EXPECT_EQ(Controls(m), "+--++-+-+--");
 }
 
 // Closed out at the start of its turn, the human has Replay offered for a
@@ -299,7 +299,7 @@ TEST_F(EnablingTest, NothingIsOfferedWhileTheComputerPlaysAClosedOutTurn) {
     rig.platform.randomValues = OfferDrawThenRoll(0.0, 1, 2);
     BeginHumanTurn(rig.ctx);
     ASSERT_FALSE(during.empty());
-    for (const std::string& c : during) EXPECT_EQ(c, "----------");
+    for (const std::string& c : during) EXPECT_EQ(c, "-----------");
 }
 
 // A tied opening roll pauses before the next roll; the board takes no

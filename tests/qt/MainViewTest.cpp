@@ -200,7 +200,7 @@ TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
         {"&Options",
          {"&Colors...", "&Speed...", "&3-D pieces", "S&ound", "Board si&ze", "Point &numbers",
           "Dim &used dice", "-", "&Delete user", "-", "&Pip counts"}},
-        {"&Help", {"&About", "&Suggest move", "User &Manual", "&Development"}},
+        {"&Help", {"&About", "&Suggest move", "&Hint", "User &Manual", "&Development"}},
     };
     const QList<QAction*> menus = view->menuBar()->actions();
     ASSERT_EQ(menus.size(), static_cast<int>(expected.size()));

@@ -118,6 +118,7 @@ TEST(frmMain, EachCommandHasItsItemAndItsToolbarButton) {
         {CommandId::mnuSuggest, "mnuSuggest", 12},
         {CommandId::mnuReplay, "mnuReplay", 0},
         {CommandId::mnuTypeMove, "mnuTypeMove", 0},
+        {CommandId::mnuHint, "mnuHint", 0},
         {CommandId::mnuCopyPosition, "mnuCopyPosition", 0},
         {CommandId::mnuMoves, "mnuMoves", 0},
         {CommandId::mnuDisplay, "mnuDisplay", 4},
@@ -158,17 +159,29 @@ TEST(frmMain, EachCommandHasItsItemAndItsToolbarButton) {
 TEST(frmMain, EachControlKnowsWhereItStands) {
     frmMain main;
     const std::pair<const char*, const char*> parents[] = {
-        {"mnuSuspend", "mnuGame"},        {"mnuSep(1)", "mnuGame"},
-        {"mnuTypeMove", "mnuGame"},       {"mnuCopyPosition", "mnuGame"},
-        {"mnuHistory", "mnuScores"},      {"mnuDouble", "mnuStakes"},
-        {"mnuBoardSize", "mnuOptions"},   {"mnuPip", "mnuOptions"},
-        {"mnuSuggest", "mnuHelp"},        {"mnuDevelopment", "mnuHelp"},
-        {"mnuLog", "mnuDevelopment"},     {"mnuTest", "mnuDevelopment"},
-        {"picDice1", "frmLeftBoard"},     {"picUpperLeftBoard", "frmLeftBoard"},
-        {"picDice2", "frmRightBoard"},    {"picLowerRightBoard", "frmRightBoard"},
-        {"picUpperBin", "frmUpperBin"},   {"picLowerBin", "frmLowerBin"},
-        {"lblTopCube", "picTopCube"},     {"lblBtmCube", "picBtmCube"},
-        {"Toolbar1.suspend", "Toolbar1"}, {"Toolbar1.13", "Toolbar1"},
+        {"mnuSuspend", "mnuGame"},
+        {"mnuSep(1)", "mnuGame"},
+        {"mnuTypeMove", "mnuGame"},
+        {"mnuCopyPosition", "mnuGame"},
+        {"mnuHistory", "mnuScores"},
+        {"mnuDouble", "mnuStakes"},
+        {"mnuBoardSize", "mnuOptions"},
+        {"mnuPip", "mnuOptions"},
+        {"mnuSuggest", "mnuHelp"},
+        {"mnuDevelopment", "mnuHelp"},
+        {"mnuHint", "mnuHelp"},
+        {"mnuLog", "mnuDevelopment"},
+        {"mnuTest", "mnuDevelopment"},
+        {"picDice1", "frmLeftBoard"},
+        {"picUpperLeftBoard", "frmLeftBoard"},
+        {"picDice2", "frmRightBoard"},
+        {"picLowerRightBoard", "frmRightBoard"},
+        {"picUpperBin", "frmUpperBin"},
+        {"picLowerBin", "frmLowerBin"},
+        {"lblTopCube", "picTopCube"},
+        {"lblBtmCube", "picBtmCube"},
+        {"Toolbar1.suspend", "Toolbar1"},
+        {"Toolbar1.13", "Toolbar1"},
     };
     for (const auto& [name, parent] : parents) {
         const Control* c = main.Find(name);
@@ -181,6 +194,7 @@ TEST(frmMain, EachControlKnowsWhereItStands) {
     EXPECT_EQ(main.mnuTypeMove.Shortcut, "Ctrl+M");
     EXPECT_EQ(main.mnuCopyPosition.Shortcut, "Ctrl+C");
     EXPECT_EQ(main.mnuMoves.Shortcut, "Ctrl+L");
+    EXPECT_EQ(main.mnuHint.Shortcut, "Ctrl+H");
 }
 
 // A key gives one command: two items with the same key would leave which

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The hint: the Expert's best moves for the human's roll in the hint
+// window, the one chosen played as the same move typed would be, and before
+// the roll the verdict on the cube.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ai/BearoffDb.h"
+#include "ai/Expert.h"
+#include "ai/TdLearning.h"
+#include "flow/CommandTable.h"
+#include "flow/Hint.h"
+#include "flow/Phase.h"
+#include "game/GameSetup.h"
+#include "game/MoveNotation.h"
+#include "game/TurnLegality.h"
+#include "support/Boards.h"
+#include "support/TestRig.h"
+#include "ui/MainWindow.h"
+#include "ui/frmHint.h"
+
+namespace lodrin {
+namespace {
+
+using test::MakeBoard;
+
+// A small network of random weights (the flow's tests read no file they
+// did not make) with the bear-off table, which counts every bear-off
+// exactly.
+const engine::NeuralNet& Net() {
+    static const engine::NeuralNet net = [] {
+        engine::NeuralNet n = engine::RandomNet(16, 7);
+        n.bearoff = std::make_shared<const engine::BearoffDb>(engine::BearoffDb::Generate());
+        return n;
+    }();
+    return net;
+}
+
+struct Hinted {
+    test::TestRig rig;
+    // What the hint window showed.
+    std::string heading;
+    std::vector<std::string> rows;
+    bool playShown = false;
+
+    Hinted() { rig.ctx.expert = &Net(); }
+
+    void Roll(const Position& board, int die1, int die2) {
+        test::SetRoll(rig.g, board, die1, die2);
+        rig.g.Turn = Human;
+        SetPhase(rig.ctx, TurnPhase::Moving);
+        ComputeLargerDiePlayable(rig.g);
+        ClearMoveList(rig.g);
+        rig.main.txtStatus.SetText(" Move piece(s)");
+    }
+    // Opens the hint and plays row `play` of it, or closes it (-1).
+    void Hint(int play) {
+        rig.platform.formActions.push_back([this, play](Form& form) {
+            auto& w = dynamic_cast<frmHint&>(form);
+            heading = w.lblHeading.Text();
+            rows = w.Rows();
+            playShown = w.cmdPlay.Visible();
+            EXPECT_EQ(Phase(rig.ctx), TurnPhase::SuggestionShown);
+            if (play < 0) {
+                w.cmdClose_Click();
+                return;
+            }
+            w.lstMoves_Select(play);
+            w.cmdPlay_Click();
+        });
+        RunCommand(rig.ctx, CommandId::mnuHint, CommandSource::Menu);
+        EXPECT_TRUE(rig.platform.formActions.empty());
+    }
+};
+
+// The Expert's own move for the human's roll, as the human writes it.
+std::string ExpertMove(const Position& board, int die1, int die2) {
+    const engine::ExpertChoice c =
+        engine::ChooseExpertMove(Net(), engine::NetBoardOf(board, Human), die1, die2, die1 == die2,
+                                 engine::ExpertDepth::TwoPly);
+    std::vector<PlayedStep> steps;
+    for (int i = 0; i < c.move.count; ++i) {
+        const auto& s = c.move.steps[static_cast<std::size_t>(i)];
+        steps.push_back({s.from, std::max(0, static_cast<int>(s.to)), false});
+    }
+    NormaliseSteps(board, Human, steps);
+    return FormatMove(steps);
+}
+
+TEST(Hint, TheExpertsMovesFirstItsChoiceAndAChosenOnePlays) {
+    for (int row : {0, 1, -1}) {
+        Hinted h;
+        h.Roll(StartingPosition(), 2, 4);
+        h.Hint(row);
+        ASSERT_GE(h.rows.size(), 2u);
+        ASSERT_LE(h.rows.size(), 5u);
+        EXPECT_TRUE(h.playShown);
+        EXPECT_EQ(h.rows[0].rfind("1. " + ExpertMove(StartingPosition(), 4, 2) + " ", 0), 0u)
+            << h.rows[0];
+        EXPECT_NE(h.rows[0].find("(2-ply)  win "), std::string::npos) << h.rows[0];
+        EXPECT_NE(h.heading.find("Your roll 4-2"), std::string::npos) << h.heading;
+        if (row < 0) {
+            EXPECT_EQ(h.rig.main.txtStatus.Text(), " Move piece(s)");
+            // Closed: nothing moved, the turn goes on where it was.
+            EXPECT_EQ(h.rig.g.Board, StartingPosition());
+            EXPECT_EQ(Phase(h.rig.ctx), TurnPhase::Moving);
+            continue;
+        }
+        // The row's move is on the board, complete and ready to commit or
+        // undo, as a typed move leaves it.
+        const std::string text = h.rows[static_cast<std::size_t>(row)].substr(3);
+        const auto steps = ParseMove(text.substr(0, text.find("  ")));
+        ASSERT_TRUE(steps) << text;
+        Position expected = StartingPosition();
+        ASSERT_TRUE(PlaySteps(expected, Human, *steps));
+        EXPECT_EQ(engine::NetBoardOf(h.rig.g.Board, Human), engine::NetBoardOf(expected, Human));
+        EXPECT_EQ(Phase(h.rig.ctx), TurnPhase::MoveComplete);
+        EXPECT_TRUE(h.rig.main.cmdCommit.Enabled());
+        EXPECT_TRUE(h.rig.main.cmdAbort.Enabled());
+    }
+}
+
+// Before the roll: the human's last roll with one piece on its 3 point and
+// one on its 2 point (25 rolls of 36 win) against the computer's last piece.
+TEST(Hint, BeforeTheRollTheCubesVerdictWithItsNumbers) {
+    Hinted h;
+    h.rig.g.Board = MakeBoard({{3, 1, Human}, {2, 1, Human}, {24, 1, Computer}});
+    h.rig.g.DoublingEnabled = true;
+    h.rig.g.Turn = Human;
+    SetPhase(h.rig.ctx, TurnPhase::ToRoll);
+    ASSERT_TRUE(h.rig.main.mnuHint.Enabled());
+    h.Hint(-1);
+    EXPECT_TRUE(h.rows.empty());
+    EXPECT_FALSE(h.playShown);
+    EXPECT_EQ(h.heading.rfind("Double, take.\nNo double +0.389, double and take +0.778, "
+                              "double and pass +1.000",
+                              0),
+              0u)
+        << h.heading;
+    EXPECT_NE(h.heading.find("Your chances: win 69.4 %"), std::string::npos) << h.heading;
+    EXPECT_EQ(Phase(h.rig.ctx), TurnPhase::ToRoll);
+
+    // With the cube the computer's, there is nothing to decide.
+    h.rig.g.CubeOwner = Computer;
+    h.rig.g.CubeValue = 2;
+    RefreshEnabling(h.rig.ctx);
+    EXPECT_FALSE(h.rig.main.mnuHint.Enabled());
+}
+
+TEST(Hint, WithoutTheExpertItSaysWhy) {
+    Hinted h;
+    h.rig.ctx.expert = nullptr;
+    h.rig.ctx.expertError = "the weights file expert.net cannot be read";
+    h.Roll(StartingPosition(), 3, 1);
+    RunCommand(h.rig.ctx, CommandId::mnuHint, CommandSource::Menu);
+    ASSERT_EQ(h.rig.platform.messages.size(), 1u);
+    EXPECT_EQ(h.rig.platform.messages[0].text,
+              "The hint comes from the Expert level, which is not available: the weights file "
+              "expert.net cannot be read.");
+    EXPECT_TRUE(h.rig.platform.modalForms.empty());
+}
+
+}  // namespace
+}  // namespace lodrin
