@@ -8,22 +8,10 @@ namespace lodrin::qt {
 
 namespace {
 
-// The announcer as assistive technology sees it: a notification whose name
-// is the last sentence.
-class AnnouncerAccessible : public QAccessibleWidget {
-public:
-    explicit AnnouncerAccessible(Announcer* announcer)
-        : QAccessibleWidget(announcer, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return static_cast<const Announcer*>(widget())->Sentence();
-        return QAccessibleWidget::text(t);
-    }
-};
-
+// The announcer as assistive technology sees it: a notification.
 QAccessibleInterface* AnnouncerFactory(const QString&, QObject* object) {
     if (auto* announcer = dynamic_cast<Announcer*>(object))
-        return new AnnouncerAccessible(announcer);
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
     return nullptr;
 }
 
@@ -46,7 +34,9 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 }
 
 void Announcer::Announce(const QString& text) {
-    sentence_ = text;
+    // The same sentence again (a replay told twice) is told again: the name
+    // does not change, the showing does.
+    if (accessibleName() != text) setAccessibleName(text);
     if (isHidden()) {
         // Showing it tells the first sentence.
         show();

@@ -5,11 +5,12 @@
 // main window. Qt before 6.8 has no announcement of its own, and Orca speaks
 // neither a name nor a text that changes away from the focus; what it does
 // speak, wherever the focus is, is a notification that shows, with its name.
-// So each sentence becomes the name of this one notification and is told
-// with one event, the notification showing: the screen reader speaks
-// "notification" and the sentence, and nothing else is sent (the name is
-// read from the object, not announced as a change of its own). The object
-// keeps the last sentence, for a screen reader that looks at it later.
+// So each sentence becomes the name of this one notification, and the
+// notification is told as showing: the screen reader speaks "notification"
+// and the sentence. The name is told as changed first, or a client of the
+// accessibility bus (which keeps the names it has read) would speak the one
+// before. The object keeps the last sentence, for a screen reader that
+// looks at it later.
 
 #include <QString>
 #include <QWidget>
@@ -23,10 +24,7 @@ public:
     // Tells the sentence.
     void Announce(const QString& text);
     // The last sentence told, empty before the first.
-    const QString& Sentence() const { return sentence_; }
-
-private:
-    QString sentence_;
+    QString Sentence() const { return accessibleName(); }
 };
 
 }  // namespace lodrin::qt

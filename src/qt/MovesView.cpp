@@ -24,6 +24,9 @@ int Px(int twips, double tpp) { return static_cast<int>(std::lround(twips / tpp)
 
 // The gap between the main window's frame and this one's.
 constexpr int kGap = 8;
+// The narrowest the window is made to stand beside the main window, in
+// pixels: a line of moves still shows whole.
+constexpr int kNarrowest = 200;
 
 }  // namespace
 
@@ -81,10 +84,24 @@ void MovesView::PlaceBeside(const QWidget& parent) {
     // The frame round this window is about what the main window's adds.
     const int frameWidth = main.width() - parent.width();
     const int width = this->width() + frameWidth;
-    int x = main.right() + 1 + kGap;
-    if (room.isValid() && x + width > room.right() + 1) {
-        const int left = main.left() - kGap - width;
-        x = left >= room.left() ? left : std::max(room.left(), room.right() + 1 - width);
+    const int right = main.right() + 1 + kGap;
+    int x = right;
+    if (room.isValid()) {
+        const int roomRight = room.right() + 1 - right;
+        const int roomLeft = main.left() - kGap - room.left();
+        if (roomRight >= width) {
+            x = right;
+        } else if (roomLeft >= width) {
+            x = main.left() - kGap - width;
+        } else if (std::max(roomRight, roomLeft) - frameWidth >= kNarrowest) {
+            // Narrower, on the side with more room, rather than over the
+            // board.
+            const bool onRight = roomRight >= roomLeft;
+            resize(std::max(roomRight, roomLeft) - frameWidth, height());
+            x = onRight ? right : room.left();
+        } else {
+            x = room.right() + 1 - width;  // over the main window's edge
+        }
     }
     int y = main.top();
     if (room.isValid())

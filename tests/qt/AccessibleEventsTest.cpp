@@ -141,12 +141,21 @@ std::vector<std::string> StatusTexts(const std::vector<Told>& events) {
 }
 
 // What the announcer told: the sentence of each showing of the
-// notification, and a mark for any other event of it.
+// notification, after its name was told as changed to it (a client of the
+// bus keeps the names it read), and a mark for any other event of it.
 std::vector<std::string> Announced(const std::vector<Told>& events) {
     std::vector<std::string> out;
-    for (const Told& t : events)
-        out.push_back(t.type == QAccessible::ObjectShow ? t.text
-                                                        : "(event " + std::to_string(t.type) + ")");
+    std::string named;
+    for (const Told& t : events) {
+        if (t.type == QAccessible::NameChanged) {
+            named = t.text;
+            continue;
+        }
+        if (t.type == QAccessible::ObjectShow && t.text == named)
+            out.push_back(t.text);
+        else
+            out.push_back("(event " + std::to_string(t.type) + " '" + t.text + "')");
+    }
     return out;
 }
 

@@ -259,8 +259,8 @@ TEST(MovesViewTest, BesideTheWindowItGrowsAndEscClosesIt) {
 }
 
 // Without room on the right of the main window the Moves window stands on
-// its left.
-TEST(MovesViewTest, WithoutRoomOnTheRightItStandsOnTheLeft) {
+// its left; with too little on either side, narrower on the wider one.
+TEST(MovesViewTest, WithoutRoomOnTheRightItStandsOnTheLeftOrNarrower) {
     QWidget main;
     const QRect room = main.screen()->availableGeometry();
     main.setGeometry(room.right() - 320, room.top() + 30, 300, 200);
@@ -270,6 +270,21 @@ TEST(MovesViewTest, WithoutRoomOnTheRightItStandsOnTheLeft) {
     view->show();
     EXPECT_LT(view->frameGeometry().right(), main.frameGeometry().left());
     EXPECT_GE(view->frameGeometry().left(), room.left());
+    const int full = view->width();
+    view->close();
+
+    // A main window that leaves a little less room on its right than on its
+    // left, each narrower than the window.
+    const int spare = room.width() - 2 * (full - 40) - 16;
+    ASSERT_GT(spare, 0);
+    main.setGeometry(room.left() + full - 40 + 8, room.top() + 30, spare - 2, 200);
+    view = new qt::MovesView(model, &main);
+    view->show();
+    EXPECT_LT(view->width(), full);
+    EXPECT_GE(view->width(), 200);
+    EXPECT_LE(view->frameGeometry().right(), room.right());
+    EXPECT_TRUE(view->frameGeometry().right() < main.frameGeometry().left() ||
+                view->frameGeometry().left() > main.frameGeometry().right());
     view->close();
 }
 
