@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ai/Expert.h"
+#include "ai/ExpertEval.h"
 #include "ai/NetMoves.h"
 #include "ai/NeuralNet.h"
 #include "tools/SelfPlay.h"
@@ -22,7 +23,10 @@ using namespace lodrin;
 const engine::NeuralNet& Net() {
     static const engine::NeuralNet net = [] {
         std::string error;
-        auto loaded = engine::LoadNet(LODRIN_SOURCE_FOLDER "/assets/expert.net", error);
+        std::string note;
+        // The whole set as the game plays it: both networks and the table.
+        auto loaded =
+            engine::LoadExpertNets(engine::ExpertFilesIn(LODRIN_PROGRAM_FOLDER), error, note);
         return loaded ? *loaded : engine::RandomNet(128, 1);
     }();
     return net;

@@ -26,7 +26,7 @@ prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in games/lodrin games/lodrin-engine share/games/lodrin/UserMan.html \
-         share/games/lodrin/splash.bmp share/games/lodrin/expert.net share/games/lodrin/bearoff.db share/man/man6/lodrin.6.gz share/man/man6/lodrin-engine.6.gz \
+         share/games/lodrin/splash.bmp share/games/lodrin/expert.net share/games/lodrin/race.net share/games/lodrin/bearoff.db share/man/man6/lodrin.6.gz share/man/man6/lodrin-engine.6.gz \
          share/doc/lodrin/copyright share/doc/lodrin/changelog.Debian.gz \
          share/applications/org.lodrin.Lodrin.desktop \
          share/metainfo/org.lodrin.Lodrin.metainfo.xml \
@@ -110,7 +110,7 @@ done
 recommends=$(dpkg-deb -f "$deb" Recommends)
 [[ "$recommends" == *libopenal1* ]] || fail "Recommends lacks libopenal1: $recommends"
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/games/lodrin ./usr/games/lodrin-engine ./usr/share/games/lodrin/UserMan.html ./usr/share/games/lodrin/expert.net ./usr/share/games/lodrin/bearoff.db \
+for f in ./usr/games/lodrin ./usr/games/lodrin-engine ./usr/share/games/lodrin/UserMan.html ./usr/share/games/lodrin/expert.net ./usr/share/games/lodrin/race.net ./usr/share/games/lodrin/bearoff.db \
          ./usr/share/applications/org.lodrin.Lodrin.desktop \
          ./usr/share/metainfo/org.lodrin.Lodrin.metainfo.xml ./usr/share/icons/hicolor/48x48/apps/lodrin.png \
          ./usr/share/man/man6/lodrin.6.gz ./usr/share/man/man6/lodrin-engine.6.gz \

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ai/RaceEval.h"
+#include "ai/ExpertEval.h"
 #include "ai/Search2Ply.h"
 #include "game/GameResult.h"
 #include "game/GameSetup.h"

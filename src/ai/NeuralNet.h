@@ -19,6 +19,7 @@
 namespace lodrin::engine {
 
 class BearoffDb;
+struct RaceNet;
 
 // A position as the evaluator sees it: the side on roll's view of the
 // standard moves (game/StandardMoves), side[0] the side on roll.
@@ -75,6 +76,8 @@ struct NeuralNet {
     // The bear-off table the Expert plays its races by (ai/RaceEval), when
     // it could be read; the network alone plays them without it.
     std::shared_ptr<const BearoffDb> bearoff;
+    // The race network the Expert plays its races by (ai/ExpertEval).
+    std::shared_ptr<const RaceNet> race;
 
     // A network of that size with every weight zero.
     static NeuralNet Zero(int hiddenUnits, int inputUnits = kInputs);

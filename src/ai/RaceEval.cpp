@@ -66,10 +66,4 @@ std::optional<Chances> RaceChances(const BearoffDb& db, const NetBoard& board) {
                    static_cast<float>(loseGammon), 0.0f};
 }
 
-Chances ExpertChances(const NeuralNet& net, const NetBoard& board) {
-    if (net.bearoff)
-        if (const auto race = RaceChances(*net.bearoff, board)) return *race;
-    return net.Evaluate(board);
-}
-
 }  // namespace lodrin::engine

@@ -6,15 +6,18 @@
 // done before the other has borne off a piece, and loses one when the other
 // is done before it has.
 //
-// A race with pieces still outside is left to the network: counting those
-// pieces on the six point plus one roll in 49/6 pips outside, with the rolls
-// a run of dice needs for that many pips, chose worse moves by GNU
-// Backgammon's judgement than the network did (most of all where a gammon
-// was to be saved).
+// A race with pieces still outside is the race network's (ai/RaceNet):
+// counting those pieces on the six point plus one roll in 49/6 pips
+// outside, with the rolls a run of dice needs for that many pips, chose
+// worse moves by GNU Backgammon's judgement than the networks did (most of
+// all where a gammon was to be saved).
 
 #include <optional>
 
 #include "ai/BearoffDb.h"
+// ExpertChances, the Expert's evaluation by the phase of the game, which
+// asks this one for the bear-offs.
+#include "ai/ExpertEval.h"
 #include "ai/NeuralNet.h"
 
 namespace lodrin::engine {
@@ -34,10 +37,5 @@ RaceSide RaceSideOf(const BearoffDb& db, const NetBoard& board, int s);
 // does not apply: a piece of either side outside its home, or a finished
 // game. No backgammon can be left then.
 std::optional<Chances> RaceChances(const BearoffDb& db, const NetBoard& board);
-
-// The Expert's evaluation of a position before the roll: the bear-off's
-// when the network carries a bear-off table and it applies, else the
-// network's.
-Chances ExpertChances(const NeuralNet& net, const NetBoard& board);
 
 }  // namespace lodrin::engine

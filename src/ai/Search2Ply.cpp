@@ -83,8 +83,8 @@ ExpertChoice ChooseTwoPly(const NeuralNet& net, const std::vector<NetMove>& move
     std::vector<std::pair<double, std::size_t>> onePly;
     {
         Scratch& s = ThreadScratch();
-        for (std::size_t r = 0; r < ranked.size() && r < kZeroPlyFilter.most; ++r) {
-            if (ranked[r].first < ranked.front().first - kZeroPlyFilter.window) break;
+        for (std::size_t r = 0; r < ranked.size() && r < kDeepZeroPlyFilter.most; ++r) {
+            if (ranked[r].first < ranked.front().first - kDeepZeroPlyFilter.window) break;
             const NetMove& m = moves[ranked[r].second];
             onePly.emplace_back(OnePlyEquity(net, m.after, repliesFourSteps, s.replies),
                                 ranked[r].second);

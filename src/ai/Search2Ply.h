@@ -2,14 +2,19 @@
 #pragma once
 // The Expert's look-ahead filters and its 2-ply search.
 //
-// Every candidate is evaluated at 0-ply; the best four within 0.16 of the
-// best go on to 1-ply (the opponent's 21 rolls, each answered by its best
-// reply at 0-ply); the best three of those within 0.08 of the best 1-ply
-// equity go on to 2-ply: the opponent's 21 rolls, each answered by the
-// opponent's own 1-ply search (its best two within 0.08 at 0-ply taken to
-// 1-ply). A single candidate left after a filter is the choice. The depth
-// and the filters are fixed, so a choice never depends on the clock or the
-// machine's load.
+// Every candidate is evaluated at 0-ply. At 1-ply the best four within 0.16
+// of the best go on to 1-ply (the opponent's 21 rolls, each answered by its
+// best reply at 0-ply). At 2-ply the best six within 0.20 go on to 1-ply,
+// and the best four of those within 0.12 of the best 1-ply equity go on to
+// 2-ply: the opponent's 21 rolls, each answered by the opponent's own 1-ply
+// search (its best two within 0.08 at 0-ply taken to 1-ply). A single
+// candidate left after a filter is the choice. The depth and the filters
+// are fixed, so a choice never depends on the clock or the machine's load.
+//
+// The 2-ply filters were chosen by GNU Backgammon's judgement of the moves
+// they choose, within the time a move may take: wider than the 1-ply
+// search's, since a candidate the 1-ply filter drops is most of what 2-ply
+// still gets wrong.
 
 #include <cstddef>
 #include <utility>
@@ -25,8 +30,11 @@ struct MoveFilter {
     std::size_t most;
     double window;
 };
+// The 1-ply search's, from 0-ply to 1-ply.
 inline constexpr MoveFilter kZeroPlyFilter{4, 0.16};
-inline constexpr MoveFilter kOnePlyFilter{3, 0.08};
+// The 2-ply search's, from 0-ply to 1-ply and from 1-ply to 2-ply.
+inline constexpr MoveFilter kDeepZeroPlyFilter{6, 0.20};
+inline constexpr MoveFilter kOnePlyFilter{4, 0.12};
 // The opponent's replies inside the 2-ply search, from 0-ply to 1-ply.
 inline constexpr MoveFilter kReplyFilter{2, 0.08};
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <thread>
 
-#include "ai/BearoffDb.h"
+#include "ai/ExpertEval.h"
 #include "flow/Context.h"
 #include "flow/Match.h"
 #include "platform/Platform.h"
@@ -15,20 +15,15 @@
 namespace lodrin {
 
 void LoadExpert(Context& ctx, std::optional<engine::NeuralNet>& net) {
-    std::string error;
-    net = engine::LoadNet((ctx.folder / engine::kExpertNetFile).string(), error);
+    std::string error, tableNote;
+    net = engine::LoadExpertNets(engine::ExpertFilesIn(ctx.folder), error, tableNote);
     ctx.expert = net ? &*net : nullptr;
     ctx.expertError = net ? std::string() : error;
     ctx.expertNote.clear();
-    if (!net) return;
-    // Without its bear-off table the Expert still plays, its races by the
-    // network; the preferences say so.
-    std::string tableError;
-    if (auto table =
-            engine::LoadBearoffDb((ctx.folder / engine::kBearoffFile).string(), tableError))
-        net->bearoff = std::make_shared<const engine::BearoffDb>(std::move(*table));
-    else
-        ctx.expertNote = "Plays its races by its network alone: " + tableError + ".";
+    // Without its bear-off table the Expert still plays, its bear-offs by
+    // the race network; the preferences say so.
+    if (net && !tableNote.empty())
+        ctx.expertNote = "Plays its bear-offs by its race network: " + tableNote + ".";
 }
 
 Level LevelInPlay(const Context& ctx) {

@@ -3,6 +3,7 @@
 
 #include "ai/BearoffDb.h"
 #include "ai/NeuralNet.h"
+#include "ai/RaceNet.h"
 #include "ui/Assets.h"
 
 namespace lodrin {
@@ -39,8 +40,10 @@ constexpr ProgramFile kFiles[] = {
     {ManualPipCountPicture, true},
     {ManualHistoryPicture, true},
     {ManualTypedPicture, true},
-    // The Expert level's weights; without them only Standard plays.
+    // The Expert level's networks, for contact and for the race; without
+    // either only Standard plays.
     {engine::kExpertNetFile, false},
+    {engine::kRaceNetFile, false},
     // Its bear-off table; without it the network alone plays the races.
     {engine::kBearoffFile, false},
 };

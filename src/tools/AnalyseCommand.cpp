@@ -98,25 +98,8 @@ std::vector<GameTrack> TracksOfMat(const MatMatch& match) {
 
 std::optional<NeuralNet> LoadToolsExpert(const std::string& weights, bool bearoff,
                                          std::ostream& err) {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::string ownWeights =
-        ec ? std::string(kExpertNetFile) : WeightsPathFor(self.parent_path());
-    std::string error;
-    std::optional<NeuralNet> net = LoadNet(weights.empty() ? ownWeights : weights, error);
-    if (!net) {
-        err << "lodrin-engine: the Expert level is not available: " << error << "\n";
-        return std::nullopt;
-    }
-    if (bearoff) {
-        const std::filesystem::path table =
-            std::filesystem::path(ownWeights).parent_path() / kBearoffFile;
-        if (auto db = LoadBearoffDb(table.string(), error))
-            net->bearoff = std::make_shared<const BearoffDb>(std::move(*db));
-        else
-            err << "lodrin-engine: the races are judged by the network alone: " << error << "\n";
-    }
-    return net;
+    // The Expert's whole set, as the game plays it.
+    return LoadEngineExpert(weights, !bearoff, err);
 }
 
 namespace {

@@ -20,11 +20,13 @@
 #include "ai/Choice.h"
 #include "ai/Cube.h"
 #include "ai/Expert.h"
+#include "ai/ExpertEval.h"
 #include "ai/GnubgId.h"
 #include "ai/MoveSearch.h"
 #include "ai/NetMoves.h"
 #include "ai/NeuralNet.h"
 #include "ai/PositionId.h"
+#include "ai/RaceNet.h"
 #include "ai/SearchBoard.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
@@ -32,6 +34,7 @@
 #include "tools/AnalyseCommand.h"
 #include "tools/ContactCommands.h"
 #include "tools/MatchCommands.h"
+#include "tools/RaceTraining.h"
 #include "tools/RecordedSelfPlay.h"
 #include "tools/SelfPlay.h"
 #include "tools/Training.h"
@@ -66,6 +69,8 @@ void WriteUsage(std::ostream& to) {
           "  lodrin-engine train --games N --output FILE [--seed S] [--threads T]\n"
           "      [--hidden H] [--check-every N] [--check-games N] [--start FILE]\n"
           "      [--alpha A] [--alpha-least A]\n"
+          "  lodrin-engine train-race --output FILE [--games N] [--seed S] [--threads T]\n"
+          "      [--hidden H] [--rounds R] [--epochs E] [--start FILE] [--weights FILE]\n"
           "  lodrin-engine export-mat FILE\n"
           "  lodrin-engine analyse FILE [--json] [--ply 0|1] [--weights FILE]\n"
           "  lodrin-engine selfplay --record FILE [--games N] [--seed S] [--level L]\n"
@@ -79,9 +84,11 @@ void WriteUsage(std::ostream& to) {
           "  lodrin-engine cube [--level L] [GNUBGID]\n"
           "  lodrin-engine --help\n"
           "levels L: standard (the default) or expert; with expert, --weights FILE\n"
-          "names the weights (else the program's own), --ply 1 looks one roll\n"
-          "ahead and --ply 2 two (bench times every depth unless --ply names one),\n"
-          "and --no-bearoff plays the races without the bear-off table\n";
+          "names the weights (else the program's own) and --race-weights FILE the\n"
+          "race network's, --ply 1 looks one roll ahead and --ply 2 two (bench times\n"
+          "every depth unless --ply names one), --no-bearoff plays the bear-offs\n"
+          "without the bear-off table and --no-race-net the races by the contact\n"
+          "network\n";
 }
 
 int Usage(Streams& io) {
@@ -97,7 +104,8 @@ struct Options {
     int side = 0;
     bool doublesDefeated = false;
     bool cube = false;       // a match between the levels played with the cube
-    bool noBearoff = false;  // the Expert plays its races by its network alone
+    bool noBearoff = false;  // the Expert plays its bear-offs without the table
+    bool noRaceNet = false;  // the Expert plays its races by its contact network
     std::int64_t games = -1;
     std::uint64_t seed = 1;
     engine::Level level = engine::Level::Standard;
@@ -109,7 +117,8 @@ struct Options {
     std::int64_t checkEvery = 20'000;
     std::int64_t checkGames = 400;
     std::optional<double> alpha, alphaLeast;
-    std::string weights;  // the Expert's weights file; empty for the shipped one
+    std::string weights;      // the Expert's weights file; empty for the shipped one
+    std::string raceWeights;  // its race network's; empty for the shipped one
     std::string output;
     std::string start;
     const engine::NeuralNet* net = nullptr;  // loaded when the Expert plays
@@ -166,6 +175,10 @@ std::string Refusal(const Options& o) {
     const bool expert = o.level == engine::Level::Expert || o.against == engine::Level::Expert;
     if (o.Given("--ply") && !expert) return "--ply needs the expert level";
     if (o.noBearoff && !expert) return "--no-bearoff needs the expert level";
+    if (o.noRaceNet && !expert) return "--no-race-net needs the expert level";
+    if (o.Given("--race-weights") && !expert) return "--race-weights needs the expert level";
+    if (o.noRaceNet && o.Given("--race-weights"))
+        return "--race-weights and --no-race-net cannot go together";
     return {};
 }
 
@@ -173,12 +186,15 @@ std::string Refusal(const Options& o) {
 bool OptionsBelong(const Options& o) {
     std::vector<std::string> allowed;
     if (o.command == "best" || o.command == "moves")
-        allowed = {"--side", "--doubles-defeated", "--level", "--weights", "--ply", "--no-bearoff"};
+        allowed = {"--side", "--doubles-defeated", "--level",       "--weights",
+                   "--ply",  "--no-bearoff",       "--no-race-net", "--race-weights"};
     else if (o.command == "selfplay")
-        allowed = {"--games",   "--seed", "--level",   "--against",   "--cube",
-                   "--weights", "--ply",  "--threads", "--no-bearoff"};
+        allowed = {"--games",      "--seed",        "--level",       "--against",
+                   "--cube",       "--weights",     "--ply",         "--threads",
+                   "--no-bearoff", "--no-race-net", "--race-weights"};
     else if (o.command == "bench")
-        allowed = {"--level", "--weights", "--ply", "--no-bearoff"};
+        allowed = {"--level",      "--weights",     "--ply",
+                   "--no-bearoff", "--no-race-net", "--race-weights"};
     else if (o.command == "train")
         allowed = {"--games",       "--seed",        "--threads", "--hidden", "--output",
                    "--check-every", "--check-games", "--start",   "--alpha",  "--alpha-least"};
@@ -218,6 +234,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv) {
             o.cube = true;
         } else if (a == "--no-bearoff") {
             o.noBearoff = true;
+        } else if (a == "--no-race-net") {
+            o.noRaceNet = true;
         } else if (a == "--level" || a == "--against") {
             const auto v = value();
             if (!v) return std::nullopt;
@@ -244,10 +262,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& argv) {
             } catch (...) {
                 return std::nullopt;
             }
-        } else if (a == "--weights" || a == "--output" || a == "--start") {
+        } else if (a == "--weights" || a == "--race-weights" || a == "--output" || a == "--start") {
             const auto v = value();
             if (!v || v->empty()) return std::nullopt;
-            (a == "--weights" ? o.weights : a == "--output" ? o.output : o.start) = *v;
+            (a == "--weights"        ? o.weights
+             : a == "--race-weights" ? o.raceWeights
+             : a == "--output"       ? o.output
+                                     : o.start) = *v;
         } else if (a == "--ply") {
             // Only the plies the Expert searches, written as they are.
             const auto v = value();
@@ -682,6 +703,8 @@ ExpertBenchRow MeasureExpert(const engine::NeuralNet& net,
         hash *= 1099511628211ull;
     };
     for (char c : engine::NetFileBytes(net)) mix(static_cast<unsigned char>(c));
+    if (net.race)
+        for (char c : engine::RaceNetFileBytes(*net.race)) mix(static_cast<unsigned char>(c));
     ExpertBenchRow row;
     row.ply = p.plies;
     const auto start = Clock::now();
@@ -858,7 +881,7 @@ int RunCommand(const Options& given, Streams& io) {
     Options o = given;
     std::optional<engine::NeuralNet> net;
     if (o.level == engine::Level::Expert || o.against == engine::Level::Expert) {
-        net = LoadEngineExpert(o.weights, o.noBearoff, io.err);
+        net = LoadEngineExpert(o.weights, o.noBearoff, io.err, o.raceWeights, o.noRaceNet);
         if (!net) return 2;
         o.net = &*net;
     }
@@ -874,23 +897,31 @@ int RunCommand(const Options& given, Streams& io) {
 }  // namespace
 
 std::optional<engine::NeuralNet> LoadEngineExpert(const std::string& weights, bool noBearoff,
-                                                  std::ostream& err) {
-    std::string error;
-    auto net = engine::LoadNet(weights.empty() ? DefaultWeightsPath() : weights, error);
+                                                  std::ostream& err, const std::string& raceWeights,
+                                                  bool noRaceNet) {
+    // The set of the program folder, each network the one named instead
+    // when one is; a contact network named brings the race network beside
+    // it when there is one there, as a set is kept in a folder.
+    engine::ExpertFiles files =
+        engine::ExpertFilesIn(std::filesystem::path(DefaultWeightsPath()).parent_path());
+    if (!weights.empty()) {
+        files.contact = weights;
+        std::error_code ec;
+        const auto beside = std::filesystem::path(weights).parent_path() / engine::kRaceNetFile;
+        if (std::filesystem::exists(beside, ec)) files.race = beside.string();
+    }
+    if (!raceWeights.empty()) files.race = raceWeights;
+    if (noRaceNet) files.race.clear();
+    if (noBearoff) files.bearoff.clear();
+    std::string error, note;
+    auto net = engine::LoadExpertNets(files, error, note);
     if (!net) {
         err << "lodrin-engine: the Expert level is not available: " << error << "\n";
         return std::nullopt;
     }
-    // The bear-off table of the program folder, whichever weights play.
-    const std::filesystem::path table =
-        std::filesystem::path(DefaultWeightsPath()).parent_path() / engine::kBearoffFile;
-    if (!noBearoff) {
-        if (auto db = engine::LoadBearoffDb(table.string(), error))
-            net->bearoff = std::make_shared<const engine::BearoffDb>(std::move(*db));
-        else
-            err << "lodrin-engine: the Expert plays its races by its network alone: " << error
-                << "\n";
-    }
+    if (!note.empty())
+        err << "lodrin-engine: the Expert plays its bear-offs by its race network: " << note
+            << "\n";
     return net;
 }
 
@@ -912,6 +943,8 @@ int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostre
         out.flush();
         return out ? 0 : 1;
     }
+    if (!args.empty() && args[0] == "train-race")
+        return engine::RunTrainRace(args, DefaultWeightsPath(), out, err);
     const auto options = ParseOptions(args);
     if (!options || !OptionsBelong(*options)) return Usage(io);
     if (const std::string refusal = Refusal(*options); !refusal.empty()) {

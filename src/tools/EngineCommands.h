@@ -25,10 +25,14 @@ int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostre
 // share folder that goes with its folder.
 std::string WeightsPathFor(const std::filesystem::path& executableFolder);
 
-// The Expert's network for a command: the weights file named (else the
-// program's own) with the bear-off table of the program folder unless
+// The Expert's networks for a command (ai/ExpertEval's set): the contact
+// network `weights` and the race network `raceWeights` (else the program's
+// own, or the race.net beside `weights` when there is one; none with
+// `noRaceNet`) with the bear-off table of the program folder unless
 // `noBearoff`; nullopt with the reason on `err`.
 std::optional<engine::NeuralNet> LoadEngineExpert(const std::string& weights, bool noBearoff,
-                                                  std::ostream& err);
+                                                  std::ostream& err,
+                                                  const std::string& raceWeights = {},
+                                                  bool noRaceNet = false);
 
 }  // namespace lodrin

@@ -18,6 +18,7 @@
 
 #include "ai/BearoffDb.h"
 #include "ai/Expert.h"
+#include "ai/ExpertEval.h"
 #include "ai/NetMoves.h"
 #include "ai/NeuralNet.h"
 #include "ai/RaceEval.h"

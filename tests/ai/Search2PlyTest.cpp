@@ -11,6 +11,7 @@
 
 #include "ai/BearoffDb.h"
 #include "ai/Expert.h"
+#include "ai/ExpertEval.h"
 #include "ai/NetMoves.h"
 #include "ai/NeuralNet.h"
 #include "ai/PositionId.h"
@@ -27,13 +28,11 @@ using engine::NeuralNet;
 const NeuralNet& ShippedExpert() {
     static const NeuralNet net = [] {
         std::string error;
-        auto loaded = engine::LoadNet(LODRIN_SOURCE_FOLDER "/assets/expert.net", error);
-        EXPECT_TRUE(loaded) << error;
-        NeuralNet n = loaded ? std::move(*loaded) : engine::NeuralNet::Zero(4);
-        auto table = engine::LoadBearoffDb(LODRIN_PROGRAM_FOLDER "/bearoff.db", error);
-        EXPECT_TRUE(table) << error;
-        if (table) n.bearoff = std::make_shared<const engine::BearoffDb>(std::move(*table));
-        return n;
+        std::string note;
+        auto loaded =
+            engine::LoadExpertNets(engine::ExpertFilesIn(LODRIN_PROGRAM_FOLDER), error, note);
+        EXPECT_TRUE(loaded && note.empty()) << error << note;
+        return loaded ? std::move(*loaded) : engine::NeuralNet::Zero(4);
     }();
     return net;
 }
@@ -111,7 +110,7 @@ struct Reference {
         std::vector<NetMove> moves;
         engine::LegalMoves(board, x, y, x == y && doublesFour, moves);
         engine::ExpertChoice c;
-        const auto zero = Pass(RankedZeroPly(moves), engine::kZeroPlyFilter);
+        const auto zero = Pass(RankedZeroPly(moves), engine::kDeepZeroPlyFilter);
         std::vector<std::pair<double, std::size_t>> one;
         for (const auto& [e, i] : zero) one.emplace_back(OnePly(moves[i].after), i);
         const auto kept = Pass(one, engine::kOnePlyFilter);

@@ -16,6 +16,7 @@
 #include "ai/BearoffDb.h"
 #include "ai/Expert.h"
 #include "ai/NeuralNet.h"
+#include "ai/RaceNet.h"
 #include "ai/TdLearning.h"
 #include "flow/ComputerTurn.h"
 #include "flow/Opponent.h"
@@ -152,21 +153,66 @@ TEST(Opponent, WithoutWeightsExpertIsNotOffered) {
     EXPECT_NE(rig.ctx.expertError.find("is not a plain file"), std::string::npos);
 }
 
-// Without its bear-off table the Expert still plays, by its network alone,
-// and the Expert option's tip says why; with it, the network carries it.
+// The Expert's networks load as one set: with the contact network sound and
+// the race network missing, damaged or of another kind, the Expert is not
+// available at all rather than playing its races by the wrong network.
+TEST(Opponent, TheExpertPlaysWithBothNetworksOrNotAtAll) {
+    LevelRig rig;
+    std::string error;
+    ASSERT_TRUE(engine::SaveNet(rig.net, (rig.folder / "expert.net").string(), error)) << error;
+    const std::string race = engine::RaceNetFileBytes(engine::RandomRaceNet(8, 3));
+    struct Case {
+        const char* name;
+        std::string bytes;  // none: no file
+        const char* error;
+    };
+    std::string damaged = race;
+    damaged[40] = static_cast<char>(damaged[40] ^ 1);
+    const std::string weights = engine::NetFileBytes(rig.net);
+    const Case cases[] = {
+        {"missing", "", "cannot be read"},
+        {"damaged", damaged, "damaged"},
+        {"the contact network's file", weights, "not a race network file"},
+    };
+    std::optional<engine::NeuralNet> net;
+    for (const Case& c : cases) {
+        fs::remove(rig.folder / "race.net");
+        if (!c.bytes.empty())
+            WriteRaw(rig.folder / "race.net", Bytes(c.bytes.begin(), c.bytes.end()));
+        rig.WithExpert();
+        LoadExpert(rig.ctx, net);
+        EXPECT_FALSE(net) << c.name;
+        EXPECT_EQ(rig.ctx.expert, nullptr) << c.name;
+        EXPECT_NE(rig.ctx.expertError.find("race network file"), std::string::npos) << c.name;
+        EXPECT_NE(rig.ctx.expertError.find(c.error), std::string::npos)
+            << c.name << ": " << rig.ctx.expertError;
+    }
+    WriteRaw(rig.folder / "race.net", Bytes(race.begin(), race.end()));
+    LoadExpert(rig.ctx, net);
+    ASSERT_NE(rig.ctx.expert, nullptr) << rig.ctx.expertError;
+    EXPECT_NE(rig.ctx.expert->race, nullptr);
+}
+
+// Without its bear-off table the Expert still plays, its bear-offs by its
+// race network, and the Expert option's tip says why; with it, the network
+// carries it.
 TEST(Opponent, TheExpertWithoutItsBearoffTablePlaysOnAndSaysSo) {
     LevelRig rig;
     std::string error;
     ASSERT_TRUE(engine::SaveNet(rig.net, (rig.folder / "expert.net").string(), error)) << error;
+    ASSERT_TRUE(
+        engine::SaveRaceNet(engine::RandomRaceNet(8, 3), (rig.folder / "race.net").string(), error))
+        << error;
     std::optional<engine::NeuralNet> net;
     LoadExpert(rig.ctx, net);
     ASSERT_NE(rig.ctx.expert, nullptr);
     EXPECT_EQ(rig.ctx.expert->bearoff, nullptr);
+    EXPECT_NE(rig.ctx.expert->race, nullptr);
     EXPECT_NE(rig.ctx.expertNote.find("bear-off table"), std::string::npos);
     EXPECT_NE(rig.ctx.expertNote.find("cannot be read"), std::string::npos);
     rig.Show([](frmPreferences& d) {
         EXPECT_TRUE(d.optExpert.Enabled());
-        EXPECT_NE(d.optExpert.ToolTip.find("by its network alone"), std::string::npos);
+        EXPECT_NE(d.optExpert.ToolTip.find("by its race network"), std::string::npos);
     });
     EXPECT_TRUE(rig.platform.messages.empty());
 

@@ -10,6 +10,7 @@
 
 #include "ai/Choice.h"
 #include "ai/NeuralNet.h"
+#include "ai/RaceNet.h"
 #include "flow/Opponent.h"
 #include "flow/Phase.h"
 #include "flow/Steps.h"
@@ -119,6 +120,9 @@ TEST_F(RecordFlow, TheLevelPlayedIsRecorded) {
     std::string error;
     ASSERT_TRUE(
         engine::SaveNet(engine::RandomNet(8, 5), (rig.folder / "expert.net").string(), error))
+        << error;
+    ASSERT_TRUE(
+        engine::SaveRaceNet(engine::RandomRaceNet(8, 5), (rig.folder / "race.net").string(), error))
         << error;
     std::optional<engine::NeuralNet> net;
     LoadExpert(rig.ctx, net);

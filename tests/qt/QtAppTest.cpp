@@ -188,6 +188,7 @@ TEST_F(PlayerFolder, CheckFilesTellsAnUnusableFolderAndMakesNothing) {
         // weights among them.
         if (c.folders.program == program) {
             EXPECT_TRUE(lines.contains("ok      expert.net")) << report.toStdString();
+            EXPECT_TRUE(lines.contains("ok      race.net")) << report.toStdString();
         } else {
             EXPECT_TRUE(lines.contains(c.unusable)) << report.toStdString();
         }

@@ -193,9 +193,11 @@ protected:
         // The fastest speeds a user can choose.
         for (const char* key : {"Ann.Dice", "Ann.Other", "Ann.Pieces"})
             settings->SaveSetting("Lodrin", "Speed", key, "1");
-        // The Expert's weights in the program's folder, read as the game starts.
-        ASSERT_TRUE(QFile::copy(QStringLiteral(LODRIN_PROGRAM_FOLDER "/expert.net"),
-                                dir.filePath(QStringLiteral("expert.net"))));
+        // The Expert's networks in the program's folder, read as the game
+        // starts.
+        for (const QString& name : {QStringLiteral("expert.net"), QStringLiteral("race.net")})
+            ASSERT_TRUE(
+                QFile::copy(QStringLiteral(LODRIN_PROGRAM_FOLDER "/") + name, dir.filePath(name)));
         platform.emplace(*settings);
         platform->terminate = [] { throw ProgramEnded{}; };
         game.emplace(*platform, *settings, dir.path().toStdString(), dir.path().toStdString());

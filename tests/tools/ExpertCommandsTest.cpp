@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ai/NeuralNet.h"
+#include "ai/RaceNet.h"
 #include "support/StoreRig.h"
 #include "tools/EngineCommands.h"
 #include "tools/Training.h"
@@ -52,16 +53,20 @@ protected:
         weights_ = (folder_ / "small.net").string();
         std::string error;
         ASSERT_TRUE(engine::SaveNet(engine::RandomNet(8, 21), weights_, error)) << error;
+        race_ = (folder_ / "small-race.net").string();
+        ASSERT_TRUE(engine::SaveRaceNet(engine::RandomRaceNet(8, 21), race_, error)) << error;
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
     std::vector<std::string> Expert(std::vector<std::string> args) const {
-        args.insert(args.end(), {"--level", "expert", "--weights", weights_});
+        args.insert(args.end(),
+                    {"--level", "expert", "--weights", weights_, "--race-weights", race_});
         return args;
     }
 
     std::filesystem::path folder_;
     std::string weights_;
+    std::string race_;
 };
 
 TEST_F(ExpertCommands, TheStandardLegalMoves) {
@@ -97,8 +102,9 @@ TEST_F(ExpertCommands, MatchesAgainstStandardAndSelfPlay) {
     EXPECT_NE(match.out.find("standard error "), std::string::npos);
 
     // The same games seen from the other side.
-    const Outcome reverse = Engine({"selfplay", "--games", "4", "--seed", "3", "--level",
-                                    "standard", "--against", "expert", "--weights", weights_});
+    const Outcome reverse =
+        Engine({"selfplay", "--games", "4", "--seed", "3", "--level", "standard", "--against",
+                "expert", "--weights", weights_, "--race-weights", race_});
     ASSERT_EQ(reverse.status, 0) << reverse.err;
     auto pointsOf = [](const std::string& out) {
         const auto at = out.find("points ");
@@ -149,7 +155,7 @@ TEST_F(ExpertCommands, AMatchWithTheCube) {
 
     const Outcome reverse =
         Engine({"selfplay", "--games", "6", "--seed", "5", "--level", "standard", "--against",
-                "expert", "--weights", weights_, "--cube"});
+                "expert", "--weights", weights_, "--race-weights", race_, "--cube"});
     ASSERT_EQ(reverse.status, 0) << reverse.err;
     const auto pointsOf = [](const std::string& out) {
         return std::stod(out.substr(out.find("points ") + 7));
@@ -172,6 +178,24 @@ TEST_F(ExpertCommands, BenchSignatureRepeatsAndLeavesTheStandardOne) {
     EXPECT_EQ(signatureOf(a.out), signatureOf(b.out));
     EXPECT_NE(a.out.find("positions 3000\n"), std::string::npos);
     EXPECT_EQ(a.out.find("/ 1-ply"), std::string::npos);  // no other row to compare
+    // The race network is part of what the signature hashes.
+    std::vector<std::string> contactOnly = {"bench",  "--ply",     "0",      "--level",
+                                            "expert", "--weights", weights_, "--no-race-net"};
+    const Outcome c = Engine(contactOnly);
+    ASSERT_EQ(c.status, 0) << c.err;
+    EXPECT_NE(signatureOf(c.out), signatureOf(a.out));
+}
+
+TEST_F(ExpertCommands, ARaceNetworkThatCannotBeUsedLeavesNoExpert) {
+    const std::string missing = (folder_ / "missing.net").string();
+    for (const std::string& path : {missing, weights_}) {
+        const Outcome o = Engine({"best", "--side", "computer", "--level", "expert", "--weights",
+                                  weights_, "--race-weights", path, Start, "31"});
+        EXPECT_EQ(o.status, 2);
+        EXPECT_TRUE(o.out.empty());
+        EXPECT_NE(o.err.find("the Expert level is not available: "), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find(path), std::string::npos) << o.err;
+    }
 }
 
 TEST_F(ExpertCommands, WeightsThatCannotBeUsed) {
@@ -268,6 +292,11 @@ TEST(ExpertCommandLine, HostileOptionsAreRefusedWithTheirReason) {
         {{"bench", "--ply", "1"}, "--ply needs the expert level"},
         {{"best", "--side", "human", "--ply", "0", Start, "31"}, "--ply needs the expert level"},
         {{"bench", "--no-bearoff"}, "--no-bearoff needs the expert level"},
+        {{"bench", "--no-race-net"}, "--no-race-net needs the expert level"},
+        {{"best", "--side", "human", "--race-weights", "r.net", Start, "31"},
+         "--race-weights needs the expert level"},
+        {{"bench", "--level", "expert", "--race-weights", "r.net", "--no-race-net"},
+         "--race-weights and --no-race-net cannot go together"},
         {{"selfplay", "--games", "2", "--against", "expert"}, "--against needs --level"},
         {{"selfplay", "--games", "2", "--cube"},
          "--cube needs --level and --against naming different levels"},
