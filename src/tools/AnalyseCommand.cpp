@@ -87,7 +87,12 @@ std::vector<GameTrack> TracksOfMat(const MatMatch& match) {
                     x.kind = TrackKind::Drop;
                     break;
                 case MatActionKind::Wins:
-                    continue;
+                    // The .mat says only who won: after the last piece off
+                    // or a drop the game has ended already and this is not
+                    // read; before, the other side conceded.
+                    x.kind = TrackKind::Concede;
+                    x.player = a.column == 0 ? Human : Computer;
+                    break;
             }
             t.events.push_back(std::move(x));
         }
