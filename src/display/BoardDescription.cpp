@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "display/BoardFocus.h"
 #include "display/BoardGeometry.h"
 #include "game/GameState.h"
 #include "ui/Env.h"
@@ -66,6 +67,38 @@ void DescribeBoard(Env& env) {
         {"My pieces borne off", Count(g.Board.Off[Computer].Count, "piece")});
     m.picBtmCube.SetAccessible({"Your cube", DescribeCube(g.CubeValue, g.CubeOwner, Human)});
     m.picTopCube.SetAccessible({"My cube", DescribeCube(g.CubeValue, g.CubeOwner, Computer)});
+}
+
+namespace {
+
+std::string PlaceName(int place) {
+    if (place == BarPlace) return "your bar";
+    if (place == BinPlace) return "your pieces borne off";
+    return "point " + std::to_string(place);
+}
+
+}  // namespace
+
+std::string DescribeFocus(const GameState& g, const BoardFocus& f) {
+    std::string text;
+    if (f.place == BarPlace)
+        text = "Your bar, " + DescribePieces(Human, g.Board.Bar[Human].Count);
+    else if (f.place == BinPlace)
+        text = "Your pieces borne off, " + Count(g.Board.Off[Human].Count, "piece");
+    else if (f.place >= 1 && f.place <= 24)
+        text = "Point " + std::to_string(f.place) + ", " +
+               DescribePieces(g.Board.Pt(f.place).Owner, g.Board.Pt(f.place).Count);
+    if (f.carriedFrom != NoPlace && f.carried > 0)
+        text += "; " + std::to_string(f.carried) + " picked up from " + PlaceName(f.carriedFrom);
+    return text;
+}
+
+void DescribeBoardFocus(Env& env, const BoardFocus& focus) {
+    env.main.picBoard.SetAccessible(
+        {DescribeFocus(env.g, focus),
+         "The board: the arrow keys move between the points, Space or Enter picks up and puts "
+         "down, B goes to your bar and O to your pieces borne off, + and - pick up more or "
+         "fewer pieces of a double, Escape puts them back"});
 }
 
 std::string DescribeDiceLeft(const DiceToPlay& dice) {

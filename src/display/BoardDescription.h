@@ -8,8 +8,10 @@
 
 namespace lodrin {
 
+struct BoardFocus;
 struct DiceToPlay;
 struct Env;
+struct GameState;
 
 // "2 of your pieces", "1 piece of mine", "no pieces": the computer speaks as
 // "I", as in its messages.
@@ -24,6 +26,16 @@ std::string DescribeCube(int value, int owner, int side);
 // Sets the texts of the four quadrants (one part per point, left to right),
 // both bars, both bins and both cube areas from the board as it stands.
 void DescribeBoard(Env& env);
+
+// What stands where the keyboard is, as the board's accessible name:
+// "Point 6, 2 of your pieces", "Your bar, no pieces", "Your pieces borne
+// off, 3 pieces", with what the keys carry after it ("; 2 picked up from
+// point 13").
+std::string DescribeFocus(const GameState& g, const BoardFocus& focus);
+
+// Sets the board's accessible name from the focus, and its description to
+// the keys it takes.
+void DescribeBoardFocus(Env& env, const BoardFocus& focus);
 
 // "the die left to play is 1", "the dice left to play are 4, 4 and 4",
 // "all the dice are played".

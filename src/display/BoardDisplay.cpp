@@ -36,6 +36,60 @@ void BoardDisplay::RedrawParts(int barPlayer, int binPlayer, int pointA, int poi
     if (binPlayer != 0) DrawBin(binPlayer);
     if (withCube) DrawCube();
     DescribeBoard(ctx_);
+    DescribeBoardFocus(ctx_, focus_);
+}
+
+void BoardDisplay::ShowBoardFocus(const BoardFocus& focus) {
+    const BoardFocus was = focus_;
+    focus_ = focus;
+    // The areas whose mark or grey pieces change: the mark's old and new
+    // places, and the carry's.
+    auto markedAt = [](const BoardFocus& f) { return f.marked ? f.place : NoPlace; };
+    const int places[] = {markedAt(was), markedAt(focus), was.carriedFrom, focus.carriedFrom};
+    const bool changed[] = {markedAt(was) != markedAt(focus), markedAt(was) != markedAt(focus),
+                            was.carriedFrom != focus.carriedFrom || was.carried != focus.carried,
+                            was.carriedFrom != focus.carriedFrom || was.carried != focus.carried};
+    int drawnQuadrants[5] = {};
+    for (int i = 0; i < 4; ++i) {
+        const int place = places[i];
+        if (!changed[i] || place == NoPlace) continue;
+        if (place >= 1 && place <= 24) {
+            // A quadrant once, whichever of its points changed.
+            int& drawn = drawnQuadrants[QuadrantOfPoint(ctx_.g, place)];
+            if (drawn) continue;
+            drawn = 1;
+        }
+        DrawPlace(place);
+    }
+    DescribeBoardFocus(ctx_, focus_);
+}
+
+void BoardDisplay::DrawPlace(int place) {
+    if (place == BarPlace) {
+        DrawBarPieces(Human, 0);
+    } else if (place == BinPlace) {
+        DrawBin(Human);
+    } else if (place >= 1 && place <= 24) {
+        DrawQuadrant(QuadrantOfPoint(ctx_.g, place));
+    }
+}
+
+int BoardDisplay::GreyAt(int place, int selectedCount) const {
+    if (focus_.carriedFrom == place && focus_.carried > selectedCount) return focus_.carried;
+    return selectedCount;
+}
+
+void DrawFocusMark(Canvas& area, int x, int y, int w, int h) {
+    constexpr int Dark = 30;
+    constexpr int Light = 30;
+    auto frame = [&area](int fx, int fy, int fw, int fh, int t, Rgb colour) {
+        area.FillRect(fx, fy, fw, t, colour);
+        area.FillRect(fx, fy + fh - t, fw, t, colour);
+        area.FillRect(fx, fy, t, fh, colour);
+        area.FillRect(fx + fw - t, fy, t, fh, colour);
+    };
+    frame(x, y, w, h, Dark, Black);
+    frame(x + Dark, y + Dark, w - 2 * Dark, h - 2 * Dark, Light, RGB(255, 255, 255));
 }
 
 void BoardDisplay::DrawQuadrant(int quadrant) {
@@ -105,9 +159,15 @@ void BoardDisplay::DrawPointPieces(int point, int selectedCount) {
     const PointSlot& slot = g.Board.Pt(point);
     const Rgb colour = PieceColour(g, slot.Owner);
     const Rgb outline = OutlineFor(colour);
+    const int grey = GreyAt(point, selectedCount);
     for (int i = 0; i < slot.Count; ++i) {
-        const Rgb face = i >= slot.Count - selectedCount ? Grey : colour;
+        const Rgb face = i >= slot.Count - grey ? Grey : colour;
         DrawPiece(*area, look_, x, StackPieceY(look_, IsLowerQuadrant(quadrant), i), face, outline);
+    }
+    if (focus_.marked && focus_.place == point) {
+        const int column = ColumnOfPoint(g.ComputerClockwise, point);
+        DrawFocusMark(*area, ColumnWidth * (column - 1) + 1, 1, ColumnWidth - 1,
+                      QuadrantHeight - 1);
     }
 }
 
@@ -122,10 +182,13 @@ void BoardDisplay::DrawBarPieces(int player, int selectedCount) {
     area->FillRect(1, 1, BarWidth - 1, BarHeight - 1, ButtonFace);
     const Rgb outline = OutlineFor(colour);
     const int count = g.Board.Bar[static_cast<std::size_t>(player)].Count;
+    const int grey = player == Human ? GreyAt(BarPlace, selectedCount) : selectedCount;
     for (int i = 0; i < count; ++i) {
-        const Rgb face = i >= count - selectedCount ? Grey : colour;
+        const Rgb face = i >= count - grey ? Grey : colour;
         DrawPiece(*area, look_, BarPieceX, y0 + d * i * StackStep(look_), face, outline);
     }
+    if (player == Human && focus_.marked && focus_.place == BarPlace)
+        DrawFocusMark(*area, 1, 1, BarWidth - 1, BarHeight - 1);
 }
 
 }  // namespace lodrin

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "display/BoardFocus.h"
 #include "display/BoardLook.h"
 #include "display/Display.h"
 #include "game/Position.h"
@@ -31,6 +32,8 @@ public:
     void DrawQuadrantBase(int quadrant);
     void DrawPointPieces(int point, int selectedCount) override;
     void DrawBarPieces(int player, int selectedCount) override;
+    void ShowBoardFocus(const BoardFocus& focus) override;
+    const BoardFocus& Focus() const { return focus_; }
 
     // Dice, cube, bins and cursors (DiceCubeBins.cpp).
     void DrawDie(int die, int position, int value, int side) override;
@@ -57,6 +60,10 @@ public:
 
 private:
     Canvas* QuadrantCanvas(int quadrant) const;
+    // The pieces drawn grey at a place: those selected, or the keys' carry.
+    int GreyAt(int place, int selectedCount) const;
+    // Draws again the area that shows a place.
+    void DrawPlace(int place);
     // A die's face at a place of its strip, faded towards the board's
     // background when `dimmed`.
     void PaintDie(int die, int position, int value, int side, bool dimmed);
@@ -83,11 +90,16 @@ private:
     ScreenPoint cursor_{};
     bool carrying_ = false;  // a floating piece follows the glide
     int mover_ = 0;          // the side whose piece glides
+    BoardFocus focus_{};     // the keyboard's place, drawn while marked
 };
 
 // One piece whose lower disc is centred at x, y: the shaded lower disc and,
 // PieceDepth higher, the upper disc, both outlined; also the preview's.
 void DrawPiece(Canvas& area, const BoardLook& look, int x, int y, Rgb face, Rgb outline);
+
+// The keyboard's mark round a place of an area: a dark frame with a light
+// one inside it, seen on any colour of the board.
+void DrawFocusMark(Canvas& area, int x, int y, int w, int h);
 
 // The pips of one die face whose left edge is at faceLeft, in the pip
 // colour; also the colours dialog's preview.

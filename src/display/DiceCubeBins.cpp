@@ -184,6 +184,8 @@ void BoardDisplay::DrawBin(int player) {
     const int count = g.Board.Off[static_cast<std::size_t>(player)].Count;
     for (int i = 0; i < count; ++i)
         area->OutlineRect(15 + 76 * i, 1, 75, 259, OutlineFor(colour), colour);
+    if (player == Human && focus_.marked && focus_.place == BinPlace)
+        DrawFocusMark(*area, 1, 1, BinWidth - 1, BinHeight - 1);
 }
 
 std::string BoardDisplay::CursorFile() const {

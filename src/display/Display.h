@@ -5,6 +5,8 @@
 
 namespace lodrin {
 
+struct BoardFocus;
+
 class Display {
 public:
     virtual ~Display() = default;
@@ -48,6 +50,10 @@ public:
     // stays where it is and the board is not changed: the caller plays the
     // step when the piece has arrived (a move typed on the keyboard).
     virtual void GlidePiece(int /*from*/, int /*to*/, int /*mover*/) {}
+    // Where the keyboard stands on the board and what it carries: the
+    // place is marked while `marked`, the pieces carried drawn grey, and the
+    // board's accessible name says what stands at the place.
+    virtual void ShowBoardFocus(const BoardFocus& /*focus*/) {}
     // The cube in the owner's area, or both areas empty while it is centred.
     virtual void DrawCube() {}
     virtual void ParkCursor() {}

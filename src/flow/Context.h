@@ -40,6 +40,11 @@ struct Context : Env {
     // Changed only through flow/Phase.h.
     TurnState turn{};
     MoveInProgress input{};
+    // Where the keys stand on the board (flow/BoardKeys.h): a point, the
+    // human's bar (25) or borne-off pieces (0), and whether the board
+    // shows it, having the focus from the keyboard.
+    int keyPlace = 24;
+    bool keyMarked = false;
     // The pip-count window's model, owned by the application object.
     frmPipCount* pipCount = nullptr;
     // The Moves window's model, owned by the application object.

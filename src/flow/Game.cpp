@@ -2,6 +2,7 @@
 #include "flow/Game.h"
 
 #include "display/Display.h"
+#include "flow/BoardKeys.h"
 #include "flow/CommandTable.h"
 #include "flow/Commands.h"
 #include "flow/Development.h"
@@ -64,6 +65,9 @@ void Game::picLowerBar_MouseUp(int button, double x, double y) {
     LowerBarMouseUp(ctx_, button, x, y);
 }
 void Game::picUpperBar_MouseUp(int, double, double) { UpperBarMouseUp(ctx_); }
+
+void Game::picBoard_KeyDown(BoardKey key) { BoardKeyDown(ctx_, key); }
+void Game::picBoard_Focus(bool marked) { BoardFocusChanged(ctx_, marked); }
 
 void Game::Toolbar1_Change() { SaveToolbarLayout(ctx_); }
 

@@ -72,6 +72,10 @@ public:
     void picLowerBar_MouseUp(int button, double x, double y) override;
     void picUpperBar_MouseUp(int button, double x, double y) override;
 
+    // The board as one control for the keys.
+    void picBoard_KeyDown(BoardKey key) override;
+    void picBoard_Focus(bool marked) override;
+
     void Toolbar1_Change() override;
 
 private:

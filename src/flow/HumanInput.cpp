@@ -7,8 +7,10 @@
 #include <string>
 #include <utility>
 
+#include "display/BoardFocus.h"
 #include "display/BoardGeometry.h"
 #include "display/Display.h"
+#include "flow/BoardKeys.h"
 #include "flow/Context.h"
 #include "flow/Phase.h"
 #include "flow/Steps.h"
@@ -310,7 +312,129 @@ void UndoMove(Context& ctx) {
     ctx.main.txtStatus.SetText(" Move piece(s)");
 }
 
+namespace {
+
+// The keys' carry ends: the gesture is closed and the display no longer
+// draws the pieces grey.
+void EndKeyCarry(Context& ctx) {
+    if (!ctx.input.KeyCarry) return;
+    ctx.input.KeyCarry = false;
+    ctx.input.GestureOpen = false;
+    ShowBoardFocus(ctx);
+}
+
+int PiecesAt(const GameState& g, int place) {
+    if (place == BarPlace) return g.Board.Bar[Human].Count;
+    return place >= 1 && place <= 24 ? g.Board.Pt(place).Count : 0;
+}
+
+}  // namespace
+
+int CarriedFrom(const Context& ctx) {
+    if (!ctx.input.KeyCarry) return NoPlace;
+    return ctx.input.FromPoint == 0 ? BarPlace : ctx.input.FromPoint;
+}
+
+int CarriedCount(const Context& ctx) {
+    if (!ctx.input.KeyCarry) return 0;
+    const std::int16_t n = ctx.input.SelectedCount[static_cast<std::size_t>(ctx.input.FromPoint)];
+    return n > 0 ? n : 1;
+}
+
+void PickUpWithKeys(Context& ctx, int place) {
+    if (!BoardTakesGestures(ctx)) return;
+    EndKeyCarry(ctx);
+    const bool bar = place == BarPlace;
+    const StepVerdict source = place == BinPlace ? StepVerdict::NoPieceThere
+                                                 : CheckHumanSource(ctx.g, bar ? 0 : place, bar);
+    if (source != StepVerdict::Allowed) {
+        ShowRefusal(ctx, source);
+        return;
+    }
+    MoveInProgress& in = ctx.input;
+    in.FromPoint = static_cast<std::int16_t>(bar ? 0 : place);
+    in.GestureOpen = true;
+    in.KeyCarry = true;
+    // Only the pieces chosen now are carried.
+    const std::int16_t kept = Selected(ctx, in.FromPoint);
+    ClearSelection(ctx);
+    Selected(ctx, in.FromPoint) = kept;
+    ShowBoardFocus(ctx);
+}
+
+void PutDownWithKeys(Context& ctx, int place) {
+    GameState& g = ctx.g;
+    if (!ctx.input.KeyCarry) return;
+    if (!BoardTakesGestures(ctx)) {
+        EndKeyCarry(ctx);
+        return;
+    }
+    const int from = ctx.input.FromPoint;
+    const bool fromBar = from == 0;
+    if (place == (fromBar ? BarPlace : from)) {
+        PutBackCarried(ctx);
+        return;
+    }
+    // The carry ends before the steps are played, so the board is drawn
+    // and told without it.
+    ctx.input.KeyCarry = false;
+    ctx.input.GestureOpen = false;
+    ShowBoardFocus(ctx);
+
+    // The bins take pieces from the points with the die the dice choose;
+    // the human's own bar takes none (a step back is no step).
+    const bool toBins = place == BinPlace && !fromBar;
+    int to = place == BarPlace ? 25 : place;
+    if (toBins) to = BinTarget(g.DiceToPlay, from);
+    ctx.input.ToPoint = static_cast<std::int16_t>(to);
+    const int distance = fromBar ? 25 - to : std::abs(to - from);
+    if (fromBar) {
+        PlaySelectedPieces(ctx, HumanStep{0, to, distance, true, false},
+                           [&] { ctx.display.DrawBarPieces(Human, 0); });
+    } else {
+        PlaySelectedPieces(ctx, HumanStep{from, to, distance, false, toBins}, [] {});
+    }
+    ClearSelection(ctx);
+}
+
+void ChangeCarried(Context& ctx, int place, bool more) {
+    GameState& g = ctx.g;
+    if (!BoardTakesGestures(ctx)) return;
+    if (!ctx.input.KeyCarry) {
+        if (more) PickUpWithKeys(ctx, place);
+        return;
+    }
+    // Only a double lets several pieces go together.
+    if (g.Dice(1) != g.Dice(2)) return;
+    const int from = ctx.input.FromPoint;
+    std::int16_t& selected = Selected(ctx, from);
+    if (selected == 0) selected = 1;  // the one picked up counts
+    if (!more && selected == 1) return;
+    const int count = PiecesAt(g, from == 0 ? BarPlace : from);
+    const std::int16_t before = selected;
+    AdjustSelection(ctx, more ? LeftButton : RightButton, from, count);
+    if (from == 0) ctx.display.DrawBarPieces(Human, Selected(ctx, 0));
+    if (selected != before) SelectionStatus(ctx, from);
+    ShowBoardFocus(ctx);
+}
+
+void DropKeyCarry(Context& ctx) {
+    if (!ctx.input.KeyCarry) return;
+    EndKeyCarry(ctx);
+    ClearSelection(ctx);
+    ctx.display.RedrawBoard();
+}
+
+void PutBackCarried(Context& ctx) {
+    if (!ctx.input.KeyCarry || !BoardTakesGestures(ctx)) return;
+    DropKeyCarry(ctx);
+    // As a gesture that played nothing.
+    ctx.main.txtStatus.SetText(" Move piece(s)");
+}
+
 void QuadrantMouseDown(Context& ctx, int quadrant, double x) {
+    // A press of the mouse takes over from what the keys picked up.
+    DropKeyCarry(ctx);
     ctx.input.GestureOpen = BoardTakesGestures(ctx);
     if (ctx.input.GestureOpen) PickUpPieces(ctx, quadrant, MouseTwips(x));
 }
@@ -320,6 +444,7 @@ void QuadrantMouseUp(Context& ctx, int quadrant, int button, double x, double y)
 }
 
 void LowerBarMouseDown(Context& ctx) {
+    DropKeyCarry(ctx);
     ctx.input.GestureOpen = BoardTakesGestures(ctx);
     if (ctx.input.GestureOpen) PickUpBarPieces(ctx);
 }

@@ -65,6 +65,33 @@ StepVerdict ApplyCombinedStep(Context& ctx, int distance);
 // step.
 StepVerdict PlayAllowedStep(Context& ctx, int from, int to, int recordTo, int die);
 
+// The keys' gestures (flow/BoardKeys), from and to a place of the board
+// (a point, the human's bar BarPlace or borne-off pieces BinPlace of
+// display/BoardFocus.h) rather than a position, under the same rule as the
+// mouse's. All of them do nothing unless the board takes gestures.
+//
+// Picks pieces up from a place: refused at once with the rule's message
+// where no piece of the human's stands (the bins never give one).
+void PickUpWithKeys(Context& ctx, int place);
+// Puts the pieces carried down on a place: each plays the step there as a
+// release of the mouse over it would (onto the bins, with the die the dice
+// choose); the place they came from puts them back.
+void PutDownWithKeys(Context& ctx, int place);
+// One more (or one fewer) piece of a double carried, as the mouse's
+// selection click chooses them: at most four, never more than the place
+// holds, never fewer than one. With nothing carried, `more` picks up from
+// `place`.
+void ChangeCarried(Context& ctx, int place, bool more);
+// The pieces carried go back, nothing played (Escape).
+void PutBackCarried(Context& ctx);
+// The same without a word, whether or not the board takes gestures: a
+// press of the mouse or a change of the phase ends the keys' carry.
+void DropKeyCarry(Context& ctx);
+// The place the keys carry pieces from (NoPlace when they carry none) and
+// how many.
+int CarriedFrom(const Context& ctx);
+int CarriedCount(const Context& ctx);
+
 // Takes back every step of the move, each giving back what it took (hit
 // pieces return to their points), and gives back all dice.
 void UndoMove(Context& ctx);

@@ -19,6 +19,10 @@ struct MoveInProgress {
     // A press on the board was taken and its release is still to come; a
     // release without one would play the source of an earlier gesture.
     bool GestureOpen = false;
+    // The open gesture is the keys' (flow/BoardKeys): pieces picked up from
+    // FromPoint (0 the bar) that stay picked up until a key puts them
+    // down or back, or the board stops taking gestures.
+    bool KeyCarry = false;
     // The pieces picked up per point (0 = the bar) for a double.
     std::array<std::int16_t, 26> SelectedCount{};
     // The steps played this turn, in order, each with what its undo gives

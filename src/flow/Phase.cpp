@@ -5,6 +5,7 @@
 
 #include "display/Display.h"
 #include "flow/CommandTable.h"
+#include "flow/HumanInput.h"
 #include "flow/MovesWindow.h"
 #include "flow/Record.h"
 #include "flow/SessionEnd.h"
@@ -18,6 +19,10 @@ void SetPhase(Context& ctx, TurnPhase phase) {
     // What the record took is the Moves window's next line.
     UpdateMoves(ctx);
     ctx.turn.Now = phase;
+    // Pieces the keys picked up go back once the board takes no more
+    // gestures: the move is complete, a typed step glides, a suggestion
+    // shows, the turn is over.
+    if (!BoardTakesGestures(ctx)) DropKeyCarry(ctx);
     // Every step, Undo and roll of the human's ends in a phase set here.
     ShowDiceLeft(ctx);
     RefreshEnabling(ctx);

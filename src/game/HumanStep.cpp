@@ -30,13 +30,20 @@ StepVerdict CheckHumanStep(const GameState& g, DiceToPlay& marking, const HumanS
         return s.toBins ? StepVerdict::AsBinGesture : StepVerdict::Allowed;
     if (onBoard && MarkDiceUsed(marking, s.distance) == 1 && CombinedStepPossible(g, s.from, s.to))
         return StepVerdict::AsCombinedStep;
-    if (s.fromBar)
-        return g.Board.Bar[Human].Count == 0 ? StepVerdict::NoPieceThere
-                                             : StepVerdict::WrongDistance;
-    const PointSlot& source = g.Board.Pt(s.from);
+    if (const StepVerdict source = CheckHumanSource(g, s.from, s.fromBar);
+        source != StepVerdict::Allowed)
+        return source;
+    return s.fromBar || s.distance != 0 ? StepVerdict::WrongDistance : StepVerdict::SamePoint;
+}
+
+StepVerdict CheckHumanSource(const GameState& g, int from, bool fromBar) {
+    if (fromBar)
+        return g.Board.Bar[Human].Count == 0 ? StepVerdict::NoPieceThere : StepVerdict::Allowed;
+    if (!Position::InRange(from) || from == 0) return StepVerdict::NoPieceThere;
+    const PointSlot& source = g.Board.Pt(from);
     if (source.Count == 0) return StepVerdict::NoPieceThere;
     if (source.Owner != Human) return StepVerdict::NotYourPiece;
-    return s.distance != 0 ? StepVerdict::WrongDistance : StepVerdict::SamePoint;
+    return StepVerdict::Allowed;
 }
 
 StepVerdict CheckStepOn(const Position& position, int from, int to) {

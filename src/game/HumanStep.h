@@ -52,6 +52,11 @@ int BinTarget(const DiceToPlay& dice, int from);
 // a combined step would use stay marked in it for the pieces after it.
 StepVerdict CheckHumanStep(const GameState& g, DiceToPlay& marking, const HumanStep& step);
 
+// The check of a step's source alone, as CheckHumanStep makes it when no
+// die gives the step: the human's bar (`fromBar`) or a point holding a
+// piece of the human's is Allowed, else NoPieceThere or NotYourPiece.
+StepVerdict CheckHumanSource(const GameState& g, int from, bool fromBar);
+
 // The check of a single step as it is applied to a position: a piece of the
 // human's on the source (or on the bar for an entry) and an open target.
 StepVerdict CheckStepOn(const Position& position, int from, int to);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/MainView.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
@@ -17,10 +20,12 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "qt/Announcer.h"
@@ -134,6 +139,110 @@ private:
     bool pressed_ = false;
 };
 
+// The board's keys as the game names them; nullopt for a key the board
+// leaves to the window (Tab, the menus' and buttons' keys).
+std::optional<lodrin::BoardKey> BoardKeyOf(const QKeyEvent& e) {
+    using lodrin::BoardKey;
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    switch (e.key()) {
+        case Qt::Key_Left:
+            return BoardKey::Left;
+        case Qt::Key_Right:
+            return BoardKey::Right;
+        case Qt::Key_Up:
+            return BoardKey::Up;
+        case Qt::Key_Down:
+            return BoardKey::Down;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return BoardKey::PickOrDrop;
+        case Qt::Key_B:
+            return BoardKey::Bar;
+        case Qt::Key_O:
+            return BoardKey::Bin;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:  // + without Shift
+            return BoardKey::More;
+        case Qt::Key_Minus:
+            return BoardKey::Fewer;
+        case Qt::Key_Escape:
+            return BoardKey::Cancel;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The board as one control for the keyboard: an invisible area over it
+// that Tab reaches, that lets every mouse event through to the drawing
+// areas under it, and that hands the board's keys to the game. The game
+// marks its place while the keyboard brought the focus here, as Qt's
+// styles draw a focus frame only after the keyboard moved the focus: the
+// window's last input decides, a key (Tab, a button's or the board's own)
+// or a press of the mouse, which hides the mark at once.
+class BoardKeysArea : public QWidget {
+public:
+    BoardKeysArea(QWidget* parent, frmMainEvents& events) : QWidget(parent), events_(events) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::TabFocus);
+        qApp->installEventFilter(this);
+    }
+    ~BoardKeysArea() override { qApp->removeEventFilter(this); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const std::optional<lodrin::BoardKey> key = BoardKeyOf(*e);
+        if (!key) {
+            QWidget::keyPressEvent(e);
+            return;
+        }
+        e->accept();
+        Mark(true);
+        events_.picBoard_KeyDown(*key);
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QWidget::focusInEvent(e);
+        Mark(byKeys_);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QWidget::focusOutEvent(e);
+        Mark(false);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        const QEvent::Type type = e->type();
+        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride &&
+            type != QEvent::MouseButtonPress)
+            return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w->window() != window()) return false;
+        byKeys_ = type != QEvent::MouseButtonPress;
+        Mark(byKeys_);
+        return false;
+    }
+
+private:
+    void Mark(bool on) {
+        on = on && hasFocus();
+        if (on == marked_) return;
+        marked_ = on;
+        events_.picBoard_Focus(on);
+    }
+
+    frmMainEvents& events_;
+    bool byKeys_ = false;  // the window's last input was a key
+    bool marked_ = false;
+};
+
+// Assistive technology sees the board as a panel whose name says what
+// stands where the keys are (a plain widget would be a filler, which
+// screen readers pass over).
+QAccessibleInterface* BoardAccessible(const QString&, QObject* object) {
+    if (auto* area = dynamic_cast<BoardKeysArea*>(object))
+        return new QAccessibleWidget(area, QAccessible::Pane);
+    return nullptr;
+}
+
 using Click = void (frmMainEvents::*)();
 using Mouse = void (frmMainEvents::*)(int, double, double);
 
@@ -174,6 +283,8 @@ MainView::MainView(lodrin::frmMain& model, lodrin::frmMainEvents& events, QtPlat
       folder_(std::move(folder)) {
     setWindowTitle(QString::fromStdString(model_.Caption()));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    static const bool boardAccessible = (QAccessible::installFactory(&BoardAccessible), true);
+    (void)boardAccessible;
     client_ = new QWidget(this);
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -262,6 +373,9 @@ void MainView::BuildControls() {
             }
             case ControlKind::Frame:
                 b.widget = new FrameBox(parent);
+                break;
+            case ControlKind::KeyArea:
+                b.widget = new BoardKeysArea(parent, events_);
                 break;
             case ControlKind::Picture: {
                 auto* canvas = new CanvasWidget(parent);
@@ -511,6 +625,23 @@ void MainView::MirrorControl(const Control& c) {
 }
 
 void MainView::MirrorAccessible(const Control& c, Binding& b) {
+    // The board's name changes with each step a key plays (a double's
+    // pieces one after another): it is told once the key is done, when the
+    // window's events run again.
+    if (&c == &model_.picBoard && !boardTextPending_) {
+        boardTextPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            boardTextPending_ = false;
+            auto it = bindings_.find(&model_.picBoard);
+            if (it != bindings_.end()) MirrorAccessibleNow(model_.picBoard, it->second);
+        });
+        return;
+    }
+    if (&c == &model_.picBoard) return;
+    MirrorAccessibleNow(c, b);
+}
+
+void MainView::MirrorAccessibleNow(const Control& c, Binding& b) {
     const lodrin::AccessibleText& text = c.Accessible();
     const QString name = QString::fromStdString(text.name);
     const QString description = QString::fromStdString(text.description);

@@ -106,6 +106,7 @@ private:
     void MirrorControl(const lodrin::Control& c);
     void Place(const lodrin::Control& c);
     void MirrorAccessible(const lodrin::Control& c, Binding& b);
+    void MirrorAccessibleNow(const lodrin::Control& c, Binding& b);
     static void PlaceParts(Binding& b);
     void ApplyScale(double twipsPerPixel);
     void ApplyFonts();
@@ -133,7 +134,8 @@ private:
     std::array<QAction*, 14> entries_{};  // toolbar entries by position
     bool toolbarBuilt_ = false;
     QPointer<QDialog> customise_;
-    int fitLimit_ = 0;  // the largest size the screen holds; 0 until placed
+    int fitLimit_ = 0;               // the largest size the screen holds; 0 until placed
+    bool boardTextPending_ = false;  // the board's accessible text is still to tell
 };
 
 }  // namespace lodrin::qt

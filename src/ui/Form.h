@@ -46,6 +46,7 @@ enum class ControlKind {
     Slider,
     ComboBox,
     ListBox,  // a list of rows the user chooses from
+    KeyArea,  // takes the keyboard for what lies under it; draws nothing
 };
 
 // The command a control carries, by its number in its form's list of

@@ -4,6 +4,8 @@
 // gives its command by its id; the board's areas report their mouse events,
 // named after the area and the event, positions already in twips.
 
+#include <cstdint>
+
 #include "ui/MainWindow.h"
 
 namespace lodrin {
@@ -11,6 +13,22 @@ namespace lodrin {
 // Mouse buttons as the handlers receive them.
 constexpr int LeftButton = 1;
 constexpr int RightButton = 2;
+
+// The keys the board takes while it has the focus, as the window reads
+// them: the arrows, Space or Enter, B, O, + and - (with their keypad
+// twins) and Escape.
+enum class BoardKey : std::uint8_t {
+    Left,
+    Right,
+    Up,
+    Down,
+    PickOrDrop,  // Space or Enter: picks up from the place, or puts down on it
+    Bar,         // B: the human's bar
+    Bin,         // O: the human's borne-off pieces
+    More,        // +: one more piece of a double picked up
+    Fewer,       // -: one fewer
+    Cancel,      // Escape: the pieces picked up go back
+};
 
 class frmMainEvents {
 public:
@@ -42,6 +60,13 @@ public:
     virtual void picLowerBar_MouseUp(int /*button*/, double /*x*/, double /*y*/) {}
     virtual void picUpperBar_MouseUp(int /*button*/, double /*x*/, double /*y*/) {}
     virtual void picUpperBin_MouseUp(int /*button*/, double /*x*/, double /*y*/) {}
+
+    // The board as one control: a key it takes, and its focus gained or
+    // lost. `marked` says whether the focus shows: the board has it and
+    // the keyboard brought it there (a click or the game's own moves of
+    // the focus show nothing).
+    virtual void picBoard_KeyDown(BoardKey /*key*/) {}
+    virtual void picBoard_Focus(bool /*marked*/) {}
 
     // The user's change of the toolbar's layout.
     virtual void Toolbar1_Change() {}

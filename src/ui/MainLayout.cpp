@@ -30,6 +30,7 @@ void ApplyDirectionLayout(frmMain& main, int computerClockwise) {
     MoveLeft(main.cmdAbort, l.buttons);
     MoveLeft(main.frmLeftBoard, l.leftBoard);
     MoveLeft(main.frmRightBoard, l.rightBoard);
+    MoveLeft(main.picBoard, l.leftBoard);
     MoveLeft(main.frmUpperBin, l.bins);
     MoveLeft(main.frmLowerBin, l.bins);
     MoveLeft(main.picTopCube, l.cube);

@@ -145,6 +145,13 @@ public:
     Control picBtmCube{*this, "picBtmCube", ControlKind::Picture, {}, 6000, 3322, 492, 492};
     Control lblBtmCube{picBtmCube, "lblBtmCube", ControlKind::Label, {}, 102, 102, 300, 300};
 
+    // The board as one control for the keyboard, over both halves and the
+    // bars: it takes the focus with Tab, passes the mouse through to the
+    // areas under it, and its accessible name says what stands where the
+    // keys are (flow/BoardKeys). Last of the controls that take the focus,
+    // so Tab reaches it after the buttons.
+    Control picBoard{*this, "picBoard", ControlKind::KeyArea, {}, 120, 660, 5320, 3852};
+
     // The menu bar: each menu with its items, in order, an item under the
     // menu it hangs in.
     Control mnuGame{*this, "mnuGame", ControlKind::Menu, "&Game"};

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "display/BoardFocus.h"
+#include "flow/BoardKeys.h"
 #include "flow/CommandTable.h"
 #include "flow/Game.h"
 #include "flow/HumanInput.h"
@@ -762,6 +764,105 @@ TEST_F(HumanInput, TheWindowsHandlersPlayOnTheirAreas) {
     EXPECT_TRUE(rig.platform.messages.empty());
     game.picUpperBar_MouseUp(LeftButton, 186, 800);
     EXPECT_EQ(rig.platform.MessageTexts(), std::vector<std::string>{"Not your bar!"});
+}
+
+// The keys and the mouse are two ways to one rule: every gesture both can
+// make, from any point or the bar to any other point (or over the bins
+// from the lower right quarter, where the mouse finds them), plays the same
+// steps, says the same refusals and leaves the same board, dice, status and
+// buttons. The keys refuse a source with nothing of the human's on it at
+// once, with the message the mouse gives on its release.
+TEST_F(HumanInput, TheKeysPlayEveryGestureAsTheMouseDoes) {
+    test::TestRig keys;
+    const Position boards[] = {
+        MakeBoard({{24, 2, Human},
+                   {13, 5, Human},
+                   {8, 3, Human},
+                   {6, 5, Human},
+                   {19, 5, Computer},
+                   {12, 2, Computer},
+                   {17, 1, Computer},
+                   {4, 1, Computer}}),
+        MakeBoard({{13, 2, Human}, {6, 3, Human}, {1, 2, Computer}, {11, 1, Computer}}, 0, 1),
+        MakeBoard({{6, 2, Human}, {4, 1, Human}, {2, 3, Human}, {20, 2, Computer}}),
+    };
+    const int dice[][2] = {{3, 1}, {6, 2}, {5, 4}, {2, 2}, {6, 6}};
+    auto mouse = [&](int clockwise, int from, int to) {
+        if (from == BarPlace) {
+            DragFromBar(to);
+        } else if (to == BinPlace) {
+            const Column c = ColumnOf(clockwise, from);
+            const Origin o = kQuadrantOrigin[c.quadrant];
+            QuadrantMouseDown(rig.ctx, c.quadrant, Centre(clockwise, from, o).x);
+            QuadrantMouseUp(rig.ctx, c.quadrant, LeftButton, 2400, 800);
+        } else {
+            Drag(from, to);
+        }
+    };
+    int gestures = 0;
+    for (int clockwise : {1, 0}) {
+        for (const Position& board : boards) {
+            for (const auto& d : dice) {
+                for (int from = 1; from <= 25; ++from) {
+                    for (int to = 0; to <= 24; ++to) {
+                        if (to == from) continue;
+                        // The mouse finds the bins beside the lower right quarter.
+                        if (to == BinPlace && (clockwise == 0 || from > 6)) continue;
+                        SCOPED_TRACE(::testing::Message()
+                                     << "clockwise " << clockwise << ", " << d[0] << "-" << d[1]
+                                     << ", " << from << " to " << to);
+                        g.ComputerClockwise = clockwise;
+                        keys.g.ComputerClockwise = clockwise;
+                        Roll(board, d[0], d[1]);
+                        ForgetSteps(rig.ctx);
+                        rig.platform.messages.clear();
+                        m.txtStatus.SetText(" Move piece(s)");
+                        mouse(clockwise, from, to);
+
+                        test::SetRoll(keys.g, board, d[0], d[1]);
+                        keys.g.Turn = Human;
+                        SetPhase(keys.ctx, TurnPhase::Moving);
+                        ComputeLargerDiePlayable(keys.g);
+                        ClearMoveList(keys.g);
+                        ForgetSteps(keys.ctx);
+                        keys.platform.messages.clear();
+                        keys.main.txtStatus.SetText(" Move piece(s)");
+                        keys.ctx.keyPlace = from;
+                        BoardKeyDown(keys.ctx, BoardKey::PickOrDrop);
+                        const bool pickedUp = CarriedFrom(keys.ctx) != NoPlace;
+                        if (pickedUp) {
+                            keys.ctx.keyPlace = to;
+                            BoardKeyDown(keys.ctx, BoardKey::PickOrDrop);
+                        }
+
+                        if (pickedUp) {
+                            ASSERT_EQ(keys.platform.MessageTexts(), rig.platform.MessageTexts());
+                        } else {
+                            // Said once, where the mouse's combined step says it
+                            // for each die.
+                            const std::vector<std::string> said = rig.platform.MessageTexts();
+                            ASSERT_FALSE(said.empty());
+                            ASSERT_EQ(keys.platform.MessageTexts(),
+                                      std::vector<std::string>{said.front()});
+                            for (const std::string& text : said) ASSERT_EQ(text, said.front());
+                        }
+                        ASSERT_EQ(keys.g.Board, g.Board);
+                        ASSERT_EQ(keys.g.MoveList.Count, g.MoveList.Count);
+                        for (int i = 1; i <= g.MoveList.Count; ++i)
+                            ASSERT_EQ(keys.g.MoveList.Entry(i), g.MoveList.Entry(i));
+                        ASSERT_EQ(keys.g.DiceToPlay, g.DiceToPlay);
+                        ASSERT_EQ(keys.main.txtStatus.Text(), m.txtStatus.Text());
+                        // A refused pick-up tries no step, so Undo stays off.
+                        ASSERT_EQ(keys.main.cmdAbort.Enabled(), pickedUp && m.cmdAbort.Enabled());
+                        ASSERT_EQ(keys.main.cmdCommit.Enabled(), m.cmdCommit.Enabled());
+                        ASSERT_EQ(CarriedFrom(keys.ctx), NoPlace);
+                        ++gestures;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(gestures, 5000);
 }
 
 }  // namespace

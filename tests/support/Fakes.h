@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "display/BoardFocus.h"
 #include "display/Display.h"
 #include "platform/Canvas.h"
 #include "platform/Platform.h"
@@ -236,6 +237,9 @@ public:
         log.push_back("AnimateMove");
         sides.push_back(mover);
     }
+    // Where the keys were last shown to stand (not logged).
+    BoardFocus focus{};
+    void ShowBoardFocus(const BoardFocus& f) override { focus = f; }
     void DrawCube() override { log.push_back("DrawCube"); }
     void ParkCursor() override { log.push_back("ParkCursor"); }
     // Runs in each GlidePiece, as the window's events may while the piece

@@ -22,6 +22,7 @@ constexpr Expected kLefts[] = {
     {"frmLeftBoard", 120, 1532}, {"frmRightBoard", 3000, 4412}, {"frmUpperBin", 5624, 120},
     {"frmLowerBin", 5624, 120},  {"picTopCube", 6000, 496},     {"picBtmCube", 6000, 496},
     {"picUpperBar", 2594, 4006}, {"picLowerBar", 2594, 4006},   {"txtStatus", 120, 1532},
+    {"picBoard", 120, 1532},
 };
 
 struct LineExpected {
@@ -92,7 +93,7 @@ TEST(MainLayout, TellsTheWindowOfEachMove) {
     int changes = 0;
     main.SetListener([&](const Control*) { ++changes; });
     ApplyDirectionLayout(main, 0);
-    EXPECT_EQ(changes, 16);  // 12 controls and 4 lines
+    EXPECT_EQ(changes, 17);  // 13 controls and 4 lines
     changes = 0;
     ApplyDirectionLayout(main, 0);
     EXPECT_EQ(changes, 0);
