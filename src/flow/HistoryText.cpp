@@ -30,6 +30,12 @@ std::string GameAsText(const GameRecord& game, const std::string& human) {
     t += "Level " + game.level + ", " + (game.clockwise ? "clockwise" : "counter-clockwise") +
          "\nDoubling " + (game.doubling ? "on" : "off") + ", doubles defeated " +
          (game.doublesDefeated ? "on" : "off") + "\n";
+    if (game.match.IsMatch()) {
+        const MatchScore& m = game.match;
+        t += "A game of a match to " + std::to_string(m.length) + (m.length == 1 ? " point" : " points") +
+             " at " + std::to_string(m.human) + "-" + std::to_string(m.computer) +
+             (m.crawford ? ", the Crawford game" : "") + "\n";
+    }
     if (game.resumedAt)
         t += "Taken up from a game suspended before games were recorded: it cannot be exported "
              "as a match.\n";
@@ -70,6 +76,14 @@ std::vector<HistoryRow> HistoryRows(const std::vector<GameRecord>& games,
     return rows;
 }
 
+std::string MatchCell(const MatchScore& m, int number) {
+    if (!m.IsMatch()) return {};
+    std::string s = std::to_string(number) + ": " + std::to_string(m.human) + "-" +
+                    std::to_string(m.computer) + "/" + std::to_string(m.length);
+    if (m.crawford) s += " Crawford";
+    return s;
+}
+
 HistoryRow HistoryRowOf(const HistoryEntry& game) {
     HistoryRow r;
     r.date = game.started;
@@ -78,6 +92,7 @@ HistoryRow HistoryRowOf(const HistoryEntry& game) {
     r.cube = game.cube;
     r.moves = game.moves;
     r.level = game.level;
+    r.match = MatchCell(game.match, game.matchNumber);
     r.exportable = game.exportable;
     return r;
 }

@@ -22,6 +22,10 @@ std::vector<HistoryRow> HistoryRows(const std::vector<GameRecord>& games, const 
 // A listed game's row, without its text: the window reads a game's moves
 // when it is chosen.
 HistoryRow HistoryRowOf(const HistoryEntry& game);
+// A match's cell: its number, the score before the game and the length
+// ("2: 2-3/5", "2: 4-2/5 Crawford"); empty in money play.
+std::string MatchCell(const MatchScore& match, int number);
+
 // What the window shows of a listed game whose file no longer holds it
 // where it was listed.
 std::string ChangedGameText(const HistoryEntry& game);

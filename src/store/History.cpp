@@ -57,6 +57,7 @@ void ListFile(HistoryList& h, const std::filesystem::path& path,
         e.cube = game.FinalCube();
         e.moves = game.MoveCount();
         e.exportable = game.result && ExportableAsMatch(game);
+        e.match = game.match;
         e.file = file;
         e.offset = lines.offset;
         h.games.push_back(std::move(e));
@@ -89,11 +90,35 @@ std::optional<GameRecord> ReadEntry(std::ifstream& f, const HistoryList& list,
 
 }  // namespace
 
+void NumberMatches(std::vector<HistoryEntry>& games) {
+    int number = 0;
+    const HistoryEntry* before = nullptr;
+    for (HistoryEntry& e : games) {
+        if (!e.match.IsMatch()) {
+            e.matchNumber = 0;
+            before = &e;
+            continue;
+        }
+        bool goesOn = before && before->match.length == e.match.length;
+        if (goesOn) {
+            MatchScore left = before->match;
+            if (before->result)
+                left = AfterGame(before->match, before->result->winner == Human,
+                                 before->result->points);
+            goesOn = !left.Over() && left == e.match;
+        }
+        if (!goesOn) ++number;
+        e.matchNumber = number;
+        before = &e;
+    }
+}
+
 HistoryList ListHistory(const std::filesystem::path& folder, const std::string& user) {
     HistoryList h;
     ListFile(h, PlayerFile(folder, user, PlayerFileKind::Archive),
              FinishedArchiveLength(RecordFilesOf(folder, user)));
     ListFile(h, PlayerFile(folder, user, PlayerFileKind::Record), std::nullopt);
+    NumberMatches(h.games);
     return h;
 }
 

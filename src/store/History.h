@@ -35,6 +35,11 @@ struct HistoryEntry {
     int moves = 0;
     // A finished game that can be written as a match game.
     bool exportable = false;
+    // The game's match with the score before it (length 0 in money play),
+    // and the match's number among the listed ones, counted from the
+    // oldest: the games of one match share it. 0 in money play.
+    MatchScore match{};
+    int matchNumber = 0;
     std::uint8_t file = 0;      // in HistoryList::files
     std::uintmax_t offset = 0;  // the byte its "game:" line starts at
 };
@@ -49,6 +54,13 @@ struct HistoryList {
     std::vector<std::filesystem::path> damaged;
 };
 HistoryList ListHistory(const std::filesystem::path& folder, const std::string& user);
+
+// Numbers the listed games' matches, oldest first: a game of a match goes
+// on with the match of the game listed before it when that one was of a
+// match of the same length and this game's score is where that game left
+// it (its score moved on by its result, or the same score when it did not
+// finish); any other game of a match begins the next one.
+void NumberMatches(std::vector<HistoryEntry>& games);
 
 // A listed game read back from its file; nullopt when the file cannot be
 // read or no longer holds that game where it was listed (the file changed

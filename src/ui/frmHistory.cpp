@@ -9,7 +9,7 @@ namespace lodrin {
 frmHistory::frmHistory() : Form("frmHistory", "Game History") {}
 
 std::vector<std::string> frmHistory::Headings() {
-    return {"Date", "Result", "Points", "Cube", "Moves", "Level"};
+    return {"Date", "Result", "Points", "Cube", "Moves", "Level", "Match"};
 }
 
 std::vector<std::string> frmHistory::Cells(const HistoryRow& row) {
@@ -18,7 +18,8 @@ std::vector<std::string> frmHistory::Cells(const HistoryRow& row) {
             std::to_string(row.points),
             std::to_string(row.cube),
             std::to_string(row.moves),
-            row.level};
+            row.level,
+            row.match};
 }
 
 HistoryRow frmHistory::Row(int row) const { return row_(row); }

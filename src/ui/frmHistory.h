@@ -24,6 +24,9 @@ struct HistoryRow {
     // The computer's level as the record names it ("Standard", "Expert");
     // a game recorded before the levels were played at Standard.
     std::string level;
+    // The game's match and its score before the game ("2: 2-3/5"),
+    // the same number for every game of one match; empty in money play.
+    std::string match;
     // The moves as text, shown when the game is chosen and copied; with
     // RowText set, that gives it instead.
     std::string text;
@@ -35,17 +38,19 @@ class frmHistory : public Form {
 public:
     frmHistory();
 
-    static constexpr int FormWidth = 11280;
+    // The list is wide enough for every column side by side, a match's
+    // score with its Crawford game among them.
+    static constexpr int FormWidth = 13080;
     static constexpr int FormHeight = 5400;
 
-    Control lstGames{*this, "lstGames", ControlKind::ListBox, {}, 120, 120, 6840, 4560};
-    Control txtMoves{*this, "txtMoves", ControlKind::TextBox, {}, 7080, 120, 4080, 4560};
+    Control lstGames{*this, "lstGames", ControlKind::ListBox, {}, 120, 120, 8640, 4560};
+    Control txtMoves{*this, "txtMoves", ControlKind::TextBox, {}, 8880, 120, 4080, 4560};
     Control cmdExport{*this, "cmdExport", ControlKind::Button, "&Export chosen...", 120, 4800,
                       1800,  375};
     Control cmdExportAll{
         *this, "cmdExportAll", ControlKind::Button, "Export &all...", 2040, 4800, 1500, 375};
     Control cmdCopy{*this, "cmdCopy", ControlKind::Button, "&Copy game", 3660, 4800, 1500, 375};
-    Control cmdClose{*this, "cmdClose", ControlKind::Button, "Close", 9660, 4800, 1500, 375};
+    Control cmdClose{*this, "cmdClose", ControlKind::Button, "Close", 11460, 4800, 1500, 375};
 
     // Esc and Enter close the window.
     Control& CancelButton() { return cmdClose; }

@@ -99,8 +99,8 @@ TEST(History, ListsTheGamesNewestFirstWithTheirResults) {
     const std::vector<std::string> levels = {"Standard", "Standard", "Standard", "Expert",
                                              "Standard"};
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].level, levels[i]) << i;
-    EXPECT_EQ(frmHistory::Headings().back(), "Level");
-    EXPECT_EQ(frmHistory::Cells(rows[3]).back(), "Expert");
+    EXPECT_EQ(frmHistory::Headings()[5], "Level");
+    EXPECT_EQ(frmHistory::Cells(rows[3])[5], "Expert");
     EXPECT_EQ(frmHistory::Cells(rows[3]).size(), frmHistory::Headings().size());
     // The game taken up from an old suspension says it cannot be exported.
     EXPECT_FALSE(rows[2].exportable);
@@ -468,4 +468,47 @@ TEST(HistoryForm, ButtonsFollowTheChoice) {
 }
 
 }  // namespace
+// The games of one match share its number in the Match column, with the
+// score before each game; a match begun again, and money games between,
+// are told apart.
+TEST(History, GroupsTheGamesOfEachMatch) {
+    struct Game {
+        MatchScore match;
+        std::optional<RecordResult> result;
+        int number;           // the match's number expected
+        const char* cell;     // the Match column expected
+    };
+    const RecordResult humanOne{Human, ResultKind::Single, 1};
+    const RecordResult computerTwo{Computer, ResultKind::Gammon, 2};
+    const Game games[] = {
+        {{}, humanOne, 0, ""},
+        {{3, 0, 0, false}, humanOne, 1, "1: 0-0/3"},
+        {{3, 1, 0, false}, computerTwo, 1, "1: 1-0/3"},
+        // Not finished (the program was killed): the match goes on at the
+        // same score.
+        {{3, 1, 2, true}, std::nullopt, 1, "1: 1-2/3 Crawford"},
+        {{3, 1, 2, true}, humanOne, 1, "1: 1-2/3 Crawford"},
+        {{3, 2, 2, false}, computerTwo, 1, "1: 2-2/3"},
+        // The next match of the same length.
+        {{3, 0, 0, false}, humanOne, 2, "2: 0-0/3"},
+        {{}, computerTwo, 0, ""},
+        // After a money game, a game at a score that does not follow: a
+        // match of its own.
+        {{3, 1, 0, false}, humanOne, 3, "3: 1-0/3"},
+        {{5, 0, 0, false}, std::nullopt, 4, "4: 0-0/5"},
+    };
+    std::vector<HistoryEntry> entries;
+    for (const Game& g : games) {
+        HistoryEntry e;
+        e.match = g.match;
+        e.result = g.result;
+        entries.push_back(e);
+    }
+    NumberMatches(entries);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].matchNumber, games[i].number) << i;
+        EXPECT_EQ(HistoryRowOf(entries[i]).match, games[i].cell) << i;
+    }
+}
+
 }  // namespace lodrin::test

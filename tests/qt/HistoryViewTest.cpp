@@ -30,6 +30,7 @@ HistoryRow Row(const std::string& date, const std::string& result, int points, b
     r.cube = points;
     r.moves = 30 + points;
     r.level = points > 2 ? "Expert" : "Standard";
+    r.match = points > 2 ? "1: 2-3/5" : "";
     r.text = "moves of " + date;
     r.exportable = exportable;
     return r;
@@ -51,9 +52,11 @@ TEST(HistoryViewTest, ShowsTheRowsAndTheChosenGamesMoves) {
     QTreeView* list = view.List();
     const QAbstractItemModel* rows = list->model();
     ASSERT_EQ(rows->rowCount(), 2);
-    ASSERT_EQ(rows->columnCount(), 6);
+    ASSERT_EQ(rows->columnCount(), 7);
     EXPECT_EQ(rows->headerData(1, Qt::Horizontal).toString(), "Result");
     EXPECT_EQ(rows->headerData(5, Qt::Horizontal).toString(), "Level");
+    EXPECT_EQ(rows->headerData(6, Qt::Horizontal).toString(), "Match");
+    EXPECT_EQ(Cell(list, 1, 6), "1: 2-3/5");
     EXPECT_EQ(Cell(list, 1, 0), "2026-12-19 10:00:00");
     EXPECT_EQ(Cell(list, 1, 1), "I gammoned you");
     EXPECT_EQ(Cell(list, 1, 2), "4");
@@ -61,7 +64,7 @@ TEST(HistoryViewTest, ShowsTheRowsAndTheChosenGamesMoves) {
     EXPECT_EQ(Cell(list, 0, 5), "Standard");
     EXPECT_EQ(Cell(list, 1, 5), "Expert");
     // The numbers stand to the right, the words to the left.
-    for (int col = 0; col < 6; ++col)
+    for (int col = 0; col < 7; ++col)
         EXPECT_EQ(rows->index(0, col).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
                   col >= 2 && col <= 4 ? Qt::AlignRight : 0)
             << col;
@@ -129,14 +132,14 @@ TEST(HistoryViewTest, AScreenReaderReadsTheRowsAndColumns) {
     QAccessibleTableInterface* table = list->tableInterface();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rowCount(), 2);
-    EXPECT_EQ(table->columnCount(), 6);
+    EXPECT_EQ(table->columnCount(), 7);
     EXPECT_EQ(table->columnDescription(1), "Result");
     EXPECT_EQ(table->columnDescription(4), "Moves");
     const std::vector<std::vector<QString>> cells = {
-        {"2026-12-20 17:00:00", "You won", "2", "2", "32", "Standard"},
-        {"2026-12-19 10:00:00", "I gammoned you", "4", "4", "34", "Expert"}};
+        {"2026-12-20 17:00:00", "You won", "2", "2", "32", "Standard", ""},
+        {"2026-12-19 10:00:00", "I gammoned you", "4", "4", "34", "Expert", "1: 2-3/5"}};
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 6; ++c) {
+        for (int c = 0; c < 7; ++c) {
             QAccessibleInterface* cell = table->cellAt(r, c);
             ASSERT_NE(cell, nullptr) << r << "," << c;
             EXPECT_EQ(cell->text(QAccessible::Name),
@@ -185,11 +188,12 @@ TEST(HistoryViewTest, EveryColumnShowsWithoutScrollingSideways) {
     wide.cube = 64;
     wide.moves = 188;
     wide.level = "Standard";
+    wide.match = "99: 24-23/25 Crawford";
     model.Form_Load({wide, Row("2026-12-30 10:00:00", "You backgammoned me", 6, true)});
     qt::HistoryView view(model, nullptr);
     view.show();
     QTreeView* list = view.List();
-    ASSERT_EQ(list->model()->columnCount(), 6);
+    ASSERT_EQ(list->model()->columnCount(), 7);
     EXPECT_LE(list->header()->length(), list->viewport()->width());
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
     // And the widest result is not cut short.

@@ -44,6 +44,7 @@
 #include "qt/SmallViews.h"
 #include "qt/UNameView.h"
 #include "store/GameRecord.h"
+#include "store/History.h"
 #include "store/MatExport.h"
 #include "ui/MainWindow.h"
 
@@ -544,6 +545,10 @@ TEST_P(WholeGameTest, AThreePointMatchIsPlayedToItsEnd) {
         score = AfterGame(score, played.result->winner == Human, played.result->points);
     }
     EXPECT_TRUE(score.Over());
+    // The history lists every game under the one match.
+    const HistoryList listed = ListHistory(dir.path().toStdString(), "Ann");
+    ASSERT_EQ(listed.games.size(), record->games.size());
+    for (const HistoryEntry& e : listed.games) EXPECT_EQ(e.matchNumber, 1);
     // The match counts in the match totals alone, and is no longer kept.
     const std::string won = score.human >= 3 ? "1 0" : "0 1";
     EXPECT_EQ(settings->GetSetting("Lodrin", "Players", "Ann.MatchTotals", ""),
