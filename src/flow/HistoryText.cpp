@@ -32,9 +32,9 @@ std::string GameAsText(const GameRecord& game, const std::string& human) {
          (game.doublesDefeated ? "on" : "off") + "\n";
     if (game.match.IsMatch()) {
         const MatchScore& m = game.match;
-        t += "A game of a match to " + std::to_string(m.length) + (m.length == 1 ? " point" : " points") +
-             " at " + std::to_string(m.human) + "-" + std::to_string(m.computer) +
-             (m.crawford ? ", the Crawford game" : "") + "\n";
+        t += "A game of a match to " + std::to_string(m.length) +
+             (m.length == 1 ? " point" : " points") + " at " + std::to_string(m.human) + "-" +
+             std::to_string(m.computer) + (m.crawford ? ", the Crawford game" : "") + "\n";
     }
     if (game.resumedAt)
         t += "Taken up from a game suspended before games were recorded: it cannot be exported "

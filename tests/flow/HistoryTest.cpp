@@ -475,8 +475,8 @@ TEST(History, GroupsTheGamesOfEachMatch) {
     struct Game {
         MatchScore match;
         std::optional<RecordResult> result;
-        int number;           // the match's number expected
-        const char* cell;     // the Match column expected
+        int number;        // the match's number expected
+        const char* cell;  // the Match column expected
     };
     const RecordResult humanOne{Human, ResultKind::Single, 1};
     const RecordResult computerTwo{Computer, ResultKind::Gammon, 2};
