@@ -39,7 +39,7 @@ Chances OnePlyChances(const NeuralNet& net, const NetBoard& after, bool fourStep
 }
 
 std::vector<HintMove> HintMoves(const NeuralNet& net, const NetBoard& board, int die1, int die2,
-                                bool fourSteps, std::size_t most, int threads) {
+                                bool fourSteps, std::size_t most) {
     std::vector<NetMove> moves;
     std::vector<NetMove> scratch;
     LegalMoves(board, die1, die2, fourSteps, moves);
@@ -47,7 +47,7 @@ std::vector<HintMove> HintMoves(const NeuralNet& net, const NetBoard& board, int
     for (const NetMove& m : moves) all.push_back(HintMove{m, EquityAfter(net, m.after), 0, {}});
     std::stable_sort(all.begin(), all.end(),
                      [](const HintMove& x, const HintMove& y) { return x.equity > y.equity; });
-    // Deeper as the Expert's filters take the candidates.
+    // Deeper as the hint's filters take the candidates.
     const auto deepen = [&](const MoveFilter& filter, int plies) {
         const double top = all.front().equity;
         for (std::size_t i = 0; i < all.size() && i < filter.most; ++i) {
@@ -61,15 +61,8 @@ std::vector<HintMove> HintMoves(const NeuralNet& net, const NetBoard& board, int
         });
     };
     if (all.size() > 1) {
-        deepen(kZeroPlyFilter, 1);
-        deepen(kOnePlyFilter, 2);
-        // The Expert's own choice leads.
-        const ExpertChoice choice = ChooseExpertMove(net, board, die1, die2, fourSteps,
-                                                     ExpertDepth::TwoPly, fourSteps, threads);
-        const auto chosen = std::find_if(all.begin(), all.end(), [&](const HintMove& h) {
-            return h.move.after == choice.move.after;
-        });
-        if (chosen != all.end()) std::rotate(all.begin(), chosen, chosen + 1);
+        deepen(kHintOnePly, 1);
+        deepen(kHintTwoPly, 2);
     }
     if (all.size() > most) all.resize(most);
     for (HintMove& h : all) h.chances = OnePlyChances(net, h.move.after, fourSteps, scratch);

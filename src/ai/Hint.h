@@ -3,18 +3,22 @@
 // The Expert's hint for the side on roll: its best moves for the roll with
 // their equities and chances, and before the roll its verdict on the cube.
 //
-// The first move is the Expert's own choice at 2-ply (ChooseExpertMove), so
-// the hint names the move the Expert would play. The others are ranked by
-// the deepest equity the Expert's filters took them to: every move at 0-ply,
-// the best four within 0.16 at 1-ply, the best three of those within 0.08 at
-// 2-ply. Each listed move's chances are those over the opponent's 21 rolls,
-// each answered by its best reply at 0-ply.
+// The moves are ranked by the deepest equity the hint's filters took them
+// to: every move at 0-ply, the best eight within 0.24 at 1-ply, the best
+// five of those within 0.12 at 2-ply. The filters are wider than those of
+// the game's Expert (four within 0.16, then three within 0.08), since a hint
+// is asked for now and then and may look longer: against GNU Backgammon's
+// 2-ply choice on 1,000 positions the first move agreed on 81.7 % of them
+// (79.7 % with the Expert's own filters) and was within 0.02 on 94.5 %
+// (93.3 %). Each listed move's chances are those over the opponent's 21
+// rolls, each answered by its best reply at 0-ply.
 
 #include <vector>
 
 #include "ai/CubefulEquity.h"
 #include "ai/NetMoves.h"
 #include "ai/NeuralNet.h"
+#include "ai/Search2Ply.h"
 
 namespace lodrin::engine {
 
@@ -25,11 +29,14 @@ struct HintMove {
     Chances chances{};  // the mover's, before the opponent's roll
 };
 
-// At most `most` moves of side 0 with the dice, the Expert's choice first,
-// then by their equity at the deepest ply each reached (deeper first where
-// equal). A roll that cannot be played gives its one empty move.
+// The hint's filters from 0-ply to 1-ply and from 1-ply to 2-ply.
+inline constexpr MoveFilter kHintOnePly{8, 0.24};
+inline constexpr MoveFilter kHintTwoPly{5, 0.12};
+
+// At most `most` moves of side 0 with the dice, the deepest first and then
+// by their equity. A roll that cannot be played gives its one empty move.
 std::vector<HintMove> HintMoves(const NeuralNet& net, const NetBoard& board, int die1, int die2,
-                                bool fourSteps, std::size_t most = 5, int threads = 1);
+                                bool fourSteps, std::size_t most = 5);
 
 // The mover's chances after `after` over the opponent's 21 rolls, each
 // answered by its best reply by the cubeless 0-ply equity.

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <thread>
 
 #include "ai/NeuralNet.h"
 #include "flow/Context.h"
@@ -51,11 +50,6 @@ std::string ChancesText(const engine::Chances& c) {
            ", backgammon " + Percent(c[engine::OutWinBackgammon]);
 }
 
-int HintThreads() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(cores, 1u, 4u));
-}
-
 void ShowHint(Context& ctx, frmHint& window) {
     BeginExcursion(ctx, TurnPhase::SuggestionShown);
     ctx.platform.ShowModal(window);
@@ -66,9 +60,8 @@ void MoveHint(Context& ctx, const engine::NeuralNet& net) {
     GameState& g = ctx.g;
     const std::string status = ctx.main.txtStatus.Text();
     ctx.main.txtStatus.SetText(" Thinking...");
-    const std::vector<engine::HintMove> moves =
-        engine::HintMoves(net, engine::NetBoardOf(g.Board, Human), g.Dice(1), g.Dice(2),
-                          PlaysFourSteps(g), 5, HintThreads());
+    const std::vector<engine::HintMove> moves = engine::HintMoves(
+        net, engine::NetBoardOf(g.Board, Human), g.Dice(1), g.Dice(2), PlaysFourSteps(g), 5);
     ctx.main.txtStatus.SetText(status);
     std::vector<std::string> rows;
     std::vector<std::vector<PlayedStep>> steps;

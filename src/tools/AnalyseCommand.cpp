@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "ai/BearoffDb.h"
+#include "ai/Hint.h"
+#include "ai/PositionId.h"
 #include "game/GameSetup.h"
 #include "tools/EngineCommands.h"
 
@@ -269,6 +271,60 @@ bool LooksLikeMat(const std::string& text) {
 constexpr std::uintmax_t kLargestMatFile = 64u << 20;
 
 }  // namespace
+
+int RunHint(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+            std::ostream& err) {
+    std::string weights;
+    bool bearoff = true;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--no-bearoff") {
+            bearoff = false;
+        } else if (args[i] == "--weights" && i + 1 < args.size()) {
+            weights = args[++i];
+        } else {
+            err << "usage: lodrin-engine hint [--weights FILE] [--no-bearoff] < questions\n";
+            return 2;
+        }
+    }
+    const std::optional<NeuralNet> net = LoadToolsExpert(weights, bearoff, err);
+    if (!net) return 2;
+    int status = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string id, dice;
+        std::string error;
+        words >> id >> dice;
+        // The side on roll plays as the computer does: its pieces are its own.
+        const std::optional<Position> board = PositionFromId(id, Computer, error);
+        if (!board || dice.size() != 2 || dice[0] < '1' || dice[0] > '6' || dice[1] < '1' ||
+            dice[1] > '6') {
+            err << "lodrin-engine: cannot read \"" << line << "\"\n";
+            status = 2;
+            out << "\n";
+            continue;
+        }
+        const std::vector<HintMove> moves =
+            HintMoves(*net, NetBoardOf(*board, Computer), dice[0] - '0', dice[1] - '0', true);
+        int number = 0;
+        for (const HintMove& h : moves) {
+            std::vector<PlayedStep> steps;
+            Position after = *board;
+            for (int i = 0; i < h.move.count; ++i) {
+                const NetStep& st = h.move.steps[static_cast<std::size_t>(i)];
+                steps.push_back(PlayedStep{st.from, std::max(0, static_cast<int>(st.to)), false});
+            }
+            NormaliseSteps(*board, Computer, steps);
+            PlaySteps(after, Computer, steps);
+            out << ++number << " " << (steps.empty() ? std::string("-") : FormatMatMove(steps))
+                << " " << Fixed(h.equity) << " " << h.plies << " " << Fixed(h.chances[OutWin])
+                << " " << Fixed(h.chances[OutWinGammon]) << " "
+                << Fixed(h.chances[OutWinBackgammon]) << " " << PositionId(after, Computer) << "\n";
+        }
+        out << "\n";
+        out.flush();
+    }
+    return status;
+}
 
 int RunAnalyse(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string file, weights;

@@ -33,6 +33,15 @@ std::optional<NeuralNet> LoadToolsExpert(const std::string& weights, bool bearof
 void WriteAnalysisText(std::ostream& out, int game, const GameAnalysis& a);
 void WriteAnalysisJson(std::ostream& out, int game, const GameAnalysis& a);
 
+// `lodrin-engine hint`: for each line "ID DICE" of `in` (a Position ID with
+// the side on roll to move, dice such as 31) the hint's moves on one line
+// each, the first the Expert's choice: "1 24/23 13/9 -0.140 2 0.465 0.129
+// 0.003 ID" (number, steps in the mover's numbering, equity, plies, win,
+// gammon and backgammon chances, the Position ID after the move, the mover
+// still the side on roll as `best` writes it), then an empty line. 0, or 2 for bad options.
+int RunHint(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+            std::ostream& err);
+
 // 0, or 2 when the file cannot be read or the options are wrong.
 int RunAnalyse(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

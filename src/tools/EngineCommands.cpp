@@ -73,6 +73,7 @@ void WriteUsage(std::ostream& to) {
           "      [--hidden H] [--rounds R] [--epochs E] [--start FILE] [--weights FILE]\n"
           "  lodrin-engine export-mat FILE\n"
           "  lodrin-engine analyse FILE [--json] [--ply 0|1] [--weights FILE]\n"
+          "  lodrin-engine hint [--weights FILE] [--no-bearoff]\n"
           "  lodrin-engine selfplay --record FILE [--games N] [--seed S] [--level L]\n"
           "      [--against L] [--cube] [--threads T] [--ply P]\n"
           "  lodrin-engine selfplay --match N --games M [--seed S] [--level L\n"
@@ -931,6 +932,8 @@ int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostre
     // The analysis and the recorded self-play read their own options.
     if (!args.empty() && args[0] == "analyse")
         return engine::RunAnalyse({args.begin() + 1, args.end()}, out, err);
+    if (!args.empty() && args[0] == "hint")
+        return engine::RunHint({args.begin() + 1, args.end()}, in, out, err);
     if (!args.empty() && args[0] == "selfplay" &&
         std::find(args.begin(), args.end(), "--record") != args.end())
         return engine::RunRecordedSelfPlay({args.begin() + 1, args.end()}, out, err);

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "ai/BearoffDb.h"
-#include "ai/Expert.h"
 #include "ai/TdLearning.h"
 #include "flow/CommandTable.h"
 #include "flow/Hint.h"
@@ -76,21 +75,18 @@ struct Hinted {
     }
 };
 
-// The Expert's own move for the human's roll, as the human writes it.
-std::string ExpertMove(const Position& board, int die1, int die2) {
-    const engine::ExpertChoice c =
-        engine::ChooseExpertMove(Net(), engine::NetBoardOf(board, Human), die1, die2, die1 == die2,
-                                 engine::ExpertDepth::TwoPly);
-    std::vector<PlayedStep> steps;
-    for (int i = 0; i < c.move.count; ++i) {
-        const auto& s = c.move.steps[static_cast<std::size_t>(i)];
-        steps.push_back({s.from, std::max(0, static_cast<int>(s.to)), false});
-    }
-    NormaliseSteps(board, Human, steps);
-    return FormatMove(steps);
+// A row's equity and depth: "1. 24/18 13/9     +0.123 (2-ply)  win ...".
+struct RowValue {
+    double equity;
+    int plies;
+};
+RowValue ValueOf(const std::string& row) {
+    const auto at = row.find(" (");
+    const auto start = row.rfind(' ', at - 1) + 1;
+    return {std::stod(row.substr(start, at - start)), row[at + 2] - '0'};
 }
 
-TEST(Hint, TheExpertsMovesFirstItsChoiceAndAChosenOnePlays) {
+TEST(Hint, TheDeepestBestMovesFirstAndAChosenOnePlays) {
     for (int row : {0, 1, -1}) {
         Hinted h;
         h.Roll(StartingPosition(), 2, 4);
@@ -98,9 +94,17 @@ TEST(Hint, TheExpertsMovesFirstItsChoiceAndAChosenOnePlays) {
         ASSERT_GE(h.rows.size(), 2u);
         ASSERT_LE(h.rows.size(), 5u);
         EXPECT_TRUE(h.playShown);
-        EXPECT_EQ(h.rows[0].rfind("1. " + ExpertMove(StartingPosition(), 4, 2) + " ", 0), 0u)
-            << h.rows[0];
+        // The moves looked at deepest first, each depth's best first; the
+        // first looked two rolls ahead.
         EXPECT_NE(h.rows[0].find("(2-ply)  win "), std::string::npos) << h.rows[0];
+        for (std::size_t i = 1; i < h.rows.size(); ++i) {
+            const RowValue before = ValueOf(h.rows[i - 1]), now = ValueOf(h.rows[i]);
+            EXPECT_TRUE(before.plies > now.plies ||
+                        (before.plies == now.plies && before.equity >= now.equity))
+                << h.rows[i - 1] << "\n"
+                << h.rows[i];
+            EXPECT_EQ(h.rows[i].rfind(std::to_string(i + 1) + ". ", 0), 0u) << h.rows[i];
+        }
         EXPECT_NE(h.heading.find("Your roll 4-2"), std::string::npos) << h.heading;
         if (row < 0) {
             EXPECT_EQ(h.rig.main.txtStatus.Text(), " Move piece(s)");

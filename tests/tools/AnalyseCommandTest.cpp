@@ -223,5 +223,39 @@ TEST_F(RecordedGames, FilesThatCannotBeAnalysed) {
     EXPECT_NE(r.err.find("could not be read"), std::string::npos) << r.err;
 }
 
+// The hint's moves for each question, the best first; a line that is no
+// question is said so, and the answers go on.
+TEST(HintCommand, MovesForEachQuestion) {
+    std::istringstream in("4HPwATDgc/ABMA 31\nnonsense\n4HPwATDgc/ABMA 66\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(RunEngine({"hint", "--weights", kWeights, "--no-bearoff"}, in, out, err), 2);
+    EXPECT_NE(err.str().find("cannot read \"nonsense\""), std::string::npos) << err.str();
+    std::istringstream answers(out.str());
+    std::vector<std::vector<std::string>> blocks(1);
+    for (std::string line; std::getline(answers, line);) {
+        if (line.empty()) {
+            blocks.emplace_back();
+            continue;
+        }
+        blocks.back().push_back(line);
+    }
+    ASSERT_EQ(blocks.size(), 4u) << out.str();
+    EXPECT_EQ(blocks[0].size(), 5u);
+    EXPECT_TRUE(blocks[1].empty());
+    EXPECT_EQ(blocks[2].size(), 5u);
+    // Each move's result is one of the legal ones.
+    std::istringstream question("4HPwATDgc/ABMA 31\n");
+    std::ostringstream legal, none;
+    ASSERT_EQ(RunEngine({"moves", "--side", "computer", "--level", "expert", "--weights", kWeights},
+                        question, legal, none),
+              0);
+    for (const std::string& row : blocks[0]) {
+        const std::string after = row.substr(row.rfind(' ') + 1);
+        EXPECT_NE(legal.str().find(after), std::string::npos) << row;
+    }
+    EXPECT_EQ(blocks[0][0].rfind("1 8/5 6/5 ", 0), 0u) << blocks[0][0];
+    EXPECT_NE(blocks[0][0].find(" 2 "), std::string::npos) << blocks[0][0];
+}
+
 }  // namespace
 }  // namespace lodrin
