@@ -36,6 +36,7 @@
 #include "qt/QtApp.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtSettingsStore.h"
+#include "support/Boards.h"
 #include "ui/MainWindow.h"
 #include "ui/frmMoves.h"
 
@@ -331,6 +332,50 @@ TEST_F(AccessibleEvents, ASuggestionIsToldOnce) {
     ASSERT_GT(g.SuggestList.Count, 0);
     EXPECT_EQ(Announced(Of(view->AnnouncerWidget())),
               std::vector<std::string>{SuggestionSentence(g.Board, g.SuggestList)});
+}
+
+// The board's keys: each key that moves the keys' place, picks up or puts
+// down tells the board's new name once, whatever it played (two pieces of a
+// double land one after the other).
+TEST_F(AccessibleEvents, TheBoardsKeysTellEachPlaceOnce) {
+    Context& ctx = game->Ctx();
+    GameState& g = game->State();
+    g.ComputerClockwise = 1;
+    test::SetRoll(g, g.Board, 2, 2);
+    ClearMoveList(g);
+    SetPhase(ctx, TurnPhase::Moving);
+    view->activateWindow();
+    QApplication::setActiveWindow(&*view);
+    QWidget* board = W("picBoard");
+    game->Main().picBoard.SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == board; }, 2000));
+    QApplication::processEvents();
+    const struct {
+        Qt::Key key;
+        const char* told;
+    } keys[] = {
+        {Qt::Key_Down, "Point 1, 2 of my pieces"},
+        {Qt::Key_Left, "Point 2, no pieces"},
+        {Qt::Key_Left, "Point 3, no pieces"},
+        {Qt::Key_Left, "Point 4, no pieces"},
+        {Qt::Key_Left, "Point 5, no pieces"},
+        {Qt::Key_Left, "Point 6, 5 of your pieces"},
+        {Qt::Key_Space, "Point 6, 5 of your pieces; 1 picked up from point 6"},
+        {Qt::Key_Plus, "Point 6, 5 of your pieces; 2 picked up from point 6"},
+        {Qt::Key_Right, "Point 5, no pieces; 2 picked up from point 6"},
+        {Qt::Key_Right, "Point 4, no pieces; 2 picked up from point 6"},
+        {Qt::Key_Space, "Point 4, 2 of your pieces"},
+    };
+    for (const auto& k : keys) {
+        told.clear();
+        QTest::keyClick(board, k.key);
+        QApplication::processEvents();
+        std::vector<std::string> names;
+        for (const Told& t : Of(board))
+            if (t.type == QAccessible::NameChanged) names.push_back(t.text);
+        EXPECT_EQ(names, std::vector<std::string>{k.told}) << k.told;
+    }
+    EXPECT_EQ(g.MoveList.Count, 2);
 }
 
 }  // namespace

@@ -17,11 +17,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "display/BoardFocus.h"
 #include "flow/Game.h"
 #include "flow/Phase.h"
 #include "game/Rules.h"
@@ -221,6 +224,15 @@ protected:
     // The step to type: the larger unplayed die's first legal step from the
     // farthest point back, else the smaller's, in the human's notation.
     std::optional<std::string> ChooseStep() {
+        const std::optional<std::pair<int, int>> step = ChoosePlaces();
+        if (!step) return std::nullopt;
+        return (step->first == BarPlace ? std::string("bar") : std::to_string(step->first)) + "/" +
+               (step->second == BinPlace ? std::string("off") : std::to_string(step->second));
+    }
+
+    // The same step as the places the board's keys go to: the bar 25, the
+    // bins 0.
+    std::optional<std::pair<int, int>> ChoosePlaces() {
         const GameState& g = G();
         for (int pass = 0; pass < 2; ++pass) {
             int best = 0;
@@ -238,11 +250,38 @@ protected:
                 const int at = bar ? 0 : source;
                 const int to = source - best;
                 if (own && IsLegalStep(g, g.Board, Human, at, to, g.DiceToPlay))
-                    return (bar ? std::string("bar") : std::to_string(source)) + "/" +
-                           (to < 1 ? std::string("off") : std::to_string(to));
+                    return std::make_pair(bar ? BarPlace : source, to < 1 ? BinPlace : to);
             }
         }
         return std::nullopt;
+    }
+
+    // The board's keys that lead from where the keys stand to a place: B
+    // and O straight to the bar and the bins, the arrows elsewhere.
+    std::vector<Qt::Key> KeysTo(int place) {
+        if (place == BarPlace) return {Qt::Key_B};
+        if (place == BinPlace) return {Qt::Key_O};
+        const std::pair<BoardKey, Qt::Key> arrows[] = {{BoardKey::Left, Qt::Key_Left},
+                                                       {BoardKey::Right, Qt::Key_Right},
+                                                       {BoardKey::Up, Qt::Key_Up},
+                                                       {BoardKey::Down, Qt::Key_Down}};
+        const int from = game->Ctx().keyPlace;
+        std::map<int, std::vector<Qt::Key>> way{{from, {}}};
+        std::deque<int> todo{from};
+        while (!todo.empty()) {
+            const int p = todo.front();
+            todo.pop_front();
+            if (p == place) return way[p];
+            for (const auto& [key, qtKey] : arrows) {
+                const int next = PlaceAfterKey(G().ComputerClockwise, p, key);
+                if (way.count(next)) continue;
+                way[next] = way[p];
+                way[next].push_back(qtKey);
+                todo.push_back(next);
+            }
+        }
+        ADD_FAILURE() << "no way to " << place;
+        return {};
     }
 };
 
@@ -285,6 +324,61 @@ TEST_P(KeyboardGameTest, AMatchWithoutTheMouse) {
                         "I decline your offer; the game goes on."),
               keys->texts.end());
     EXPECT_TRUE(G().Match.Over());
+}
+
+// The same with the board's keys in place of typed moves: Tab brings the
+// keyboard to the board when it does not have it, the arrows, B and O lead
+// to each step's source and target, Space picks up and puts down.
+TEST_P(KeyboardGameTest, AWholeGameWithTheBoardsKeys) {
+    QWidget* board = view->WidgetOf("picBoard");
+    ASSERT_NE(board, nullptr);
+    int steps = 0;
+    int tabs = 0;
+    bool ended = false;
+    try {
+        game->Form_Load();
+        for (int actions = 0; actions < 3000; ++actions) {
+            QApplication::processEvents();
+            const GameState& g = G();
+            if (g.Turn == Human && DiceRolled(game->Ctx())) {
+                if (const auto step = ChoosePlaces()) {
+                    for (int i = 0; i < 12 && QApplication::focusWidget() != board; ++i, ++tabs)
+                        Key(Qt::Key_Tab, Qt::NoModifier);
+                    ASSERT_EQ(QApplication::focusWidget(), board);
+                    const int before = g.MoveList.Count;
+                    for (Qt::Key k : KeysTo(step->first)) Key(k, Qt::NoModifier);
+                    ASSERT_EQ(game->Ctx().keyPlace, step->first);
+                    Key(Qt::Key_Space, Qt::NoModifier);
+                    for (Qt::Key k : KeysTo(step->second)) Key(k, Qt::NoModifier);
+                    ASSERT_EQ(game->Ctx().keyPlace, step->second);
+                    Key(Qt::Key_Space, Qt::NoModifier);
+                    ASSERT_GT(G().MoveList.Count, before)
+                        << step->first << " to " << step->second << " played nothing";
+                    ++steps;
+                    continue;
+                }
+            }
+            if (game->Main().cmdCommit.Enabled()) {
+                ButtonKey(Qt::Key_C, "cmdCommit");
+            } else if (game->Main().cmdRollDice.Enabled()) {
+                ButtonKey(Qt::Key_R, "cmdRollDice");
+            } else {
+                FAIL() << "nothing to do: turn " << g.Turn << ", dice rolled "
+                       << DiceRolled(game->Ctx());
+            }
+        }
+    } catch (const ProgramEnded&) {
+        ended = true;
+    }
+    ASSERT_TRUE(ended) << "the game did not end: " << steps << " steps, turn " << G().Turn;
+    EXPECT_GT(steps, 15);
+    EXPECT_EQ(keys->movesTyped, 0);
+    // Once there, the board keeps the keyboard from turn to turn: a roll
+    // hands it on from Roll Dice.
+    EXPECT_LE(tabs, 3);
+    int results = 0;
+    for (const std::string& t : keys->texts) results += t.find("Play again?") != std::string::npos;
+    EXPECT_EQ(results, 1);
 }
 
 // "&Clockwise" and "Cou&nter-clockwise".
