@@ -2,6 +2,7 @@
 #include "ai/TdLearning.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ai/Expert.h"
 #include "ai/NetMoves.h"
@@ -42,6 +43,36 @@ void TrainingForward(const NeuralNet& net, const float* x, float* hidden, float*
 }
 
 }  // namespace
+
+double StepTowards(NeuralNet& net, const float* x, const Chances& target, float alpha,
+                   float* hidden, float* dh) {
+    const auto h = static_cast<std::size_t>(net.hidden);
+    float y[kOutputs];
+    TrainingForward(net, x, hidden, y);
+    double error = 0;
+    std::fill(dh, dh + h, 0.0f);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kOutputs); ++k) {
+        const double p = std::clamp(static_cast<double>(y[k]), 1e-7, 1 - 1e-7);
+        error -= target[k] * std::log(p) + (1 - target[k]) * std::log(1 - p);
+        const float dz = alpha * (target[k] - y[k]);
+        net.b2[k] += dz;
+        float* w = net.w2.data() + k * h;
+        for (std::size_t j = 0; j < h; ++j) {
+            dh[j] += dz * w[j];
+            w[j] += dz * hidden[j];
+        }
+    }
+    for (std::size_t j = 0; j < h; ++j) {
+        dh[j] *= hidden[j] * (1.0f - hidden[j]);
+        net.b1[j] += dh[j];
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(net.inputs); ++i) {
+        if (x[i] == 0.0f) continue;
+        float* w = net.w1.data() + i * h;
+        for (std::size_t j = 0; j < h; ++j) w[j] += x[i] * dh[j];
+    }
+    return error;
+}
 
 TdLearner::TdLearner(TdShared& shared, std::uint64_t seed, double lambda)
     : shared_(shared), dice_(seed), lambda_(lambda) {

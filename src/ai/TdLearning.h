@@ -24,6 +24,13 @@ namespace lodrin::engine {
 // Random weights of the given size from the seed.
 NeuralNet RandomNet(int hidden, std::uint64_t seed, int inputs = kInputs);
 
+// One cross-entropy gradient step of `net` towards `target` on the encoded
+// inputs `x`, at the step size `alpha`; returns the error before the step
+// (the cross-entropy summed over the outputs). `hidden` and `dh` are
+// scratch of the hidden layer's size.
+double StepTowards(NeuralNet& net, const float* x, const Chances& target, float alpha,
+                   float* hidden, float* dh);
+
 // The weights the learners share, and the games they have finished.
 struct TdShared {
     std::mutex lock;

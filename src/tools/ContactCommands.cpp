@@ -8,6 +8,7 @@
 #include "ai/ContactFeatures.h"
 #include "ai/PositionId.h"
 #include "game/Position.h"
+#include "tools/Sharpen.h"
 #include "tools/Training.h"
 
 namespace lodrin {
@@ -19,7 +20,9 @@ void WriteContactUsage(std::ostream& to) {
           "  lodrin-engine features [ID]\n"
           "  lodrin-engine train-contact --games N --output FILE [--seed S] [--threads T]\n"
           "      [--hidden H] [--check-every N] [--check-games N] [--start FILE]\n"
-          "      [--alpha A] [--alpha-least A]\n";
+          "      [--alpha A] [--alpha-least A]\n"
+          "  lodrin-engine sharpen --start FILE --output FILE [--games N] [--epochs E]\n"
+          "      [--alpha A] [--seed S] [--threads T]\n";
 }
 
 // The features of a position with the computer on roll, its side first.
@@ -133,6 +136,56 @@ int RunTrainContact(const std::vector<std::string>& args, std::ostream& out, std
     return 0;
 }
 
+int RunSharpen(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    engine::SharpenOptions o;
+    std::vector<std::string> given;
+    auto refuse = [&](const std::string& why) {
+        err << "lodrin-engine: " << why << "\n";
+        WriteContactUsage(err);
+        return 2;
+    };
+    for (std::size_t i = 1; i < args.size(); i += 2) {
+        const std::string& a = args[i];
+        if (i + 1 >= args.size()) return refuse(a + " needs a value");
+        for (const std::string& g : given)
+            if (g == a) return refuse(a + " is given twice");
+        given.push_back(a);
+        const std::string& v = args[i + 1];
+        std::int64_t n = 0;
+        bool ok = true;
+        if (a == "--games") {
+            ok = ReadCount(v, 1, 10'000'000, o.games);
+        } else if (a == "--epochs") {
+            ok = ReadCount(v, 0, 1000, n);
+            o.epochs = static_cast<int>(n);
+        } else if (a == "--seed") {
+            ok = ReadCount(v, 0, 999'999'999'999'999'999, n);
+            o.seed = static_cast<std::uint64_t>(n);
+        } else if (a == "--threads") {
+            ok = ReadCount(v, 1, 64, n);
+            o.threads = static_cast<int>(n);
+        } else if (a == "--alpha") {
+            ok = ReadStep(v, o.alpha);
+        } else if (a == "--start") {
+            o.start = v;
+            ok = !v.empty();
+        } else if (a == "--output") {
+            o.output = v;
+            ok = !v.empty();
+        } else {
+            return refuse("unknown option " + a);
+        }
+        if (!ok) return refuse("bad value for " + a + ": " + v);
+    }
+    if (o.start.empty() || o.output.empty()) return refuse("--start and --output are needed");
+    std::string error;
+    if (!engine::Sharpen(o, out, error)) {
+        err << "lodrin-engine: " << error << "\n";
+        return 2;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::optional<int> RunContactCommand(const std::vector<std::string>& args, std::istream& in,
@@ -140,6 +193,7 @@ std::optional<int> RunContactCommand(const std::vector<std::string>& args, std::
     if (args.empty()) return std::nullopt;
     if (args[0] == "features") return RunFeatures(args, in, out, err);
     if (args[0] == "train-contact") return RunTrainContact(args, out, err);
+    if (args[0] == "sharpen") return RunSharpen(args, out, err);
     return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 //   lodrin-engine features [ID]      the contact features of both sides
 //   lodrin-engine train-contact ...  the training runner's options, the
 //                                    network reading the contact features
+//   lodrin-engine sharpen ...        the network trained towards its own
+//                                    values one roll ahead (tools/Sharpen)
 
 #include <iosfwd>
 #include <optional>

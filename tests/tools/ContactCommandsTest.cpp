@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "ai/Expert.h"
 #include "ai/NeuralNet.h"
 #include "ai/TdLearning.h"
+#include "support/FileHelpers.h"
 #include "support/StoreRig.h"
 #include "tools/EngineCommands.h"
 #include "tools/SelfPlay.h"
+#include "tools/Sharpen.h"
 #include "tools/Training.h"
 
 namespace lodrin {
@@ -117,6 +120,60 @@ TEST(ContactCommands, TrainsANetworkThatReadsTheFeatures) {
         const engine::NetBoard board = engine::NetBoardOf(t.board, t.onRoll);
         ASSERT_EQ(after2->Evaluate(board), before2->Evaluate(board));
     }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace lodrin
+
+namespace lodrin {
+namespace {
+
+TEST(Sharpen, TheLookAheadIsTheExpertsOnePly) {
+    // The chances one roll ahead carry the equity of the Expert's own 1-ply
+    // search from the other side's chair.
+    const engine::NeuralNet net = engine::RandomNet(8, 3, engine::kContactInputs);
+    std::vector<engine::NetMove> scratch;
+    for (const engine::TurnRecord& t : engine::BenchSet(40)) {
+        const engine::NetBoard board = engine::NetBoardOf(t.board, t.onRoll);
+        const engine::Chances c = engine::OnePlyChances(net, board);
+        EXPECT_NEAR(engine::Equity(c),
+                    -engine::OnePlyEquity(net, engine::Swapped(board), true, scratch), 1e-5);
+        EXPECT_LE(c[engine::OutWinGammon], c[engine::OutWin] + 1e-6f);
+    }
+    // Only positions with contact are taken, from the start of each game.
+    const auto positions = engine::ContactPositions(net, 3, 7, 2);
+    ASSERT_FALSE(positions.empty());
+    EXPECT_EQ(positions.front(), engine::StartingNetBoard());
+    for (const engine::NetBoard& b : positions) ASSERT_FALSE(engine::NoContact(b));
+    EXPECT_EQ(engine::ContactPositions(net, 3, 7, 1), positions);
+}
+
+TEST(Sharpen, LearnsItsLookAheadWithTheSameBytesOnAnyThreads) {
+    const std::filesystem::path folder = test::FreshFolder();
+    const std::string start = (folder / "start.net").string();
+    std::string error;
+    ASSERT_TRUE(engine::SaveNet(engine::RandomNet(8, 4, engine::kContactInputs), start, error));
+    std::vector<std::string> outputs;
+    for (const std::string threads : {"1", "3"}) {
+        const std::string file = (folder / ("s" + threads + ".net")).string();
+        const Outcome o = Engine({"sharpen", "--start", start, "--output", file, "--games", "30",
+                                  "--epochs", "3", "--alpha", "0.01", "--threads", threads});
+        ASSERT_EQ(o.status, 0) << o.err;
+        // The held-out positions' error falls from the start.
+        const auto at = [&](const std::string& epoch) {
+            const std::size_t line = o.out.find(epoch);
+            const std::size_t value = o.out.find("held-out equity error ", line);
+            return std::stod(o.out.substr(value + 22, 6));
+        };
+        EXPECT_LT(at("epoch 3 "), at("epoch 0 ")) << o.out;
+        outputs.push_back(test::ReadText(file));
+    }
+    EXPECT_EQ(outputs[0], outputs[1]);
+    const Outcome missing = Engine({"sharpen", "--output", (folder / "x.net").string()});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err.substr(0, missing.err.find('\n')),
+              "lodrin-engine: --start and --output are needed");
     std::filesystem::remove_all(folder);
 }
 
