@@ -11,8 +11,8 @@
 
 #include "ai/Dice.h"
 #include "ai/Expert.h"
+#include "ai/ExpertEval.h"
 #include "ai/NetMoves.h"
-#include "ai/RaceEval.h"
 #include "ai/TdLearning.h"
 
 namespace lodrin::engine {
@@ -98,8 +98,8 @@ bool Sharpen(const SharpenOptions& o, std::ostream& out, std::string& error) {
     auto start = LoadNet(o.start, error);
     if (!start) return false;
     NeuralNet net = std::move(*start);
-    // The look-ahead values its leaves as the Expert does, races and
-    // bear-offs included.
+    // The leaves go through ExpertChances; with no race network or table
+    // attached, every one is the contact network's own value.
     const auto begin = std::chrono::steady_clock::now();
     const std::vector<NetBoard> positions = ContactPositions(net, o.games, o.seed, o.threads);
     std::vector<Chances> targets(positions.size());
