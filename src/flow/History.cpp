@@ -52,6 +52,14 @@ void ShowHistory(Context& ctx) {
         for (auto it = rows.rbegin(); it != rows.rend(); ++it)
             chosen.push_back(games.size() - 1 - static_cast<std::size_t>(*it));
         if (chosen.empty()) return;
+        if (!ListedMatchNumber(list, chosen)) {
+            ctx.platform.MessageBox(
+                "These games are of more than one match, or of a match and money play, and a "
+                "match file holds one match.\nChoose the games of one match, or money games "
+                "only.",
+                AppName, MsgIcon::Information, MsgButtons::OK);
+            return;
+        }
         // In the folder the player last exported to, else the documents.
         PlayerProfile profile = UserProfile(ctx);
         std::filesystem::path folder = profile.ReadExportFolder();

@@ -129,6 +129,18 @@ std::optional<GameRecord> ReadListedGame(const HistoryList& list, const HistoryE
     return ReadEntry(f, list, entry);
 }
 
+std::optional<int> ListedMatchNumber(const HistoryList& list,
+                                     const std::vector<std::size_t>& games) {
+    std::optional<int> number;
+    for (std::size_t i : games) {
+        if (i >= list.games.size() || !list.games[i].result) continue;
+        const int n = list.games[i].matchNumber;
+        if (number && *number != n) return std::nullopt;
+        number = n;
+    }
+    return number.value_or(0);
+}
+
 std::error_code ExportListedGames(const std::filesystem::path& path, const HistoryList& list,
                                   const std::vector<std::size_t>& games, const std::string& user,
                                   int& written) {
@@ -139,7 +151,13 @@ std::error_code ExportListedGames(const std::filesystem::path& path, const Histo
     for (char& c : date)
         if (c == '-') c = '.';
     std::error_code ec = ReplaceFileWritten(path, [&](std::ostream& out) -> std::error_code {
-        MatWriter writer(out, user, date);
+        // One match's games as that match, anything else as money play.
+        int length = 0;
+        if (ListedMatchNumber(list, games).value_or(0) != 0)
+            for (std::size_t i : games)
+                if (i < list.games.size() && list.games[i].result)
+                    length = list.games[i].match.length;
+        MatWriter writer(out, user, date, length);
         // One stream a file, read forward game by game.
         std::vector<std::ifstream> files(list.files.size());
         std::vector<bool> open(list.files.size(), false);
@@ -149,7 +167,8 @@ std::error_code ExportListedGames(const std::filesystem::path& path, const Histo
             if (i >= list.games.size()) continue;
             const HistoryEntry& entry = list.games[i];
             if (entry.file >= files.size() || !open[entry.file]) continue;
-            if (const auto game = ReadEntry(files[entry.file], list, entry)) writer.Add(*game);
+            if (const auto game = ReadEntry(files[entry.file], list, entry))
+                writer.Add(*game, length > 0 ? &game->match : nullptr);
             if (!out) return StreamError();
         }
         written = writer.Written();

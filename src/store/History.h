@@ -68,10 +68,18 @@ void NumberMatches(std::vector<HistoryEntry>& games);
 // "game:" line, moves, cube and result.
 std::optional<GameRecord> ReadListedGame(const HistoryList& list, const HistoryEntry& entry);
 
+// What a match file of the listed games (by their places in the list) holds:
+// the finished ones are all money games (0) or all games of one match (its
+// number); nullopt when they mix matches, or a match and money play, which
+// no one match file can hold.
+std::optional<int> ListedMatchNumber(const HistoryList& list,
+                                     const std::vector<std::size_t>& games);
+
 // Writes the listed games (oldest first) as a match file in place of
 // whatever the file held, refusing a link, reading back and writing one game
-// at a time; a game that can no longer be read back is left out. The
-// failure, or nothing; `written` is the games written.
+// at a time; a game that can no longer be read back is left out. The games
+// of one match are written as that match, each with the score it was
+// played at. The failure, or nothing; `written` is the games written.
 std::error_code ExportListedGames(const std::filesystem::path& path, const HistoryList& list,
                                   const std::vector<std::size_t>& games, const std::string& user,
                                   int& written);

@@ -154,6 +154,41 @@ TEST(History, ExportsTheChosenGamesOrAllOfThemOldestFirst) {
     EXPECT_EQ(ReadText(all), ExportMat({RandomGame(7), RandomGame(8)}, "Ann Lee", "2026.12.20"));
 }
 
+// The games of one match are exported as that match, at the scores they
+// were played at; games of a match and of money play together are refused,
+// since one match file holds one match.
+TEST(History, TheGamesOfAMatchExportAsThatMatch) {
+    HistoryRig h;
+    GameRecord first = RandomGame(8);
+    first.match = {25, 0, 0, false};
+    GameRecord second = RandomGame(10);
+    second.match = AfterGame(first.match, first.result->winner == Human, first.result->points);
+    WriteText(h.file, FormatGame(RandomGame(7)) + FormatGame(first) + FormatGame(second));
+    const fs::path match = h.rig.folder / "match.mat";
+    const fs::path mixed = h.rig.folder / "mixed.mat";
+    h.rig.platform.inputAnswers = {match.string(), mixed.string()};
+    h.Open([&](frmHistory& f) {
+        f.lstGames_Select({0, 1});  // the match's two games
+        f.cmdExport_Click();
+        f.lstGames_Select({1, 2});  // a game of the match and the money game
+        f.cmdExport_Click();
+        f.cmdExportAll_Click();
+    });
+    ASSERT_EQ(h.rig.platform.inputs.size(), 1u);
+    const std::string refused =
+        "These games are of more than one match, or of a match and money play, and a match file "
+        "holds one match.\nChoose the games of one match, or money games only.";
+    EXPECT_EQ(h.rig.platform.MessageTexts(),
+              (std::vector<std::string>{"Exported 2 games to " + match.string() + ".", refused,
+                                        refused}));
+    EXPECT_EQ(ReadText(match), ExportMatch({first, second}, {first.match, second.match}, 25,
+                                           "Ann Lee", "2026.12.20"));
+    const auto read = ParseMat(ReadText(match));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->length, 25);
+    EXPECT_FALSE(fs::exists(mixed));
+}
+
 // "Export all" writes the finished games only: the game under way (and a
 // suspended one) has no block in the match.
 TEST(History, ExportAllLeavesOutTheGamesNotFinished) {

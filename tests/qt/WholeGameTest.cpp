@@ -549,6 +549,24 @@ TEST_P(WholeGameTest, AThreePointMatchIsPlayedToItsEnd) {
     const HistoryList listed = ListHistory(dir.path().toStdString(), "Ann");
     ASSERT_EQ(listed.games.size(), record->games.size());
     for (const HistoryEntry& e : listed.games) EXPECT_EQ(e.matchNumber, 1);
+    // Exported, it is a match to three points with each game's score.
+    std::vector<std::size_t> every(listed.games.size());
+    for (std::size_t i = 0; i < every.size(); ++i) every[i] = i;
+    int written = 0;
+    const std::string file = dir.filePath("match.mat").toStdString();
+    ASSERT_FALSE(ExportListedGames(file, listed, every, "Ann", written));
+    EXPECT_EQ(written, static_cast<int>(every.size()));
+    std::ifstream in(file);
+    const auto mat = ParseMat(std::string(std::istreambuf_iterator<char>(in), {}));
+    ASSERT_TRUE(mat);
+    EXPECT_EQ(mat->length, 3);
+    ASSERT_EQ(mat->games.size(), record->games.size());
+    for (std::size_t i = 0; i < mat->games.size(); ++i) {
+        // The computer in the left column, the user in the right.
+        EXPECT_EQ(mat->games[i].scores[0], record->games[i].match.computer) << i;
+        EXPECT_EQ(mat->games[i].scores[1], record->games[i].match.human) << i;
+        EXPECT_EQ(mat->games[i].crawford, record->games[i].match.crawford) << i;
+    }
     // The match counts in the match totals alone, and is no longer kept.
     const std::string won = score.human >= 3 ? "1 0" : "0 1";
     EXPECT_EQ(settings->GetSetting("Lodrin", "Players", "Ann.MatchTotals", ""),
