@@ -225,7 +225,11 @@ bool MatWriter::Add(const GameRecord& game, const MatchScore* before) {
         if (game.result) scores_[ColumnOf(game.result->winner)] += game.result->points;
         return true;
     }
-    const MatchScore score = before ? *before : running_;
+    // The score the caller gives, else the one the game's record kept, else
+    // the one the games written so far lead to.
+    const MatchScore score = before                                                 ? *before
+                             : game.match.IsMatch() && game.match.length == length_ ? game.match
+                                                                                    : running_;
     const int scores[2] = {score.computer, score.human};
     out_ << GameText(game, ++written_, human_, scores, score.crawford);
     running_ = score;

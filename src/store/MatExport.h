@@ -56,8 +56,9 @@ public:
     // Writes the game when it can be exported; false when it is left out.
     // In a match, `before` is the match score before the game as the game
     // kept it (its Crawford flag marks the Crawford game); without it the
-    // scores run on from the games written, and the Crawford game is the
-    // first after a side first reaches one point short.
+    // record's own match score of that length, else the scores run on from
+    // the games written, the Crawford game the first after a side first
+    // reaches one point short.
     bool Add(const GameRecord& game, const MatchScore* before = nullptr);
     int Written() const { return written_; }
 

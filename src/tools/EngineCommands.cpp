@@ -78,6 +78,7 @@ void WriteUsage(std::ostream& to) {
           "      [--against L] [--cube] [--threads T] [--ply P]\n"
           "  lodrin-engine selfplay --match N --games M [--seed S] [--level L\n"
           "      [--against L]] [--against-money] [--threads T] [--ply P]\n"
+          "      [--mat-folder DIR]\n"
           "  lodrin-engine best --match N [--score C-H] [--crawford] --side computer|human\n"
           "      [--level L] [ID DICE]\n"
           "  lodrin-engine gnubgid --match N [--score C-H] [--crawford]\n"

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <limits>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "ai/PositionId.h"
 #include "game/GameSetup.h"
 #include "game/Rules.h"
+#include "store/MatExport.h"
 #include "tools/EngineCommands.h"
 #include "tools/MatchSelfPlay.h"
 
@@ -52,6 +55,7 @@ struct MatchOptions {
     bool noBearoff = false;
     std::string weights;
     std::int64_t matches = -1;
+    std::string matFolder;  // each match written there as a .mat file
     std::uint64_t seed = 1;
     int threads = 1;
     std::vector<std::string> args;
@@ -134,6 +138,8 @@ std::optional<MatchOptions> Parse(const std::vector<std::string>& argv, std::str
             o.noBearoff = true;
         } else if (a == "--weights") {
             o.weights = v;
+        } else if (a == "--mat-folder") {
+            o.matFolder = v;
         } else if (a == "--ply") {
             bool known = false;
             for (const engine::ExpertPly& p : engine::kExpertPlies)
@@ -408,10 +414,50 @@ int RunQuestions(const MatchOptions& o, const engine::NeuralNet* net, Answerer a
     return failed ? 2 : 0;
 }
 
-int RunMatchSelfPlay(const MatchOptions& o, const engine::NeuralNet* net, std::ostream& out) {
+// Match k from seed + k, each written as match-K.mat in the folder with
+// match-K.txt beside it: a line "C H crawford|-" for the score before each
+// game and "final C H", the first level in the computer's column.
+int WriteMatches(const MatchOptions& o, const engine::MatchSide& first,
+                 const engine::MatchSide& second, std::ostream& out, std::ostream& err) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(o.matFolder, ec);
+    for (std::int64_t k = 0; k < o.matches; ++k) {
+        const engine::MatchPlayed m = engine::PlayMatch(
+            first, second, o.match.length, o.seed + static_cast<std::uint64_t>(k), true);
+        std::vector<GameRecord> games;
+        std::vector<MatchScore> before;
+        std::string expected;
+        for (const engine::MatchGameRecord& g : m.games) {
+            games.push_back(g.record);
+            before.push_back(g.before);
+            expected += std::to_string(g.before.computer) + " " + std::to_string(g.before.human) +
+                        (g.before.crawford ? " crawford\n" : " -\n");
+        }
+        expected += "final " + std::to_string(m.final.computer) + " " +
+                    std::to_string(m.final.human) + "\n";
+        const fs::path base = fs::path(o.matFolder) / ("match-" + std::to_string(k + 1));
+        std::ofstream mat(base.string() + ".mat", std::ios::binary);
+        mat << ExportMatch(games, before, o.match.length, LevelName(second.player->level()), "");
+        std::ofstream txt(base.string() + ".txt", std::ios::binary);
+        txt << expected;
+        if (!mat || !txt) {
+            err << "lodrin-engine: cannot write " << base.string() << ".mat\n";
+            return 2;
+        }
+    }
+    out << "matches " << o.matches << " to " << o.match.length << " points written to "
+        << o.matFolder << "\n";
+    return 0;
+}
+
+int RunMatchSelfPlay(const MatchOptions& o, const engine::NeuralNet* net, std::ostream& out,
+                     std::ostream& err) {
     const engine::Level against = o.against.value_or(o.level);
     const auto first = engine::MakeComputerPlayer(o.level, net, o.depth);
     const auto second = engine::MakeComputerPlayer(against, net, o.depth);
+    if (!o.matFolder.empty())
+        return WriteMatches(o, {first.get(), false}, {second.get(), o.againstMoney}, out, err);
     const auto start = std::chrono::steady_clock::now();
     const engine::MatchTotals t =
         engine::PlayMatches({first.get(), false}, {second.get(), o.againstMoney}, o.match.length,
@@ -453,7 +499,7 @@ int RunMatchCommand(const std::vector<std::string>& args, std::istream& in, std:
     const engine::NeuralNet* expert = net ? &*net : nullptr;
     int status = 2;
     if (o->command == "selfplay") {
-        status = o->args.empty() ? RunMatchSelfPlay(*o, expert, out) : 2;
+        status = o->args.empty() ? RunMatchSelfPlay(*o, expert, out, err) : 2;
         if (!o->args.empty()) err << "lodrin-engine: selfplay takes no words besides options\n";
     } else if (o->command == "gnubgid") {
         status = RunQuestions(*o, expert, AnswerGnubgId, in, out, err);

@@ -23,9 +23,10 @@ bool IsMatchCommand(const std::vector<std::string>& args);
 
 // Runs such a command line, as RunEngine runs the others:
 //   selfplay --match N --games M [--level L [--against L]] [--against-money]
-//       [--ply P] [--seed S] [--threads T]
+//       [--ply P] [--seed S] [--threads T] [--mat-folder DIR]
 //     M matches to N points between the levels, with the cube; the side of
-//     --against plays as in money play with --against-money;
+//     --against plays as in money play with --against-money; --mat-folder
+//     DIR writes each match there as a .mat file instead;
 //   best --match N [--score C-H] [--crawford] --side S [--level L] [ID DICE]
 //     the move at the score (the computer's score C, the human's H); a
 //     GNUbg ID with dice in place of ID DICE carries its own side on roll,

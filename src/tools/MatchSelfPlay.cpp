@@ -9,6 +9,7 @@
 #include "ai/NetMoves.h"
 #include "game/GameResult.h"
 #include "game/GameSetup.h"
+#include "game/MoveNotation.h"
 #include "game/Rules.h"
 #include "game/TurnLegality.h"
 
@@ -43,18 +44,40 @@ int PointsOf(const Position& board, int winner) {
     return ScoreGame(board, winner, false, 1).points;
 }
 
-MatchGameRecord PlayGame(const Table& t, DiceGenerator& dice, DiceGenerator& draws) {
+RecordEvent Event(RecordEventKind kind, int player) {
+    RecordEvent e;
+    e.kind = kind;
+    e.player = player;
+    return e;
+}
+
+MatchGameRecord PlayGame(const Table& t, DiceGenerator& dice, DiceGenerator& draws, bool record) {
     MatchGameRecord out;
     out.before = t.score;
+    GameRecord& r = out.record;
+    r.match = t.score;
+    r.player = LevelName(t.sides[1]->player->level());
+    r.level = LevelName(t.sides[0]->player->level());
+    const auto note = [&](RecordEvent e) {
+        if (record) r.events.push_back(std::move(e));
+    };
     Position board = StartingPosition();
     int cube = 1, owner = Nobody;
     int d1, d2;
     bool first;
     OpeningRoll(dice, d1, d2, first);
+    note(RecordEvent{
+        RecordEventKind::Opening, Nobody, first ? d2 : d1, first ? d1 : d2, {}, 1, Nobody});
     int onRoll = first ? Computer : Human;
     const auto end = [&](int winner, int points) {
         out.winner = winner == Computer ? 0 : 1;
         out.points = points;
+        if (record) {
+            const ResultKind kind = points > cube * 2 ? ResultKind::Backgammon
+                                    : points > cube   ? ResultKind::Gammon
+                                                      : ResultKind::Single;
+            r.result = RecordResult{winner, kind, points};
+        }
         return out;
     };
     for (int turn = 0; turn < 10'000; ++turn) {
@@ -65,22 +88,29 @@ MatchGameRecord PlayGame(const Table& t, DiceGenerator& dice, DiceGenerator& dra
             // score or not.
             GameState rules = mine;
             rules.Match.crawford = t.score.crawford;
-            const int r = static_cast<int>((draws.Next() >> 61) + 1);  // 1 to 8
-            if (ComputerMayDouble(rules) && t.At(onRoll).player->WantsToDouble(mine, r)) {
+            const int draw = static_cast<int>((draws.Next() >> 61) + 1);  // 1 to 8
+            if (ComputerMayDouble(rules) && t.At(onRoll).player->WantsToDouble(mine, draw)) {
                 out.doubled = true;
+                note(Event(RecordEventKind::Double, onRoll));
                 if (!t.At(other).player->TakesDouble(t.View(board, other, cube, owner))) {
                     out.dropped = true;
+                    note(Event(RecordEventKind::Drop, other));
                     return end(onRoll, cube);
                 }
                 cube *= 2;
                 owner = other;
+                note(RecordEvent{RecordEventKind::Take, other, 0, 0, {}, cube, other});
                 mine = t.View(board, onRoll, cube, owner);
             }
             if (t.At(onRoll).player->Concedes(mine)) {
                 const GameResult result = ScoreGame(board, other, true, cube);
                 out.conceded = true;
                 out.gammon = result.kind != ResultKind::Single;
-                return end(other, result.points);
+                note(Event(RecordEventKind::Concede, onRoll));
+                if (record) r.result = RecordResult{other, result.kind, result.points};
+                out.winner = other == Computer ? 0 : 1;
+                out.points = result.points;
+                return out;
             }
         }
         GameState g = t.View(board, onRoll, cube, owner);
@@ -88,10 +118,18 @@ MatchGameRecord PlayGame(const Table& t, DiceGenerator& dice, DiceGenerator& dra
         g.Dice(2) = static_cast<std::int16_t>(d2);
         FillDiceToPlay(g);
         const MoveList moves = t.At(onRoll).player->ChooseMove(g);
+        MoveList real;
         for (int i = 1; i <= moves.Count; ++i) {
-            const MoveEntry e = RealStep(moves.Entry(i), onRoll);
-            ApplyStepOn(board, onRoll, e.From, e.To);
+            ++real.Count;
+            real.Entry(real.Count) = RealStep(moves.Entry(i), onRoll);
         }
+        if (record) {
+            const std::vector<PlayedStep> steps = StepsOfMove(board, onRoll, real);
+            note(RecordEvent{steps.empty() ? RecordEventKind::CannotMove : RecordEventKind::Move,
+                             onRoll, d2, d1, steps, 1, Nobody});
+        }
+        for (int i = 1; i <= real.Count; ++i)
+            ApplyStepOn(board, onRoll, real.Entry(i).From, real.Entry(i).To);
         if (board.Off[onRoll].Count >= 15) {
             const int points = PointsOf(board, onRoll);
             out.gammon = points > 1;
@@ -106,13 +144,13 @@ MatchGameRecord PlayGame(const Table& t, DiceGenerator& dice, DiceGenerator& dra
 }  // namespace
 
 MatchPlayed PlayMatch(const MatchSide& side0, const MatchSide& side1, int length,
-                      std::uint64_t seed) {
+                      std::uint64_t seed, bool record) {
     Table t{{&side0, &side1}, MatchScore{length, 0, 0, false}};
     DiceGenerator dice(seed);
     DiceGenerator draws(seed ^ 0xC0BEC0BEC0BEC0BEull);
     MatchPlayed m;
     while (!t.score.Over() && m.games.size() < 1000) {
-        MatchGameRecord game = PlayGame(t, dice, draws);
+        MatchGameRecord game = PlayGame(t, dice, draws, record);
         m.games.push_back(game);
         // Side 1 sits in the human's chair.
         t.score = AfterGame(t.score, game.winner == 1, std::max(game.points, 1));

@@ -11,6 +11,7 @@
 
 #include "ai/ComputerPlayer.h"
 #include "game/MatchScore.h"
+#include "store/GameRecord.h"
 
 namespace lodrin::engine {
 
@@ -29,6 +30,9 @@ struct MatchGameRecord {
     bool doubled = false;
     bool dropped = false;
     bool conceded = false;
+    // With recording asked for, the game as the game's record keeps it (side
+    // 0 the computer), its match score in it.
+    GameRecord record;
 };
 
 struct MatchPlayed {
@@ -38,9 +42,10 @@ struct MatchPlayed {
 };
 
 // A match to `length` between side 0 and side 1 from the seed's dice; the
-// cube's draws come from a generator of their own.
+// cube's draws come from a generator of their own. With `record` each game's
+// record is kept.
 MatchPlayed PlayMatch(const MatchSide& side0, const MatchSide& side1, int length,
-                      std::uint64_t seed);
+                      std::uint64_t seed, bool record = false);
 
 struct MatchTotals {
     std::int64_t matches = 0;

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Matches with GNU Backgammon: the GNUbg IDs the engine writes for positions
 # in a match are read back by GNU Backgammon with the same length, score,
-# Crawford flag, cube and side on roll; and two 3-point matches against it
+# Crawford flag, cube and side on roll; whole self-played matches of 1, 5
+# and 11 points exported as .mat files are imported with every game's score,
+# the Crawford game and the final score; and two 3-point matches against it
 # through tools/gnubg_match.py end with a winner. Skipped (77) where GNU
 # Backgammon is not installed.
 #   tests/gnubg/match_check.sh ENGINE SOURCE_FOLDER
@@ -61,7 +63,19 @@ if ! diff expected.txt read.txt; then
     echo "match check: GNU Backgammon read the IDs otherwise"
     exit 1
 fi
+for length in 1 5 11; do
+    "$engine" selfplay --match "$length" --games 10 --seed "$length" --level standard \
+        --mat-folder "mats-$length" >/dev/null
+    MATS=$scratch/mats-$length "$gnubg" -t -q -p "$source/tools/gnubg_import_check.py" \
+        >import-$length.txt 2>&1 || { cat "import-$length.txt"; exit 1; }
+    if ! grep -q "^matches read 10$" "import-$length.txt" ||
+        ! grep -q "^read otherwise 0$" "import-$length.txt"; then
+        grep -A20 "^matches read" "import-$length.txt"
+        echo "match check: GNU Backgammon read the $length-point matches otherwise"
+        exit 1
+    fi
+done
 LODRIN_ENGINE=$engine MATCH=3 GAMES=2 SEED=3 "$gnubg" -t -q -p "$source/tools/gnubg_match.py" \
     >match.txt 2>&1
 grep -q "^matches 2 to 3 points$" match.txt || { cat match.txt; echo "match check: no matches"; exit 1; }
-echo "match check: ${#cases[@]} IDs read back, $(grep "^won by" match.txt)"
+echo "match check: ${#cases[@]} IDs and 30 matches read back, $(grep "^won by" match.txt)"

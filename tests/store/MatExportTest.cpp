@@ -423,6 +423,20 @@ TEST(MatExport, AMatchWritesItsLengthTheScoreBeforeEachGameAndMarksTheCrawfordGa
     MatWriter writer(running, "Ann Lee", "2026.12.20", 5);
     for (const GameRecord& g : m.games) writer.Add(g);
     EXPECT_EQ(running.str(), text);
+    // A match whose first game here began at 2-3 (the earlier ones left
+    // out): each record's own score is written.
+    std::vector<GameRecord> kept = m.games;
+    MatchScore score{5, 2, 3, false};
+    for (GameRecord& g : kept) {
+        g.match = score;
+        if (score.Over()) break;
+        score = AfterGame(score, g.result->winner == Human, g.result->points);
+    }
+    std::ostringstream fromRecords;
+    MatWriter recordsWriter(fromRecords, "Ann Lee", "", 5);
+    recordsWriter.Add(kept.front());
+    EXPECT_NE(fromRecords.str().find(" Game 1\n Lodrin : 3 "), std::string::npos)
+        << fromRecords.str();
 
     const auto match = ParseMat(text);
     ASSERT_TRUE(match);
