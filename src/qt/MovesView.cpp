@@ -45,7 +45,10 @@ MovesView::MovesView(lodrin::frmMoves& model, QWidget* parent)
     // A caret the keys move from line to line, so that a screen reader
     // reads the line it comes to.
     moves_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    moves_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A long turn (four steps with hits) goes on on the next line rather
+    // than out of sight, in a window made narrow to stand beside the board.
+    moves_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    moves_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     moves_->setContextMenuPolicy(Qt::DefaultContextMenu);
     QFont fixed = DialogFont(8.25, false, tpp);
     fixed.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
