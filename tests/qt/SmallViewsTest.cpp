@@ -221,11 +221,11 @@ TEST(MovesViewTest, BesideTheWindowItGrowsAndEscClosesIt) {
     qt::RegisterSmallViews();
     qt::QtSettingsStore settings;
     qt::QtPlatform platform(settings);
+    frmMoves model;
     QWidget main;
     const QRect room = main.screen()->availableGeometry();
     main.setGeometry(room.left() + 20, room.top() + 30, 300, 200);
     main.show();
-    frmMoves model;
     model.Form_Load("Opening roll: Lodrin 5, Ann 3\n");
     model.SetShown();
     bool closed = false;
@@ -261,11 +261,13 @@ TEST(MovesViewTest, BesideTheWindowItGrowsAndEscClosesIt) {
 // Without room on the right of the main window the Moves window stands on
 // its left; with too little on either side, narrower on the wider one.
 TEST(MovesViewTest, WithoutRoomOnTheRightItStandsOnTheLeftOrNarrower) {
+    // The model outlives the windows, as the game's outlives the main
+    // window that deletes them.
+    frmMoves model;
     QWidget main;
     const QRect room = main.screen()->availableGeometry();
     main.setGeometry(room.right() - 320, room.top() + 30, 300, 200);
     main.show();
-    frmMoves model;
     auto* view = new qt::MovesView(model, &main);
     view->show();
     EXPECT_LT(view->frameGeometry().right(), main.frameGeometry().left());
