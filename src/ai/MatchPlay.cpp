@@ -135,8 +135,11 @@ ExpertChoice ChooseMatchMove(const NeuralNet& net, const MatchValues& values, co
     choice.equity = ranked.front().first;
     if (depth != ExpertDepth::ZeroPly && ranked.size() > 1) {
         std::vector<std::pair<double, std::size_t>> onePly;
-        for (std::size_t r = 0; r < ranked.size() && r < kZeroPlyFilter.most; ++r) {
-            if (ranked[r].first < ranked.front().first - kZeroPlyFilter.window) break;
+        // The 2-ply search takes more candidates to 1-ply (ai/Search2Ply).
+        const MoveFilter& first =
+            depth == ExpertDepth::TwoPly ? kDeepZeroPlyFilter : kZeroPlyFilter;
+        for (std::size_t r = 0; r < ranked.size() && r < first.most; ++r) {
+            if (ranked[r].first < ranked.front().first - first.window) break;
             onePly.emplace_back(
                 OnePly(net, values, moves[ranked[r].second].after, repliesFourSteps),
                 ranked[r].second);

@@ -4,7 +4,7 @@
 //
 // Every candidate is evaluated at 0-ply. At 1-ply the best four within 0.16
 // of the best go on to 1-ply (the opponent's 21 rolls, each answered by its
-// best reply at 0-ply). At 2-ply the best six within 0.20 go on to 1-ply,
+// best reply at 0-ply). At 2-ply the best eight within 0.24 go on to 1-ply,
 // and the best four of those within 0.12 of the best 1-ply equity go on to
 // 2-ply: the opponent's 21 rolls, each answered by the opponent's own 1-ply
 // search (its best two within 0.08 at 0-ply taken to 1-ply). A single
@@ -33,7 +33,7 @@ struct MoveFilter {
 // The 1-ply search's, from 0-ply to 1-ply.
 inline constexpr MoveFilter kZeroPlyFilter{4, 0.16};
 // The 2-ply search's, from 0-ply to 1-ply and from 1-ply to 2-ply.
-inline constexpr MoveFilter kDeepZeroPlyFilter{6, 0.20};
+inline constexpr MoveFilter kDeepZeroPlyFilter{8, 0.24};
 inline constexpr MoveFilter kOnePlyFilter{4, 0.12};
 // The opponent's replies inside the 2-ply search, from 0-ply to 1-ply.
 inline constexpr MoveFilter kReplyFilter{2, 0.08};
