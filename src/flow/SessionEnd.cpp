@@ -173,9 +173,12 @@ bool WriteKeep(Context& ctx, const KeepPlan& plan) {
     const GameState& g = plan.game;
     if (WriteSuspendedGame(ctx.dataFolder, g)) return false;
     PlayerProfile(ctx.dataFolder, ctx.settings, g.UserName).WriteSuspendedLevel(g.Level);
-    if (plan.turn)
-        WriteKeptTurn(ctx.dataFolder, g.UserName, *plan.turn, EncodeSuspendedGame(g));
-    else
+    if (plan.turn) {
+        // The turn names its match, so that it is taken up only inside it.
+        KeptTurn turn = *plan.turn;
+        turn.match = g.Match;
+        WriteKeptTurn(ctx.dataFolder, g.UserName, turn, EncodeSuspendedGame(g));
+    } else
         RemoveKeptTurn(ctx.dataFolder, g.UserName);
     return true;
 }
@@ -294,6 +297,9 @@ void CloseProgram(Context& ctx) {
 
 bool ResumeKeptTurn(Context& ctx, const KeptTurn& kept) {
     GameState& g = ctx.g;
+    // Kept in another match (or in money play) than the one the profile
+    // goes on with: the game resumes at the human's roll.
+    if (kept.match && *kept.match != g.Match) return false;
     if (kept.turn == Computer) {
         g.Turn = Computer;
         if (kept.Rolled()) {

@@ -27,7 +27,18 @@ constexpr std::size_t kStepTried = 16;
 constexpr std::size_t kSteps = 17;     // count, then the pairs
 constexpr std::size_t kMoveList = 26;  // count, then the pairs
 constexpr std::size_t kDiceUsed = 43;
-constexpr std::size_t kOwnCheck = 44;
+constexpr std::size_t kMatch = 44;  // length, human, computer, Crawford
+constexpr std::size_t kOwnCheckV1 = 44;
+constexpr std::size_t kOwnCheck = 48;
+
+// A match a game can belong to: money play (all zero), or a length on
+// offer with both scores short of it and a Crawford game only where one
+// side is one short and the other not.
+bool IsMatch(const MatchScore& m) {
+    if (m.length == 0) return m.human == 0 && m.computer == 0 && !m.crawford;
+    if (m.length > 25 || m.human >= m.length || m.computer >= m.length) return false;
+    return !m.crawford || ((m.human == m.length - 1) != (m.computer == m.length - 1));
+}
 
 void PutUint32(Bytes& b, std::size_t at, std::uint32_t v) {
     for (std::size_t i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
@@ -85,17 +96,25 @@ Bytes EncodeKeptTurn(const KeptTurn& t, const Bytes& suspendedGame) {
         b[at + 1] = Signed(t.moveList.Entry(i).To);
     }
     b[kDiceUsed] = static_cast<std::uint8_t>(t.diceUsed);
+    const MatchScore m = t.match.value_or(MatchScore{});
+    b[kMatch] = static_cast<std::uint8_t>(m.length);
+    b[kMatch + 1] = static_cast<std::uint8_t>(m.human);
+    b[kMatch + 2] = static_cast<std::uint8_t>(m.computer);
+    b[kMatch + 3] = m.crawford ? 1 : 0;
     PutUint32(b, kOwnCheck, Crc32(Bytes(b.begin(), b.begin() + kOwnCheck)));
     return b;
 }
 
 std::optional<KeptTurn> DecodeKeptTurn(const Bytes& b, const Bytes& suspendedGame) {
-    if (b.size() != KeptTurnSize || !std::equal(kMagic.begin(), kMagic.end(), b.begin()))
+    if (b.size() < KeptTurnSizeV1 || !std::equal(kMagic.begin(), kMagic.end(), b.begin()))
         return std::nullopt;
-    if (GetInt16(b, kVersion) != KeptTurnVersion ||
-        GetInt16(b, kLength) != static_cast<std::int16_t>(KeptTurnSize))
+    const int version = GetInt16(b, kVersion);
+    const std::size_t size = version == 1 ? KeptTurnSizeV1 : KeptTurnSize;
+    if ((version != 1 && version != KeptTurnVersion) || b.size() != size ||
+        GetInt16(b, kLength) != static_cast<std::int16_t>(size))
         return std::nullopt;
-    if (GetUint32(b, kOwnCheck) != Crc32(Bytes(b.begin(), b.begin() + kOwnCheck)))
+    const std::size_t ownCheck = version == 1 ? kOwnCheckV1 : kOwnCheck;
+    if (GetUint32(b, ownCheck) != Crc32(Bytes(b.begin(), b.begin() + static_cast<long>(ownCheck))))
         return std::nullopt;
     // Kept for another suspended game (a later suspension replaced it).
     if (GetUint32(b, kGameCheck) != Crc32(suspendedGame)) return std::nullopt;
@@ -108,6 +127,12 @@ std::optional<KeptTurn> DecodeKeptTurn(const Bytes& b, const Bytes& suspendedGam
     t.stepTried = b[kStepTried] == 1;
     t.stepCount = b[kSteps];
     t.diceUsed = b[kDiceUsed];
+    t.match.reset();
+    if (version != 1) {
+        if (b[kMatch + 3] > 1) return std::nullopt;
+        t.match = MatchScore{b[kMatch], b[kMatch + 1], b[kMatch + 2], b[kMatch + 3] == 1};
+        if (!IsMatch(*t.match)) return std::nullopt;
+    }
     if (t.turn != Computer && t.turn != Human) return std::nullopt;
     if (b[kStepTried] > 1 || t.diceUsed > 15) return std::nullopt;
     if (t.Rolled() ? !IsDie(t.die1) || !IsDie(t.die2) : t.die2 != 0) return std::nullopt;

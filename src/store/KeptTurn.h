@@ -7,8 +7,8 @@
 // on offer). It is the program's own format, little-endian:
 //
 //   offset 0    "LDKT"
-//   offset 4    version, 16 bits: 1
-//   offset 6    length of the file in bytes, 16 bits: 48 for version 1
+//   offset 4    version, 16 bits: 2 (1 is read too)
+//   offset 6    length of the file in bytes, 16 bits: 52 (48 for version 1)
 //   offset 8    CRC-32 of the suspended game's 62 bytes it belongs to
 //   offset 12   whose turn: 1 the computer, 2 the human
 //   offset 13   the side whose double is on offer, 0 for none
@@ -17,7 +17,15 @@
 //   offset 17   steps taken (0 to 4), then 4 x (from, to) at 18
 //   offset 26   entries of the move list (0 to 8), then 8 x (from, to) at 27
 //   offset 43   the dice played, bit i-1 for die i
-//   offset 44   CRC-32 of the 44 bytes before it
+//   offset 44   the match the game belongs to: its length (0 in money
+//               play), the human's and the computer's score before the
+//               game, 1 for the Crawford game, a byte each
+//   offset 48   CRC-32 of the 48 bytes before it
+//
+// Version 1, written before matches, ends with its CRC-32 at offset 44 and
+// names no match: its game is resumed inside whatever match the profile
+// keeps. A version 2 turn whose match is not the profile's does not belong
+// to the game resumed.
 //
 // Points are signed bytes in the human's numbering (0 the bar, below 1
 // off, as the board plays them). A file that fails any check is not used,
@@ -29,13 +37,15 @@
 #include <optional>
 #include <string>
 
+#include "game/MatchScore.h"
 #include "game/Position.h"
 #include "store/BinaryFile.h"
 
 namespace lodrin {
 
-inline constexpr int KeptTurnVersion = 1;
-inline constexpr std::size_t KeptTurnSize = 48;
+inline constexpr int KeptTurnVersion = 2;
+inline constexpr std::size_t KeptTurnSize = 52;
+inline constexpr std::size_t KeptTurnSizeV1 = 48;
 
 // What the file holds.
 struct KeptTurn {
@@ -54,6 +64,8 @@ struct KeptTurn {
     int stepCount = 0;
     lodrin::MoveList moveList{};  // the move list the steps made (hits included)
     unsigned diceUsed = 0;        // bit i-1: die i of DiceToPlay is played
+    // The match of the turn's game; none read from a version 1 file.
+    std::optional<MatchScore> match = MatchScore{};
 
     bool Rolled() const { return die1 != 0; }
     bool operator==(const KeptTurn&) const = default;

@@ -526,11 +526,13 @@ TEST(History, GroupsTheGamesOfEachMatch) {
         {{3, 2, 2, false}, computerTwo, 1, "1: 2-2/3"},
         // The next match of the same length.
         {{3, 0, 0, false}, humanOne, 2, "2: 0-0/3"},
+        // 0-0 again where the last game left 1-0: a match begun afresh.
+        {{3, 0, 0, false}, computerTwo, 3, "3: 0-0/3"},
         {{}, computerTwo, 0, ""},
         // After a money game, a game at a score that does not follow: a
         // match of its own.
-        {{3, 1, 0, false}, humanOne, 3, "3: 1-0/3"},
-        {{5, 0, 0, false}, std::nullopt, 4, "4: 0-0/5"},
+        {{3, 1, 0, false}, humanOne, 4, "4: 1-0/3"},
+        {{5, 0, 0, false}, std::nullopt, 5, "5: 0-0/5"},
     };
     std::vector<HistoryEntry> entries;
     for (const Game& g : games) {

@@ -12,11 +12,14 @@
 #include "flow/GameEnd.h"
 #include "flow/Match.h"
 #include "flow/Opponent.h"
+#include "flow/Phase.h"
 #include "flow/Preferences.h"
+#include "flow/SessionEnd.h"
 #include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
 #include "store/GameRecord.h"
+#include "store/KeptTurn.h"
 #include "store/PlayerProfile.h"
 #include "support/Boards.h"
 #include "support/Rolls.h"
@@ -546,6 +549,42 @@ TEST(Match, ASuspendedGameResumesInsideItsMatch) {
         EXPECT_TRUE(second.g.DoublingEnabled);
         EXPECT_EQ(HumanMayDouble(second.g), !m.crawford);
         EXPECT_EQ(second.main.lblLevel.Text(), "Standard\n" + MatchScoreShort(m));
+    }
+}
+
+// A game kept in the middle of a turn at a logout names its match beside
+// the turn, and the turn is taken up only inside that match: a turn of
+// another match, or of money play, is dropped and the game resumes at the
+// roll; a turn kept before matches takes whatever match the profile keeps.
+TEST(Match, AKeptTurnIsTakenUpOnlyInsideItsMatch) {
+    MatchRig rig;
+    rig.g.Match = {5, 2, 3, false};
+    rig.g.Turn = Human;
+    test::SetRoll(rig.g, rig.g.Board, 6, 4);
+    SetPhase(rig.ctx, TurnPhase::Moving);
+    EXPECT_THROW(EndSession(rig.ctx), ProgramEnded);
+    const auto kept = TakeKeptTurn(rig.folder, "Ann");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->match, (MatchScore{5, 2, 3, false}));
+
+    struct Case {
+        std::optional<MatchScore> kept;
+        MatchScore profile;
+        bool takenUp;
+    };
+    const Case cases[] = {
+        {MatchScore{5, 2, 3, false}, {5, 2, 3, false}, true},
+        {MatchScore{5, 2, 3, false}, {5, 3, 3, false}, false},
+        {MatchScore{5, 2, 3, false}, {}, false},
+        {MatchScore{}, {5, 2, 3, false}, false},
+        {std::nullopt, {5, 2, 3, false}, true},
+    };
+    for (const Case& c : cases) {
+        MatchRig next;
+        next.g.Match = c.profile;
+        KeptTurn t;  // the human's turn before the roll
+        t.match = c.kept;
+        EXPECT_EQ(ResumeKeptTurn(next.ctx, t), c.takenUp);
     }
 }
 

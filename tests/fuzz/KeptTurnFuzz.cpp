@@ -24,7 +24,8 @@ void PutCrc(Bytes& b, std::size_t at, std::uint32_t crc) {
 void CheckTurn(const Bytes& bytes, const Bytes& game) {
     const auto t = DecodeKeptTurn(bytes, game);
     if (!t) return;
-    fuzz::Check(bytes.size() == KeptTurnSize, "a file of the wrong size accepted");
+    fuzz::Check(bytes.size() == KeptTurnSize || bytes.size() == KeptTurnSizeV1,
+                "a file of the wrong size accepted");
     fuzz::Check(t->turn == Computer || t->turn == Human, "nobody's turn accepted");
     fuzz::Check(
         t->Rolled() ? t->die1 >= 1 && t->die1 <= 6 && t->die2 >= 1 && t->die2 <= 6 : t->die2 == 0,
@@ -39,7 +40,17 @@ void CheckTurn(const Bytes& bytes, const Bytes& game) {
     }
     fuzz::Check(t->moveList.Count >= 0 && t->moveList.Count <= 8, "too long a move list accepted");
     fuzz::Check(t->diceUsed <= 15, "a fifth die accepted");
-    fuzz::Check(EncodeKeptTurn(*t, game) == bytes, "a turn that writes back differently");
+    if (bytes.size() == KeptTurnSize) {
+        fuzz::Check(t->match.has_value(), "a turn of the second version without its match");
+        fuzz::Check(EncodeKeptTurn(*t, game) == bytes, "a turn that writes back differently");
+    } else {
+        // The first version names no match; written again, money play.
+        fuzz::Check(!t->match, "a match read from the first version");
+        KeptTurn again = *t;
+        again.match = MatchScore{};
+        fuzz::Check(DecodeKeptTurn(EncodeKeptTurn(*t, game), game) == again,
+                    "a first-version turn that does not come back");
+    }
 }
 
 }  // namespace
@@ -48,9 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Bytes game(SuspendedGameSize, 0);
     Bytes bytes(data, data + size);
     CheckTurn(bytes, game);
-    if (bytes.size() == KeptTurnSize) {
+    if (bytes.size() == KeptTurnSize || bytes.size() == KeptTurnSizeV1) {
+        const long own = bytes.size() == KeptTurnSize ? 48 : 44;
         PutCrc(bytes, 8, Crc32(game));
-        PutCrc(bytes, 44, Crc32(Bytes(bytes.begin(), bytes.begin() + 44)));
+        PutCrc(bytes, static_cast<std::size_t>(own),
+               Crc32(Bytes(bytes.begin(), bytes.begin() + own)));
         CheckTurn(bytes, game);
     }
     return 0;

@@ -39,10 +39,22 @@ KeptTurn HumanStep() {
     return t;
 }
 
-// Makes the file's own check sum again after a change.
+// Makes the file's own check sum again after a change: at 48, or at 44 in
+// a file of the first version.
 void Seal(Bytes& b) {
-    const std::uint32_t crc = Crc32(Bytes(b.begin(), b.begin() + 44));
-    for (std::size_t i = 0; i < 4; ++i) b[44 + i] = static_cast<std::uint8_t>(crc >> (8 * i));
+    const long at = b.size() == KeptTurnSizeV1 ? 44 : 48;
+    const std::uint32_t crc = Crc32(Bytes(b.begin(), b.begin() + at));
+    for (std::size_t i = 0; i < 4; ++i)
+        b[static_cast<std::size_t>(at) + i] = static_cast<std::uint8_t>(crc >> (8 * i));
+}
+
+// The same turn as the first version wrote it, before matches.
+Bytes FirstVersion(Bytes b) {
+    b.erase(b.begin() + 44, b.begin() + 48);
+    b[4] = 1;
+    b[6] = 48;
+    Seal(b);
+    return b;
 }
 
 TEST(KeptTurn, TheCheckSumIsTheCommonCrc32) {
@@ -59,9 +71,9 @@ TEST(KeptTurn, BytesOfAHumanStep) {
                         'D',
                         'K',
                         'T',
-                        1,
+                        2,
                         0,
-                        48,
+                        52,
                         0,
                         static_cast<std::uint8_t>(game),
                         static_cast<std::uint8_t>(game >> 8),
@@ -88,7 +100,49 @@ TEST(KeptTurn, BytesOfAHumanStep) {
                         0};
     EXPECT_EQ(Bytes(b.begin(), b.begin() + static_cast<long>(head.size())), head);
     EXPECT_EQ(b[43], 2);
+    EXPECT_EQ(Bytes(b.begin() + 44, b.begin() + 48), (Bytes{0, 0, 0, 0}));  // money play
     EXPECT_EQ(DecodeKeptTurn(b, SomeGame()), HumanStep());
+}
+
+// The match of the turn's game comes back with it; a file of the first
+// version, from before matches, still reads, and names no match.
+TEST(KeptTurn, TheMatchOfTheGameComesBackAndTheFirstVersionStillReads) {
+    for (const MatchScore m : {MatchScore{}, MatchScore{5, 2, 3, false}, MatchScore{5, 4, 2, true},
+                               MatchScore{25, 24, 24, false}, MatchScore{1, 0, 0, false}}) {
+        KeptTurn t = HumanStep();
+        t.match = m;
+        const Bytes b = EncodeKeptTurn(t, SomeGame());
+        EXPECT_EQ(Bytes(b.begin() + 44, b.begin() + 48),
+                  (Bytes{static_cast<std::uint8_t>(m.length), static_cast<std::uint8_t>(m.human),
+                         static_cast<std::uint8_t>(m.computer),
+                         static_cast<std::uint8_t>(m.crawford ? 1 : 0)}));
+        EXPECT_EQ(DecodeKeptTurn(b, SomeGame()), t);
+        // The first version: the same turn, no match.
+        const auto old = DecodeKeptTurn(FirstVersion(b), SomeGame());
+        ASSERT_TRUE(old);
+        EXPECT_EQ(old->match, std::nullopt);
+        KeptTurn same = *old;
+        same.match = m;
+        EXPECT_EQ(same, t);
+    }
+    // A match no game can be in is refused.
+    const Bytes good = EncodeKeptTurn(HumanStep(), SomeGame());
+    const std::vector<std::pair<const char*, Bytes>> matches = {
+        {"a score in money play", {0, 1, 0, 0}},       {"a score that has won", {5, 5, 0, 0}},
+        {"too long a match", {26, 0, 0, 0}},           {"a Crawford game at 2-3", {5, 2, 3, 1}},
+        {"both one short and Crawford", {5, 4, 4, 1}}, {"a Crawford flag of 2", {5, 4, 2, 2}},
+    };
+    for (const auto& [name, bytes] : matches) {
+        Bytes b = good;
+        std::copy(bytes.begin(), bytes.end(), b.begin() + 44);
+        Seal(b);
+        EXPECT_FALSE(DecodeKeptTurn(b, SomeGame())) << name;
+    }
+    // A first-version file is 48 bytes long, and says so.
+    Bytes old = FirstVersion(good);
+    old[6] = 52;
+    Seal(old);
+    EXPECT_FALSE(DecodeKeptTurn(old, SomeGame()));
 }
 
 TEST(KeptTurn, EveryKindOfTurnComesBack) {
@@ -114,12 +168,12 @@ TEST(KeptTurn, AFileThatFailsAnyCheckIsRefused) {
     const Bytes good = EncodeKeptTurn(HumanStep(), SomeGame());
     const std::vector<std::pair<const char*, std::function<void(Bytes&)>>> cases = {
         {"a byte changed", [](Bytes& b) { b[20] ^= 0x10; }},
-        {"the check sum changed", [](Bytes& b) { b[47] ^= 0x01; }},
+        {"the check sum changed", [](Bytes& b) { b[51] ^= 0x01; }},
         {"cut short", [](Bytes& b) { b.pop_back(); }},
         {"longer", [](Bytes& b) { b.push_back(0); }},
         {"another name", [](Bytes& b) { b[0] = 'X', Seal(b); }},
-        {"a later version", [](Bytes& b) { b[4] = 2, Seal(b); }},
-        {"another length", [](Bytes& b) { b[6] = 47, Seal(b); }},
+        {"a later version", [](Bytes& b) { b[4] = 3, Seal(b); }},
+        {"another length", [](Bytes& b) { b[6] = 51, Seal(b); }},
         {"another game's", [](Bytes& b) { b[9] ^= 0x01, Seal(b); }},
         {"nobody's turn", [](Bytes& b) { b[12] = 0, Seal(b); }},
         {"a third side's turn", [](Bytes& b) { b[12] = 3, Seal(b); }},
