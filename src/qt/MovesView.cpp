@@ -49,6 +49,7 @@ MovesView::MovesView(lodrin::frmMoves& model, QWidget* parent)
     // than out of sight, in a window made narrow to stand beside the board.
     moves_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     moves_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    moves_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     moves_->setContextMenuPolicy(Qt::DefaultContextMenu);
     QFont fixed = DialogFont(8.25, false, tpp);
     fixed.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
