@@ -24,7 +24,7 @@ namespace {
 
 std::string Percent(float chance) {
     char text[16];
-    std::snprintf(text, sizeof text, "%.1f %%", 100.0 * chance);
+    std::snprintf(text, sizeof text, "%.1f%%", 100.0 * chance);
     return text;
 }
 
@@ -109,7 +109,7 @@ std::string HintRow(int number, const std::string& steps, const engine::HintMove
     const std::string move = steps.empty() ? std::string("(no move)") : steps;
     std::string row = std::to_string(number) + ". ";
     char text[160];
-    std::snprintf(text, sizeof text, "%-26s", move.c_str());
+    std::snprintf(text, sizeof text, "%-24s", move.c_str());
     row += text;
     row += Signed(m.equity) + " (" + std::to_string(m.plies) + "-ply)  " + ChancesText(m.chances);
     return row;

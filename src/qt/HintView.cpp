@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "qt/FormViews.h"
@@ -39,11 +40,12 @@ HintView::HintView(lodrin::frmHint& model, QWidget* parent)
 
     list_ = new QListWidget(this);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    // The dialog's size, whichever way its font was given.
+    // A little smaller than the dialog's text, whichever way its size was
+    // given, so that a row of figures fits the list's width.
     if (font().pixelSize() > 0)
-        fixed.setPixelSize(font().pixelSize());
+        fixed.setPixelSize(std::max(1, font().pixelSize() * 17 / 20));
     else
-        fixed.setPointSizeF(font().pointSizeF());
+        fixed.setPointSizeF(font().pointSizeF() * 0.85);
     list_->setFont(fixed);
     for (const std::string& row : model_.Rows()) list_->addItem(Q(row));
     list_->setAccessibleName(QStringLiteral("Moves"));

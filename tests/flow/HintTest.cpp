@@ -144,7 +144,7 @@ TEST(Hint, BeforeTheRollTheCubesVerdictWithItsNumbers) {
                               0),
               0u)
         << h.heading;
-    EXPECT_NE(h.heading.find("Your chances: win 69.4 %"), std::string::npos) << h.heading;
+    EXPECT_NE(h.heading.find("Your chances: win 69.4%"), std::string::npos) << h.heading;
     EXPECT_EQ(Phase(h.rig.ctx), TurnPhase::ToRoll);
 
     // With the cube the computer's, there is nothing to decide.
