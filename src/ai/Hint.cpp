@@ -39,7 +39,7 @@ Chances OnePlyChances(const NeuralNet& net, const NetBoard& after, bool fourStep
 }
 
 std::vector<HintMove> HintMoves(const NeuralNet& net, const NetBoard& board, int die1, int die2,
-                                bool fourSteps, std::size_t most) {
+                                bool fourSteps, bool repliesFourSteps, std::size_t most) {
     std::vector<NetMove> moves;
     std::vector<NetMove> scratch;
     LegalMoves(board, die1, die2, fourSteps, moves);
@@ -52,8 +52,9 @@ std::vector<HintMove> HintMoves(const NeuralNet& net, const NetBoard& board, int
         const double top = all.front().equity;
         for (std::size_t i = 0; i < all.size() && i < filter.most; ++i) {
             if (all[i].plies != plies - 1 || all[i].equity < top - filter.window) break;
-            all[i].equity = plies == 1 ? OnePlyEquity(net, all[i].move.after, fourSteps, scratch)
-                                       : TwoPlyEquity(net, all[i].move.after, fourSteps);
+            all[i].equity = plies == 1
+                                ? OnePlyEquity(net, all[i].move.after, repliesFourSteps, scratch)
+                                : TwoPlyEquity(net, all[i].move.after, repliesFourSteps);
             all[i].plies = plies;
         }
         std::stable_sort(all.begin(), all.end(), [](const HintMove& x, const HintMove& y) {
@@ -65,7 +66,7 @@ std::vector<HintMove> HintMoves(const NeuralNet& net, const NetBoard& board, int
         deepen(kHintTwoPly, 2);
     }
     if (all.size() > most) all.resize(most);
-    for (HintMove& h : all) h.chances = OnePlyChances(net, h.move.after, fourSteps, scratch);
+    for (HintMove& h : all) h.chances = OnePlyChances(net, h.move.after, repliesFourSteps, scratch);
     return all;
 }
 

@@ -33,10 +33,13 @@ struct HintMove {
 inline constexpr MoveFilter kHintOnePly{8, 0.24};
 inline constexpr MoveFilter kHintTwoPly{5, 0.12};
 
-// At most `most` moves of side 0 with the dice, the deepest first and then
-// by their equity. A roll that cannot be played gives its one empty move.
+// At most `most` moves of side 0 with the dice (a double played four times
+// when `fourSteps`), the deepest first and then by their equity; the
+// look-ahead plays the opponent's doubles four times when
+// `repliesFourSteps`, else twice (doubles defeated). A roll that cannot be
+// played gives its one empty move.
 std::vector<HintMove> HintMoves(const NeuralNet& net, const NetBoard& board, int die1, int die2,
-                                bool fourSteps, std::size_t most = 5);
+                                bool fourSteps, bool repliesFourSteps, std::size_t most = 5);
 
 // The mover's chances after `after` over the opponent's 21 rolls, each
 // answered by its best reply by the cubeless 0-ply equity.

@@ -60,8 +60,9 @@ void MoveHint(Context& ctx, const engine::NeuralNet& net) {
     GameState& g = ctx.g;
     const std::string status = ctx.main.txtStatus.Text();
     ctx.main.txtStatus.SetText(" Thinking...");
-    const std::vector<engine::HintMove> moves = engine::HintMoves(
-        net, engine::NetBoardOf(g.Board, Human), g.Dice(1), g.Dice(2), PlaysFourSteps(g), 5);
+    const std::vector<engine::HintMove> moves =
+        engine::HintMoves(net, engine::NetBoardOf(g.Board, Human), g.Dice(1), g.Dice(2),
+                          PlaysFourSteps(g), !g.DoublesDefeated, 5);
     ctx.main.txtStatus.SetText(status);
     std::vector<std::string> rows;
     std::vector<std::vector<PlayedStep>> steps;

@@ -9,7 +9,6 @@
 #include <ostream>
 #include <sstream>
 
-#include "ai/BearoffDb.h"
 #include "ai/Hint.h"
 #include "ai/PositionId.h"
 #include "game/GameSetup.h"
@@ -304,7 +303,7 @@ int RunHint(const std::vector<std::string>& args, std::istream& in, std::ostream
             continue;
         }
         const std::vector<HintMove> moves =
-            HintMoves(*net, NetBoardOf(*board, Computer), dice[0] - '0', dice[1] - '0', true);
+            HintMoves(*net, NetBoardOf(*board, Computer), dice[0] - '0', dice[1] - '0', true, true);
         int number = 0;
         for (const HintMove& h : moves) {
             std::vector<PlayedStep> steps;

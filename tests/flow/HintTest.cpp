@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "ai/BearoffDb.h"
+#include "ai/Hint.h"
 #include "ai/TdLearning.h"
 #include "flow/CommandTable.h"
 #include "flow/Hint.h"
@@ -125,6 +127,32 @@ TEST(Hint, TheDeepestBestMovesFirstAndAChosenOnePlays) {
         EXPECT_TRUE(h.rig.main.cmdCommit.Enabled());
         EXPECT_TRUE(h.rig.main.cmdAbort.Enabled());
     }
+}
+
+// The look-ahead answers the human's move with every roll of the computer,
+// its doubles played four times whatever the human rolled, twice only when
+// doubles are defeated. The computer's four last pieces on its 1 point come
+// off in two rolls, or at once with a double played four times; the human's
+// three pieces on its 6 point, moved 4-2, can come off at its next roll only
+// with a double played four times, so they stand about an eighth better
+// when doubles count four times on both sides than when they are defeated.
+TEST(Hint, TheComputersDoublesInTheLookAheadFollowTheGamesRule) {
+    const Position board = MakeBoard({{6, 3, Human}, {24, 4, Computer}});
+    double first[2] = {0, 0};
+    for (bool defeated : {false, true}) {
+        SCOPED_TRACE(defeated ? "doubles defeated" : "doubles played four times");
+        Hinted h;
+        h.Roll(board, 2, 4);
+        h.rig.g.DoublesDefeated = defeated;
+        h.Hint(-1);
+        const auto expected =
+            engine::HintMoves(Net(), engine::NetBoardOf(board, Human), 2, 4, false, !defeated, 5);
+        ASSERT_EQ(h.rows.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_NEAR(ValueOf(h.rows[i]).equity, expected[i].equity, 0.001) << h.rows[i];
+        first[defeated] = ValueOf(h.rows.front()).equity;
+    }
+    EXPECT_GT(first[0] - first[1], 0.1) << first[0] << " " << first[1];
 }
 
 // Before the roll: the human's last roll with one piece on its 3 point and
