@@ -145,7 +145,10 @@ std::string FormatMove(const std::vector<PlayedStep>& steps) {
     std::string out;
     for (std::size_t i = 0; i < steps.size();) {
         std::size_t n = 1;
-        while (i + n < steps.size() && steps[i + n] == steps[i]) ++n;
+        // A count is read back only from 1 to 4, as many as a turn plays;
+        // longer runs of one step (never from a game, but any list can be
+        // given) are written as several groups.
+        while (i + n < steps.size() && n < 4 && steps[i + n] == steps[i]) ++n;
         if (!out.empty()) out += ' ';
         out += StepText(steps[i], true);
         if (n > 1) {

@@ -51,6 +51,9 @@ TEST(MoveNotation, BothFormsOfAMove) {
         {{{13, 7}, {13, 7}}, "13/7(2)", "13/7 13/7"},
         {{{25, 22, true}, {13, 8}, {13, 8}}, "bar/22* 13/8(2)", "25/22* 13/8 13/8"},
         {{{13, 7}, {13, 7}, {8, 2}, {8, 2}}, "13/7(2) 8/2(2)", "13/7 13/7 8/2 8/2"},
+        // A record may hold more of one step than a turn plays; the count
+        // is written no higher than it is read.
+        {{{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}}, "1/off(4) 1/off", "1/0 1/0 1/0 1/0 1/0"},
         {{}, "", ""},
     };
     for (const Case& c : cases) {
