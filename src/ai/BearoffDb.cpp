@@ -154,28 +154,6 @@ bool SomeOff(const HomeBoard& h) { return Pieces(h) < kBearoffPieces; }
 constexpr char kMagic[8] = {'L', 'D', 'R', 'N', 'B', 'O', 'F', 'F'};
 constexpr std::size_t kHeaderSize = 8 + 4 * 4;
 
-std::uint64_t Fnv1a(const char* data, std::size_t size) {
-    std::uint64_t hash = 1469598103934665603ull;
-    for (std::size_t i = 0; i < size; ++i) {
-        hash ^= static_cast<unsigned char>(data[i]);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
-void PutUint(std::string& out, std::uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-std::uint64_t GetUint(const std::string& in, std::size_t at, int bytes) {
-    std::uint64_t v = 0;
-    for (int i = 0; i < bytes; ++i)
-        v |= static_cast<std::uint64_t>(
-                 static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)]))
-             << (8 * i);
-    return v;
-}
-
 void PutDistribution(std::string& out, const RollsDistribution& d) {
     PutUint(out, static_cast<std::uint64_t>(d.first), 1);
     PutUint(out, d.chance.size(), 1);

@@ -200,43 +200,6 @@ namespace {
 
 constexpr char kMagic[8] = {'L', 'D', 'R', 'N', 'N', 'E', 'T', '\0'};
 
-std::uint64_t Fnv1a(const char* data, std::size_t size) {
-    std::uint64_t hash = 1469598103934665603ull;
-    for (std::size_t i = 0; i < size; ++i) {
-        hash ^= static_cast<unsigned char>(data[i]);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
-// A weight as the sentences show it: "3e+38", "1000".
-std::string FormatWeight(float f) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(f));
-    return text;
-}
-
-void PutUint(std::string& out, std::uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-std::uint64_t GetUint(const std::string& in, std::size_t at, int bytes) {
-    std::uint64_t v = 0;
-    for (int i = 0; i < bytes; ++i)
-        v |= static_cast<std::uint64_t>(
-                 static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)]))
-             << (8 * i);
-    return v;
-}
-
-void PutFloats(std::string& out, const std::vector<float>& values) {
-    for (float f : values) {
-        std::uint32_t bits;
-        std::memcpy(&bits, &f, sizeof bits);
-        PutUint(out, bits, 4);
-    }
-}
-
 constexpr std::size_t kHeaderSize = 8 + 4 * 4 + 8;
 
 }  // namespace
@@ -303,24 +266,9 @@ std::optional<NeuralNet> NetFromBytes(const std::string& bytes, std::string& err
     }
     NeuralNet net = NeuralNet::Zero(static_cast<int>(hidden), static_cast<int>(inputs));
     net.gamesTrained = GetUint(bytes, 24, 8);
-    std::size_t at = kHeaderSize;
-    for (std::vector<float>* part : {&net.w1, &net.b1, &net.w2, &net.b2}) {
-        for (float& f : *part) {
-            const auto bits = static_cast<std::uint32_t>(GetUint(bytes, at, 4));
-            std::memcpy(&f, &bits, sizeof f);
-            at += 4;
-            if (!std::isfinite(f)) {
-                error = "the weights file holds a value that is not a finite number";
-                return std::nullopt;
-            }
-            if (std::fabs(f) > kLargestWeight) {
-                error = "the weights file holds a weight of " + FormatWeight(f) +
-                        ", beyond the largest a trained network has (" +
-                        FormatWeight(kLargestWeight) + " either way)";
-                return std::nullopt;
-            }
-        }
-    }
+    if (!GetWeights(bytes, kHeaderSize, {&net.w1, &net.b1, &net.w2, &net.b2}, kLargestWeight,
+                    "the weights file", error))
+        return std::nullopt;
     return net;
 }
 
@@ -332,26 +280,7 @@ bool SaveNet(const NeuralNet& net, const std::string& path, std::string& error) 
         error = "the network is not saved to " + path + ": " + refusal;
         return false;
     }
-    // Written beside the target and renamed over it, so that a reader never
-    // meets half a file.
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            // Half a file is no use to anyone: the old weights stay.
-            std::remove(temporary.c_str());
-            error = "cannot write " + temporary;
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        error = "cannot rename " + temporary + " to " + path;
-        return false;
-    }
-    return true;
+    return ReplaceWithBytes(path, bytes, error);
 }
 
 std::optional<NeuralNet> LoadNet(const std::string& path, std::string& error) {

@@ -110,34 +110,6 @@ namespace {
 constexpr char kMagic[8] = {'L', 'D', 'R', 'N', 'R', 'A', 'C', 'E'};
 constexpr std::size_t kHeaderSize = 8 + 4 * 4 + 8;
 
-std::uint64_t Fnv1a(const char* data, std::size_t size) {
-    std::uint64_t hash = 1469598103934665603ull;
-    for (std::size_t i = 0; i < size; ++i) {
-        hash ^= static_cast<unsigned char>(data[i]);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
-void PutUint(std::string& out, std::uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-std::uint64_t GetUint(const std::string& in, std::size_t at, int bytes) {
-    std::uint64_t v = 0;
-    for (int i = 0; i < bytes; ++i)
-        v |= static_cast<std::uint64_t>(
-                 static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)]))
-             << (8 * i);
-    return v;
-}
-
-std::string FormatWeight(float f) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(f));
-    return text;
-}
-
 }  // namespace
 
 std::uint64_t RaceNetFileSize(int hiddenUnits) {
@@ -154,11 +126,7 @@ std::string RaceNetFileBytes(const RaceNet& net) {
     PutUint(out, static_cast<std::uint64_t>(kOutputs), 4);
     PutUint(out, net.rounds, 8);
     for (const std::vector<float>* part : {&net.w1, &net.b1, &net.w2, &net.b2})
-        for (float f : *part) {
-            std::uint32_t bits;
-            std::memcpy(&bits, &f, sizeof bits);
-            PutUint(out, bits, 4);
-        }
+        PutFloats(out, *part);
     PutUint(out, Fnv1a(out.data(), out.size()), 8);
     return out;
 }
@@ -198,23 +166,9 @@ std::optional<RaceNet> RaceNetFromBytes(const std::string& bytes, std::string& e
     }
     RaceNet net = RaceNet::Zero(static_cast<int>(hidden));
     net.rounds = GetUint(bytes, 24, 8);
-    std::size_t at = kHeaderSize;
-    for (std::vector<float>* part : {&net.w1, &net.b1, &net.w2, &net.b2})
-        for (float& f : *part) {
-            const auto bits = static_cast<std::uint32_t>(GetUint(bytes, at, 4));
-            std::memcpy(&f, &bits, sizeof f);
-            at += 4;
-            if (!std::isfinite(f)) {
-                error = "the race network file holds a value that is not a finite number";
-                return std::nullopt;
-            }
-            if (std::fabs(f) > kLargestWeight) {
-                error = "the race network file holds a weight of " + FormatWeight(f) +
-                        ", beyond the largest a trained network has (" +
-                        FormatWeight(kLargestWeight) + " either way)";
-                return std::nullopt;
-            }
-        }
+    if (!GetWeights(bytes, kHeaderSize, {&net.w1, &net.b1, &net.w2, &net.b2}, kLargestWeight,
+                    "the race network file", error))
+        return std::nullopt;
     return net;
 }
 
@@ -224,25 +178,7 @@ bool SaveRaceNet(const RaceNet& net, const std::string& path, std::string& error
         error = "the race network is not saved to " + path + ": " + refusal;
         return false;
     }
-    // Beside the target and renamed over it: a reader never meets half a
-    // file, and a failed write leaves the old one.
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::remove(temporary.c_str());
-            error = "cannot write " + temporary;
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        error = "cannot rename " + temporary + " to " + path;
-        return false;
-    }
-    return true;
+    return ReplaceWithBytes(path, bytes, error);
 }
 
 std::optional<RaceNet> LoadRaceNet(const std::string& path, std::string& error) {
