@@ -32,6 +32,15 @@ double Thousandths(double lost, int decisions) {
 
 int Other(int player) { return player == Computer ? Human : Computer; }
 
+// The value of one roll, with the cube as it stands or doubled and taken.
+double RollValueOf(const CubeJudgement& j, int die1, int die2, bool doubled) {
+    const int lo = std::min(die1, die2);
+    const int hi = std::max(die1, die2);
+    for (const RollValue& v : j.rolls)
+        if (v.die1 == lo && v.die2 == hi) return doubled ? v.doubled : v.asItStands;
+    return 0;
+}
+
 }  // namespace
 
 double SideSummary::ErrorRate() const {
@@ -103,6 +112,7 @@ private:
         d.noDouble = j.noDouble;
         d.doubleTake = j.doubleTake;
         d.doublePass = j.doublePass;
+        d.before = {j.chances, j.Best()};
         Judge(d, doubled ? j.DoubleEquity() : j.noDouble, j.Best());
         d.counted = doubled || j.DoubleEquity() > j.noDouble - kMarks[0].from;
     }
@@ -116,6 +126,7 @@ private:
         d.doubleTake = j.doubleTake;
         d.doublePass = j.doublePass;
         // The taker's equities are the doubler's turned round.
+        d.before = {Flipped(j.chances), -j.DoubleEquity()};
         Judge(d, took ? -j.doubleTake : -j.doublePass, std::max(-j.doubleTake, -j.doublePass));
         d.counted = true;
     }
@@ -137,6 +148,10 @@ private:
         const double luck = LuckOf(j, e.die1, e.die2, doubled, opening);
 
         Decision& d = Add(DecisionKind::Move, player);
+        // The roll's value less its luck is the average over the rolls, in
+        // units of the cube before a double; the decision's cube is after it.
+        d.before.chances = j.chances;
+        d.before.equity = (RollValueOf(j, e.die1, e.die2, doubled) - luck) * luckCube / cubeValue_;
         d.die1 = e.die1;
         d.die2 = e.die2;
         d.played = e.steps;

@@ -69,11 +69,23 @@ struct GameTrack {
 
 enum class DecisionKind { Move, Cube, Take };
 
+// The game as the deciding side sees it just before deciding: its cubeless
+// chances (before its roll, for a move or a roll it cannot play) and its
+// cubeful money equity per unit of the decision's cube. Before a cube
+// decision that is the equity of the best cube action; before a move, of the
+// cube as it stands once the turn's cube action is over (after a double
+// taken, the doubled cube's); before a take, of the better answer.
+struct Standing {
+    Chances chances{};
+    double equity = 0;
+};
+
 struct Decision {
     DecisionKind kind = DecisionKind::Move;
     int player = Nobody;
     int moveNumber = 0;  // the turn of the game, both sides counted, from 1
     int cubeValue = 1;   // the cube as it stood
+    Standing before;
     // A move: the dice, the steps played and the best found; a roll that
     // could not be played has no steps and no choice.
     int die1 = 0;

@@ -228,7 +228,13 @@ void WriteAnalysisJson(std::ostream& out, int game, const GameAnalysis& a) {
             << ",\"lost\":" << Fixed(d.lost) << ",\"mark\":\"" << MarkName(d.mark)
             << "\",\"counted\":" << (d.counted ? "true" : "false")
             << ",\"standard\":" << (d.nonStandard ? "false" : "true")
-            << ",\"legalMoves\":" << d.legalMoves << ",\"cube\":" << d.cubeValue;
+            << ",\"legalMoves\":" << d.legalMoves << ",\"cube\":" << d.cubeValue
+            << ",\"win\":" << Fixed(d.before.chances[OutWin])
+            << ",\"winGammon\":" << Fixed(d.before.chances[OutWinGammon])
+            << ",\"winBackgammon\":" << Fixed(d.before.chances[OutWinBackgammon])
+            << ",\"loseGammon\":" << Fixed(d.before.chances[OutLoseGammon])
+            << ",\"loseBackgammon\":" << Fixed(d.before.chances[OutLoseBackgammon])
+            << ",\"equityBefore\":" << Fixed(d.before.equity);
         if (d.hasLuck) out << ",\"luck\":" << Fixed(d.luck);
         out << "}\n";
     }

@@ -204,6 +204,100 @@ TEST(AnalysedGame, ALastRollBearOffCountedByHand) {
     EXPECT_EQ(a.sides[Computer].cubeDecisions, 1);
 }
 
+// The game as each side saw it before deciding, on the hand-counted last
+// roll: the human wins with 25 rolls of 36, the computer surely if the
+// human misses; no gammon is possible.
+TEST(AnalysedGame, TheStandingBeforeEachDecision) {
+    const Position lastRoll = MakeBoard({{3, 1, Human}, {2, 1, Human}, {24, 1, Computer}});
+    const std::vector<PlayedStep> bothOff = {{3, 0, false}, {2, 0, false}};
+    const std::vector<PlayedStep> oneOff = {{2, 0, false}, {3, 2, false}};
+    const double noDouble = 14.0 / 36, doubleTake = 28.0 / 36;
+    const struct {
+        const char* what;
+        std::vector<TrackEvent> events;
+        DecisionKind kind;
+        int player;
+        double win;     // the decider's cubeless chance of winning
+        double equity;  // per unit of the decision's cube
+        int cube;
+    } cases[] = {
+        {"before the human's cube decision: the double's worth",
+         {Event(TrackKind::Move, Human, 6, 5, bothOff)},
+         DecisionKind::Cube,
+         Human,
+         25.0 / 36,
+         doubleTake,
+         1},
+        {"before the computer's take: the take's worth, turned round",
+         {Event(TrackKind::Double, Human), Event(TrackKind::Take, Computer),
+          Event(TrackKind::Move, Human, 6, 5, bothOff)},
+         DecisionKind::Take,
+         Computer,
+         11.0 / 36,
+         -doubleTake,
+         1},
+        {"before the roll after no double",
+         {Event(TrackKind::Move, Human, 6, 5, bothOff)},
+         DecisionKind::Move,
+         Human,
+         25.0 / 36,
+         noDouble,
+         1},
+        {"before the roll after a double taken, in the doubled cube",
+         {Event(TrackKind::Double, Human), Event(TrackKind::Take, Computer),
+          Event(TrackKind::Move, Human, 6, 5, bothOff)},
+         DecisionKind::Move,
+         Human,
+         25.0 / 36,
+         doubleTake / 2,
+         2},
+        {"a roll that misses, and the computer's last roll after it",
+         {Event(TrackKind::Move, Human, 2, 1, oneOff),
+          Event(TrackKind::Move, Computer, 2, 1, {{1, 0, false}})},
+         DecisionKind::Move,
+         Computer,
+         1,
+         1,
+         1},
+    };
+    for (const auto& c : cases) {
+        const GameAnalysis a = AnalyseGame(Net(), Resumed(lastRoll, c.events));
+        ASSERT_TRUE(a.problem.empty()) << c.what << ": " << a.problem;
+        const Decision* d = Find(a, c.kind, c.player);
+        ASSERT_NE(d, nullptr) << c.what;
+        EXPECT_EQ(d->cubeValue, c.cube) << c.what;
+        EXPECT_NEAR(d->before.chances[engine::OutWin], c.win, 1e-5) << c.what;
+        for (int o : {engine::OutWinGammon, engine::OutWinBackgammon, engine::OutLoseGammon,
+                      engine::OutLoseBackgammon})
+            EXPECT_NEAR(d->before.chances[static_cast<std::size_t>(o)], 0, 1e-5) << c.what;
+        EXPECT_NEAR(d->before.equity, c.equity, 1e-5) << c.what;
+    }
+
+    // A roll that cannot be played has its standing too: the human's one
+    // piece on the bar against a closed board with a piece of the
+    // computer's still to come home.
+    const Position closed = MakeBoard({{19, 2, Computer},
+                                       {20, 2, Computer},
+                                       {21, 2, Computer},
+                                       {22, 2, Computer},
+                                       {23, 2, Computer},
+                                       {24, 2, Computer},
+                                       {2, 3, Computer},
+                                       {6, 14, Human}},
+                                      0, 1);
+    const GameAnalysis a =
+        AnalyseGame(Net(), Resumed(closed, {Event(TrackKind::CannotMove, Human, 6, 5)}));
+    ASSERT_TRUE(a.problem.empty()) << a.problem;
+    const Decision* d = Find(a, DecisionKind::Move, Human);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->played.empty());
+    EXPECT_GT(d->before.chances[engine::OutWin], 0);
+    EXPECT_LT(d->before.chances[engine::OutWin], 0.5);
+    EXPECT_LT(d->before.equity, 0);
+    EXPECT_GE(d->before.equity, -3);
+    EXPECT_NEAR(d->luck, 0, 1e-9);  // every roll misses
+}
+
 // The human bears off against the computer's one piece on the human's 1
 // point. With 6-1, 6/off 6/5 leaves nothing to hit; 6/off 5/4 leaves blots
 // to a 3 and a 5. One piece on its 6 point with 6-5 has one result.

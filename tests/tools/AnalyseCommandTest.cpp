@@ -170,6 +170,19 @@ TEST_F(RecordedGames, AnalysedAsJsonLinesThatAddUp) {
                       g.result->winner == side ? g.result->points : -g.result->points);
             continue;
         }
+        // The standing before the decision: chances that make sense, and
+        // before a move the roll's value less its luck.
+        const double win = Number(o, "win");
+        EXPECT_GE(win, 0);
+        EXPECT_LE(win, 1);
+        EXPECT_LE(Number(o, "winBackgammon"), Number(o, "winGammon") + 1e-4);
+        EXPECT_LE(Number(o, "winGammon"), win + 1e-4);
+        EXPECT_LE(Number(o, "loseBackgammon"), Number(o, "loseGammon") + 1e-4);
+        EXPECT_LE(Number(o, "loseGammon"), 1 - win + 1e-4);
+        EXPECT_LE(std::abs(Number(o, "equityBefore")), 3.0);
+        if (o.at("kind") == "cube") {
+            EXPECT_NEAR(Number(o, "equityBefore"), Number(o, "bestEquity"), 2e-4);
+        }
         const double lost = Number(o, "lost");
         EXPECT_NEAR(lost, std::max(0.0, Number(o, "bestEquity") - Number(o, "equity")), 2e-4);
         EXPECT_GE(lost, 0);
