@@ -79,19 +79,6 @@ int BoardDisplay::GreyAt(int place, int selectedCount) const {
     return selectedCount;
 }
 
-void DrawFocusMark(Canvas& area, int x, int y, int w, int h) {
-    constexpr int Dark = 30;
-    constexpr int Light = 30;
-    auto frame = [&area](int fx, int fy, int fw, int fh, int t, Rgb colour) {
-        area.FillRect(fx, fy, fw, t, colour);
-        area.FillRect(fx, fy + fh - t, fw, t, colour);
-        area.FillRect(fx, fy, t, fh, colour);
-        area.FillRect(fx + fw - t, fy, t, fh, colour);
-    };
-    frame(x, y, w, h, Dark, Black);
-    frame(x + Dark, y + Dark, w - 2 * Dark, h - 2 * Dark, Light, RGB(255, 255, 255));
-}
-
 void BoardDisplay::DrawQuadrant(int quadrant) {
     if (quadrant < 1 || quadrant > 4) {
         ctx_.platform.MessageBox("Bad iQuad (" + std::to_string(quadrant) + ") to DrawQuad",
@@ -104,91 +91,26 @@ void BoardDisplay::DrawQuadrant(int quadrant) {
 }
 
 void BoardDisplay::DrawQuadrantBase(int quadrant) {
-    Canvas* area = QuadrantCanvas(quadrant);
-    if (!area) return;
-    const bool lower = IsLowerQuadrant(quadrant);
-    // The wedges are sectors of a circle centred on their apex whose arc lies
-    // just beyond the far edge: lower quadrants open downwards from the top
-    // edge, upper quadrants upwards from the bottom.
-    const int apexY = lower ? 0 : 1596;
-    const double start = DegreesToRadians(lower ? 263 : 83);
-    const double end = DegreesToRadians(lower ? 277 : 97);
-    // The same for every redraw in these colours: one group, kept whole.
-    area->DrawGroup(0, 0, [&](Canvas& c) {
-        for (int i = 1; i <= 6; ++i) {
-            const int left = ColumnWidth * (i - 1) + 1;
-            c.FillRect(left, 1, ColumnWidth * i - left, QuadrantHeight - 1,
-                       look_.Colours[BackgroundColour]);
-            // Lower quadrants start with a dark point, upper ones with a
-            // light one, so opposite points differ.
-            const bool odd = i % 2 == 1;
-            const Rgb wedge =
-                (odd == lower) ? look_.Colours[DarkPointColour] : look_.Colours[LightPointColour];
-            c.Sector(ColumnWidth * (i - 1) + 196, apexY, 1602, start, end, wedge);
-        }
-    });
-}
-
-namespace {
-
-// The colour a player's pieces are drawn in; pieces on a point owned by
-// nobody are red.
-Rgb PieceColour(const GameState& g, int owner) {
-    if (owner == Computer) return g.ComputerColour;
-    if (owner == Human) return g.HumanColour;
-    return Red;
-}
-
-}  // namespace
-
-void DrawPiece(Canvas& area, const BoardLook& look, int x, int y, Rgb face, Rgb outline) {
-    // One group per piece, so a canvas can keep each look of a piece.
-    area.DrawGroup(x, y, [&](Canvas& c) {
-        c.Circle(0, 0, look.PieceRadius, Shade(face), outline);
-        c.Circle(0, -look.PieceDepth, look.PieceRadius, face, outline);
-    });
+    if (Canvas* area = QuadrantCanvas(quadrant)) Painter().QuadrantBase(*area, quadrant);
 }
 
 void BoardDisplay::DrawPointPieces(int point, int selectedCount) {
     if (point < 1 || point > 24) return;
-    const GameState& g = ctx_.g;
-    const int quadrant = QuadrantOfPoint(g, point);
-    Canvas* area = QuadrantCanvas(quadrant);
+    Canvas* area = QuadrantCanvas(QuadrantOfPoint(ctx_.g, point));
     if (!area) return;
-    const int x = PieceX(ColumnOfPoint(g.ComputerClockwise, point));
-    const PointSlot& slot = g.Board.Pt(point);
-    const Rgb colour = PieceColour(g, slot.Owner);
-    const Rgb outline = OutlineFor(colour);
-    const int grey = GreyAt(point, selectedCount);
-    for (int i = 0; i < slot.Count; ++i) {
-        const Rgb face = i >= slot.Count - grey ? Grey : colour;
-        DrawPiece(*area, look_, x, StackPieceY(look_, IsLowerQuadrant(quadrant), i), face, outline);
-    }
-    if (focus_.marked && focus_.place == point) {
-        const int column = ColumnOfPoint(g.ComputerClockwise, point);
-        DrawFocusMark(*area, ColumnWidth * (column - 1) + 1, 1, ColumnWidth - 1,
-                      QuadrantHeight - 1);
-    }
+    Painter().PointPieces(*area, point, GreyAt(point, selectedCount),
+                          focus_.marked && focus_.place == point);
 }
 
 void BoardDisplay::DrawBarPieces(int player, int selectedCount) {
     if (player != Computer && player != Human) return;
-    const GameState& g = ctx_.g;
     Canvas* area = player == Computer ? ctx_.main.picUpperBar.canvas : ctx_.main.picLowerBar.canvas;
     if (!area) return;
-    const Rgb colour = player == Computer ? g.ComputerColour : g.HumanColour;
-    const int y0 = BarFirstY(look_, player);
-    const int d = player == Computer ? 1 : -1;
-    area->FillRect(1, 1, BarWidth - 1, BarHeight - 1, ButtonFace);
-    const Rgb outline = OutlineFor(colour);
-    const int count = g.Board.Bar[static_cast<std::size_t>(player)].Count;
     const int grey = player == Human ? GreyAt(BarPlace, selectedCount) : selectedCount;
-    for (int i = 0; i < count; ++i) {
-        const Rgb face = i >= count - grey ? Grey : colour;
-        DrawPiece(*area, look_, BarPieceX, y0 + d * i * StackStep(look_), face, outline);
-    }
-    if (player == Human && focus_.marked && focus_.place == BarPlace)
-        DrawFocusMark(*area, 1, 1, BarWidth - 1, BarHeight - 1);
+    Painter().BarPieces(*area, player, grey,
+                        player == Human && focus_.marked && focus_.place == BarPlace);
 }
+
+BoardPainter BoardDisplay::Painter() const { return {look_, ctx_.g.Board, SidesOf(ctx_.g)}; }
 
 }  // namespace lodrin

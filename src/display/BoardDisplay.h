@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The board display of the main window, drawing onto the canvases attached to
-// frmMain's drawing areas: quadrants, points and pieces, the bars, the dice
-// strips, the bins, the cube, the piece cursor and the animation of moves.
-// An area without a canvas (no window yet) is skipped.
+// The board display of the main window, drawing the game's position with a
+// BoardPainter onto the canvases attached to frmMain's drawing areas: quadrants, points and pieces,
+// the bars, the dice strips, the bins, the cube, the piece cursor and the animation of moves. An
+// area without a canvas (no window yet) is skipped.
 
 #include <string>
 
 #include "display/BoardFocus.h"
 #include "display/BoardLook.h"
+#include "display/BoardPainter.h"
 #include "display/Display.h"
 #include "game/Position.h"
 #include "platform/Canvas.h"
@@ -59,6 +60,8 @@ public:
     int GlideFrames(ScreenPoint from, ScreenPoint to) const;
 
 private:
+    // The painter of the game's position in this look.
+    BoardPainter Painter() const;
     Canvas* QuadrantCanvas(int quadrant) const;
     // The pieces drawn grey at a place: those selected, or the keys' carry.
     int GreyAt(int place, int selectedCount) const;
@@ -92,17 +95,5 @@ private:
     int mover_ = 0;          // the side whose piece glides
     BoardFocus focus_{};     // the keyboard's place, drawn while marked
 };
-
-// One piece whose lower disc is centred at x, y: the shaded lower disc and,
-// PieceDepth higher, the upper disc, both outlined; also the preview's.
-void DrawPiece(Canvas& area, const BoardLook& look, int x, int y, Rgb face, Rgb outline);
-
-// The keyboard's mark round a place of an area: a dark frame with a light
-// one inside it, seen on any colour of the board.
-void DrawFocusMark(Canvas& area, int x, int y, int w, int h);
-
-// The pips of one die face whose left edge is at faceLeft, in the pip
-// colour; also the colours dialog's preview.
-void DrawDiePips(Canvas& area, int faceLeft, int value, Rgb pipColour);
 
 }  // namespace lodrin

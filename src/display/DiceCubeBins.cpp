@@ -16,76 +16,9 @@
 
 namespace lodrin {
 
-namespace {
-
-// A dice strip is as wide as a quadrant and 498 twips high.
-constexpr int StripWidth = QuadrantWidth;
-constexpr int StripHeight = 498;
-constexpr int PipRadius = 20;
-
-struct Pip {
-    int x;  // from the face's left edge
-    int y;  // in the strip
-};
-
-// Pip centres by die value; values outside 1 to 6 have none.
-struct PipSet {
-    int count;
-    Pip pips[6];
-};
-constexpr PipSet kPips[7] = {
-    {0, {}},
-    {1, {{136, 216}}},
-    {2, {{68, 148}, {204, 284}}},
-    {3, {{68, 148}, {136, 216}, {204, 284}}},
-    {4, {{68, 148}, {204, 148}, {68, 284}, {204, 284}}},
-    {5, {{68, 148}, {204, 148}, {136, 216}, {68, 284}, {204, 284}}},
-    {6, {{68, 148}, {68, 216}, {68, 284}, {204, 148}, {204, 216}, {204, 284}}},
-};
-
-// The cube areas are 492 twips square; the cube is outlined 18 twips in.
-constexpr int CubeArea = 492;
-constexpr int CubeInset = 18;
-constexpr int LineWidth = 15;
-
-// A bin is 1212 x 272 twips; piece i stands edge-on at x = 15 + 76 i.
-constexpr int BinWidth = 1212;
-constexpr int BinHeight = 272;
-
-// Only the outline of a rectangle, one line wide, leaving its inside as it is.
-void OutlineOnly(Canvas& area, int x, int y, int w, int h, Rgb colour) {
-    area.FillRect(x, y, w, LineWidth, colour);
-    area.FillRect(x, y + h - LineWidth, w, LineWidth, colour);
-    area.FillRect(x, y, LineWidth, h, colour);
-    area.FillRect(x + w - LineWidth, y, LineWidth, h, colour);
-}
-
-}  // namespace
-
-void DrawDiePips(Canvas& area, int faceLeft, int value, Rgb pipColour) {
-    if (value < 1 || value > 6) return;
-    const PipSet& set = kPips[value];
-    // One group per face, so a canvas can keep each face's pips.
-    area.DrawGroup(faceLeft, 0, [&](Canvas& c) {
-        for (int i = 0; i < set.count; ++i)
-            c.Circle(set.pips[i].x, set.pips[i].y, PipRadius, pipColour, pipColour);
-    });
-}
-
 void BoardDisplay::DrawDie(int die, int position, int value, int side) {
     PaintDie(die, position, value, side, false);
 }
-
-namespace {
-
-// Halfway from a colour to another, channel by channel.
-Rgb Halfway(Rgb from, Rgb to) {
-    auto channel = [](Rgb c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
-    return RGB((channel(from, 0) + channel(to, 0)) / 2, (channel(from, 8) + channel(to, 8)) / 2,
-               (channel(from, 16) + channel(to, 16)) / 2);
-}
-
-}  // namespace
 
 void BoardDisplay::PaintDie(int die, int position, int value, int side, bool dimmed) {
     if (die == 1 || die == 2) dimmed_[die] = dimmed;
@@ -93,26 +26,7 @@ void BoardDisplay::PaintDie(int die, int position, int value, int side, bool dim
                    : die == 2 ? ctx_.main.picDice2.canvas
                               : nullptr;
     if (!area) return;
-    const GameState& g = ctx_.g;
-    const int faceLeft = position == 1 ? 1 : 150 * position;
-    // The dice take the colours of the player to roll: dark dice with light
-    // pips for the darker side, light dice with dark pips for the lighter.
-    Rgb face = Black;
-    Rgb pips = Black;
-    if (side == Computer || side == Human) {
-        const Rgb mover = side == Computer ? g.ComputerColour : g.HumanColour;
-        const bool dark = mover == look_.Colours[DarkPieceColour];
-        face = dark ? look_.Colours[DarkDiceColour] : look_.Colours[LightDiceColour];
-        pips = dark ? look_.Colours[LightDiceColour] : look_.Colours[DarkDiceColour];
-    }
-    const Rgb background = look_.Colours[BackgroundColour];
-    if (dimmed) {
-        face = Halfway(face, background);
-        pips = Halfway(pips, background);
-    }
-    area->FillRect(1, 1, StripWidth - 1, StripHeight - 1, background);
-    area->FillRect(faceLeft, DieFaceTop, DieFaceSize, DieFaceSize - 1, face);
-    DrawDiePips(*area, faceLeft, value, pips);
+    Painter().Die(*area, position, value, side, dimmed);
 }
 
 void BoardDisplay::DescribeDice(int leftSide, int rightSide) {
@@ -144,10 +58,9 @@ void BoardDisplay::ShowDiceLeft(bool dimUsed) {
 
 void BoardDisplay::ClearDice() {
     dimmed_[1] = dimmed_[2] = false;
-    const Rgb background = look_.Colours[BackgroundColour];
+    const BoardPainter painter = Painter();
     for (Control* strip : {&ctx_.main.picDice1, &ctx_.main.picDice2})
-        if (strip->canvas)
-            strip->canvas->FillRect(1, 1, StripWidth - 1, StripHeight - 1, background);
+        if (strip->canvas) painter.EmptyDiceStrip(*strip->canvas);
     DescribeDie(ctx_, 1, 0, Nobody);
     DescribeDie(ctx_, 2, 0, Nobody);
 }
@@ -155,8 +68,9 @@ void BoardDisplay::ClearDice() {
 void BoardDisplay::DrawCube() {
     frmMain& m = ctx_.main;
     const GameState& g = ctx_.g;
-    auto clear = [](Control& area, Control& label) {
-        if (area.canvas) area.canvas->FillRect(1, 1, CubeArea - 1, CubeArea - 1, ButtonFace);
+    const BoardPainter painter = Painter();
+    auto clear = [&painter](Control& area, Control& label) {
+        if (area.canvas) painter.EmptyCube(*area.canvas);
         label.SetText("");
     };
     if (g.CubeOwner != Computer && g.CubeOwner != Human) {
@@ -168,24 +82,15 @@ void BoardDisplay::DrawCube() {
     clear(top ? m.picBtmCube : m.picTopCube, top ? m.lblBtmCube : m.lblTopCube);
     Control& area = top ? m.picTopCube : m.picBtmCube;
     Control& label = top ? m.lblTopCube : m.lblBtmCube;
-    if (area.canvas)
-        OutlineOnly(*area.canvas, CubeInset, CubeInset, CubeArea - 2 * CubeInset,
-                    CubeArea - 2 * CubeInset, CubeWhite);
+    if (area.canvas) painter.CubeFrame(*area.canvas);
     label.SetText(std::to_string(g.CubeValue));
 }
 
 void BoardDisplay::DrawBin(int player) {
     if (player != Computer && player != Human) return;
-    const GameState& g = ctx_.g;
     Canvas* area = player == Computer ? ctx_.main.picUpperBin.canvas : ctx_.main.picLowerBin.canvas;
     if (!area) return;
-    const Rgb colour = player == Computer ? g.ComputerColour : g.HumanColour;
-    area->FillRect(1, 1, BinWidth - 1, BinHeight - 1, ButtonFace);
-    const int count = g.Board.Off[static_cast<std::size_t>(player)].Count;
-    for (int i = 0; i < count; ++i)
-        area->OutlineRect(15 + 76 * i, 1, 75, 259, OutlineFor(colour), colour);
-    if (player == Human && focus_.marked && focus_.place == BinPlace)
-        DrawFocusMark(*area, 1, 1, BinWidth - 1, BinHeight - 1);
+    Painter().Bin(*area, player, player == Human && focus_.marked && focus_.place == BinPlace);
 }
 
 std::string BoardDisplay::CursorFile() const {

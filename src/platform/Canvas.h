@@ -28,6 +28,8 @@ public:
     // from the positive x axis.
     virtual void Sector(int cx, int cy, int radius, double startRadians, double endRadians,
                         Rgb colour) = 0;
+    // A straight line `width` twips wide between two points, with round ends.
+    virtual void Line(int x1, int y1, int x2, int y2, int width, Rgb colour) = 0;
     // The mouse icon over this area: a file in the program folder, or empty
     // for the ordinary pointer.
     virtual void SetMouseIcon(const std::string& path) = 0;
@@ -55,6 +57,9 @@ public:
     void Sector(int cx, int cy, int radius, double startRadians, double endRadians,
                 Rgb colour) override {
         target_.Sector(cx + x_, cy + y_, radius, startRadians, endRadians, colour);
+    }
+    void Line(int x1, int y1, int x2, int y2, int width, Rgb colour) override {
+        target_.Line(x1 + x_, y1 + y_, x2 + x_, y2 + y_, width, colour);
     }
     void SetMouseIcon(const std::string& path) override { target_.SetMouseIcon(path); }
     void DrawGroup(int x, int y, const std::function<void(Canvas&)>& draw) override {

@@ -96,6 +96,9 @@ public:
                 Rgb colour) override {
         Add({Command::Sector, cx, cy, radius, 0, colour, colour, startRadians, endRadians, {}});
     }
+    void Line(int x1, int y1, int x2, int y2, int width, Rgb colour) override {
+        Add({Command::Line, x1, y1, x2, y2, colour, colour, static_cast<double>(width), 0, {}});
+    }
     void SetMouseIcon(const std::string&) override {}
     // A group inside a group is drawn as part of it.
     void DrawGroup(int x, int y, const std::function<void(Canvas&)>& draw) override {
@@ -219,6 +222,13 @@ QRectF CanvasWidget::ShapeBounds(const Command& c) {
         case Command::Outline:
             r = QRectF(c.x, c.y, c.w, c.h);
             break;
+        case Command::Line: {
+            // The round ends reach half the width beyond both points.
+            const double half = c.start / 2 + 1;
+            r = QRectF(QPointF(std::min(c.x, c.w) - half, std::min(c.y, c.h) - half),
+                       QPointF(std::max(c.x, c.w) + half, std::max(c.y, c.h) + half));
+            break;
+        }
         case Command::Circle:
             r = QRectF(c.x - c.w - pen, c.y - c.w - pen, 2 * (c.w + pen), 2 * (c.w + pen));
             break;
@@ -401,6 +411,11 @@ void CanvasWidget::DrawShape(QPainter& p, const Command& c) const {
             p.setBrush(ToColour(c.colour));
             p.drawEllipse(QPointF(c.x, c.y), c.w, c.w);
             break;
+        case Command::Line:
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(ToColour(c.colour), std::max(1.0, c.start), Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(c.x, c.y), QPointF(c.w, c.h));
+            break;
         case Command::Sector: {
             p.setRenderHint(QPainter::Antialiasing, true);
             const QColor colour = ToColour(c.colour);
@@ -441,6 +456,10 @@ void CanvasWidget::Circle(int cx, int cy, int radius, Rgb fill, Rgb outline) {
 void CanvasWidget::Sector(int cx, int cy, int radius, double startRadians, double endRadians,
                           Rgb colour) {
     Record({Command::Sector, cx, cy, radius, 0, colour, colour, startRadians, endRadians, {}});
+}
+
+void CanvasWidget::Line(int x1, int y1, int x2, int y2, int width, Rgb colour) {
+    Record({Command::Line, x1, y1, x2, y2, colour, colour, static_cast<double>(width), 0, {}});
 }
 
 void CanvasWidget::SetMouseIcon(const std::string& path) {

@@ -68,6 +68,7 @@ public:
     void Circle(int cx, int cy, int radius, lodrin::Rgb fill, lodrin::Rgb outline) override;
     void Sector(int cx, int cy, int radius, double startRadians, double endRadians,
                 lodrin::Rgb colour) override;
+    void Line(int x1, int y1, int x2, int y2, int width, lodrin::Rgb colour) override;
     void SetMouseIcon(const std::string& path) override;
     void DrawGroup(int x, int y, const std::function<void(lodrin::Canvas&)>& draw) override;
 
@@ -91,9 +92,10 @@ protected:
 private:
     struct Group;
     struct Command {
-        enum Kind { Fill, Outline, Circle, Sector, Grouped } kind;
+        enum Kind { Fill, Outline, Circle, Sector, Grouped, Line } kind;
         int x, y, w, h;  // Circle and Sector: x, y centre and w radius;
-                         // Grouped: x, y the group's origin
+                         // Grouped: x, y the group's origin; Line: from x, y
+                         // to w, h, start its width
         lodrin::Rgb colour, colour2;
         double start, end;
         QRectF bounds;  // what it may touch, in twips, clipped to the area

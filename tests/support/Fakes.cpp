@@ -243,6 +243,12 @@ void FakeCanvas::Sector(int cx, int cy, int radius, double startRadians, double 
     calls.push_back(c);
 }
 
+void FakeCanvas::Line(int x1, int y1, int x2, int y2, int width, Rgb colour) {
+    DrawCall c = Call(DrawCall::Line, x1, y1, x2, y2, colour);
+    c.width = width;
+    calls.push_back(c);
+}
+
 void FakeCanvas::SetMouseIcon(const std::string& path) {
     DrawCall c = Call(DrawCall::MouseIcon);
     c.path = path;

@@ -185,12 +185,14 @@ public:
 
 // One recorded drawing call.
 struct DrawCall {
-    enum Kind { Background, Fill, Outline, Circle, Sector, MouseIcon };
+    enum Kind { Background, Fill, Outline, Circle, Sector, MouseIcon, Line };
     Kind kind = Background;
-    int x = 0, y = 0, w = 0, h = 0;  // Circle: x,y centre, w radius; Sector: x,y centre, w radius
+    int x = 0, y = 0, w = 0, h = 0;  // Circle: x,y centre, w radius; Sector: x,y centre, w radius;
+                                     // Line: from x,y to w,h
     Rgb colour = 0;                  // fill colour (Outline: the outline colour)
     Rgb colour2 = 0;                 // Outline: the fill; Circle: the outline
     double start = 0, end = 0;       // Sector angles
+    int width = 0;                   // Line
     std::string path;                // MouseIcon
 };
 
@@ -206,6 +208,7 @@ public:
     void Circle(int cx, int cy, int radius, Rgb fill, Rgb outline) override;
     void Sector(int cx, int cy, int radius, double startRadians, double endRadians,
                 Rgb colour) override;
+    void Line(int x1, int y1, int x2, int y2, int width, Rgb colour) override;
     void SetMouseIcon(const std::string& path) override;
 
     // The calls of one kind.
