@@ -12,6 +12,16 @@
 # dice with the sides swapped; the report is the Expert's share of the
 # matches with the standard error over the pairs.
 #
+# With CUBE=1, cubeful money games instead: the same pairs of games, each
+# side doubling and taking by its own rules before its roll after the
+# opening (the Expert through lodrin-engine's cube, GNU Backgammon by its
+# cubeful evaluation, without the Jacoby rule or beavers, its moves
+# cubeful too), the games played out; the points per game are the
+# Expert's at the cube's value. LODRIN_CUBE_RECORD names a file that
+# receives each cube decision the Expert made, one line each: "double" or
+# "take", the GNUbg ID before the roll and its answer, for
+# tools/gnubg_cube_judge.py.
+#
 # Optional: LODRIN_WEIGHTS (a weights file), LODRIN_PLY (1 or 2 for the
 # look-ahead), LODRIN_NO_BEAROFF=1 (the races by the network alone),
 # GNUBG_PLIES (GNU Backgammon's depth, 0 by default), LODRIN_RECORD (a file
@@ -39,6 +49,9 @@ if os.environ.get("LODRIN_NO_BEAROFF"):
     args += ["--no-bearoff"]
 record = open(os.environ["LODRIN_RECORD"], "w") if os.environ.get("LODRIN_RECORD") else None
 match_length = int(os.environ.get("MATCH", "0"))
+money_cube = not match_length and os.environ.get("CUBE", "0") == "1"
+cube_record = (open(os.environ["LODRIN_CUBE_RECORD"], "w")
+               if os.environ.get("LODRIN_CUBE_RECORD") else None)
 if match_length:
     args[2:2] = ["--match", str(match_length)]
 expert = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
@@ -144,10 +157,26 @@ def expert_cube(question):
     return cube_engine.stdout.readline().split()
 
 
-def gnubg_cube(board, cube, owner, crawford, score):
-    # GNU Backgammon's own cubeful verdict for the side on roll (player 0).
+def cube_info(cube, owner, crawford, score):
+    # Player 0 on roll; money play without the Jacoby rule, as the game's.
     ci = gnubg.cubeinfo(cube, -1 if owner is None else owner, 0, match_length, tuple(score),
                         crawford)
+    if not match_length:
+        ci["jacoby"] = 0
+        ci["beavers"] = 0
+    return ci
+
+
+def expert_cube_decision(kind, question):
+    answer = expert_cube(question)
+    if cube_record:
+        cube_record.write("%s %s %s\n" % (kind, question, " ".join(answer[:2])))
+    return answer
+
+
+def gnubg_cube(board, cube, owner, crawford, score):
+    # GNU Backgammon's own cubeful verdict for the side on roll (player 0).
+    ci = cube_info(cube, owner, crawford, score)
     text = gnubg.cfevaluate(board, ci, cube_context)[5]
     return text.startswith("Double") or text.startswith("Redouble"), "take" in text
 
@@ -157,8 +186,7 @@ cube_context = gnubg.evalcontext(1, int(os.environ.get("GNUBG_PLIES", "0")), 0, 
 
 def gnubg_match_move(board, d1, d2, cube, owner, crawford, score):
     gnubg.command("set dice %d %d" % (d1, d2))
-    ci = gnubg.cubeinfo(cube, -1 if owner is None else owner, 0, match_length, tuple(score),
-                        crawford)
+    ci = cube_info(cube, owner, crawford, score)
     move = gnubg.findbestmove(board, ci, cube_context)
     opp, me = list(board[0]), list(board[1])
     for i in range(0, len(move), 2):
@@ -172,6 +200,9 @@ def gnubg_match_move(board, d1, d2, cube, owner, crawford, score):
                 opp[24] += 1
             me[t - 1] += 1
     return (opp, me)
+
+
+cube_counts = {"doubled": 0, "dropped": 0}  # games with a double, ended by a drop
 
 
 def play_match_game(rng, expert_first, score, crawford):
@@ -191,22 +222,27 @@ def play_match_game(rng, expert_first, score, crawford):
         side_owner = None if owner is None else (0 if owner == expert_on_roll else 1)
         if not first and not crawford and side_owner != 1 and cube < 64:
             before = (mine, theirs)
+            question = gnubg_id(board, cube, side_owner, 0, (0, 0), before)
             if expert_on_roll:
-                verdict = expert_cube(gnubg_id(board, cube, side_owner, 0, (0, 0), before))
+                verdict = expert_cube_decision("double", question)
                 doubles = verdict[0] == "double"
                 takes = doubles and gnubg_cube(board, cube, side_owner, 0, before)[1]
             else:
                 doubles = gnubg_cube(board, cube, side_owner, 0, before)[0]
-                takes = doubles and expert_cube(
-                    gnubg_id(board, cube, side_owner, 0, (0, 0), before))[1] == "take"
+                takes = doubles and expert_cube_decision("take", question)[1] == "take"
+            if doubles and cube == 1:
+                cube_counts["doubled"] += 1
             if doubles and not takes:
+                cube_counts["dropped"] += 1
                 return cube if expert_on_roll else -cube
             if doubles:
                 cube *= 2
                 owner = not expert_on_roll
                 side_owner = 1
         first = False
-        if expert_on_roll:
+        if expert_on_roll and not match_length:
+            board = expert_move(board, d1, d2)
+        elif expert_on_roll:
             board = expert_move(board, d1, d2, gnubg_id(board, cube, side_owner,
                                                         1 if crawford else 0, (d1, d2),
                                                         (mine, theirs)))
@@ -263,9 +299,23 @@ if match_length:
           "games %d" % (2 * n, match_length, won, mean, math.sqrt(var / n), played))
     raise SystemExit(0)
 
+
+
+def play_money_cube(game_seed, expert_first):
+    # One cubeful money game from the seed's dice, as play() draws them.
+    rng = random.Random(game_seed)
+    return play_match_game(rng, expert_first, [0, 0], False)
+
+
 pairs = []
 total = 0
 for p in range((games + 1) // 2):
+    if money_cube:
+        a = play_money_cube(seed * 1000003 + p, True)
+        b = play_money_cube(seed * 1000003 + p, False)
+        pairs.append((a + b) / 2.0)
+        total += a + b
+        continue
     a = play(seed * 1000003 + p, True)
     b = play(seed * 1000003 + p, False)
     pairs.append((a + b) / 2.0)
@@ -275,4 +325,8 @@ mean = sum(pairs) / n
 var = sum((x - mean) ** 2 for x in pairs) / (n - 1) if n > 1 else 0.0
 if record:
     record.close()
+if cube_record:
+    cube_record.close()
 print("games %d\npoints per game %+.4f\nstandard error %.4f" % (2 * n, mean, math.sqrt(var / n)))
+if money_cube:
+    print("with the cube\ngames with a double %d\ndoubles dropped %d" % (cube_counts["doubled"], cube_counts["dropped"]))

@@ -64,7 +64,7 @@ void WriteUsage(std::ostream& to) {
           "  lodrin-engine gnubgid [ID DICE|- CUBE centre|computer|human computer|human]\n"
           "  lodrin-engine gnubgid [GNUBGID]\n"
           "  lodrin-engine selfplay --games N [--seed S] [--level L [--against L]\n"
-          "      [--cube]] [--threads T]\n"
+          "      [--cube] [--doubles-defeated]] [--threads T]\n"
           "  lodrin-engine bench [--level L]\n"
           "  lodrin-engine train --games N --output FILE [--seed S] [--threads T]\n"
           "      [--hidden H] [--check-every N] [--check-games N] [--start FILE]\n"
@@ -83,7 +83,7 @@ void WriteUsage(std::ostream& to) {
           "      [--level L] [ID DICE]\n"
           "  lodrin-engine gnubgid --match N [--score C-H] [--crawford]\n"
           "      [ID DICE|- CUBE centre|computer|human computer|human]\n"
-          "  lodrin-engine cube [--level L] [GNUBGID]\n"
+          "  lodrin-engine cube [--level L] [--chances] [GNUBGID]\n"
           "  lodrin-engine --help\n"
           "levels L: standard (the default) or expert; with expert, --weights FILE\n"
           "names the weights (else the program's own) and --race-weights FILE the\n"
@@ -174,6 +174,8 @@ std::string Refusal(const Options& o) {
     if (o.Given("--against") && !o.Given("--level")) return "--against needs --level";
     if (o.cube && !(o.against && *o.against != o.level))
         return "--cube needs --level and --against naming different levels";
+    if (o.command == "selfplay" && o.doublesDefeated && !(o.against && *o.against != o.level))
+        return "--doubles-defeated needs --level and --against naming different levels";
     const bool expert = o.level == engine::Level::Expert || o.against == engine::Level::Expert;
     if (o.Given("--ply") && !expert) return "--ply needs the expert level";
     if (o.noBearoff && !expert) return "--no-bearoff needs the expert level";
@@ -191,9 +193,9 @@ bool OptionsBelong(const Options& o) {
         allowed = {"--side", "--doubles-defeated", "--level",       "--weights",
                    "--ply",  "--no-bearoff",       "--no-race-net", "--race-weights"};
     else if (o.command == "selfplay")
-        allowed = {"--games",      "--seed",        "--level",       "--against",
-                   "--cube",       "--weights",     "--ply",         "--threads",
-                   "--no-bearoff", "--no-race-net", "--race-weights"};
+        allowed = {"--games",      "--seed",        "--level",        "--against",
+                   "--cube",       "--weights",     "--ply",          "--threads",
+                   "--no-bearoff", "--no-race-net", "--race-weights", "--doubles-defeated"};
     else if (o.command == "bench")
         allowed = {"--level",      "--weights",     "--ply",
                    "--no-bearoff", "--no-race-net", "--race-weights"};
@@ -589,8 +591,9 @@ int RunQuestions(const Options& o, Streams& io) {
 // --level.
 int RunMatch(const Options& o, Streams& io) {
     const auto start = std::chrono::steady_clock::now();
-    const engine::MatchResult m = engine::ExpertAgainstStandard(
-        *o.net, o.games, o.seed, static_cast<int>(o.threads), DepthOf(o), o.cube);
+    const engine::MatchResult m =
+        engine::ExpertAgainstStandard(*o.net, o.games, o.seed, static_cast<int>(o.threads),
+                                      DepthOf(o), o.cube, o.doublesDefeated);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const bool expert = o.level == engine::Level::Expert;
@@ -606,6 +609,9 @@ int RunMatch(const Options& o, Streams& io) {
                   static_cast<long long>(expert ? m.gammons : m.lostGammons),
                   static_cast<long long>(expert ? m.lostGammons : m.gammons),
                   seconds > 0 ? static_cast<double>(m.games) / seconds : 0.0);
+    io.out << text;
+    std::snprintf(text, sizeof text, "%sillegal moves %lld\n",
+                  o.doublesDefeated ? "doubles defeated\n" : "", static_cast<long long>(m.illegal));
     io.out << text;
     if (o.cube) {
         std::snprintf(text, sizeof text,

@@ -14,6 +14,8 @@
 #include <sstream>
 
 #include "ai/ComputerPlayer.h"
+#include "ai/Expert.h"
+#include "ai/ExpertEval.h"
 #include "ai/GnubgId.h"
 #include "ai/MatchPlay.h"
 #include "ai/NetMoves.h"
@@ -23,6 +25,7 @@
 #include "store/MatExport.h"
 #include "tools/EngineCommands.h"
 #include "tools/MatchSelfPlay.h"
+#include "tools/Sharpen.h"
 
 namespace lodrin {
 
@@ -53,6 +56,7 @@ struct MatchOptions {
     engine::ExpertDepth depth = engine::ExpertDepth::ZeroPly;
     bool plyGiven = false;
     bool noBearoff = false;
+    bool chances = false;  // the cube's answer followed by the chances it read
     std::string weights;
     std::int64_t matches = -1;
     std::string matFolder;  // each match written there as a .mat file
@@ -88,7 +92,8 @@ std::optional<MatchOptions> Parse(const std::vector<std::string>& argv, std::str
             return std::nullopt;
         }
         if (option) given.push_back(a);
-        const bool flag = a == "--crawford" || a == "--against-money" || a == "--no-bearoff";
+        const bool flag =
+            a == "--crawford" || a == "--against-money" || a == "--no-bearoff" || a == "--chances";
         if (option && !flag && i + 1 >= argv.size()) {
             error = a + " needs a value";
             return std::nullopt;
@@ -136,6 +141,8 @@ std::optional<MatchOptions> Parse(const std::vector<std::string>& argv, std::str
             o.againstMoney = true;
         } else if (a == "--no-bearoff") {
             o.noBearoff = true;
+        } else if (a == "--chances") {
+            o.chances = true;
         } else if (a == "--weights") {
             o.weights = v;
         } else if (a == "--mat-folder") {
@@ -228,7 +235,15 @@ std::optional<MatchOptions> Parse(const std::vector<std::string>& argv, std::str
         error = "--match goes with selfplay, best and gnubgid";
         return std::nullopt;
     }
+    if (has("--chances") && o.command != "cube") {
+        error = "--chances is an option of cube alone";
+        return std::nullopt;
+    }
     const bool expert = o.level == engine::Level::Expert || o.against == engine::Level::Expert;
+    if (o.chances && !expert) {
+        error = "--chances needs the expert level";
+        return std::nullopt;
+    }
     if ((o.plyGiven || o.noBearoff || !o.weights.empty()) && !expert) {
         error = "--ply, --weights and --no-bearoff need the expert level";
         return std::nullopt;
@@ -384,7 +399,25 @@ std::optional<std::string> AnswerCube(const MatchOptions& o, const engine::Neura
     theirs.Match = SeenFrom(s->match, taker);
     const bool doubles = engine::ComputerOffersDouble(*player, mine, 8);
     const bool takes = player->TakesDouble(theirs);
-    return std::string(doubles ? "double" : "no-double") + (takes ? " take" : " drop");
+    std::string answer =
+        std::string(doubles ? "double" : "no-double") + (takes ? " take" : " drop");
+    if (o.chances) {
+        // What the rule read, for the doubler before its roll: the chances
+        // the Expert decides on, the same one roll ahead (each roll played
+        // at 0-ply) and the cube's life.
+        const engine::NetBoard board = engine::NetBoardOf(mine.Board, Computer);
+        const engine::Chances now = engine::ExpertChances(*net, board);
+        const engine::Chances ahead = engine::OnePlyChances(*net, board);
+        char text[32];
+        for (const engine::Chances* c : {&now, &ahead})
+            for (float v : *c) {
+                std::snprintf(text, sizeof text, " %.6f", static_cast<double>(v));
+                answer += text;
+            }
+        std::snprintf(text, sizeof text, " %.4f", engine::CubeLife(board));
+        answer += text;
+    }
+    return answer;
 }
 
 int RunQuestions(const MatchOptions& o, const engine::NeuralNet* net, Answerer answer,

@@ -31,10 +31,12 @@ bool IsMatchCommand(const std::vector<std::string>& args);
 //     the move at the score (the computer's score C, the human's H); a
 //     GNUbg ID with dice in place of ID DICE carries its own side on roll,
 //     cube and match;
-//   cube [--level L] [GNUBGID]
+//   cube [--level L] [--chances] [GNUBGID]
 //     before the roll of the side on roll of the ID, whether it doubles and
 //     whether the other side takes, at the ID's cube and match (money play
-//     without one);
+//     without one); with --chances (the Expert) the doubler's five chances
+//     as the rule reads them, the same one roll ahead and the cube's life
+//     follow;
 //   gnubgid --match N [--score C-H] [--crawford] [ID DICE CUBE OWNER SIDE]
 //     the GNUbg ID of those parts in that match.
 int RunMatchCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,

@@ -16,6 +16,7 @@
 #include "ai/ComputerPlayer.h"
 #include "ai/Dice.h"
 #include "ai/MoveSearch.h"
+#include "ai/NetMoves.h"
 #include "ai/SearchBoard.h"
 #include "ai/TdLearning.h"
 #include "game/GameResult.h"
@@ -149,6 +150,7 @@ struct GameOutcome {
     bool doubled = false;
     bool dropped = false;
     bool conceded = false;
+    int illegal = 0;  // moves whose result is none of the standard legal ones
 };
 
 int PointsOf(const Position& board, int winner) {
@@ -203,7 +205,7 @@ bool CubeBeforeRoll(const Players& players, const Position& board, int side, Dic
 // draws come from a generator of their own, so both games of a pair keep
 // the same dice.
 GameOutcome PlayMatchGame(const NeuralNet& net, int expert, std::uint64_t seed, ExpertDepth depth,
-                          bool withCube) {
+                          bool withCube, bool doublesDefeated) {
     const auto expertPlayer = MakeComputerPlayer(Level::Expert, &net, depth);
     const auto standardPlayer = MakeComputerPlayer(Level::Standard, nullptr);
     const Players players{*expertPlayer, *standardPlayer, expert};
@@ -212,6 +214,7 @@ GameOutcome PlayMatchGame(const NeuralNet& net, int expert, std::uint64_t seed, 
     Position board = StartingPosition();
     int cubeValue = 1, cubeOwner = Nobody;
     GameOutcome out;
+    std::vector<NetMove> legal;
     int d1, d2;
     bool first;
     OpeningRoll(dice, d1, d2, first);
@@ -223,11 +226,23 @@ GameOutcome PlayMatchGame(const NeuralNet& net, int expert, std::uint64_t seed, 
         GameState g = AsComputer(board, onRoll, cubeValue, cubeOwner);
         g.Dice(1) = static_cast<std::int16_t>(d1);
         g.Dice(2) = static_cast<std::int16_t>(d2);
+        g.DoublesDefeated = doublesDefeated;
         FillDiceToPlay(g);
         const MoveList moves = players.Of(onRoll).ChooseMove(g);
+        const NetBoard before = NetBoardOf(board, onRoll);
         for (int i = 1; i <= moves.Count; ++i) {
             const MoveEntry e = RealStep(moves.Entry(i), onRoll);
             ApplyStepOn(board, onRoll, e.From, e.To);
+        }
+        // The Expert's result must be one of the standard legal moves of
+        // the dice, a double played twice when doubles are defeated. (The
+        // Standard level's search is the game's own and keeps its rules.)
+        if (onRoll == expert) {
+            LegalMoves(before, d1, d2, d1 == d2 && !doublesDefeated, legal);
+            const NetBoard after = NetBoardOf(board, onRoll);
+            if (std::none_of(legal.begin(), legal.end(),
+                             [&](const NetMove& m) { return m.after == after; }))
+                ++out.illegal;
         }
         if (board.Off[onRoll].Count >= 15) {
             const int points = PointsOf(board, onRoll) * cubeValue;
@@ -244,7 +259,8 @@ GameOutcome PlayMatchGame(const NeuralNet& net, int expert, std::uint64_t seed, 
 }  // namespace
 
 MatchResult ExpertAgainstStandard(const NeuralNet& net, std::int64_t games, std::uint64_t seed,
-                                  int threads, ExpertDepth depth, bool withCube) {
+                                  int threads, ExpertDepth depth, bool withCube,
+                                  bool doublesDefeated) {
     const std::int64_t pairs = (games + 1) / 2;
     std::vector<GameOutcome> first(static_cast<std::size_t>(pairs));
     std::vector<GameOutcome> second(static_cast<std::size_t>(pairs));
@@ -253,8 +269,9 @@ MatchResult ExpertAgainstStandard(const NeuralNet& net, std::int64_t games, std:
         for (std::int64_t p; (p = next.fetch_add(1)) < pairs;) {
             const std::uint64_t s = seed * 1000003ull + static_cast<std::uint64_t>(p);
             const auto i = static_cast<std::size_t>(p);
-            first[i] = PlayMatchGame(net, Computer, s, depth, withCube);
-            if (2 * p + 1 < games) second[i] = PlayMatchGame(net, Human, s, depth, withCube);
+            first[i] = PlayMatchGame(net, Computer, s, depth, withCube, doublesDefeated);
+            if (2 * p + 1 < games)
+                second[i] = PlayMatchGame(net, Human, s, depth, withCube, doublesDefeated);
         }
     };
     std::vector<std::thread> pool;
@@ -276,6 +293,7 @@ MatchResult ExpertAgainstStandard(const NeuralNet& net, std::int64_t games, std:
             m.doubled += g->doubled;
             m.dropped += g->dropped;
             m.conceded += g->conceded;
+            m.illegal += g->illegal;
         }
         unitMeans.push_back(both ? (first[i].points + second[i].points) / 2.0 : first[i].points);
     }

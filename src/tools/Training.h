@@ -52,15 +52,20 @@ struct MatchResult {
     std::int64_t doubled = 0;
     std::int64_t dropped = 0;
     std::int64_t conceded = 0;
+    // The Expert's moves whose result is none of the standard legal ones.
+    std::int64_t illegal = 0;
 };
 
 // Games of the Expert against the game's own player, cubeless unless
 // `withCube`. Games go in pairs with the same dice, the Expert on either
 // side; the standard error is that of the pairs' means. With the cube each
 // level offers, answers and concedes as it does as the game's computer.
+// With `doublesDefeated` a double is played twice, by both levels and in
+// the Expert's look-ahead. Every move of the Expert is checked against the
+// standard legal moves of its dice.
 MatchResult ExpertAgainstStandard(const NeuralNet& net, std::int64_t games, std::uint64_t seed,
                                   int threads, ExpertDepth depth = ExpertDepth::ZeroPly,
-                                  bool withCube = false);
+                                  bool withCube = false, bool doublesDefeated = false);
 
 // One seeded game of the Expert against itself: the number of turns it took
 // and the points the winner scored (1 to 3), or 0 turns when it did not end

@@ -155,7 +155,6 @@ TEST(EngineCommands, BadInputAndUsage) {
           {"best", "--seed", "5", "--side", "human"},
           {"moves", "--side", "human", "--games", "1"},
           {"selfplay", "--side", "human", "--games", "1"},
-          {"selfplay", "--games", "1", "--doubles-defeated"},
           {"estimate", "--side", "human"},
           {"bench", "--seed", "1"},
           // an option given twice

@@ -167,6 +167,38 @@ TEST_F(ExpertCommands, AMatchWithTheCube) {
     EXPECT_EQ(Engine({"best", "--side", "computer", "--cube", Start, "31"}).status, 2);
 }
 
+// With doubles defeated both levels play a double twice, from either
+// chair and with the cube too, and every move of the Expert is one of the
+// standard legal moves of its dice.
+TEST_F(ExpertCommands, AMatchWithDoublesDefeated) {
+    const auto pointsOf = [](const std::string& out) {
+        return std::stod(out.substr(out.find("points ") + 7));
+    };
+    for (const bool cube : {false, true}) {
+        std::vector<std::string> run = {"selfplay", "--games",   "16",       "--seed",
+                                        "7",        "--against", "standard", "--doubles-defeated"};
+        if (cube) run.push_back("--cube");
+        const Outcome defeated = Engine(Expert(run));
+        ASSERT_EQ(defeated.status, 0) << defeated.err;
+        EXPECT_NE(defeated.out.find("\ndoubles defeated\nillegal moves 0\n"), std::string::npos)
+            << defeated.out;
+
+        std::vector<std::string> reverse = {
+            "selfplay", "--games",           "16",     "--seed",    "7",      "--level",
+            "standard", "--against",         "expert", "--weights", weights_, "--race-weights",
+            race_,      "--doubles-defeated"};
+        if (cube) reverse.push_back("--cube");
+        const Outcome other = Engine(reverse);
+        ASSERT_EQ(other.status, 0) << other.err;
+        EXPECT_DOUBLE_EQ(pointsOf(other.out), -pointsOf(defeated.out));
+    }
+    const Outcome standard =
+        Engine(Expert({"selfplay", "--games", "16", "--seed", "7", "--against", "standard"}));
+    ASSERT_EQ(standard.status, 0) << standard.err;
+    EXPECT_NE(standard.out.find("\nillegal moves 0\n"), std::string::npos) << standard.out;
+    EXPECT_EQ(standard.out.find("doubles defeated"), std::string::npos);
+}
+
 TEST_F(ExpertCommands, BenchSignatureRepeatsAndLeavesTheStandardOne) {
     // One depth: without --ply the bench times every depth, 2-ply too.
     const Outcome a = Engine(Expert({"bench", "--ply", "0"}));
@@ -302,6 +334,10 @@ TEST(ExpertCommandLine, HostileOptionsAreRefusedWithTheirReason) {
          "--cube needs --level and --against naming different levels"},
         {{"selfplay", "--games", "2", "--level", "expert", "--against", "expert", "--cube"},
          "--cube needs --level and --against naming different levels"},
+        {{"selfplay", "--games", "1", "--doubles-defeated"},
+         "--doubles-defeated needs --level and --against naming different levels"},
+        {{"selfplay", "--games", "2", "--level", "expert", "--doubles-defeated"},
+         "--doubles-defeated needs --level and --against naming different levels"},
         {{"train", "--games", "99999999999999", "--output", "x.net"},
          "--games must be at most 10000000"},
         {{"train", "--games", "10000001", "--output", "x.net"}, "--games must be at most 10000000"},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -163,6 +164,67 @@ TEST(MatchCommands, TheCubeAndTheMoveOfAGnubgId) {
                 weights, "--no-bearoff", Start + ":cIkKAAAAAAAA"});
     EXPECT_EQ(moneyBest.status, 2);
     EXPECT_EQ(moneyBest.err, "lodrin-engine: the GNUbg ID is not of a match\n");
+}
+
+// With --chances the cube's answer is followed by what the rule read: the
+// doubler's five chances before its roll, the same one roll ahead, and the
+// cube's life. A sure win is dropped and a sure gammon played on, both on
+// the doubler's last roll (no life left); the opening is even, with the
+// cube's full life.
+TEST(MatchCommands, TheCubeWithTheChancesItRead) {
+    const std::string weights = LODRIN_SOURCE_FOLDER "/assets/expert.net";
+    const auto numbersOf = [](const std::string& out, std::string& answer) {
+        std::istringstream in(out);
+        std::string doubles, takes;
+        in >> doubles >> takes;
+        answer = doubles + " " + takes;
+        std::vector<double> numbers;
+        for (double v; in >> v;) numbers.push_back(v);
+        return numbers;
+    };
+    struct Case {
+        const char* id;
+        const char* answer;  // its first word left out when empty
+        double win, winGammon, life;
+    };
+    const Case cases[] = {
+        // One piece on the doubler's ace point against fourteen home and one
+        // off: a sure single win (without the bear-off table, the network's
+        // hair of a gammon may make the doubler play on).
+        {"4P8HAIAAAAAAAA:MAEAAAAAAAAA", " drop", 1.0, 0.0, 0.0},
+        // The same against fifteen home: a sure gammon.
+        {"4P8PAAABAAAAAA:MAEAAAAAAAAA", "no-double drop", 1.0, 1.0, 0.0},
+        {"4HPwATDgc/ABMA:MAEAAAAAAAAA", "no-double take", 0.52, 0.12, 2.0 / 3.0},
+    };
+    for (const Case& c : cases) {
+        const Outcome plain = Engine({"cube", "--level", "expert", "--weights", weights, c.id});
+        const Outcome read =
+            Engine({"cube", "--level", "expert", "--weights", weights, "--chances", c.id});
+        ASSERT_EQ(read.status, 0) << read.err;
+        std::string answer;
+        const std::vector<double> n = numbersOf(read.out, answer);
+        EXPECT_EQ(answer + "\n", plain.out) << c.id;
+        const std::string expected = c.answer;
+        EXPECT_EQ(answer.substr(answer.size() - std::min(answer.size(), expected.size())), expected)
+            << c.id;
+        ASSERT_EQ(n.size(), 11u) << read.out;
+        for (const std::size_t at : {std::size_t{0}, std::size_t{5}}) {
+            EXPECT_NEAR(n[at], c.win, 0.03) << c.id;
+            EXPECT_NEAR(n[at + 1], c.winGammon, 0.03) << c.id;
+            // A gammon is part of the win, a backgammon part of the gammon.
+            EXPECT_LE(n[at + 1], n[at] + 1e-6);
+            EXPECT_LE(n[at + 2], n[at + 1] + 1e-6);
+            EXPECT_LE(n[at + 4], n[at + 3] + 1e-6);
+        }
+        EXPECT_NEAR(n[10], c.life, 1e-3) << c.id;
+    }
+    const Outcome standard = Engine({"cube", "--chances", cases[2].id});
+    EXPECT_EQ(standard.status, 2);
+    EXPECT_EQ(standard.err, "lodrin-engine: --chances needs the expert level\n");
+    const Outcome best = Engine({"best", "--match", "3", "--side", "computer", "--level", "expert",
+                                 "--weights", weights, "--chances", Start, "31"});
+    EXPECT_EQ(best.status, 2);
+    EXPECT_EQ(best.err, "lodrin-engine: --chances is an option of cube alone\n");
 }
 
 TEST(MatchCommands, RefusesWhatNoMatchCanBe) {
