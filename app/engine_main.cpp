@@ -6,11 +6,12 @@
 //   lodrin-engine estimate [ID]
 //   lodrin-engine selfplay --games N [--seed S]
 //   lodrin-engine bench
-//   lodrin-engine export-mat FILE
+//   lodrin-engine export-mat [--match N] FILE
 //
 // Positions are Position IDs, dice two digits such as 31. Without ID and
 // DICE every line of standard input is one question, answered in order.
-// export-mat writes a user's game record (NAME.REC) as a .mat match.
+// export-mat writes a user's game record (NAME.REC) as a .mat match: its
+// money games, or the games of one of its matches.
 
 #include <iostream>
 #include <string>

@@ -90,27 +90,27 @@ std::optional<GameRecord> ReadEntry(std::ifstream& f, const HistoryList& list,
 
 }  // namespace
 
-void NumberMatches(std::vector<HistoryEntry>& games) {
+int MatchNumbering::Next(const MatchScore& match, const std::optional<RecordResult>& result) {
     int number = 0;
-    const HistoryEntry* before = nullptr;
-    for (HistoryEntry& e : games) {
-        if (!e.match.IsMatch()) {
-            e.matchNumber = 0;
-            before = &e;
-            continue;
-        }
-        bool goesOn = before && before->match.length == e.match.length;
+    if (match.IsMatch()) {
+        bool goesOn = any_ && match_.length == match.length;
         if (goesOn) {
-            MatchScore left = before->match;
-            if (before->result)
-                left = AfterGame(before->match, before->result->winner == Human,
-                                 before->result->points);
-            goesOn = !left.Over() && left == e.match;
+            MatchScore left = match_;
+            if (result_) left = AfterGame(match_, result_->winner == Human, result_->points);
+            goesOn = !left.Over() && left == match;
         }
-        if (!goesOn) ++number;
-        e.matchNumber = number;
-        before = &e;
+        if (!goesOn) ++number_;
+        number = number_;
     }
+    any_ = true;
+    match_ = match;
+    result_ = result;
+    return number;
+}
+
+void NumberMatches(std::vector<HistoryEntry>& games) {
+    MatchNumbering numbering;
+    for (HistoryEntry& e : games) e.matchNumber = numbering.Next(e.match, e.result);
 }
 
 HistoryList ListHistory(const std::filesystem::path& folder, const std::string& user) {

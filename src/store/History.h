@@ -62,6 +62,22 @@ HistoryList ListHistory(const std::filesystem::path& folder, const std::string& 
 // finish); any other game of a match begins the next one.
 void NumberMatches(std::vector<HistoryEntry>& games);
 
+// The same numbering a game at a time, for games read in turn (oldest
+// first) without a list of them.
+class MatchNumbering {
+public:
+    // The number of the match of the next game, 0 for a money game.
+    int Next(const MatchScore& match, const std::optional<RecordResult>& result);
+    // The matches numbered so far.
+    int Matches() const { return number_; }
+
+private:
+    int number_ = 0;
+    bool any_ = false;  // a game has been numbered
+    MatchScore match_;  // the game numbered last, its score before it
+    std::optional<RecordResult> result_;
+};
+
 // A listed game read back from its file; nullopt when the file cannot be
 // read or no longer holds that game where it was listed (the file changed
 // since): the game found there must start at that byte with the listed
