@@ -93,6 +93,30 @@ std::string ScoreMatchGame(Context& ctx, const GameResult& result) {
     return text;
 }
 
+std::string AbandonMatchQuestion(const MatchScore& m) {
+    std::string text = "Abandon the " + std::to_string(m.length) + "-point match at " +
+                       std::to_string(m.human) + "-" + std::to_string(m.computer);
+    if (m.human == 0 && m.computer == 0)
+        return text + "?\n\nNo game of it has been played: it is not counted.";
+    return text + " (you " + std::to_string(m.human) + ", " + AppName + " " +
+           std::to_string(m.computer) + ")?\n\nIt counts as a match you lost.";
+}
+
+bool AbandonMatch(Context& ctx) {
+    GameState& g = ctx.g;
+    const MatchScore m = g.Match;
+    if (!m.IsMatch() || m.Over()) return false;
+    if (ctx.platform.MessageBox(AbandonMatchQuestion(m), AppName, MsgIcon::Question,
+                                MsgButtons::YesNo) != MsgAnswer::Yes)
+        return false;
+    PlayerProfile profile = UserProfile(ctx);
+    profile.ClearMatch();
+    if (m.human > 0 || m.computer > 0) profile.AddMatchResult(LevelInPlay(ctx), m.length, false);
+    g.Match = {};
+    ShowCaption(ctx);
+    return true;
+}
+
 std::string MatchTotalsText(Context& ctx) {
     const std::vector<MatchTotal> totals = UserProfile(ctx).ReadMatchTotals();
     if (totals.empty()) return "No match has been finished yet.";

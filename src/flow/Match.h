@@ -32,6 +32,13 @@ void LoadMatch(Context& ctx);
 // its question ("Next game?" or "Play again?").
 std::string ScoreMatchGame(Context& ctx, const GameResult& result);
 
+// The question Abandon match asks of the match under way.
+std::string AbandonMatchQuestion(const MatchScore& m);
+// Asks whether to give the match under way up and, when the player says
+// so, ends it: it leaves the profile and, once a game of it has been
+// played, counts as a match lost. Returns whether it was given up.
+bool AbandonMatch(Context& ctx);
+
 // The text of the player's finished matches, by level and length.
 std::string MatchTotalsText(Context& ctx);
 // The Scores menu's match totals.

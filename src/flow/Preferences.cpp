@@ -72,6 +72,17 @@ void ShowPreferences(Context& ctx) {
     if (ctx.expert && !ctx.expertNote.empty()) dialog.optExpert.ToolTip = ctx.expertNote;
     dialog.DoublingHeld = ctx.g.SuspendedGameExists;
     dialog.MatchHeld = inMatch || ctx.g.SuspendedGameExists;
+    // A match may be given up between its games, not while one is kept.
+    dialog.AbandonOffer = !inMatch                    ? frmPreferences::Offer::Hidden
+                          : ctx.g.SuspendedGameExists ? frmPreferences::Offer::Greyed
+                                                      : frmPreferences::Offer::Offered;
+    dialog.Abandon = [&ctx, &dialog] {
+        if (!AbandonMatch(ctx)) return false;
+        // The level is free again with the match.
+        dialog.optStandard.SetEnabled(true);
+        dialog.optExpert.SetEnabled(ctx.expert != nullptr);
+        return true;
+    };
     if (ctx.g.SuspendedGameExists && !inMatch) choices.MatchLength = 0;
     dialog.SetChoices(choices);
     if (ctx.g.SuspendedGameExists || inMatch) {

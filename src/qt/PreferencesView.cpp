@@ -105,6 +105,7 @@ PreferencesView::PreferencesView(lodrin::frmPreferences& model, QWidget* parent)
     onClick(m.chkDefeatDoubles, [&m] { m.chkDefeatDoubles_Click(); });
     onClick(m.cmdDone, [&m] { m.cmdDone_Click(); });
     onClick(m.cmdDefault, [&m] { m.cmdDefault_Click(); });
+    onClick(m.cmdAbandon, [&m] { m.cmdAbandon_Click(); });
     auto* match = qobject_cast<QComboBox*>(widgets_.at(&m.cmbMatch));
     connect(match, &QComboBox::activated, this, [this, &m](int index) {
         m.cmbMatch_Change(index);
@@ -115,11 +116,15 @@ PreferencesView::PreferencesView(lodrin::frmPreferences& model, QWidget* parent)
 
     SyncAll();
     model_.SetListener([this](const Control* c) { Sync(c); });
+    model_.SetFocusListener([this](const Control& c) {
+        if (QWidget* w = WidgetOf(c)) w->setFocus(Qt::OtherFocusReason);
+    });
     model_.OnUnload = [this] { done(Accepted); };
 }
 
 PreferencesView::~PreferencesView() {
     model_.SetListener({});
+    model_.SetFocusListener({});
     model_.OnUnload = {};
 }
 

@@ -11,6 +11,9 @@ frmPreferences::frmPreferences() : Form("frmPreferences", "Preferences") {
         "5's may be taken, not four.";
     cmbMatch.ToolTip = "A match is played with the doubling cube and doubles as four steps.";
     cmbMatch.SetAccessible({"Play", ""});
+    cmdAbandon.ToolTip =
+        "Gives the match under way up: once a game of it has been played, it counts as a match "
+        "lost.";
     SetChoices(PreferenceChoices{});
 }
 
@@ -34,7 +37,8 @@ Control* frmPreferences::FrameOf(const Control& c) {
     if (&c == &optClock || &c == &optCounter) return &fraDirection;
     if (&c == &chkDoubling) return &fraDoubling;
     if (&c == &chkDefeatDoubles) return &fraDoubles;
-    if (&c == &optStandard || &c == &optExpert || &c == &lblMatch || &c == &cmbMatch)
+    if (&c == &optStandard || &c == &optExpert || &c == &lblMatch || &c == &cmbMatch ||
+        &c == &cmdAbandon)
         return &fraOpponent;
     return nullptr;
 }
@@ -62,6 +66,8 @@ void frmPreferences::SetChoices(const PreferenceChoices& c) {
     optExpert.SetChecked(c.Opponent == Level::Expert);
     cmbMatch.SetEnabled(!MatchHeld);
     lblMatch.SetEnabled(!MatchHeld);
+    cmdAbandon.SetVisible(AbandonOffer != Offer::Hidden);
+    cmdAbandon.SetEnabled(AbandonOffer == Offer::Offered);
     cmbMatch.SetValue(MatchItemOf(c.MatchLength));
     ShowMatchRules();
 }
@@ -72,6 +78,17 @@ void frmPreferences::cmbMatch_Change(int index) {
         return;
     }
     cmbMatch.SetValue(index);
+    ShowMatchRules();
+}
+
+void frmPreferences::cmdAbandon_Click() {
+    if (!cmdAbandon.Visible() || !cmdAbandon.Enabled() || !Abandon || !Abandon()) return;
+    MatchHeld = false;
+    AbandonOffer = Offer::Hidden;
+    cmbMatch.SetEnabled(true);
+    lblMatch.SetEnabled(true);
+    cmbMatch.SetFocus();
+    cmdAbandon.SetVisible(false);
     ShowMatchRules();
 }
 

@@ -60,7 +60,11 @@ public:
     Control lblMatch{*this, "lblMatch", ControlKind::Label, "&Play:", 180, 720, 795, 255};
     // Its Value is the index of MatchItems: 0 money play, else the match
     // length kMatchLengths[Value - 1].
-    Control cmbMatch{*this, "cmbMatch", ControlKind::ComboBox, {}, 1020, 660, 3630, 315};
+    Control cmbMatch{*this, "cmbMatch", ControlKind::ComboBox, {}, 1020, 660, 1815, 315};
+    // Shown while a match is under way, which holds the match choice: gives
+    // the match up (through Abandon) and frees the choice.
+    Control cmdAbandon{*this, "cmdAbandon", ControlKind::Button, "A&bandon match...", 2955, 660,
+                       1695,  315};
 
     Control cmdDone{*this, "cmdDone", ControlKind::Button, "&OK", 1140, 4035, 1335, 375};
     Control cmdDefault{*this, "cmdDefault", ControlKind::Button, "&Make Default", 2835, 4035,
@@ -92,6 +96,9 @@ public:
     // gives them back (the cube stays greyed while MatchHeld or DoublingHeld
     // says so).
     void cmbMatch_Change(int index);
+    // Abandon match: when Abandon gives the match up, the match choice is
+    // free again (as the length it showed) and has the focus.
+    void cmdAbandon_Click();
 
     // The match choice's rows: "Money play", "1-point match", ...
     static const std::vector<std::string>& MatchItems();
@@ -100,9 +107,13 @@ public:
 
     // Set by whoever shows the dialog before SetChoices: the doubling box may
     // not change (a suspended game keeps its own), and the match choice may
-    // not change (a match under way, or a suspended game).
+    // not change (a match under way, or a suspended game). AbandonOffer is
+    // whether Abandon match shows (a match under way) and whether it may be
+    // pressed (not while a game of it is suspended).
     bool DoublingHeld = false;
     bool MatchHeld = false;
+    enum class Offer { Hidden, Greyed, Offered };
+    Offer AbandonOffer = Offer::Hidden;
     // OK: applies the choices (through Apply) and closes the dialog.
     void cmdDone_Click();
     // Make Default: hands the choices to MakeDefault, which writes them to
@@ -112,6 +123,9 @@ public:
     // What OK and Make Default do, set by whoever shows the dialog.
     std::function<void(const frmPreferences&)> Apply;
     std::function<void(const PreferenceChoices&)> MakeDefault;
+    // Asks whether to give the match under way up, and gives it up; true
+    // when it did.
+    std::function<bool()> Abandon;
 
     bool Unloaded() const { return unloaded_; }
     // Called when the dialog closes, so the view can close its window.

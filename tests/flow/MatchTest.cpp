@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "ai/NeuralNet.h"
+#include "ai/TdLearning.h"
 #include "flow/Commands.h"
 #include "flow/GameEnd.h"
 #include "flow/Match.h"
@@ -277,6 +279,122 @@ TEST(Match, ThePreferencesDuringAMatch) {
     ShowPreferences(rig.ctx);
     EXPECT_TRUE(greyed);
     EXPECT_EQ(rig.g.Match, (MatchScore{5, 3, 4, false}));
+}
+
+// Abandon match shows beside the held match choice while a match is under
+// way; given up, the match leaves the profile, counts as lost once a game
+// of it was played, and the choice, the level and the cube's rules are
+// free again for what the player picks next.
+TEST(Match, AbandoningAMatchBetweenItsGames) {
+    struct Case {
+        const char* what;
+        const char* kept;   // the profile's match before
+        bool suspended;     // a game of it is kept
+        MsgAnswer answer;   // to the question
+        int pick;           // the length chosen after, when the choice is free
+        const char* offer;  // the button: "hidden", "greyed", "offered"
+        const char* question;
+        MatchScore after;  // the game's match after OK
+        const char* keptAfter;
+        const char* totals;
+    };
+    const std::string asked =
+        "Abandon the 5-point match at 2-3 (you 2, Lodrin 3)?\n\nIt counts as a match you lost.";
+    const Case cases[] = {
+        {"given up for money play",
+         "5 2 3 - Standard",
+         false,
+         MsgAnswer::Yes,
+         0,
+         "offered",
+         asked.c_str(),
+         {},
+         "",
+         "Standard 5 0 1"},
+        {"kept",
+         "5 2 3 - Standard",
+         false,
+         MsgAnswer::No,
+         0,
+         "offered",
+         asked.c_str(),
+         {5, 2, 3, false},
+         "5 2 3 - Standard",
+         ""},
+        {"given up at the Crawford game for another length",
+         "7 6 2 C Expert",
+         false,
+         MsgAnswer::Yes,
+         3,
+         "offered",
+         "Abandon the 7-point match at 6-2 (you 6, Lodrin 2)?\n\nIt counts as a match you lost.",
+         {3, 0, 0, false},
+         "3 0 0 - Standard",
+         "Expert 7 0 1"},
+        {"begun again at 0-0: nothing counted",
+         "5 0 0 - Expert",
+         false,
+         MsgAnswer::Yes,
+         5,
+         "offered",
+         "Abandon the 5-point match at 0-0?\n\nNo game of it has been played: it is "
+         "not counted.",
+         {5, 0, 0, false},
+         "5 0 0 - Standard",
+         ""},
+        {"a game of it suspended",
+         "5 2 3 - Standard",
+         true,
+         MsgAnswer::Yes,
+         0,
+         "greyed",
+         "",
+         {5, 2, 3, false},
+         "5 2 3 - Standard",
+         ""},
+        {"money play", "", false, MsgAnswer::Yes, 0, "hidden", "", {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MatchRig rig;
+        const engine::NeuralNet net = engine::RandomNet(8, 4);
+        rig.ctx.expert = &net;
+        if (*c.kept) rig.settings.SaveSetting(AppName, "Players", "Ann.Match", c.kept);
+        LoadMatch(rig.ctx);
+        rig.g.SuspendedGameExists = c.suspended;
+        rig.platform.messageAnswers = {c.answer};
+        std::string offer, state;
+        rig.platform.formActions.push_back([&](Form& f) {
+            auto& d = dynamic_cast<frmPreferences&>(f);
+            offer = !d.cmdAbandon.Visible()   ? "hidden"
+                    : !d.cmdAbandon.Enabled() ? "greyed"
+                                              : "offered";
+            d.cmdAbandon_Click();
+            // The standard level is chosen after (the match's own, Expert,
+            // was held with it).
+            d.optStandard_Click();
+            if (d.cmbMatch.Enabled()) d.cmbMatch_Change(frmPreferences::MatchItemOf(c.pick));
+            state = std::string(d.cmbMatch.Enabled() ? "free" : "held") +
+                    (d.optStandard.Enabled() ? " level free" : " level held") +
+                    (d.cmdAbandon.Visible() ? " button" : "");
+            d.cmdDone_Click();
+        });
+        ShowPreferences(rig.ctx);
+        EXPECT_EQ(offer, c.offer);
+        const bool asks = *c.question != '\0';
+        ASSERT_EQ(rig.platform.messages.size(), asks ? 1u : 0u);
+        if (asks) {
+            EXPECT_EQ(rig.platform.messages[0].text, c.question);
+            EXPECT_EQ(rig.platform.messages[0].buttons, MsgButtons::YesNo);
+        }
+        const bool givenUp = asks && c.answer == MsgAnswer::Yes;
+        if (*c.kept) {
+            EXPECT_EQ(state, givenUp ? "free level free" : "held level held button");
+        }
+        EXPECT_EQ(rig.g.Match, c.after);
+        EXPECT_EQ(rig.Kept(), c.keptAfter);
+        EXPECT_EQ(rig.Totals(), c.totals);
+    }
 }
 
 TEST(Match, YesGoesOnWithTheMatchOrStartsANewOne) {
