@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -46,6 +47,7 @@
 #include "store/GameRecord.h"
 #include "store/History.h"
 #include "store/MatExport.h"
+#include "support/Gnubg.h"
 #include "ui/MainWindow.h"
 
 namespace lodrin::qt {
@@ -178,7 +180,10 @@ public:
     }
 };
 
-class WholeGameTest : public ::testing::TestWithParam<const char*> {
+// Whether a message is one such a game shows.
+bool Expected(const std::string& text);
+
+class WholeGameRig : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     std::optional<QtSettingsStore> settings;
@@ -365,7 +370,97 @@ protected:
                                           static_cast<unsigned char>(bytes[i + 1]) << 8));
         return totals;
     }
+
+    // A match to `length` points played to its end with the mouse, the
+    // program ended at its last box; the record's games and the match
+    // file the history's export writes of them.
+    struct PlayedMatch {
+        std::vector<GameRecord> games;
+        MatchScore final;
+        std::string mat;
+        std::vector<std::string> results;  // the end-of-game boxes
+    };
+    PlayedMatch PlayMatch(int length, const char* direction) {
+        PlayedMatch m;
+        boxes->playAgain = {};  // No when the match is over
+        boxes->direction = direction;
+        boxes->match = QString::fromStdString(std::to_string(length) + "-point match");
+        int actions = 0;
+        const bool ended = Play(6000 * length + 6000, actions);
+        EXPECT_TRUE(ended) << "the program did not end within " << actions << " actions";
+        if (!ended) return m;
+        for (const std::string& t : boxes->texts) {
+            EXPECT_TRUE(Expected(t)) << "an unexpected message: " << t;
+            if (t.find("Next game?") != std::string::npos ||
+                t.find("Play again?") != std::string::npos)
+                m.results.push_back(t);
+        }
+        EXPECT_FALSE(m.results.empty());
+        if (!m.results.empty()) {
+            EXPECT_NE(m.results.back().find("won the match to " + std::to_string(length) +
+                                            (length == 1 ? " point" : " points")),
+                      std::string::npos)
+                << m.results.back();
+        }
+        // The record: every game of the match with the score before it,
+        // each the last one's score moved on by its result, the last one
+        // winning; no double in the Crawford game.
+        const auto record = ReadRecordFile(dir.filePath("Ann.REC").toStdString());
+        EXPECT_TRUE(record);
+        if (!record) return m;
+        m.games = record->games;
+        EXPECT_EQ(m.games.size(), m.results.size());
+        MatchScore score{length, 0, 0, false};
+        for (const GameRecord& played : m.games) {
+            EXPECT_EQ(played.match, score);
+            if (!played.result) {
+                ADD_FAILURE() << "a game without its result";
+                return m;
+            }
+            EXPECT_TRUE(ReplayRecord(played));
+            if (played.match.crawford) {
+                for (const RecordEvent& e : played.events)
+                    EXPECT_NE(e.kind, RecordEventKind::Double) << "a double in the Crawford game";
+            }
+            score = AfterGame(score, played.result->winner == Human, played.result->points);
+        }
+        EXPECT_TRUE(score.Over());
+        m.final = score;
+        // The history lists every game under the one match; its export
+        // writes them as that match, each game at its score.
+        const HistoryList listed = ListHistory(dir.path().toStdString(), "Ann");
+        EXPECT_EQ(listed.games.size(), m.games.size());
+        for (const HistoryEntry& e : listed.games) EXPECT_EQ(e.matchNumber, 1);
+        std::vector<std::size_t> every(listed.games.size());
+        for (std::size_t i = 0; i < every.size(); ++i) every[i] = i;
+        int written = 0;
+        const std::string file = dir.filePath("match.mat").toStdString();
+        EXPECT_FALSE(ExportListedGames(file, listed, every, "Ann", written));
+        EXPECT_EQ(written, static_cast<int>(every.size()));
+        std::ifstream in(file);
+        m.mat.assign(std::istreambuf_iterator<char>(in), {});
+        const auto mat = ParseMat(m.mat);
+        EXPECT_TRUE(mat);
+        if (!mat) return m;
+        EXPECT_EQ(mat->length, length);
+        EXPECT_EQ(mat->games.size(), m.games.size());
+        for (std::size_t i = 0; i < std::min(mat->games.size(), m.games.size()); ++i) {
+            // The computer in the left column, the user in the right.
+            EXPECT_EQ(mat->games[i].scores[0], m.games[i].match.computer) << i;
+            EXPECT_EQ(mat->games[i].scores[1], m.games[i].match.human) << i;
+            EXPECT_EQ(mat->games[i].crawford, m.games[i].match.crawford) << i;
+        }
+        // The match counts in the match totals alone, and is no longer kept.
+        const std::string won = score.human >= length ? "1 0" : "0 1";
+        EXPECT_EQ(settings->GetSetting("Lodrin", "Players", "Ann.MatchTotals", ""),
+                  "Standard " + std::to_string(length) + " " + won);
+        EXPECT_EQ(settings->GetSetting("Lodrin", "Players", "Ann.Match", "none"), "none");
+        for (std::int16_t t : ScoresFile()) EXPECT_EQ(t, 0);
+        return m;
+    }
 };
+
+class WholeGameTest : public WholeGameRig, public ::testing::WithParamInterface<const char*> {};
 
 // Every message of such a game is one of these (the result box and the
 // scores box by their endings).
@@ -509,75 +604,61 @@ TEST_P(WholeGameTest, AGameAgainstTheExpertEndsAndIsScoredApart) {
 // beside the level and in the caption, the record notes each game's score
 // before it, and only the match's totals count it.
 TEST_P(WholeGameTest, AThreePointMatchIsPlayedToItsEnd) {
-    boxes->playAgain = {};  // No when the match is over
-    boxes->direction = GetParam();
-    boxes->match = QStringLiteral("3-point match");
     QStringList captions{view->windowTitle()};
     QObject::connect(&*view, &QWidget::windowTitleChanged,
                      [&](const QString& title) { captions.push_back(title); });
-    int actions = 0;
-    ASSERT_TRUE(Play(12000, actions)) << "the program did not end within " << actions << " actions";
-    std::vector<std::string> results;
-    for (const std::string& t : boxes->texts) {
-        EXPECT_TRUE(Expected(t)) << "an unexpected message: " << t;
-        if (t.find("Next game?") != std::string::npos || t.find("Play again?") != std::string::npos)
-            results.push_back(t);
-    }
-    ASSERT_GE(results.size(), 1u);
-    EXPECT_NE(results.back().find("won the match to 3 points"), std::string::npos)
-        << results.back();
+    const PlayedMatch m = PlayMatch(3, GetParam());
+    ASSERT_FALSE(m.games.empty());
     EXPECT_TRUE(captions.contains(QStringLiteral("Lodrin [Ann], 3-point match 0-0")))
         << captions.join(" | ").toStdString();
-    // The record: every game of the match with the score before it, each
-    // the last one's score moved on by its result, the last one winning.
-    const auto record = ReadRecordFile(dir.filePath("Ann.REC").toStdString());
-    ASSERT_TRUE(record);
-    ASSERT_EQ(record->games.size(), results.size());
-    MatchScore score{3, 0, 0, false};
-    for (const GameRecord& played : record->games) {
-        EXPECT_EQ(played.match, score);
-        ASSERT_TRUE(played.result);
-        EXPECT_TRUE(ReplayRecord(played));
-        if (played.match.crawford) {
-            for (const RecordEvent& e : played.events)
-                EXPECT_NE(e.kind, RecordEventKind::Double) << "a double in the Crawford game";
-        }
-        score = AfterGame(score, played.result->winner == Human, played.result->points);
-    }
-    EXPECT_TRUE(score.Over());
-    // The history lists every game under the one match.
-    const HistoryList listed = ListHistory(dir.path().toStdString(), "Ann");
-    ASSERT_EQ(listed.games.size(), record->games.size());
-    for (const HistoryEntry& e : listed.games) EXPECT_EQ(e.matchNumber, 1);
-    // Exported, it is a match to three points with each game's score.
-    std::vector<std::size_t> every(listed.games.size());
-    for (std::size_t i = 0; i < every.size(); ++i) every[i] = i;
-    int written = 0;
-    const std::string file = dir.filePath("match.mat").toStdString();
-    ASSERT_FALSE(ExportListedGames(file, listed, every, "Ann", written));
-    EXPECT_EQ(written, static_cast<int>(every.size()));
-    std::ifstream in(file);
-    const auto mat = ParseMat(std::string(std::istreambuf_iterator<char>(in), {}));
-    ASSERT_TRUE(mat);
-    EXPECT_EQ(mat->length, 3);
-    ASSERT_EQ(mat->games.size(), record->games.size());
-    for (std::size_t i = 0; i < mat->games.size(); ++i) {
-        // The computer in the left column, the user in the right.
-        EXPECT_EQ(mat->games[i].scores[0], record->games[i].match.computer) << i;
-        EXPECT_EQ(mat->games[i].scores[1], record->games[i].match.human) << i;
-        EXPECT_EQ(mat->games[i].crawford, record->games[i].match.crawford) << i;
-    }
-    // The match counts in the match totals alone, and is no longer kept.
-    const std::string won = score.human >= 3 ? "1 0" : "0 1";
-    EXPECT_EQ(settings->GetSetting("Lodrin", "Players", "Ann.MatchTotals", ""),
-              "Standard 3 " + won);
-    EXPECT_EQ(settings->GetSetting("Lodrin", "Players", "Ann.Match", "none"), "none");
-    const std::vector<std::int16_t> totals = ScoresFile();
-    for (std::int16_t t : totals) EXPECT_EQ(t, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, WholeGameTest,
                          ::testing::Values("Cou&nter-clockwise", "&Clockwise"));
+
+// Matches of other lengths played to their end (one point: no Crawford
+// game; five and eleven: a Crawford game whenever a side reaches one point
+// short), and their match files read by GNU Backgammon with the same
+// length, each game's score and Crawford game and the final score. With
+// LODRIN_MATCH_MATS=DIR each match is also written there as
+// match-N.mat with match-N.txt, as tools/gnubg_import_check.py reads them.
+class WholeMatchTest : public WholeGameRig, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WholeMatchTest, AMatchIsPlayedToItsEndAndImportedAsPlayed) {
+    const int length = GetParam();
+    const PlayedMatch m = PlayMatch(length, "&Clockwise");
+    ASSERT_FALSE(m.games.empty());
+    ASSERT_FALSE(m.mat.empty());
+    if (const char* keep = std::getenv("LODRIN_MATCH_MATS")) {
+        const std::string base = std::string(keep) + "/match-" + std::to_string(length);
+        std::ofstream(base + ".mat", std::ios::binary) << m.mat;
+        std::ofstream txt(base + ".txt", std::ios::binary);
+        for (const GameRecord& g : m.games)
+            txt << g.match.computer << " " << g.match.human << " "
+                << (g.match.crawford ? "crawford" : "-") << "\n";
+        txt << "final " << m.final.computer << " " << m.final.human << "\n";
+    }
+    const std::string gnubg = lodrin::test::FindGnubg();
+    if (gnubg.empty()) GTEST_SKIP() << lodrin::test::NoGnubg;
+    const auto read = lodrin::test::GnubgReadMatch(gnubg, dir.path().toStdString(), m.mat);
+    ASSERT_TRUE(read.ran) << read.log;
+    EXPECT_EQ(read.log.find("nvalid"), std::string::npos) << read.log;
+    EXPECT_EQ(read.length, length);
+    ASSERT_EQ(read.games.size(), m.games.size()) << read.log;
+    for (std::size_t i = 0; i < m.games.size(); ++i) {
+        EXPECT_EQ(read.games[i].scores[0], m.games[i].match.computer) << "game " << i + 1;
+        EXPECT_EQ(read.games[i].scores[1], m.games[i].match.human) << "game " << i + 1;
+        EXPECT_EQ(read.games[i].crawford, m.games[i].match.crawford) << "game " << i + 1;
+    }
+    const lodrin::test::GnubgGame& last = read.games.back();
+    ASSERT_TRUE(last.winner == 0 || last.winner == 1);
+    int final[2] = {last.scores[0], last.scores[1]};
+    final[last.winner] += last.points;
+    EXPECT_EQ(final[0], m.final.computer);
+    EXPECT_EQ(final[1], m.final.human);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, WholeMatchTest, ::testing::Values(1, 5, 11));
 
 }  // namespace
 }  // namespace lodrin::qt

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace lodrin::test {
 
@@ -56,6 +58,74 @@ inline GnubgImport GnubgRoundTrip(const std::string& gnubg, const std::filesyste
     r.log = read(log);
     r.ran = status == 0 && fs::exists(out);
     if (r.ran) r.exported = read(out);
+    return r;
+}
+
+// A match as GNU Backgammon's own reading of it gives it: its length and,
+// for each game, the scores before it (X is the match file's left column),
+// whether it is the Crawford game, the winner's column and the points won.
+struct GnubgGame {
+    int scores[2] = {0, 0};
+    bool crawford = false;
+    int winner = -1;  // 0 the left column, 1 the right; -1 none
+    int points = 0;
+};
+struct GnubgMatch {
+    bool ran = false;
+    int length = -1;
+    std::vector<GnubgGame> games;
+    std::string log;
+};
+
+// Imports `mat` in a scratch folder under `folder` and reads the match back
+// through GNU Backgammon's Python.
+inline GnubgMatch GnubgReadMatch(const std::string& gnubg, const std::filesystem::path& folder,
+                                 const std::string& mat) {
+    namespace fs = std::filesystem;
+    const fs::path in = folder / "gnubg-read.mat";
+    const fs::path script = folder / "gnubg-read.py";
+    const fs::path out = folder / "gnubg-read.txt";
+    const fs::path prefs = folder / "gnubg-prefs";
+    const fs::path log = folder / "gnubg-read-log";
+    fs::create_directories(prefs);
+    std::ofstream(in, std::ios::binary) << mat;
+    std::ofstream(script, std::ios::binary)
+        << "import gnubg\n"
+           "gnubg.command('set jacoby off')\n"
+           "gnubg.command('import mat "
+        << in.string()
+        << "')\n"
+           "m = gnubg.match(0, 0, 0, 0)\n"
+           "with open('"
+        << out.string()
+        << "', 'w') as f:\n"
+           "    f.write('length %d\\n' % m['match-info']['match-length'])\n"
+           "    for g in m['games']:\n"
+           "        i = g['info']\n"
+           "        f.write('game %d %d %d %d %d\\n' % (i['score-X'], i['score-O'],\n"
+           "                1 if i.get('crawford') else 0,\n"
+           "                {'X': 0, 'O': 1}.get(i.get('winner'), -1), i.get('points-won', 0)))\n";
+    const std::string command = "'" + gnubg + "' -t -q -r -s '" + prefs.string() + "' -p '" +
+                                script.string() + "' > '" + log.string() + "' 2>&1";
+    GnubgMatch r;
+    const int status = std::system(command.c_str());
+    std::ifstream logFile(log, std::ios::binary);
+    r.log.assign(std::istreambuf_iterator<char>(logFile), {});
+    std::ifstream f(out);
+    if (status != 0 || !f) return r;
+    r.ran = true;
+    std::string word;
+    while (f >> word) {
+        if (word == "length") {
+            f >> r.length;
+        } else if (word == "game") {
+            GnubgGame g;
+            int crawford = 0;
+            f >> g.scores[0] >> g.scores[1] >> crawford >> g.winner >> g.points;
+            g.crawford = crawford != 0;
+            r.games.push_back(g);
+        }
+    }
     return r;
 }
 
