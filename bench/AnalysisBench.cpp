@@ -2,7 +2,7 @@
 // The analysis of a whole game at 1-ply on one thread: a recorded game of
 // fifty turns (the Expert against the Standard level, with the cube), every
 // decision of both sides judged and every roll's luck counted. The goal is
-// at most 0.5 s a game on one core.
+// at most 0.5 s a game on one core. The same at 2-ply beside it.
 
 #include <benchmark/benchmark.h>
 
@@ -48,17 +48,24 @@ const engine::GameTrack& FiftyTurnGame() {
     return track;
 }
 
-void BM_AnalyseFiftyTurnGame(benchmark::State& state) {
+void AnalyseAt(benchmark::State& state, int plies) {
     const engine::GameTrack& game = FiftyTurnGame();
+    engine::AnalysisOptions options;
+    options.plies = plies;
     std::size_t decisions = 0;
     for (auto _ : state) {
-        const engine::GameAnalysis a = engine::AnalyseGame(AnalysisNet(), game);
+        const engine::GameAnalysis a = engine::AnalyseGame(AnalysisNet(), game, options);
         decisions = a.decisions.size();
         benchmark::DoNotOptimize(a.sides[Human].luck);
     }
     state.counters["decisions"] = static_cast<double>(decisions);
     state.SetItemsProcessed(state.iterations());
 }
+void BM_AnalyseFiftyTurnGame(benchmark::State& state) { AnalyseAt(state, 1); }
 BENCHMARK(BM_AnalyseFiftyTurnGame)->Unit(benchmark::kMillisecond);
+
+// The same game two rolls ahead.
+void BM_AnalyseFiftyTurnGameTwoPly(benchmark::State& state) { AnalyseAt(state, 2); }
+BENCHMARK(BM_AnalyseFiftyTurnGameTwoPly)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,7 +17,10 @@
 #
 # Run with plain python3 it starts itself inside gnubg when gnubg is
 # installed, and says it is skipped (exit status 77) when it is not.
-# Optional: LODRIN_ENGINE (the engine), ANALYSIS_PLIES (2), ANALYSIS_FIRST
+# Optional: LODRIN_ENGINE (the engine), ANALYSIS_PLIES (GNU Backgammon's
+# depth, 2), ANALYSIS_LODRIN_PLIES (Lodrin's, as analyse's --ply),
+# ANALYSIS_JSON (the output of analyse --json for the record, written
+# before, instead of running it in every process), ANALYSIS_FIRST
 # and ANALYSIS_COUNT (a slice of the games, to share a long record among
 # processes), ANALYSIS_PAIRS (a file that receives one line per paired
 # decision: game, side, Lodrin's equity lost, GNU Backgammon's), and
@@ -124,9 +127,15 @@ pairs_file = os.environ.get("ANALYSIS_PAIRS")
 
 mat = subprocess.run([engine, "export-mat", record], capture_output=True, text=True, check=True).stdout
 ours = {}
-for line in subprocess.run(
-    [engine, "analyse", record, "--json"], capture_output=True, text=True, check=True
-).stdout.splitlines():
+depth = ["--ply", os.environ["ANALYSIS_LODRIN_PLIES"]] if os.environ.get("ANALYSIS_LODRIN_PLIES") else []
+if os.environ.get("ANALYSIS_JSON"):
+    with open(os.environ["ANALYSIS_JSON"]) as f:
+        analysed = f.read()
+else:
+    analysed = subprocess.run(
+        [engine, "analyse", record, "--json"] + depth, capture_output=True, text=True, check=True
+    ).stdout
+for line in analysed.splitlines():
     o = json.loads(line)
     if o.get("summary") or o["kind"] != "move":
         continue

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "ai/Expert.h"
+#include "ai/MatchEquity.h"
+#include "ai/MatchScale.h"
 #include "ai/NetMoves.h"
 #include "ai/Search2Ply.h"
 #include "game/GameResult.h"
@@ -48,8 +50,38 @@ double SideSummary::ErrorRate() const {
 }
 double SideSummary::CheckerErrorRate() const { return Thousandths(checkerLost, checkerDecisions); }
 double SideSummary::CubeErrorRate() const { return Thousandths(cubeLost, cubeDecisions); }
+double SideSummary::NormalisedErrorRate() const {
+    return Thousandths(checkerLostNormalised + cubeLostNormalised,
+                       checkerDecisions + cubeDecisions);
+}
 
 namespace {
+
+// The scale of one side's decisions at the cube as it stood: money, or the
+// match's chances; and how its values are shown.
+class SideScale {
+public:
+    SideScale(const MatchEquityTable* table, const MatchScore& score, int player, int cube) {
+        if (table)
+            match_.emplace(*table, AwaysOf(score, player == Computer), cube);
+        else
+            money_.emplace(cube);
+    }
+    const CubefulScale& operator*() const {
+        if (match_) return *match_;
+        return *money_;
+    }
+    // A value of the side's as shown: money equity, or its match-winning
+    // chance; the same for a value of its opponent's.
+    double Shown(double v) const { return match_ ? match_->ChanceOf(v) : v; }
+    double ShownForOther(double v) const { return match_ ? 1.0 - match_->ChanceOf(-v) : v; }
+    // What one unit of the scale is, as shown.
+    double Unit() const { return match_ ? match_->Unit() : 1.0; }
+
+private:
+    std::optional<MoneyScale> money_;
+    std::optional<MatchScale> match_;
+};
 
 // The analysis as it walks through the game's events.
 class Analyser {
@@ -61,6 +93,11 @@ public:
         cubeOwner_ = game.cubeOwner;
         result_.resumed = game.resumed;
         result_.match = game.match;
+        if (game.match && game.score.IsMatch() && !game.score.Over()) {
+            table_ = &ExpertMatchEquity(net);
+            result_.matchChances = true;
+            result_.score = game.score;
+        }
     }
 
     GameAnalysis Run() {
@@ -87,18 +124,28 @@ private:
         return d;
     }
 
-    void Judge(Decision& d, double played, double best) {
-        d.playedEquity = played;
-        d.bestEquity = best;
-        d.lost = std::max(0.0, best - played);
-        d.mark = MarkOf(d.lost);
+    SideScale ScaleFor(int player) const {
+        return SideScale(table_, game_.score, player, cubeValue_);
     }
 
-    // The cube before `player`'s roll, judged once a turn.
+    // `played` and `best` on the decider's scale; `forOther` when they are
+    // the values of the decider's opponent's scale turned round.
+    void Judge(Decision& d, const SideScale& scale, double played, double best,
+               bool forOther = false) {
+        d.playedEquity = forOther ? scale.ShownForOther(played) : scale.Shown(played);
+        d.bestEquity = forOther ? scale.ShownForOther(best) : scale.Shown(best);
+        d.normalisedLost = std::max(0.0, best - played);
+        d.lost = d.normalisedLost * scale.Unit();
+        d.mark = MarkOf(d.normalisedLost);
+    }
+
+    // The cube before `player`'s roll, judged once a turn, and the scale
+    // it was judged on.
     const CubeJudgement& CubeFor(int player) {
         if (cubeTurn_ != turn_ || !cube_) {
+            cubeScale_.emplace(ScaleFor(player));
             cube_ = JudgeCube(net_, NetBoardOf(position_, player), ViewFor(player), FourSteps(),
-                              scratch_);
+                              std::min(options_.plies, 2), **cubeScale_, scratch_);
             cubeTurn_ = turn_;
         }
         return *cube_;
@@ -106,28 +153,32 @@ private:
 
     void CubeDecision(int player, bool doubled) {
         const CubeJudgement& j = CubeFor(player);
+        const SideScale& scale = *cubeScale_;
         Decision& d = Add(DecisionKind::Cube, player);
         d.doubled = doubled;
         d.verdict = j.verdict;
-        d.noDouble = j.noDouble;
-        d.doubleTake = j.doubleTake;
-        d.doublePass = j.doublePass;
-        d.before = {j.chances, j.Best()};
-        Judge(d, doubled ? j.DoubleEquity() : j.noDouble, j.Best());
+        d.noDouble = scale.Shown(j.noDouble);
+        d.doubleTake = scale.Shown(j.doubleTake);
+        d.doublePass = scale.Shown(j.doublePass);
+        d.before = {j.chances, scale.Shown(j.Best())};
+        Judge(d, scale, doubled ? j.DoubleEquity() : j.noDouble, j.Best());
         d.counted = doubled || j.DoubleEquity() > j.noDouble - kMarks[0].from;
     }
 
     void TakeDecision(int taker, bool took) {
         const CubeJudgement& j = CubeFor(Other(taker));
+        const SideScale& scale = *cubeScale_;
         Decision& d = Add(DecisionKind::Take, taker);
         d.took = took;
         d.verdict = j.verdict;
-        d.noDouble = j.noDouble;
-        d.doubleTake = j.doubleTake;
-        d.doublePass = j.doublePass;
+        // The doubler's, as in its own cube decision.
+        d.noDouble = scale.Shown(j.noDouble);
+        d.doubleTake = scale.Shown(j.doubleTake);
+        d.doublePass = scale.Shown(j.doublePass);
         // The taker's equities are the doubler's turned round.
-        d.before = {Flipped(j.chances), -j.DoubleEquity()};
-        Judge(d, took ? -j.doubleTake : -j.doublePass, std::max(-j.doubleTake, -j.doublePass));
+        d.before = {Flipped(j.chances), scale.ShownForOther(-j.DoubleEquity())};
+        Judge(d, scale, took ? -j.doubleTake : -j.doublePass,
+              std::max(-j.doubleTake, -j.doublePass), true);
         d.counted = true;
     }
 
@@ -140,23 +191,28 @@ private:
             return false;
         }
         const bool opening = !game_.resumed && turn_ == 0;
-        if (!opening && doubledTurn_ != turn_ && ViewFor(player).MayDouble())
+        if (!opening && doubledTurn_ != turn_ &&
+            (*ScaleFor(player)).MayDouble(ViewFor(player), true))
             CubeDecision(player, false);
         const bool doubled = doubledTurn_ == turn_;
-        const int luckCube = doubled ? cubeValue_ / 2 : cubeValue_;
         const CubeJudgement& j = CubeFor(player);
+        // In points (the cube before this turn's double), or in the side's
+        // chance of the match.
+        const double luckUnit = table_ ? cubeScale_->Unit() : doubled ? cubeValue_ / 2 : cubeValue_;
         const double luck = LuckOf(j, e.die1, e.die2, doubled, opening);
 
         Decision& d = Add(DecisionKind::Move, player);
         // The roll's value less its luck is the average over the rolls, in
         // units of the cube before a double; the decision's cube is after it.
+        // In a match, the side's chance of the match.
         d.before.chances = j.chances;
-        d.before.equity = (RollValueOf(j, e.die1, e.die2, doubled) - luck) * luckCube / cubeValue_;
+        const double average = RollValueOf(j, e.die1, e.die2, doubled) - luck;
+        d.before.equity = table_ ? cubeScale_->Shown(average) : average * luckUnit / cubeValue_;
         d.die1 = e.die1;
         d.die2 = e.die2;
         d.played = e.steps;
         d.hasLuck = true;
-        d.luck = luck * luckCube;
+        d.luck = luck * luckUnit;
         result_.sides[player].luck += d.luck;
 
         const NetBoard board = NetBoardOf(position_, player);
@@ -185,22 +241,41 @@ private:
         std::stable_sort(ranked_.begin(), ranked_.end(),
                          [](const auto& x, const auto& y) { return x.first > y.first; });
         const CubeView cube = ViewFor(player);
-        std::size_t bestIndex = playedIndex;
-        const double played = CubefulEquityAfter(net_, moves_[playedIndex].after, cube, FourSteps(),
-                                                 options_.plies, scratch_);
-        double best = played;
+        const SideScale scale = ScaleFor(player);
+        const auto valueAt = [&](std::size_t i, int plies) {
+            return CubefulEquityAfter(net_, moves_[i].after, cube, FourSteps(), plies, *scale,
+                                      scratch_);
+        };
+        // The candidates by 0-ply, then at 1-ply; at 2-ply the best of
+        // those by the 2-ply search's filter once more, and the played move
+        // at the same depth as the moves it is compared with.
+        const int first = std::min(options_.plies, 1);
+        std::vector<std::pair<double, std::size_t>> looked;
         for (std::size_t r = 0; r < ranked_.size() && r < options_.candidates; ++r) {
             if (ranked_[r].first < ranked_.front().first - kZeroPlyFilter.window) break;
             const std::size_t i = ranked_[r].second;
-            if (i == playedIndex) continue;
-            const double e = CubefulEquityAfter(net_, moves_[i].after, cube, FourSteps(),
-                                                options_.plies, scratch_);
+            if (i != playedIndex) looked.emplace_back(valueAt(i, first), i);
+        }
+        std::stable_sort(looked.begin(), looked.end(),
+                         [](const auto& x, const auto& y) { return x.first > y.first; });
+        if (options_.plies >= 2) {
+            std::size_t kept = 0;
+            const double top = looked.empty() ? 0 : looked.front().first;
+            while (kept < looked.size() && kept < kOnePlyFilter.most &&
+                   looked[kept].first >= top - kOnePlyFilter.window)
+                ++kept;
+            looked.resize(kept);
+            for (auto& [e, i] : looked) e = valueAt(i, 2);
+        }
+        const double played = valueAt(playedIndex, std::min(options_.plies, 2));
+        std::size_t bestIndex = playedIndex;
+        double best = played;
+        for (const auto& [e, i] : looked)
             if (e > best) {
                 best = e;
                 bestIndex = i;
             }
-        }
-        Judge(d, played, best);
+        Judge(d, scale, played, best);
         d.counted = true;
         if (bestIndex == playedIndex) {
             d.best = d.played;
@@ -268,9 +343,11 @@ private:
             if (d.kind == DecisionKind::Move) {
                 ++s.checkerDecisions;
                 s.checkerLost += d.lost;
+                s.checkerLostNormalised += d.normalisedLost;
             } else {
                 ++s.cubeDecisions;
                 s.cubeLost += d.lost;
+                s.cubeLostNormalised += d.normalisedLost;
             }
         }
         result_.finished = ended_;
@@ -280,7 +357,16 @@ private:
         }
         for (int side : {Computer, Human}) {
             SideSummary& s = result_.sides[side];
-            s.luckAdjusted = s.points - s.luck + result_.sides[Other(side)].luck;
+            // In a match, what the result did to the side's chance of the
+            // match, as its luck is counted.
+            double result = s.points;
+            if (table_) {
+                const Aways a = AwaysOf(game_.score, side == Computer);
+                result = table_->AfterGame(a.me, a.them, a.crawford, static_cast<int>(s.points)) -
+                         table_->Equity(a.me, a.them, a.crawford);
+                if (!ended_) result = 0;
+            }
+            s.luckAdjusted = result - s.luck + result_.sides[Other(side)].luck;
         }
     }
 
@@ -295,6 +381,8 @@ private:
     int doubledTurn_ = -1;
     int cubeTurn_ = -1;
     std::optional<CubeJudgement> cube_;
+    std::optional<SideScale> cubeScale_;
+    const MatchEquityTable* table_ = nullptr;
     bool ended_ = false;
     int winner_ = Nobody;
     int points_ = 0;

@@ -6,12 +6,20 @@
 // A move where the rules left a choice is compared with the best move the
 // network finds at the analysis depth (the best few by their cubeless 0-ply
 // equity, and the played move, each looked at again over the opponent's 21
-// rolls); a cube decision (to double or not at the start of a turn where
-// the side could turn the cube, to take or to pass) with the equities of
-// ai/CubefulEquity's JudgeCube. Every equity is a cubeful money equity per
-// unit of the cube as it stood when the side decided; the points at stake
-// are that times the cube's value. The luck of a roll is the equity of its
-// best move (at 0-ply) against the average over the 21 rolls.
+// rolls, and at 2-ply over the mover's next roll too); a cube decision (to
+// double or not at the start of a turn where the side could turn the cube,
+// to take or to pass) with the equities of ai/CubefulEquity's JudgeCube.
+// Every equity is a cubeful money equity per unit of the cube as it stood
+// when the side decided; the points at stake are that times the cube's
+// value. The luck of a roll is the equity of its best move (at 0-ply)
+// against the average over the 21 rolls.
+//
+// A match game whose score is known is judged in match-winning chances
+// (ai/MatchScale): each equity is the deciding side's chance of the match,
+// what a decision lost and a roll's luck are chances of the match, and the
+// marks are read from the loss on the scale of money equity (a single win
+// +1, a single loss -1 at the cube as it stood), so a gammon that cannot
+// change the match costs nothing.
 //
 // Each side is judged among the moves the game allowed it: the standard
 // moves, doubles played twice when the game defeats them. A move the
@@ -25,6 +33,7 @@
 
 #include "ai/CubefulEquity.h"
 #include "ai/NeuralNet.h"
+#include "game/MatchScore.h"
 #include "game/MoveNotation.h"
 #include "game/Position.h"
 
@@ -63,7 +72,10 @@ struct GameTrack {
     int cubeOwner = Nobody;
     bool doubling = true;
     bool doublesDefeated = false;
-    bool match = false;  // a match game: judged in money equities all the same
+    bool match = false;  // a match game
+    // Its match: the length and the score before it, the Crawford game;
+    // length 0 when it is not known (the game is then judged in money).
+    MatchScore score{};
     std::vector<TrackEvent> events;
 };
 
@@ -102,6 +114,9 @@ struct Decision {
     double playedEquity = 0;
     double bestEquity = 0;
     double lost = 0;
+    // What was lost on the scale of money equity, which the mark is read
+    // from: the same as `lost` in money play.
+    double normalisedLost = 0;
     Mark mark = Mark::None;
     // A decision that counts towards the error rate: a move with more than
     // one legal result, a take decision, a double made, and a cube decision
@@ -119,6 +134,8 @@ struct SideSummary {
     int cubeDecisions = 0;     // counted cube and take decisions
     double checkerLost = 0;    // per unit cube, summed
     double cubeLost = 0;
+    double checkerLostNormalised = 0;  // the same on the scale of money equity
+    double cubeLostNormalised = 0;
     std::array<int, 4> marks{};  // by Mark
     int nonStandard = 0;
     double luck = 0;  // in points: each roll's luck times the cube
@@ -130,6 +147,8 @@ struct SideSummary {
     double ErrorRate() const;
     double CheckerErrorRate() const;
     double CubeErrorRate() const;
+    // On the scale of money equity: the same as ErrorRate in money play.
+    double NormalisedErrorRate() const;
 };
 
 struct GameAnalysis {
@@ -138,14 +157,21 @@ struct GameAnalysis {
     bool finished = false;
     bool resumed = false;
     bool match = false;
+    // A match game judged in match-winning chances at `score`.
+    bool matchChances = false;
+    MatchScore score{};
     // Why the analysis stopped before the game's end, when it did.
     std::string problem;
 };
 
 struct AnalysisOptions {
-    int plies = 1;  // 0 or 1
+    // 0, 1 or 2. At 2-ply the moves and the cube are looked at one roll
+    // further: each candidate over the opponent's rolls and the mover's own
+    // turn after them, the cube over the side's rolls and the opponent's.
+    int plies = 1;
     // The moves looked at again besides the played one: the best this many
-    // by 0-ply within kZeroPlyWindow of the best.
+    // by 0-ply within the 1-ply search's window of the best; at 2-ply the
+    // best of those at 1-ply by the 2-ply search's filter (ai/Search2Ply).
     std::size_t candidates = 5;
 };
 

@@ -64,13 +64,55 @@ struct CubeView {
 // on or off; the computer's cap binds the computer alone.
 CubeView CubeViewFor(int side, int cubeValue, int cubeOwner, bool doubling);
 
+// How the cubeful values of one decision are counted, for the side that
+// decides (the first side) and its opponent: money equity in units of the
+// cube as it stood at the decision, or at a match score the match-winning
+// chances on a scale of their own. A value for one side is always the
+// other's with its sign turned.
+class CubefulScale {
+public:
+    virtual ~CubefulScale() = default;
+    // The value to the side on roll of `board` (not finished), its chances
+    // `c`, before its roll with the cube `view` as it sees it; `first` says
+    // whether it is the first side.
+    virtual double Standing(const Chances& c, const NetBoard& board, const CubeView& view,
+                            bool first) const = 0;
+    // The value to a side of a finished game, `c` its final chances, the
+    // cube at `cubeValue`.
+    virtual double Final(const Chances& c, int cubeValue, bool first) const = 0;
+    // The value to the side on roll whose double from `view` is passed.
+    virtual double Passed(const CubeView& view, bool first) const = 0;
+    // Whether the side on roll may double from `view`.
+    virtual bool MayDouble(const CubeView& view, bool first) const = 0;
+};
+
+// Money play: the Expert's cube rule, in units of the cube `base`.
+class MoneyScale final : public CubefulScale {
+public:
+    explicit MoneyScale(int base) : base_(base) {}
+    double Standing(const Chances& c, const NetBoard& board, const CubeView& view,
+                    bool first) const override;
+    double Final(const Chances& c, int cubeValue, bool first) const override;
+    double Passed(const CubeView& view, bool first) const override;
+    bool MayDouble(const CubeView& view, bool first) const override;
+
+private:
+    int base_;
+};
+
 // The cubeful equity of the side that has just moved to `after` (side 0 of
 // it), with the opponent on roll next and the cube `moverCube` as the mover
 // sees it: 0-ply from the opponent's chances, or 1-ply over the opponent's
 // 21 rolls, each answered by its best reply by the network's cubeless
-// equity, its double considered before its roll. `moves` is scratch.
+// equity, its double considered before its roll; at 2-ply the mover's own
+// turn after each reply is looked at as JudgeCube does (its 21 rolls, its
+// double considered before them). `moves` is scratch. Without a scale, in
+// money per unit of `moverCube`; with one, the mover its first side.
 double CubefulEquityAfter(const NeuralNet& net, const NetBoard& after, const CubeView& moverCube,
                           bool fourSteps, int plies, std::vector<NetMove>& moves);
+double CubefulEquityAfter(const NeuralNet& net, const NetBoard& after, const CubeView& moverCube,
+                          bool fourSteps, int plies, const CubefulScale& scale,
+                          std::vector<NetMove>& moves);
 
 // What the side on roll should do with the cube, from its 21 rolls (each
 // played by its best move at 0-ply): its equities for no double, for double
@@ -105,6 +147,12 @@ struct CubeJudgement {
 };
 CubeJudgement JudgeCube(const NeuralNet& net, const NetBoard& board, const CubeView& cube,
                         bool fourSteps, std::vector<NetMove>& moves);
+// The same on a scale, the side on roll its first side; at 2-ply each
+// roll's best move (by the cubeless 0-ply equity) is valued at 1-ply by
+// CubefulEquityAfter.
+CubeJudgement JudgeCube(const NeuralNet& net, const NetBoard& board, const CubeView& cube,
+                        bool fourSteps, int plies, const CubefulScale& scale,
+                        std::vector<NetMove>& moves);
 
 // The luck of each roll: its value (as it stands, or doubled) less the
 // average over the 21 rolls, or over the fifteen rolls without a double for

@@ -8,10 +8,11 @@
 // five of those within 0.12 at 2-ply. The filters are wider than those of
 // the game's Expert (four within 0.16, then three within 0.08), since a hint
 // is asked for now and then and may look longer: against GNU Backgammon's
-// 2-ply choice on 1,000 positions the first move agreed on 81.7 % of them
-// (79.7 % with the Expert's own filters) and was within 0.02 on 94.5 %
-// (93.3 %). Each listed move's chances are those over the opponent's 21
-// rolls, each answered by its best reply at 0-ply.
+// 2-ply choice on 1,000 positions the first move agreed on 84.7 % of them
+// and was within 0.02 on 96.5 %; a third ply for the best three, wider
+// reply filters or replies chosen at 0-ply moved that by less than half a
+// point (docs/DEVELOPING.md). Each listed move's chances are those over the
+// opponent's 21 rolls, each answered by its best reply at 0-ply.
 
 #include <vector>
 

@@ -74,7 +74,7 @@ MatchEquityTable::MatchEquityTable(const GammonRates& rates, double efficiency, 
             const int b = sum - a;
             const MatchCube cube(*this, {a, b, false}, rates, rates, efficiency);
             pre_[static_cast<size_t>(a)][static_cast<size_t>(b)] =
-                cube.Value(0.5, 1, CubeHolder::Centre);
+                cube.Value(0.5, 1, MatchCubeHolder::Centre);
         }
 }
 
@@ -173,7 +173,7 @@ double MatchCube::TakePointA(int cube) const {
         // at least what the drop leaves it.
         const double drop = Dropped(cube);
         takeA_[level] =
-            Solve([&](double p) { return Blend(p, 2 * cube, CubeHolder::Other); }, drop);
+            Solve([&](double p) { return Blend(p, 2 * cube, MatchCubeHolder::Other); }, drop);
         knownA_[level] = true;
     }
     return takeA_[level];
@@ -184,15 +184,15 @@ double MatchCube::TakePointB(int cube) const {
     if (!knownB_[level]) {
         const double drop = CashB(cube);
         takeB_[level] =
-            Solve([&](double p) { return Blend(p, 2 * cube, CubeHolder::OnRoll); }, drop);
+            Solve([&](double p) { return Blend(p, 2 * cube, MatchCubeHolder::OnRoll); }, drop);
         knownB_[level] = true;
     }
     return takeB_[level];
 }
 
-double MatchCube::Live(double p, int cube, CubeHolder holder) const {
-    const bool aMay = holder != CubeHolder::Other && MayDouble(cube);
-    const bool bMay = holder != CubeHolder::OnRoll && !aways_.crawford && cube < aways_.them &&
+double MatchCube::Live(double p, int cube, MatchCubeHolder holder) const {
+    const bool aMay = holder != MatchCubeHolder::Other && MayDouble(cube);
+    const bool bMay = holder != MatchCubeHolder::OnRoll && !aways_.crawford && cube < aways_.them &&
                       LevelOf(cube) + 1 < kLevels;
     const double win = Win(cube);
     const double lose = Lose(cube);
@@ -205,13 +205,13 @@ double MatchCube::Live(double p, int cube, CubeHolder holder) const {
     return Interpolate(p, pL, vL, pH, vH);
 }
 
-double MatchCube::Blend(double p, int cube, CubeHolder holder) const {
+double MatchCube::Blend(double p, int cube, MatchCubeHolder holder) const {
     const double dead = p * Win(cube) + (1 - p) * Lose(cube);
     if (efficiency_ <= 0) return dead;
     return efficiency_ * Live(p, cube, holder) + (1 - efficiency_) * dead;
 }
 
-double MatchCube::Value(double p, int cube, CubeHolder holder) const {
+double MatchCube::Value(double p, int cube, MatchCubeHolder holder) const {
     return Blend(p, cube, holder);
 }
 

@@ -107,7 +107,7 @@ Aways AwaysOf(const MatchScore& score, bool computerSide);
 // A game in play at a score: what the cube model says for the side on roll
 // (A) against the other (B), with this game's own gammon rates for each
 // side (in a position's chances), the cube at `cube` and its owner.
-enum class CubeHolder { Centre, OnRoll, Other };
+enum class MatchCubeHolder { Centre, OnRoll, Other };
 
 class MatchCube {
 public:
@@ -118,9 +118,9 @@ public:
 
     // The side on roll's chance of the match with winning chance p, the
     // cube at `cube` held by `holder`.
-    double Value(double p, int cube, CubeHolder holder) const;
+    double Value(double p, int cube, MatchCubeHolder holder) const;
     // The same, when the side on roll doubles now and the other takes.
-    double Taken(double p, int cube) const { return Value(p, 2 * cube, CubeHolder::Other); }
+    double Taken(double p, int cube) const { return Value(p, 2 * cube, MatchCubeHolder::Other); }
     // The side on roll's chance when its double is dropped: it wins `cube`.
     double Dropped(int cube) const;
     // Whether a double from `cube` could change anything: the side on roll
@@ -138,8 +138,8 @@ private:
     // on roll's winning chance.
     double TakePointA(int cube) const;
     double TakePointB(int cube) const;
-    double Live(double p, int cube, CubeHolder holder) const;
-    double Blend(double p, int cube, CubeHolder holder) const;
+    double Live(double p, int cube, MatchCubeHolder holder) const;
+    double Blend(double p, int cube, MatchCubeHolder holder) const;
 
     const MatchEquityTable& table_;
     Aways aways_;

@@ -175,8 +175,8 @@ MatchCube CubeOf(const MatchEquityTable& table, const Chances& c, double life, A
 }  // namespace
 
 bool MatchOffersDouble(const MatchEquityTable& table, const Chances& c, double life, Aways aways,
-                       int cube, CubeHolder holder) {
-    if (holder == CubeHolder::Other) return false;
+                       int cube, MatchCubeHolder holder) {
+    if (holder == MatchCubeHolder::Other) return false;
     const MatchCube model = CubeOf(table, c, life, aways);
     if (!model.MayDouble(cube)) return false;
     const double p = c[OutWin];
@@ -227,9 +227,9 @@ MoveList ExpertMatchMoveList(const NeuralNet& net, const GameState& g, int playe
 
 bool ExpertMatchOffersDouble(const NeuralNet& net, const GameState& g) {
     const NetBoard board = NetBoardOf(g.Board, Computer);
-    return MatchOffersDouble(ExpertMatchEquity(net), ExpertChances(net, board), CubeLife(board),
-                             AwaysOf(g.Match, true), g.CubeValue,
-                             g.CubeOwner == Computer ? CubeHolder::OnRoll : CubeHolder::Centre);
+    return MatchOffersDouble(
+        ExpertMatchEquity(net), ExpertChances(net, board), CubeLife(board), AwaysOf(g.Match, true),
+        g.CubeValue, g.CubeOwner == Computer ? MatchCubeHolder::OnRoll : MatchCubeHolder::Centre);
 }
 
 bool ExpertMatchTakesDouble(const NeuralNet& net, const GameState& g) {

@@ -68,7 +68,7 @@ double MatchValueAfter(const NeuralNet& net, const MatchValues& values, const Ne
 // doubler) before its roll, `aways` its own and the other's, `life` the
 // cube's life left (CubeLife).
 bool MatchOffersDouble(const MatchEquityTable& table, const Chances& c, double life, Aways aways,
-                       int cube, CubeHolder holder);
+                       int cube, MatchCubeHolder holder);
 bool MatchTakesDouble(const MatchEquityTable& table, const Chances& doubler, double life,
                       Aways doublerAways, int cube);
 // The side on roll gives up: its winning chance too small to count (as in

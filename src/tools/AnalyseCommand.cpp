@@ -24,6 +24,8 @@ GameTrack TrackOfRecord(const GameRecord& game) {
     t.cubeOwner = game.resumedAt ? game.resumedCubeOwner : Nobody;
     t.doubling = game.doubling;
     t.doublesDefeated = game.doublesDefeated;
+    t.match = game.match.IsMatch();
+    t.score = game.match;
     for (const RecordEvent& e : game.events) {
         TrackEvent x;
         x.player = e.player;
@@ -68,6 +70,13 @@ std::vector<GameTrack> TracksOfMat(const MatMatch& match) {
         GameTrack t;
         t.start = StartingPosition();
         t.match = match.length > 0;
+        if (t.match) {
+            // The left column is the computer's.
+            t.score.length = match.length;
+            t.score.computer = g.scores[0];
+            t.score.human = g.scores[1];
+            t.score.crawford = g.crawford;
+        }
         for (const MatAction& a : g.actions) {
             TrackEvent x;
             x.player = a.column == 0 ? Computer : Human;
@@ -175,7 +184,17 @@ std::string JsonText(const std::string& s) {
     return t;
 }
 
-// A side's totals, the equities said to be money ones.
+// What the equities are: money, or a match's chances at its score.
+std::string UnitsText(const GameAnalysis& a) {
+    if (!a.matchChances) return a.match ? "a match game in money equities" : "money equities";
+    std::ostringstream t;
+    t << "match-winning chances, " << a.score.length << "-point match at computer "
+      << a.score.computer << ", human " << a.score.human
+      << (a.score.crawford ? ", the Crawford game" : "");
+    return t.str();
+}
+
+// A side's totals, with what their equities are.
 std::string SummaryText(int game, int side, const GameAnalysis& a) {
     const SideSummary& s = a.sides[side];
     std::ostringstream t;
@@ -186,10 +205,10 @@ std::string SummaryText(int game, int side, const GameAnalysis& a) {
       << s.marks[static_cast<std::size_t>(Mark::Bad)] << ", very bad "
       << s.marks[static_cast<std::size_t>(Mark::VeryBad)] << ", outside standard play "
       << s.nonStandard << ", luck " << Signed(s.luck, 3) << ", result " << Signed(s.points, 0)
-      << ", luck-adjusted " << Signed(s.luckAdjusted, 3) << " ("
-      << (a.match ? "a match game in money equities" : "money equities")
-      << (a.finished ? "" : ", unfinished") << (a.resumed ? ", from its resumed position" : "")
-      << ")\n";
+      << ", luck-adjusted " << Signed(s.luckAdjusted, 3);
+    if (a.matchChances) t << ", normalised error rate " << Fixed(s.NormalisedErrorRate(), 1);
+    t << " (" << UnitsText(a) << (a.finished ? "" : ", unfinished")
+      << (a.resumed ? ", from its resumed position" : "") << ")\n";
     return t.str();
 }
 
@@ -225,7 +244,8 @@ void WriteAnalysisJson(std::ostream& out, int game, const GameAnalysis& a) {
         if (d.kind == DecisionKind::Move) out << ",\"dice\":\"" << DiceText(d) << "\"";
         out << ",\"played\":" << JsonText(PlayedText(d)) << ",\"best\":" << JsonText(BestText(d))
             << ",\"equity\":" << Fixed(d.playedEquity) << ",\"bestEquity\":" << Fixed(d.bestEquity)
-            << ",\"lost\":" << Fixed(d.lost) << ",\"mark\":\"" << MarkName(d.mark)
+            << ",\"lost\":" << Fixed(d.lost) << ",\"normalisedLost\":" << Fixed(d.normalisedLost)
+            << ",\"mark\":\"" << MarkName(d.mark)
             << "\",\"counted\":" << (d.counted ? "true" : "false")
             << ",\"standard\":" << (d.nonStandard ? "false" : "true")
             << ",\"legalMoves\":" << d.legalMoves << ",\"cube\":" << d.cubeValue
@@ -241,12 +261,14 @@ void WriteAnalysisJson(std::ostream& out, int game, const GameAnalysis& a) {
     for (int side : {Computer, Human}) {
         const SideSummary& s = a.sides[side];
         out << "{\"game\":" << game << ",\"summary\":true,\"side\":\"" << SideName(side)
-            << "\",\"equities\":\"money\",\"match\":" << (a.match ? "true" : "false")
+            << "\",\"equities\":\"" << (a.matchChances ? "match" : "money")
+            << "\",\"match\":" << (a.match ? "true" : "false")
             << ",\"finished\":" << (a.finished ? "true" : "false")
             << ",\"resumed\":" << (a.resumed ? "true" : "false")
             << ",\"errorRate\":" << Fixed(s.ErrorRate(), 2)
             << ",\"checkerErrorRate\":" << Fixed(s.CheckerErrorRate(), 2)
             << ",\"cubeErrorRate\":" << Fixed(s.CubeErrorRate(), 2)
+            << ",\"normalisedErrorRate\":" << Fixed(s.NormalisedErrorRate(), 2)
             << ",\"checkerDecisions\":" << s.checkerDecisions
             << ",\"cubeDecisions\":" << s.cubeDecisions
             << ",\"doubtful\":" << s.marks[static_cast<std::size_t>(Mark::Doubtful)]
@@ -255,6 +277,10 @@ void WriteAnalysisJson(std::ostream& out, int game, const GameAnalysis& a) {
             << ",\"nonStandard\":" << s.nonStandard << ",\"luck\":" << Fixed(s.luck)
             << ",\"points\":" << Fixed(s.points, 0)
             << ",\"luckAdjusted\":" << Fixed(s.luckAdjusted);
+        if (a.matchChances)
+            out << ",\"matchLength\":" << a.score.length
+                << ",\"scoreComputer\":" << a.score.computer << ",\"scoreHuman\":" << a.score.human
+                << ",\"crawford\":" << (a.score.crawford ? "true" : "false");
         if (!a.problem.empty()) out << ",\"problem\":" << JsonText(a.problem);
         out << "}\n";
     }
@@ -343,15 +369,15 @@ int RunAnalyse(const std::vector<std::string>& args, std::ostream& out, std::ost
         else if (args[i] == "--weights" && i + 1 < args.size())
             weights = args[++i];
         else if (args[i] == "--ply" && i + 1 < args.size() &&
-                 (args[i + 1] == "0" || args[i + 1] == "1"))
-            options.plies = args[++i] == "0" ? 0 : 1;
+                 (args[i + 1] == "0" || args[i + 1] == "1" || args[i + 1] == "2"))
+            options.plies = args[++i][0] - '0';
         else if (file.empty() && !args[i].starts_with("--"))
             file = args[i];
         else
             file.clear(), i = args.size();
     }
     if (file.empty()) {
-        err << "usage: lodrin-engine analyse FILE [--json] [--ply 0|1] [--weights FILE]\n";
+        err << "usage: lodrin-engine analyse FILE [--json] [--ply 0|1|2] [--weights FILE]\n";
         return 2;
     }
     std::ifstream in;

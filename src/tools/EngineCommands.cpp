@@ -72,7 +72,7 @@ void WriteUsage(std::ostream& to) {
           "  lodrin-engine train-race --output FILE [--games N] [--seed S] [--threads T]\n"
           "      [--hidden H] [--rounds R] [--epochs E] [--start FILE] [--weights FILE]\n"
           "  lodrin-engine export-mat [--match N] FILE\n"
-          "  lodrin-engine analyse FILE [--json] [--ply 0|1] [--weights FILE]\n"
+          "  lodrin-engine analyse FILE [--json] [--ply 0|1|2] [--weights FILE]\n"
           "  lodrin-engine hint [--weights FILE] [--no-bearoff]\n"
           "  lodrin-engine selfplay --record FILE [--games N] [--seed S] [--level L]\n"
           "      [--against L] [--cube] [--threads T] [--ply P]\n"

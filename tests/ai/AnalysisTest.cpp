@@ -11,6 +11,8 @@
 #include "ai/Analysis.h"
 #include "ai/BearoffDb.h"
 #include "ai/CubefulEquity.h"
+#include "ai/MatchEquity.h"
+#include "ai/MatchScale.h"
 #include "game/GameSetup.h"
 #include "support/Boards.h"
 
@@ -101,6 +103,51 @@ TEST(CubefulEquity, LuckOverTheRollsAveragesToNothing) {
     EXPECT_GT(engine::LuckOf(j, 4, 2, false, true), engine::LuckOf(j, 2, 1, false, true));
 }
 
+// The human has just moved, leaving pieces on its 3 and 2 points (off next
+// roll with q = 25/36); the computer's two pieces on its 3 point come off
+// with r = 17/36 (both dice 3 or more, or 2-2), and any other roll leaves
+// what comes off the roll after. Two rolls ahead every line ends, so the
+// equities are counted by hand. With the cube dead the human has
+// -r + (1 - r)(2q - 1) = -346/1296. With it live the human, on roll after
+// the computer fails, doubles and is taken (2(2q - 1) = 28/36 a unit); the
+// computer's no double is then worth r - (1 - r) 28/36 = 80/1296, its
+// double taken twice that, less than a pass, so it doubles and the human
+// takes: -160/1296 to the human. Holding the cube the human keeps
+// -80/1296; with the computer holding it the human may not double and
+// the computer's redouble would give 160/1296 where it keeps 346/1296.
+TEST(CubefulEquity, TwoRollsAheadCountedByHand) {
+    const Position at = MakeBoard({{3, 1, Human}, {2, 1, Human}, {22, 2, Computer}});
+    const engine::NetBoard after = engine::NetBoardOf(at, Human);
+    const struct {
+        const char* what;
+        int value, owner;
+        bool doubling;
+        int plies;
+        double equity;  // per unit of the cube
+    } cases[] = {
+        {"cube dead, 2-ply", 1, Nobody, false, 2, -346.0 / 1296},
+        {"cube dead, 1-ply", 1, Nobody, false, 1, -346.0 / 1296},
+        {"centred", 1, Nobody, true, 2, -160.0 / 1296},
+        {"the human holds it", 2, Human, true, 2, -80.0 / 1296},
+        {"the computer holds it", 2, Computer, true, 2, -346.0 / 1296},
+    };
+    std::vector<engine::NetMove> scratch;
+    for (const auto& c : cases) {
+        const engine::CubeView cube = engine::CubeViewFor(Human, c.value, c.owner, c.doubling);
+        EXPECT_NEAR(engine::CubefulEquityAfter(Net(), after, cube, true, c.plies, scratch),
+                    c.equity, 1e-6)
+            << c.what;
+    }
+    // The computer's cube before that roll, judged two rolls ahead.
+    const engine::CubeJudgement j = engine::JudgeCube(
+        Net(), engine::NetBoardOf(at, Computer), engine::CubeViewFor(Computer, 1, Nobody, true),
+        true, 2, engine::MoneyScale(1), scratch);
+    EXPECT_NEAR(j.noDouble, 80.0 / 1296, 1e-6);
+    EXPECT_NEAR(j.doubleTake, 160.0 / 1296, 1e-6);
+    EXPECT_EQ(j.doublePass, 1);
+    EXPECT_EQ(j.verdict, engine::CubeVerdict::DoubleTake);
+}
+
 TrackEvent Event(TrackKind kind, int player, int die1 = 0, int die2 = 0,
                  std::vector<PlayedStep> steps = {}) {
     TrackEvent e;
@@ -173,19 +220,22 @@ TEST(AnalysedGame, ALastRollBearOffCountedByHand) {
          doubleTake - noDouble,
          Mark::VeryBad},
     };
-    for (const auto& c : cases) {
-        const GameAnalysis a = AnalyseGame(Net(), Resumed(lastRoll, c.events));
-        ASSERT_TRUE(a.problem.empty()) << c.what << ": " << a.problem;
-        EXPECT_TRUE(a.finished) << c.what;
-        const Decision* d = Find(a, c.kind, c.player);
-        ASSERT_NE(d, nullptr) << c.what;
-        EXPECT_NEAR(d->noDouble, noDouble, 1e-6) << c.what;
-        EXPECT_NEAR(d->doubleTake, doubleTake, 1e-6) << c.what;
-        EXPECT_EQ(d->verdict, engine::CubeVerdict::DoubleTake) << c.what;
-        EXPECT_NEAR(d->lost, c.lost, 1e-6) << c.what;
-        EXPECT_EQ(d->mark, c.mark) << c.what;
-        EXPECT_TRUE(d->counted) << c.what;
-    }
+    for (int plies = 0; plies <= 2; ++plies)
+        for (const auto& c : cases) {
+            engine::AnalysisOptions options;
+            options.plies = plies;
+            const GameAnalysis a = AnalyseGame(Net(), Resumed(lastRoll, c.events), options);
+            ASSERT_TRUE(a.problem.empty()) << c.what << ": " << a.problem;
+            EXPECT_TRUE(a.finished) << c.what;
+            const Decision* d = Find(a, c.kind, c.player);
+            ASSERT_NE(d, nullptr) << c.what;
+            EXPECT_NEAR(d->noDouble, noDouble, 1e-6) << c.what;
+            EXPECT_NEAR(d->doubleTake, doubleTake, 1e-6) << c.what;
+            EXPECT_EQ(d->verdict, engine::CubeVerdict::DoubleTake) << c.what;
+            EXPECT_NEAR(d->lost, c.lost, 1e-6) << c.what;
+            EXPECT_EQ(d->mark, c.mark) << c.what;
+            EXPECT_TRUE(d->counted) << c.what;
+        }
 
     // Doubled, taken and rolled 6-5: the roll's luck is its value (2 points)
     // less the double's 28/36, and the luck-adjusted result is what the
@@ -298,11 +348,22 @@ TEST(AnalysedGame, TheStandingBeforeEachDecision) {
     EXPECT_NEAR(d->luck, 0, 1e-9);  // every roll misses
 }
 
-// The human bears off against the computer's one piece on the human's 1
-// point. With 6-1, 6/off 6/5 leaves nothing to hit; 6/off 5/4 leaves blots
-// to a 3 and a 5. One piece on its 6 point with 6-5 has one result.
+// The human bears off against the computer's two pieces on the human's 1
+// point, the rest of them home. With 6-1, 6/off 6/5 leaves nothing to hit;
+// 6/off 5/4 leaves a blot on the 6 point to a direct 5. One piece on its 6
+// point with 6-5 has one result.
 TEST(AnalysedGame, BlunderForcedAndOutsideStandardPlay) {
-    const Position blots = MakeBoard({{6, 2, Human}, {5, 2, Human}, {1, 1, Computer}});
+    const Position blots = MakeBoard({{6, 2, Human},
+                                      {5, 3, Human},
+                                      {4, 3, Human},
+                                      {3, 3, Human},
+                                      {2, 2, Human},
+                                      {1, 2, Computer},
+                                      {19, 3, Computer},
+                                      {20, 3, Computer},
+                                      {21, 3, Computer},
+                                      {22, 2, Computer},
+                                      {23, 2, Computer}});
     const std::vector<PlayedStep> safe = {{6, 0, false}, {6, 5, false}};
     const std::vector<PlayedStep> blunder = {{6, 0, false}, {5, 4, false}};
     const struct {
@@ -323,28 +384,44 @@ TEST(AnalysedGame, BlunderForcedAndOutsideStandardPlay) {
          false,
          Mark::None},
     };
-    for (const auto& c : cases) {
-        const GameAnalysis a =
-            AnalyseGame(Net(), Resumed(c.at, {Event(TrackKind::Move, Human, 6, 1, c.played)}));
-        ASSERT_TRUE(a.problem.empty()) << c.what << ": " << a.problem;
-        const Decision* d = Find(a, DecisionKind::Move, Human);
-        ASSERT_NE(d, nullptr) << c.what;
-        EXPECT_EQ(d->counted, c.counted) << c.what;
-        EXPECT_EQ(d->nonStandard, c.nonStandard) << c.what;
-        EXPECT_EQ(d->mark, c.mark) << c.what << " lost " << d->lost;
-        if (!c.counted) {
-            EXPECT_EQ(d->lost, 0) << c.what;
+    for (int plies = 1; plies <= 2; ++plies)
+        for (const auto& c : cases) {
+            engine::AnalysisOptions options;
+            options.plies = plies;
+            const GameAnalysis a = AnalyseGame(
+                Net(), Resumed(c.at, {Event(TrackKind::Move, Human, 6, 1, c.played)}), options);
+            ASSERT_TRUE(a.problem.empty()) << c.what << ": " << a.problem;
+            const Decision* d = Find(a, DecisionKind::Move, Human);
+            ASSERT_NE(d, nullptr) << c.what;
+            EXPECT_EQ(d->counted, c.counted) << c.what;
+            EXPECT_EQ(d->nonStandard, c.nonStandard) << c.what;
+            EXPECT_EQ(d->mark, c.mark) << c.what << " lost " << d->lost;
+            // The played move is valued at the analysis depth, as the best
+            // is; a move that is the best found loses nothing.
+            if (c.counted) {
+                Position after = c.at;
+                ASSERT_TRUE(PlaySteps(after, Human, c.played)) << c.what;
+                std::vector<engine::NetMove> scratch;
+                EXPECT_DOUBLE_EQ(d->playedEquity, engine::CubefulEquityAfter(
+                                                      Net(), engine::NetBoardOf(after, Human),
+                                                      engine::CubeViewFor(Human, 1, Nobody, true),
+                                                      true, plies, scratch))
+                    << c.what << " at " << plies;
+            }
+            if (!c.counted || c.played == safe) {
+                EXPECT_EQ(d->lost, 0) << c.what;
+                EXPECT_EQ(d->playedEquity, d->bestEquity) << c.what;
+            }
+            if (c.counted) {
+                Position best = c.at, wanted = c.at;
+                ASSERT_TRUE(PlaySteps(best, Human, d->best)) << c.what;
+                ASSERT_TRUE(PlaySteps(wanted, Human, safe)) << c.what;
+                EXPECT_EQ(engine::NetBoardOf(best, Human), engine::NetBoardOf(wanted, Human))
+                    << c.what << ": " << FormatMove(d->best);
+            }
+            EXPECT_EQ(a.sides[Human].nonStandard, c.nonStandard ? 1 : 0) << c.what;
+            EXPECT_EQ(a.sides[Human].checkerDecisions, c.counted ? 1 : 0) << c.what;
         }
-        if (c.counted) {
-            Position best = c.at, wanted = c.at;
-            ASSERT_TRUE(PlaySteps(best, Human, d->best)) << c.what;
-            ASSERT_TRUE(PlaySteps(wanted, Human, safe)) << c.what;
-            EXPECT_EQ(engine::NetBoardOf(best, Human), engine::NetBoardOf(wanted, Human))
-                << c.what << ": " << FormatMove(d->best);
-        }
-        EXPECT_EQ(a.sides[Human].nonStandard, c.nonStandard ? 1 : 0) << c.what;
-        EXPECT_EQ(a.sides[Human].checkerDecisions, c.counted ? 1 : 0) << c.what;
-    }
 }
 
 // A move that does not play stops the analysis there and says so.
@@ -358,6 +435,139 @@ TEST(AnalysedGame, AMoveThatDoesNotPlay) {
     EXPECT_FALSE(a.finished);
     EXPECT_EQ(a.decisions.size(), 1u);
     EXPECT_EQ(a.sides[Human].checkerDecisions, 1);
+}
+
+// The match's scale: a single win +1 and a single loss -1 for the deciding
+// side, its opponent's values its own turned round, and a gammon worth what
+// it adds to the match.
+TEST(MatchScale, ChancesOnTheScaleOfMoneyEquity) {
+    const engine::MatchEquityTable& table = engine::ExpertMatchEquity(Net());
+    const engine::Chances single = {1, 0, 0, 0, 0};
+    const engine::Chances gammon = {1, 1, 0, 0, 0};
+    const engine::Chances lostGammon = {0, 0, 0, 1, 0};
+    const struct {
+        const char* what;
+        engine::Aways aways;
+        bool gammonCounts;  // a gammon win is worth more than a single win
+    } cases[] = {
+        {"both four short", {4, 4, false}, true},
+        {"two short against four", {2, 4, false}, true},
+        {"double match point", {1, 1, false}, false},
+        {"the leader one short after the Crawford game", {1, 3, false}, false},
+        {"the Crawford game, the side on roll one short", {1, 4, true}, false},
+        {"the Crawford game, the other side one short", {3, 1, true}, true},
+    };
+    for (const auto& c : cases) {
+        const engine::MatchScale scale(table, c.aways, 1);
+        EXPECT_NEAR(scale.Final(single, 1, true), 1, 1e-9) << c.what;
+        EXPECT_NEAR(scale.Final(engine::Flipped(single), 1, true), -1, 1e-9) << c.what;
+        EXPECT_NEAR(scale.ChanceOf(1),
+                    table.AfterGame(c.aways.me, c.aways.them, c.aways.crawford, 1), 1e-9)
+            << c.what;
+        EXPECT_NEAR(scale.ChanceOf(-1),
+                    table.AfterGame(c.aways.me, c.aways.them, c.aways.crawford, -1), 1e-9)
+            << c.what;
+        for (const engine::Chances& f : {single, gammon, lostGammon})
+            EXPECT_NEAR(scale.Final(f, 1, false), -scale.Final(engine::Flipped(f), 1, true), 1e-9)
+                << c.what;
+        EXPECT_EQ(scale.Final(gammon, 1, true) > scale.Final(single, 1, true) + 1e-9,
+                  c.gammonCounts)
+            << c.what;
+    }
+
+    // At double match point every game decides the match: the value is the
+    // chance of winning less that of losing, gammons or not, and the cube
+    // is dead; the Crawford game has no cube either.
+    const engine::MatchScale dmp(table, {1, 1, false}, 1);
+    const engine::NetBoard board = engine::NetBoardOf(StartingPosition(), Human);
+    const engine::CubeView cube = engine::CubeViewFor(Human, 1, Nobody, true);
+    const engine::Chances gammonish = {0.6f, 0.3f, 0.05f, 0.2f, 0.01f};
+    EXPECT_NEAR(dmp.Standing(gammonish, board, cube, true), 2 * 0.6 - 1, 1e-6);
+    EXPECT_NEAR(dmp.Standing(gammonish, board, cube, false), 2 * 0.6 - 1, 1e-6);
+    EXPECT_FALSE(dmp.MayDouble(cube, true));
+    const engine::MatchScale crawford(table, {2, 1, true}, 1);
+    EXPECT_FALSE(crawford.MayDouble(cube, true));
+    EXPECT_FALSE(crawford.MayDouble(cube, false));
+    EXPECT_TRUE(engine::MatchScale(table, {2, 4, false}, 1).MayDouble(cube, true));
+    EXPECT_FALSE(engine::MatchScale(table, {2, 4, false}, 2)
+                     .MayDouble(engine::CubeViewFor(Human, 2, Computer, true), true));
+    EXPECT_FALSE(engine::MatchScale(table, {2, 4, false}, 2)
+                     .MayDouble(engine::CubeViewFor(Human, 2, Human, true), true));
+}
+
+GameTrack InMatch(GameTrack t, int length, int human, int computer, bool crawford = false) {
+    t.match = true;
+    t.score = MatchScore{length, human, computer, crawford};
+    return t;
+}
+
+// The last roll of the bear-off above in a match, the human two points
+// short: the double decides the match on the roll (25/36) when the
+// computer is two short too, a pass gives a point, no double the game's
+// one point either way. At double match point there is no cube to judge,
+// and the roll's luck is its chance of the match less the 25/36 it had.
+TEST(AnalysedMatchGame, ALastRollInMatchWinningChances) {
+    const engine::MatchEquityTable& table = engine::ExpertMatchEquity(Net());
+    const Position lastRoll = MakeBoard({{3, 1, Human}, {2, 1, Human}, {24, 1, Computer}});
+    const std::vector<PlayedStep> bothOff = {{3, 0, false}, {2, 0, false}};
+    const double q = 25.0 / 36;
+    for (const int computerScore : {3, 2}) {
+        const int them = 5 - computerScore;
+        const auto after = [&](int points) { return table.AfterGame(2, them, false, points); };
+        const double noDouble = q * after(1) + (1 - q) * after(-1);
+        const double doubleTake = q * after(2) + (1 - q) * after(-2);
+        const double doublePass = after(1);
+        const double doubled = std::min(doubleTake, doublePass);
+
+        const GameAnalysis a = AnalyseGame(
+            Net(), InMatch(Resumed(lastRoll, {Event(TrackKind::Double, Human),
+                                              Event(TrackKind::Take, Computer),
+                                              Event(TrackKind::Move, Human, 6, 5, bothOff)}),
+                           5, 3, computerScore));
+        ASSERT_TRUE(a.problem.empty()) << a.problem;
+        EXPECT_TRUE(a.matchChances);
+        const Decision* cube = Find(a, DecisionKind::Cube, Human);
+        const Decision* take = Find(a, DecisionKind::Take, Computer);
+        ASSERT_NE(cube, nullptr);
+        ASSERT_NE(take, nullptr);
+        for (const Decision* d : {cube, take}) {
+            EXPECT_NEAR(d->noDouble, noDouble, 1e-6) << computerScore;
+            EXPECT_NEAR(d->doubleTake, doubleTake, 1e-6) << computerScore;
+            EXPECT_NEAR(d->doublePass, doublePass, 1e-6) << computerScore;
+        }
+        EXPECT_NEAR(cube->playedEquity, doubled, 1e-6) << computerScore;
+        EXPECT_NEAR(cube->lost, std::max(noDouble, doubled) - doubled, 1e-6) << computerScore;
+        // The taker's chances are the doubler's turned round.
+        EXPECT_NEAR(take->playedEquity, 1 - doubleTake, 1e-6) << computerScore;
+        EXPECT_NEAR(take->lost, std::max(0.0, doubleTake - doublePass), 1e-6) << computerScore;
+        EXPECT_NEAR(take->normalisedLost * (after(1) - after(-1)) / 2, take->lost, 1e-9);
+        const Decision* roll = Find(a, DecisionKind::Move, Human);
+        ASSERT_NE(roll, nullptr);
+        EXPECT_NEAR(roll->luck, after(2) - doubleTake, 1e-6) << computerScore;
+        // What each side saw before deciding, as chances of the match.
+        EXPECT_NEAR(cube->before.equity, std::max(noDouble, doubled), 1e-6) << computerScore;
+        EXPECT_NEAR(take->before.equity, 1 - doubled, 1e-6) << computerScore;
+        EXPECT_NEAR(roll->before.equity, doubleTake, 1e-6) << computerScore;
+        // The match's chance the game brought, less the luck.
+        EXPECT_NEAR(a.sides[Human].luckAdjusted, doubleTake - table.Equity(2, them), 1e-6)
+            << computerScore;
+    }
+
+    const GameAnalysis dmp = AnalyseGame(
+        Net(), InMatch(Resumed(lastRoll, {Event(TrackKind::Move, Human, 6, 5, bothOff)}), 5, 4, 4));
+    EXPECT_EQ(Find(dmp, DecisionKind::Cube, Human), nullptr);
+    EXPECT_EQ(dmp.sides[Human].cubeDecisions, 0);
+    const Decision* dmpRoll = Find(dmp, DecisionKind::Move, Human);
+    ASSERT_NE(dmpRoll, nullptr);
+    EXPECT_NEAR(dmpRoll->luck, 11.0 / 36, 1e-6);
+
+    // Without its score the same game is judged in money.
+    GameTrack unknown = Resumed(lastRoll, {Event(TrackKind::Move, Human, 6, 5, bothOff)});
+    unknown.match = true;
+    const GameAnalysis money = AnalyseGame(Net(), unknown);
+    EXPECT_FALSE(money.matchChances);
+    ASSERT_NE(Find(money, DecisionKind::Cube, Human), nullptr);
+    EXPECT_NEAR(Find(money, DecisionKind::Cube, Human)->noDouble, 14.0 / 36, 1e-6);
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST(MatchCube, TakePointsAndCashesAtTwoAwayTwoAway) {
     EXPECT_NEAR(cube.Dropped(1), 0.6875, 1e-9);
     EXPECT_NEAR(cube.Taken(0.68, 1), 0.68, 1e-9);
     EXPECT_LT(cube.Taken(0.70, 1), cube.Dropped(1) + 0.02);
-    EXPECT_NEAR(cube.Value(0.5, 1, CubeHolder::Centre), 0.5, 1e-9);
+    EXPECT_NEAR(cube.Value(0.5, 1, MatchCubeHolder::Centre), 0.5, 1e-9);
     // In the Crawford game nobody doubles.
     const MatchCube crawford(t, {1, 3, true}, {0.25, 0}, {0.25, 0}, 1.0);
     EXPECT_FALSE(crawford.MayDouble(1));

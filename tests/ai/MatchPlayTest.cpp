@@ -78,7 +78,7 @@ TEST(MatchCubeDecisions, AtScoresWorkedByHand) {
         const char* what;
         Aways doubler;
         int cube;
-        CubeHolder holder;
+        MatchCubeHolder holder;
         Chances c;
         double life;
         bool doubles;
@@ -87,16 +87,23 @@ TEST(MatchCubeDecisions, AtScoresWorkedByHand) {
     const Chances even = Of(0.5, 0.13, 0.005, 0.13, 0.005);
     const Row rows[] = {
         // Double match point: the cube is dead for both.
-        {"1-1", {1, 1, false}, 1, CubeHolder::Centre, Of(0.9, 0, 0, 0, 0), 0.67, false, true},
+        {"1-1", {1, 1, false}, 1, MatchCubeHolder::Centre, Of(0.9, 0, 0, 0, 0), 0.67, false, true},
         // Crawford game: nobody doubles.
-        {"Crawford", {3, 1, true}, 1, CubeHolder::Centre, Of(0.8, 0, 0, 0, 0), 0.67, false, true},
+        {"Crawford",
+         {3, 1, true},
+         1,
+         MatchCubeHolder::Centre,
+         Of(0.8, 0, 0, 0, 0),
+         0.67,
+         false,
+         true},
         // Post-Crawford the trailer doubles at once; the leader takes an even
         // game and drops a game the trailer is well ahead in.
-        {"trailer 2-away", {2, 1, false}, 1, CubeHolder::Centre, even, 0.67, true, true},
+        {"trailer 2-away", {2, 1, false}, 1, MatchCubeHolder::Centre, even, 0.67, true, true},
         {"trailer 2-away ahead",
          {2, 1, false},
          1,
-         CubeHolder::Centre,
+         MatchCubeHolder::Centre,
          Of(0.6, 0, 0, 0, 0),
          0.67,
          true,
@@ -105,7 +112,7 @@ TEST(MatchCubeDecisions, AtScoresWorkedByHand) {
         {"leader 1-away",
          {1, 2, false},
          1,
-         CubeHolder::Centre,
+         MatchCubeHolder::Centre,
          Of(0.7, 0, 0, 0, 0),
          0.67,
          false,
@@ -118,7 +125,7 @@ TEST(MatchCubeDecisions, AtScoresWorkedByHand) {
         {"2-2 last roll, too strong to take",
          {2, 2, false},
          1,
-         CubeHolder::Centre,
+         MatchCubeHolder::Centre,
          Of(0.75, 0, 0, 0, 0),
          0.0,
          true,
@@ -126,7 +133,7 @@ TEST(MatchCubeDecisions, AtScoresWorkedByHand) {
         {"2-2 last roll, a take",
          {2, 2, false},
          1,
-         CubeHolder::Centre,
+         MatchCubeHolder::Centre,
          Of(0.6, 0, 0, 0, 0),
          0.0,
          true,
@@ -135,11 +142,11 @@ TEST(MatchCubeDecisions, AtScoresWorkedByHand) {
         // game of 75 % without gammons is a double and a take, 85 % a drop
         // (the taker's take point about 21 %, as money play's with the
         // cube's life at two thirds).
-        {"deep, even", {25, 25, false}, 1, CubeHolder::Centre, even, 0.67, false, true},
+        {"deep, even", {25, 25, false}, 1, MatchCubeHolder::Centre, even, 0.67, false, true},
         {"deep, 75 %",
          {25, 25, false},
          1,
-         CubeHolder::Centre,
+         MatchCubeHolder::Centre,
          Of(0.75, 0, 0, 0, 0),
          0.67,
          true,
@@ -147,7 +154,7 @@ TEST(MatchCubeDecisions, AtScoresWorkedByHand) {
         {"deep, 85 %",
          {25, 25, false},
          1,
-         CubeHolder::Centre,
+         MatchCubeHolder::Centre,
          Of(0.85, 0, 0, 0, 0),
          0.67,
          true,
@@ -156,7 +163,7 @@ TEST(MatchCubeDecisions, AtScoresWorkedByHand) {
         {"other's cube",
          {5, 5, false},
          2,
-         CubeHolder::Other,
+         MatchCubeHolder::Other,
          Of(0.8, 0, 0, 0, 0),
          0.67,
          false,
@@ -165,7 +172,7 @@ TEST(MatchCubeDecisions, AtScoresWorkedByHand) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         EXPECT_EQ(MatchOffersDouble(table, r.c, r.life, r.doubler, r.cube, r.holder), r.doubles);
-        if (r.holder != CubeHolder::Other) {
+        if (r.holder != MatchCubeHolder::Other) {
             EXPECT_EQ(MatchTakesDouble(table, r.c, r.life, r.doubler, r.cube), r.takes);
         }
     }

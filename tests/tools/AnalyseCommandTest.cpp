@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "store/GameRecord.h"
+#include "store/MatExport.h"
+#include "tools/AnalyseCommand.h"
 #include "tools/EngineCommands.h"
 #include "tools/ExportMat.h"
 
@@ -234,6 +236,77 @@ TEST_F(RecordedGames, FilesThatCannotBeAnalysed) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("game 1 turn 1 human move 3-1: 8/5 6/5"), std::string::npos) << r.out;
     EXPECT_NE(r.err.find("could not be read"), std::string::npos) << r.err;
+}
+
+// A match's games, from the .mat the match play writes and from records
+// with their "match:" lines, are judged in match-winning chances at each
+// game's score.
+TEST_F(RecordedGames, MatchGamesInMatchWinningChances) {
+    ASSERT_EQ(
+        Engine({"selfplay", "--match", "3", "--games", "1", "--seed", "3", "--level", "expert",
+                "--weights", kWeights, "--ply", "0", "--mat-folder", folder_.string()})
+            .status,
+        0);
+    const std::string mat = (folder_ / "match-1.mat").string();
+    const Outcome r = Engine({"analyse", mat, "--json", "--weights", kWeights});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ostringstream text;
+    text << std::ifstream(mat).rdbuf();
+    const auto match = ParseMat(text.str());
+    ASSERT_TRUE(match);
+    int summaries = 0;
+    for (const JsonObject& o : JsonLines(r.out)) {
+        const auto game = static_cast<std::size_t>(Number(o, "game"));
+        ASSERT_GE(game, 1u);
+        ASSERT_LE(game, match->games.size());
+        if (o.count("summary")) {
+            ++summaries;
+            const MatGame& g = match->games[game - 1];
+            EXPECT_EQ(o.at("equities"), "match");
+            EXPECT_EQ(Number(o, "matchLength"), 3);
+            EXPECT_EQ(Number(o, "scoreComputer"), g.scores[0]);
+            EXPECT_EQ(Number(o, "scoreHuman"), g.scores[1]);
+            EXPECT_EQ(o.at("crawford"), g.crawford ? "true" : "false");
+            continue;
+        }
+        // Chances of the match, and a loss read on the money scale, where
+        // a point is worth less than the whole match.
+        for (const char* key : {"equity", "bestEquity"}) {
+            EXPECT_GE(Number(o, key), -1e-4) << key;
+            EXPECT_LE(Number(o, key), 1 + 1e-4) << key;
+        }
+        EXPECT_GE(Number(o, "normalisedLost") + 1e-4, Number(o, "lost"));
+    }
+    EXPECT_EQ(summaries, 2 * static_cast<int>(match->games.size()));
+
+    // A record's game of a match carries its score; one without a score
+    // line is money play.
+    const auto records = ParseRecords(
+        "game: 2026-12-20 16:21:05\nplayer: Ann\ndoubling: on\nmatch: 5 4 2 crawford\n"
+        "opening: computer 5, human 3\ncomputer 5-3: 8/3 6/3\nhuman 6-4: 24/18 13/9\n"
+        "game: 2026-12-20 16:31:05\nplayer: Ann\ndoubling: on\n"
+        "opening: computer 5, human 3\ncomputer 5-3: 8/3 6/3\nhuman 6-4: 24/18 13/9\n");
+    ASSERT_EQ(records.games.size(), 2u);
+    const engine::GameTrack t = engine::TrackOfRecord(records.games[0]);
+    EXPECT_TRUE(t.match);
+    EXPECT_EQ(t.score, (MatchScore{5, 4, 2, true}));
+    EXPECT_FALSE(engine::TrackOfRecord(records.games[1]).match);
+    std::ofstream(record_) << FormatGame(records.games[0]) << FormatGame(records.games[1]);
+    const Outcome fromRecord = Engine({"analyse", record_, "--weights", kWeights});
+    ASSERT_EQ(fromRecord.status, 0) << fromRecord.err;
+    EXPECT_NE(fromRecord.out.find("match-winning chances, 5-point match at computer 2, human 4, "
+                                  "the Crawford game"),
+              std::string::npos)
+        << fromRecord.out;
+    // No cube in the Crawford game; the money game has its cube decision.
+    std::map<std::string, int> cubeDecisions;
+    for (const JsonObject& o :
+         JsonLines(Engine({"analyse", record_, "--json", "--weights", kWeights}).out))
+        if (!o.count("summary") && o.at("kind") == "cube") ++cubeDecisions[o.at("game")];
+    EXPECT_EQ(cubeDecisions["1"], 0);
+    EXPECT_EQ(cubeDecisions["2"], 1);
+    EXPECT_NE(fromRecord.out.find("(money equities, unfinished)"), std::string::npos)
+        << fromRecord.out;
 }
 
 // The hint's moves for each question, the best first; a line that is no
