@@ -18,6 +18,7 @@
 #include "qt/FormViews.h"
 #include "qt/HistoryView.h"
 #include "qt/MovesView.h"
+#include "qt/ReviewView.h"
 #include "qt/UNameView.h"
 #include "ui/frmPipCount.h"
 #include "ui/frmSpeed.h"
@@ -281,6 +282,7 @@ void RegisterSmallViews() {
     RegisterFormView("frmSplash", &MakeSplashView);
     RegisterFormView("frmHistory", &MakeHistoryView);
     RegisterFormView("frmMoves", &MakeMovesView);
+    RegisterFormView("frmReview", &MakeReviewView);
 }
 
 }  // namespace lodrin::qt

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The review window (ui/frmReview) over a played game or one position: the
+// game's analysis turned into the window's texts, its chart and, for each
+// decision, the board as it stood with the move played and the best one,
+// and the Expert's best moves for the roll.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ai/Analysis.h"
+#include "display/BoardPicture.h"
+#include "display/ReviewChart.h"
+#include "ui/frmReview.h"
+
+namespace lodrin {
+
+struct Context;
+
+// The colours of the arrows: the move played, and the best one where it
+// differs.
+inline constexpr Rgb PlayedArrowColour = RGB(60, 140, 255);
+inline constexpr Rgb BestArrowColour = RGB(40, 200, 60);
+
+// Where the game stood before each decision: the board, the cube and the
+// dice of a move. The game is played again from its start alongside the
+// decisions, in the order the analysis made them.
+struct ReviewStanding {
+    Position board;
+    int cubeValue = 1;
+    int cubeOwner = Nobody;
+};
+std::vector<ReviewStanding> StandingsOfGame(const engine::GameTrack& game,
+                                            const engine::GameAnalysis& analysis);
+
+// The analysis the review shows: computed when it is asked for, on the
+// window's thread, with the Expert's network at 1-ply; nullopt when the
+// Expert's network is not available.
+std::optional<engine::GameAnalysis> AnalysisForReview(Context& ctx, const engine::GameTrack& game);
+
+// One side's totals as the top of the window says them.
+std::string SideSummaryText(const engine::SideSummary& s, int side);
+// A decision's line in the list, and written out beside the board.
+std::string DecisionRow(const engine::Decision& d);
+std::string DecisionHeading(const engine::Decision& d);
+// The chart's entries: the human's chances and equity before each decision.
+ChartContent ChartOfGame(const engine::GameAnalysis& analysis);
+// The chart said in words: where the human's chances began and ended, and
+// their lowest and highest points.
+std::string ChartText(const ChartContent& chart);
+// What stands on a board, from the human's side: "Your pieces: 24 (2),
+// 13 (5); on the bar 1; borne off 3. The computer's pieces: ...".
+std::string PositionText(const Position& board);
+
+// A game window loaded and wired, the game and its analysis kept by it;
+// shown by ShowReview.
+class GameReview {
+public:
+    GameReview(Context& ctx, engine::GameTrack game, engine::GameAnalysis analysis);
+    frmReview& Form() { return form_; }
+    // The board of a decision as the window draws it.
+    BoardPictureContent BoardOf(int entry) const;
+    // The best moves of a decision's roll, or the cube's numbers.
+    std::vector<std::string> MoveRowsOf(int entry);
+
+private:
+    void ShowEntry(int entry);
+
+    Context& ctx_;
+    engine::GameTrack game_;
+    engine::GameAnalysis analysis_;
+    std::vector<ReviewStanding> standings_;
+    ChartContent chart_;
+    std::vector<std::optional<std::vector<std::string>>> rows_;
+    frmReview form_;
+};
+
+// Opens the review of a game; says so and opens nothing when the Expert's
+// network is not available.
+void ShowReview(Context& ctx, const engine::GameTrack& game);
+
+// A position to review without a game: the side to move, its dice (0 and
+// 0 for none: then the best move for each of the 21 rolls is listed) and
+// the cube.
+struct ReviewPosition {
+    Position board;
+    int player = Human;
+    int die1 = 0;
+    int die2 = 0;
+    int cubeValue = 1;
+    int cubeOwner = Nobody;
+    bool doubling = true;
+    // Doubles are played four times (else twice, as when the game
+    // defeats them).
+    bool fourSteps = true;
+};
+// The rows of the position's list: the best five moves for its dice, or
+// the best move of each roll.
+std::vector<std::string> PositionMoveRows(const engine::NeuralNet& net, const ReviewPosition& p);
+void ShowPositionReview(Context& ctx, const ReviewPosition& position);
+
+}  // namespace lodrin
