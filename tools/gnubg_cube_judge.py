@@ -121,20 +121,22 @@ def doubles(c, life, owned, cube, rule):
     return e >= (rule["owned"] if owned else rule["centred"]) * life and e > 0
 
 
-# The variants: the engine's own rule first, then each threshold moved.
-variants = [("the rule as it stands", dict(ahead=False, take=0.5, centred=0.54, owned=0.6, cash=1.0))]
+# The variants: the engine's own rule first (the doubler's chances one roll
+# ahead, 0.64 of the cube's life centred, 0.7 owned), then each threshold
+# moved, and the rule before it (the chances before the roll at 0-ply, 0.54
+# and 0.6).
+variants = [("the rule as it stands", dict(ahead=True, take=0.5, centred=0.64, owned=0.7, cash=1.0))]
 base = variants[0][1]
 for name, key, values in [
-    ("centred", "centred", [0.44, 0.49, 0.59, 0.64]),
-    ("owned", "owned", [0.5, 0.55, 0.65, 0.7]),
+    ("centred", "centred", [0.54, 0.59, 0.69, 0.74]),
+    ("owned", "owned", [0.6, 0.65, 0.75, 0.8]),
     ("too good above", "cash", [0.9, 0.95, 1.05, 1.1]),
     ("take life weight", "take", [0.3, 0.4, 0.6, 0.7]),
 ]:
     for v in values:
         variants.append(("%s %.2f" % (name, v), dict(base, **{key: v})))
-variants.append(("one roll ahead", dict(base, ahead=True)))
-for v in [0.49, 0.59]:
-    variants.append(("one roll ahead, centred %.2f" % v, dict(base, ahead=True, centred=v)))
+variants.append(("0-ply chances", dict(base, ahead=False)))
+variants.append(("before: 0-ply, 0.54 and 0.60", dict(base, ahead=False, centred=0.54, owned=0.6)))
 variant_lost = [[0.0, 0.0] for _ in variants]  # double decisions, take decisions
 disagreements = 0
 

@@ -2,6 +2,7 @@
 #include "ai/Expert.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "ai/ExpertEval.h"
@@ -30,6 +31,33 @@ double BestZeroPly(const NeuralNet& net, const NetBoard& board, int die1, int di
 }
 
 }  // namespace
+
+Chances RollAheadChances(const NeuralNet& net, const NetBoard& board, bool fourSteps) {
+    thread_local std::vector<NetMove> moves;
+    std::array<double, kOutputs> sum{};
+    for (int a = 1; a <= 6; ++a)
+        for (int b = a; b <= 6; ++b) {
+            LegalMoves(board, a, b, fourSteps, moves);
+            double best = -10;
+            Chances chosen{};
+            for (const NetMove& m : moves) {
+                const Chances c = HasWon(m.after) ? FinalChances(m.after)
+                                                  : Flipped(ExpertChances(net, Swapped(m.after)));
+                const double e = Equity(c);
+                if (e > best) {
+                    best = e;
+                    chosen = c;
+                }
+            }
+            const double weight = a == b ? 1.0 : 2.0;
+            for (std::size_t k = 0; k < static_cast<std::size_t>(kOutputs); ++k)
+                sum[k] += weight * chosen[k];
+        }
+    Chances c{};
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kOutputs); ++k)
+        c[k] = static_cast<float>(sum[k] / 36.0);
+    return c;
+}
 
 double OnePlyEquity(const NeuralNet& net, const NetBoard& after, bool repliesFourSteps,
                     std::vector<NetMove>& moves) {
@@ -161,7 +189,7 @@ bool OffersDouble(const Chances& c, double life, bool cubeOwned, int cubeValue) 
     if (cubeValue >= kComputerCubeCap) return false;
     const double e = Equity(c);
     if (!TakesDouble(c, life)) return e <= 1.0;
-    return e >= (cubeOwned ? 0.6 : 0.54) * life && e > 0;
+    return e >= (cubeOwned ? kDoubleOwned : kDoubleCentred) * life && e > 0;
 }
 
 bool Concedes(const Chances& c, int concessionPoints) {
@@ -182,14 +210,14 @@ bool AcceptsResignation(const Chances& onRoll, int stakePoints) {
 
 bool ExpertOffersDouble(const NeuralNet& net, const GameState& g) {
     const NetBoard board = NetBoardOf(g.Board, Computer);
-    return OffersDouble(ExpertChances(net, board), CubeLife(board), g.CubeOwner == Computer,
-                        g.CubeValue);
+    return OffersDouble(RollAheadChances(net, board, !g.DoublesDefeated), CubeLife(board),
+                        g.CubeOwner == Computer, g.CubeValue);
 }
 
 bool ExpertTakesDouble(const NeuralNet& net, const GameState& g) {
     // The human doubles before its roll: it is the side on roll.
     const NetBoard board = NetBoardOf(g.Board, Human);
-    return TakesDouble(ExpertChances(net, board), CubeLife(board));
+    return TakesDouble(RollAheadChances(net, board, !g.DoublesDefeated), CubeLife(board));
 }
 
 bool ExpertConcedes(const NeuralNet& net, const GameState& g) {

@@ -4,20 +4,22 @@
 // network's cubeless equity, and its cube decisions from the network's
 // chances.
 //
-// The cube rule (money play, gammons and backgammons counted): with W and L
-// the average points a side wins when it wins and loses when it loses, and
-// x the life left in the cube (0 on the doubler's last roll, when the
-// opponent surely finishes with its next one, and when the doubler surely
-// finishes within two rolls; 2/3 otherwise):
+// The cube rule (money play, gammons and backgammons counted), on the
+// doubler's chances one roll ahead (each of the 36 rolls played as the
+// 0-ply choice plays it, a double twice when doubles are defeated): with W
+// and L the average points a side wins when it wins and loses when it
+// loses, and x the life left in the cube (0 on the doubler's last roll,
+// when the opponent surely finishes with its next one, and when the doubler
+// surely finishes within two rolls; 2/3 otherwise):
 //  - take when the taker's chance of winning is at least
 //    (L - 1/2) / (W + L + x/2), W and L the taker's (a quarter in a
 //    gammonless last roll, about a fifth for a live cube);
 //  - double when the cube may be turned (centred or owned, and below 32)
 //    and either the opponent would drop while the cubeless equity is at
 //    most 1 (playing on for a gammon is worth no more than cashing), or the
-//    opponent would take and the cubeless equity is at least 0.54 x for a
-//    centred cube (about 68 % in a gammonless race) or 0.6 x for an owned
-//    one;
+//    opponent would take and the cubeless equity is at least
+//    kDoubleCentred x for a centred cube (0.64 x: about 71 % in a
+//    gammonless race) or kDoubleOwned x for an owned one (0.7 x);
 //  - concede when the chance of winning is below one in two thousand and
 //    the points the concession gives are no more than those expected to be
 //    lost by playing on (the tiny winning chance left out, a thousandth of
@@ -84,8 +86,19 @@ ExpertChoice ChooseExpertMove(const NeuralNet& net, const NetBoard& board, int d
 MoveList ExpertMoveList(const NeuralNet& net, const GameState& g, int player,
                         ExpertDepth depth = ExpertDepth::ZeroPly, int threads = 1);
 
+// The cubeless equity, per unit of the cube's life, from which the rule
+// above doubles when the opponent would take.
+inline constexpr double kDoubleCentred = 0.64;
+inline constexpr double kDoubleOwned = 0.7;
+
 // The life left in the cube for the side on roll, as the rule above says.
 double CubeLife(const NetBoard& board);
+
+// The chances of the side on roll one roll ahead: for each roll the result
+// it plays best at 0-ply (a double four times when `fourSteps`), its
+// chances turned to the side on roll (exact when it wins), averaged over
+// the 36 rolls. The cube rule reads these.
+Chances RollAheadChances(const NeuralNet& net, const NetBoard& board, bool fourSteps = true);
 
 // The decisions of the rule above; `c` the chances of the side on roll (the
 // doubler) before its roll.

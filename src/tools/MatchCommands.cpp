@@ -25,7 +25,6 @@
 #include "store/MatExport.h"
 #include "tools/EngineCommands.h"
 #include "tools/MatchSelfPlay.h"
-#include "tools/Sharpen.h"
 
 namespace lodrin {
 
@@ -402,12 +401,12 @@ std::optional<std::string> AnswerCube(const MatchOptions& o, const engine::Neura
     std::string answer =
         std::string(doubles ? "double" : "no-double") + (takes ? " take" : " drop");
     if (o.chances) {
-        // What the rule read, for the doubler before its roll: the chances
-        // the Expert decides on, the same one roll ahead (each roll played
-        // at 0-ply) and the cube's life.
+        // What the rule reads, for the doubler before its roll: its chances
+        // at 0-ply, the same one roll ahead (each roll played at 0-ply, the
+        // ones the rule decides on) and the cube's life.
         const engine::NetBoard board = engine::NetBoardOf(mine.Board, Computer);
         const engine::Chances now = engine::ExpertChances(*net, board);
-        const engine::Chances ahead = engine::OnePlyChances(*net, board);
+        const engine::Chances ahead = engine::RollAheadChances(*net, board);
         char text[32];
         for (const engine::Chances* c : {&now, &ahead})
             for (float v : *c) {

@@ -35,8 +35,8 @@ bool IsMatchCommand(const std::vector<std::string>& args);
 //     before the roll of the side on roll of the ID, whether it doubles and
 //     whether the other side takes, at the ID's cube and match (money play
 //     without one); with --chances (the Expert) the doubler's five chances
-//     as the rule reads them, the same one roll ahead and the cube's life
-//     follow;
+//     before its roll at 0-ply, the same one roll ahead (those the cube
+//     rule reads) and the cube's life follow;
 //   gnubgid --match N [--score C-H] [--crawford] [ID DICE CUBE OWNER SIDE]
 //     the GNUbg ID of those parts in that match.
 int RunMatchCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,

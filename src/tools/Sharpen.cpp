@@ -68,30 +68,7 @@ std::vector<NetBoard> ContactPositions(const NeuralNet& net, std::int64_t games,
 }
 
 Chances OnePlyChances(const NeuralNet& net, const NetBoard& board) {
-    thread_local std::vector<NetMove> moves;
-    std::array<double, kOutputs> sum{};
-    for (int a = 1; a <= 6; ++a)
-        for (int b = a; b <= 6; ++b) {
-            LegalMoves(board, a, b, true, moves);
-            double best = -10;
-            Chances chosen{};
-            for (const NetMove& m : moves) {
-                const Chances c = HasWon(m.after) ? FinalChances(m.after)
-                                                  : Flipped(ExpertChances(net, Swapped(m.after)));
-                const double e = Equity(c);
-                if (e > best) {
-                    best = e;
-                    chosen = c;
-                }
-            }
-            const double weight = a == b ? 1.0 : 2.0;
-            for (std::size_t k = 0; k < static_cast<std::size_t>(kOutputs); ++k)
-                sum[k] += weight * chosen[k];
-        }
-    Chances c{};
-    for (std::size_t k = 0; k < static_cast<std::size_t>(kOutputs); ++k)
-        c[k] = static_cast<float>(sum[k] / 36.0);
-    return c;
+    return RollAheadChances(net, board, true);
 }
 
 bool Sharpen(const SharpenOptions& o, std::ostream& out, std::string& error) {

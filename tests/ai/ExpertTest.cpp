@@ -613,11 +613,14 @@ TEST(ExpertCube, GammonsCapAndConcession) {
     EXPECT_GT(engine::Equity(tooGood), 1.0);
     EXPECT_FALSE(engine::OffersDouble(tooGood, 2.0 / 3, false, 1));
     EXPECT_TRUE(engine::OffersDouble(Gammonless(0.95), 2.0 / 3, false, 1));
-    // The cube stops at 32; a redouble waits a little longer.
-    EXPECT_TRUE(engine::OffersDouble(Gammonless(0.69), 2.0 / 3, false, 16));
+    // The cube stops at 32; a redouble waits a little longer. With the
+    // cube's life a centred cube is turned from about 71.3 % in a
+    // gammonless game, an owned one from about 73.3 %.
+    EXPECT_TRUE(engine::OffersDouble(Gammonless(0.72), 2.0 / 3, false, 16));
+    EXPECT_FALSE(engine::OffersDouble(Gammonless(0.70), 2.0 / 3, false, 1));
     EXPECT_FALSE(engine::OffersDouble(Gammonless(0.95), 2.0 / 3, false, 32));
-    EXPECT_FALSE(engine::OffersDouble(Gammonless(0.69), 2.0 / 3, true, 2));
-    EXPECT_TRUE(engine::OffersDouble(Gammonless(0.71), 2.0 / 3, true, 2));
+    EXPECT_FALSE(engine::OffersDouble(Gammonless(0.72), 2.0 / 3, true, 2));
+    EXPECT_TRUE(engine::OffersDouble(Gammonless(0.74), 2.0 / 3, true, 2));
     // Conceding only a lost game, and not when playing on may save the
     // gammon the concession gives.
     const Chances lost{0.0f, 0.0f, 0.0f, 0.3f, 0.0f};
@@ -634,7 +637,8 @@ TEST(ExpertCube, GammonsCapAndConcession) {
     EXPECT_FALSE(engine::Concedes(Chances{0.0004f, 0.0f, 0.0f, 0.9985f, 0.0f}, 2));
 }
 
-// A network that gives every position the same chances.
+// A network that gives every position the same chances to the side on
+// roll: one roll ahead, the side that decides has the other side's.
 engine::NeuralNet Constant(double win, double loseGammon = 0) {
     engine::NeuralNet net = engine::NeuralNet::Zero(1);
     auto logit = [](double p) { return static_cast<float>(std::log(p / (1 - p))); };
@@ -646,16 +650,16 @@ TEST(ExpertCube, OnTheGameState) {
     GameState g;
     g.Board = StartingPosition();
     g.CubeValue = 1;
-    EXPECT_TRUE(engine::ExpertOffersDouble(Constant(0.9), g));  // a cash
-    EXPECT_FALSE(engine::ExpertOffersDouble(Constant(0.55), g));
+    EXPECT_TRUE(engine::ExpertOffersDouble(Constant(0.1), g));  // a cash
+    EXPECT_FALSE(engine::ExpertOffersDouble(Constant(0.45), g));
     g.CubeValue = 32;
-    EXPECT_FALSE(engine::ExpertOffersDouble(Constant(0.9), g));
+    EXPECT_FALSE(engine::ExpertOffersDouble(Constant(0.1), g));
     g.CubeValue = 2;
     g.CubeOwner = Computer;
-    EXPECT_TRUE(engine::ExpertOffersDouble(Constant(0.75), g));
-    // The human's double: the human's chances decide.
-    EXPECT_TRUE(engine::ExpertTakesDouble(Constant(0.6), g));
-    EXPECT_FALSE(engine::ExpertTakesDouble(Constant(0.9), g));
+    EXPECT_TRUE(engine::ExpertOffersDouble(Constant(0.25), g));
+    // The human's double: the human's chances one roll ahead decide.
+    EXPECT_TRUE(engine::ExpertTakesDouble(Constant(0.4), g));
+    EXPECT_FALSE(engine::ExpertTakesDouble(Constant(0.1), g));
 
     // A lost race: conceded when it costs a single game, not when the
     // computer has nothing off and the concession would give a gammon.
@@ -674,6 +678,21 @@ TEST(ExpertCube, OnTheGameState) {
     EXPECT_FALSE(engine::ExpertConcedes(Constant(0.0001), g));
     EXPECT_TRUE(engine::ExpertConcedes(Constant(0.0001, 0.9999), g));
     EXPECT_FALSE(engine::ExpertConcedes(Constant(0.1), g));
+}
+
+// The chances the cube rule reads, one roll ahead: four pieces on the six
+// point finish with 66 alone, and only when a double is played four times;
+// every other roll leaves the opponent on roll with the network's chances.
+TEST(ExpertCube, TheChancesOneRollAhead) {
+    const NetBoard board = BoardOf({{6, 4}}, {{6, 15}});
+    const engine::NeuralNet net = Constant(0.3);
+    const Chances four = engine::RollAheadChances(net, board, true);
+    const Chances twice = engine::RollAheadChances(net, board, false);
+    EXPECT_NEAR(four[engine::OutWin], 1.0 / 36 + 35.0 / 36 * 0.7, 1e-3);
+    // 66 played four times is a gammon: the opponent has nothing off.
+    EXPECT_NEAR(four[engine::OutWinGammon], 1.0 / 36, 1e-3);
+    EXPECT_NEAR(twice[engine::OutWin], 0.7, 1e-3);
+    EXPECT_NEAR(twice[engine::OutWinGammon], 0.0, 1e-3);
 }
 
 // The human offers to resign: the Expert takes a stake at least what it
@@ -754,8 +773,11 @@ GameState Race(bool computerAhead) {
 // The cube on the game state is judged from the side that decides: the
 // computer's offer and concession with the computer on roll, its answer to
 // the human's double with the human on roll; each threshold is met from
-// both sides (a centred cube wants an equity of 0.36 here, an owned one
-// 0.4, and the taker needs 3/14).
+// both sides (a centred cube wants an equity of 0.427 here, 0.64 of the
+// cube's life, an owned one 0.467, and the taker needs 3/14). The rule
+// reads the chances one roll ahead: after any move of the side that
+// decides, the other side is on roll with fewer pieces off, so the decider
+// has 1 - `behind`.
 TEST(ExpertCube, EachDecisionFromItsOwnSide) {
     {
         const NetBoard b = engine::NetBoardOf(Race(true).Board, Computer);
@@ -769,16 +791,16 @@ TEST(ExpertCube, EachDecisionFromItsOwnSide) {
         bool offers;
     };
     const Offer offers[] = {
-        {0.69, 0.1, 1, Nobody, true},
-        {0.67, 0.1, 1, Nobody, false},
-        {0.69, 0.1, 2, Computer, false},
-        {0.71, 0.1, 2, Computer, true},
-        {0.9, 0.1, 1, Nobody, true},  // a cash: the human would drop
-        {0.9, 0.1, 16, Computer, true},
-        {0.9, 0.1, 32, Computer, false},
+        {0.5, 0.28, 1, Nobody, true},
+        {0.5, 0.30, 1, Nobody, false},
+        {0.5, 0.28, 2, Computer, false},
+        {0.5, 0.26, 2, Computer, true},
+        {0.5, 0.1, 1, Nobody, true},  // a cash: the human would drop
+        {0.5, 0.1, 16, Computer, true},
+        {0.5, 0.1, 32, Computer, false},
         // Judged from the human's side these would be doubles.
-        {0.1, 0.69, 1, Nobody, false},
-        {0.1, 0.75, 2, Computer, false},
+        {0.1, 0.9, 1, Nobody, false},
+        {0.26, 0.75, 2, Computer, false},
     };
     for (const Offer& o : offers) {
         GameState g = Race(true);
@@ -791,12 +813,12 @@ TEST(ExpertCube, EachDecisionFromItsOwnSide) {
         double ahead, behind;
         bool takes;
     };
-    // The human ahead doubles: the computer has 1 - ahead.
+    // The human ahead doubles: one roll ahead the computer has `behind`.
     const Take takes[] = {
-        {0.77, 0.5, true},
-        {0.80, 0.5, false},
-        {0.80, 0.05, false},
-        {0.5, 0.9, true},
+        {0.5, 0.23, true},
+        {0.5, 0.20, false},
+        {0.95, 0.20, false},
+        {0.1, 0.5, true},
     };
     for (const Take& t : takes) {
         GameState g = Race(false);

@@ -362,10 +362,11 @@ TEST(Opponent, TheExpertPlaysTheComputersTurn) {
     ASSERT_EQ(rig.g.LastMoveList.Count, 2);
     EXPECT_EQ(rig.g.LastMoveList, expected);
 
-    // Its cube: a network sure of winning doubles; one draw of the random
-    // numbers is made either way.
+    // Its cube: sure of winning one roll ahead (a network that gives the
+    // side on roll no chance, the human after the computer's roll), it
+    // doubles; one draw of the random numbers is made either way.
     engine::NeuralNet sure = engine::NeuralNet::Zero(1);
-    sure.b2 = {4.0f, -20.0f, -20.0f, -20.0f, -20.0f};
+    sure.b2 = {-4.0f, -20.0f, -20.0f, -20.0f, -20.0f};
     rig.ctx.expert = &sure;
     SetUpNewGame(rig.g);
     rig.platform.randomValues = {0.99, 0.99};
