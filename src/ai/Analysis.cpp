@@ -83,6 +83,128 @@ private:
     std::optional<MatchScale> match_;
 };
 
+// `played` and `best` on the decider's scale; `forOther` when they are
+// the values of the decider's opponent's scale turned round.
+void Judge(Decision& d, const SideScale& scale, double played, double best,
+           bool forOther = false) {
+    d.playedEquity = forOther ? scale.ShownForOther(played) : scale.Shown(played);
+    d.bestEquity = forOther ? scale.ShownForOther(best) : scale.Shown(best);
+    d.normalisedLost = std::max(0.0, best - played);
+    d.lost = d.normalisedLost * scale.Unit();
+    d.mark = MarkOf(d.normalisedLost);
+}
+
+// The cube decision of the side on roll, judged on its scale.
+Decision CubeAction(const CubeJudgement& j, const SideScale& scale, bool doubled) {
+    Decision d;
+    d.kind = DecisionKind::Cube;
+    d.doubled = doubled;
+    d.verdict = j.verdict;
+    d.noDouble = scale.Shown(j.noDouble);
+    d.doubleTake = scale.Shown(j.doubleTake);
+    d.doublePass = scale.Shown(j.doublePass);
+    d.before = {j.chances, scale.Shown(j.Best())};
+    Judge(d, scale, doubled ? j.DoubleEquity() : j.noDouble, j.Best());
+    d.counted = doubled || j.DoubleEquity() > j.noDouble - kMarks[0].from;
+    return d;
+}
+
+// The answer to a double, judged on the doubler's scale turned round.
+Decision TakeAction(const CubeJudgement& j, const SideScale& scale, bool took) {
+    Decision d;
+    d.kind = DecisionKind::Take;
+    d.took = took;
+    d.verdict = j.verdict;
+    // The doubler's, as in its own cube decision.
+    d.noDouble = scale.Shown(j.noDouble);
+    d.doubleTake = scale.Shown(j.doubleTake);
+    d.doublePass = scale.Shown(j.doublePass);
+    // The taker's equities are the doubler's turned round.
+    d.before = {Flipped(j.chances), scale.ShownForOther(-j.DoubleEquity())};
+    Judge(d, scale, took ? -j.doubleTake : -j.doublePass, std::max(-j.doubleTake, -j.doublePass),
+          true);
+    d.counted = true;
+    return d;
+}
+
+// The judge of one move, with its scratch kept from one move to the next:
+// the legal moves, the played one among them, and the best of the
+// candidates against it. A played move outside the standard moves is
+// labelled, and judged against them only when `judgeNonStandard`; the best
+// is left empty when it is the played move.
+class MoveJudge {
+public:
+    Decision Run(const NeuralNet& net, const Position& before, const Position& after, int player,
+                 int die1, int die2, const CubeView& cube, const SideScale& scale,
+                 bool fourSteps, const AnalysisOptions& options, bool judgeNonStandard) {
+        Decision d;
+        d.kind = DecisionKind::Move;
+        d.die1 = die1;
+        d.die2 = die2;
+        LegalMoves(NetBoardOf(before, player), die1, die2, fourSteps, moves_);
+        d.legalMoves = static_cast<int>(moves_.size());
+        const NetBoard playedBoard = NetBoardOf(after, player);
+        std::size_t playedIndex = moves_.size();
+        for (std::size_t i = 0; i < moves_.size(); ++i)
+            if (moves_[i].after == playedBoard) playedIndex = i;
+        d.nonStandard = playedIndex == moves_.size();
+        if (d.nonStandard ? !judgeNonStandard || moves_.empty() : moves_.size() < 2) return d;
+
+        ranked_.clear();
+        for (std::size_t i = 0; i < moves_.size(); ++i)
+            ranked_.emplace_back(EquityAfter(net, moves_[i].after), i);
+        std::stable_sort(ranked_.begin(), ranked_.end(),
+                         [](const auto& x, const auto& y) { return x.first > y.first; });
+        const auto valueOf = [&](const NetBoard& board, int plies) {
+            return CubefulEquityAfter(net, board, cube, fourSteps, plies, *scale, scratch_);
+        };
+        // The candidates by 0-ply, then at 1-ply; at 2-ply the best of
+        // those by the 2-ply search's filter once more, and the played move
+        // at the same depth as the moves it is compared with.
+        const int first = std::min(options.plies, 1);
+        std::vector<std::pair<double, std::size_t>> looked;
+        for (std::size_t r = 0; r < ranked_.size() && r < options.candidates; ++r) {
+            if (ranked_[r].first < ranked_.front().first - kZeroPlyFilter.window) break;
+            const std::size_t i = ranked_[r].second;
+            if (i != playedIndex) looked.emplace_back(valueOf(moves_[i].after, first), i);
+        }
+        std::stable_sort(looked.begin(), looked.end(),
+                         [](const auto& x, const auto& y) { return x.first > y.first; });
+        if (options.plies >= 2) {
+            std::size_t kept = 0;
+            const double top = looked.empty() ? 0 : looked.front().first;
+            while (kept < looked.size() && kept < kOnePlyFilter.most &&
+                   looked[kept].first >= top - kOnePlyFilter.window)
+                ++kept;
+            looked.resize(kept);
+            for (auto& [e, i] : looked) e = valueOf(moves_[i].after, 2);
+        }
+        const double played = valueOf(playedBoard, std::min(options.plies, 2));
+        std::size_t bestIndex = playedIndex;
+        double best = played;
+        for (const auto& [e, i] : looked)
+            if (e > best) {
+                best = e;
+                bestIndex = i;
+            }
+        Judge(d, scale, played, best);
+        d.counted = true;
+        if (bestIndex == playedIndex) return d;
+        const NetMove& m = moves_[bestIndex];
+        for (int s = 0; s < m.count; ++s) {
+            const NetStep& step = m.steps[static_cast<std::size_t>(s)];
+            d.best.push_back(PlayedStep{step.from, std::max(0, static_cast<int>(step.to)), false});
+        }
+        NormaliseSteps(before, player, d.best);
+        return d;
+    }
+
+private:
+    std::vector<NetMove> moves_;
+    std::vector<NetMove> scratch_;
+    std::vector<std::pair<double, std::size_t>> ranked_;
+};
+
 // The analysis as it walks through the game's events.
 class Analyser {
 public:
@@ -115,28 +237,17 @@ private:
     }
     bool FourSteps() const { return !game_.doublesDefeated; }
 
-    Decision& Add(DecisionKind kind, int player) {
-        Decision& d = result_.decisions.emplace_back();
-        d.kind = kind;
+    // A decision judged on its own, placed in the game: its side, its turn
+    // and the cube as it stood.
+    Decision& Add(Decision d, int player) {
         d.player = player;
         d.moveNumber = turn_ + 1;
         d.cubeValue = cubeValue_;
-        return d;
+        return result_.decisions.emplace_back(std::move(d));
     }
 
     SideScale ScaleFor(int player) const {
         return SideScale(table_, game_.score, player, cubeValue_);
-    }
-
-    // `played` and `best` on the decider's scale; `forOther` when they are
-    // the values of the decider's opponent's scale turned round.
-    void Judge(Decision& d, const SideScale& scale, double played, double best,
-               bool forOther = false) {
-        d.playedEquity = forOther ? scale.ShownForOther(played) : scale.Shown(played);
-        d.bestEquity = forOther ? scale.ShownForOther(best) : scale.Shown(best);
-        d.normalisedLost = std::max(0.0, best - played);
-        d.lost = d.normalisedLost * scale.Unit();
-        d.mark = MarkOf(d.normalisedLost);
     }
 
     // The cube before `player`'s roll, judged once a turn, and the scale
@@ -153,33 +264,12 @@ private:
 
     void CubeDecision(int player, bool doubled) {
         const CubeJudgement& j = CubeFor(player);
-        const SideScale& scale = *cubeScale_;
-        Decision& d = Add(DecisionKind::Cube, player);
-        d.doubled = doubled;
-        d.verdict = j.verdict;
-        d.noDouble = scale.Shown(j.noDouble);
-        d.doubleTake = scale.Shown(j.doubleTake);
-        d.doublePass = scale.Shown(j.doublePass);
-        d.before = {j.chances, scale.Shown(j.Best())};
-        Judge(d, scale, doubled ? j.DoubleEquity() : j.noDouble, j.Best());
-        d.counted = doubled || j.DoubleEquity() > j.noDouble - kMarks[0].from;
+        Add(CubeAction(j, *cubeScale_, doubled), player);
     }
 
     void TakeDecision(int taker, bool took) {
         const CubeJudgement& j = CubeFor(Other(taker));
-        const SideScale& scale = *cubeScale_;
-        Decision& d = Add(DecisionKind::Take, taker);
-        d.took = took;
-        d.verdict = j.verdict;
-        // The doubler's, as in its own cube decision.
-        d.noDouble = scale.Shown(j.noDouble);
-        d.doubleTake = scale.Shown(j.doubleTake);
-        d.doublePass = scale.Shown(j.doublePass);
-        // The taker's equities are the doubler's turned round.
-        d.before = {Flipped(j.chances), scale.ShownForOther(-j.DoubleEquity())};
-        Judge(d, scale, took ? -j.doubleTake : -j.doublePass,
-              std::max(-j.doubleTake, -j.doublePass), true);
-        d.counted = true;
+        Add(TakeAction(j, *cubeScale_, took), taker);
     }
 
     bool Roll(const TrackEvent& e) {
@@ -201,93 +291,26 @@ private:
         const double luckUnit = table_ ? cubeScale_->Unit() : doubled ? cubeValue_ / 2 : cubeValue_;
         const double luck = LuckOf(j, e.die1, e.die2, doubled, opening);
 
-        Decision& d = Add(DecisionKind::Move, player);
+        Decision& d = Add(judge_.Run(net_, position_, after, player, e.die1, e.die2,
+                                     ViewFor(player), ScaleFor(player), FourSteps(), options_,
+                                     false),
+                          player);
         // The roll's value less its luck is the average over the rolls, in
         // units of the cube before a double; the decision's cube is after it.
         // In a match, the side's chance of the match.
         d.before.chances = j.chances;
         const double average = RollValueOf(j, e.die1, e.die2, doubled) - luck;
         d.before.equity = table_ ? cubeScale_->Shown(average) : average * luckUnit / cubeValue_;
-        d.die1 = e.die1;
-        d.die2 = e.die2;
         d.played = e.steps;
         d.hasLuck = true;
         d.luck = luck * luckUnit;
         result_.sides[player].luck += d.luck;
-
-        const NetBoard board = NetBoardOf(position_, player);
-        LegalMoves(board, e.die1, e.die2, FourSteps(), moves_);
-        d.legalMoves = static_cast<int>(moves_.size());
-        const NetBoard playedBoard = NetBoardOf(after, player);
-        std::size_t playedIndex = moves_.size();
-        for (std::size_t i = 0; i < moves_.size(); ++i)
-            if (moves_[i].after == playedBoard) playedIndex = i;
-        if (playedIndex == moves_.size()) {
-            d.nonStandard = true;
+        if (d.nonStandard)
             ++result_.sides[player].nonStandard;
-        } else if (moves_.size() > 1) {
-            JudgeMove(d, player, playedIndex);
-        } else {
+        else if (d.best.empty())
             d.best = d.played;
-        }
         position_ = after;
         return true;
-    }
-
-    void JudgeMove(Decision& d, int player, std::size_t playedIndex) {
-        ranked_.clear();
-        for (std::size_t i = 0; i < moves_.size(); ++i)
-            ranked_.emplace_back(EquityAfter(net_, moves_[i].after), i);
-        std::stable_sort(ranked_.begin(), ranked_.end(),
-                         [](const auto& x, const auto& y) { return x.first > y.first; });
-        const CubeView cube = ViewFor(player);
-        const SideScale scale = ScaleFor(player);
-        const auto valueAt = [&](std::size_t i, int plies) {
-            return CubefulEquityAfter(net_, moves_[i].after, cube, FourSteps(), plies, *scale,
-                                      scratch_);
-        };
-        // The candidates by 0-ply, then at 1-ply; at 2-ply the best of
-        // those by the 2-ply search's filter once more, and the played move
-        // at the same depth as the moves it is compared with.
-        const int first = std::min(options_.plies, 1);
-        std::vector<std::pair<double, std::size_t>> looked;
-        for (std::size_t r = 0; r < ranked_.size() && r < options_.candidates; ++r) {
-            if (ranked_[r].first < ranked_.front().first - kZeroPlyFilter.window) break;
-            const std::size_t i = ranked_[r].second;
-            if (i != playedIndex) looked.emplace_back(valueAt(i, first), i);
-        }
-        std::stable_sort(looked.begin(), looked.end(),
-                         [](const auto& x, const auto& y) { return x.first > y.first; });
-        if (options_.plies >= 2) {
-            std::size_t kept = 0;
-            const double top = looked.empty() ? 0 : looked.front().first;
-            while (kept < looked.size() && kept < kOnePlyFilter.most &&
-                   looked[kept].first >= top - kOnePlyFilter.window)
-                ++kept;
-            looked.resize(kept);
-            for (auto& [e, i] : looked) e = valueAt(i, 2);
-        }
-        const double played = valueAt(playedIndex, std::min(options_.plies, 2));
-        std::size_t bestIndex = playedIndex;
-        double best = played;
-        for (const auto& [e, i] : looked)
-            if (e > best) {
-                best = e;
-                bestIndex = i;
-            }
-        Judge(d, scale, played, best);
-        d.counted = true;
-        if (bestIndex == playedIndex) {
-            d.best = d.played;
-            return;
-        }
-        const NetMove& m = moves_[bestIndex];
-        d.best.clear();
-        for (int s = 0; s < m.count; ++s) {
-            const NetStep& step = m.steps[static_cast<std::size_t>(s)];
-            d.best.push_back(PlayedStep{step.from, std::max(0, static_cast<int>(step.to)), false});
-        }
-        NormaliseSteps(position_, player, d.best);
     }
 
     bool Step(const TrackEvent& e) {
@@ -386,9 +409,8 @@ private:
     bool ended_ = false;
     int winner_ = Nobody;
     int points_ = 0;
-    std::vector<NetMove> moves_;
+    MoveJudge judge_;
     std::vector<NetMove> scratch_;
-    std::vector<std::pair<double, std::size_t>> ranked_;
 };
 
 }  // namespace
@@ -396,6 +418,30 @@ private:
 GameAnalysis AnalyseGame(const NeuralNet& net, const GameTrack& game,
                          const AnalysisOptions& options) {
     return Analyser(net, game, options).Run();
+}
+
+Decision JudgeMove(const NeuralNet& net, const Position& before, const Position& after, int player,
+                   int die1, int die2, const CubeView& cube, bool fourSteps,
+                   const AnalysisOptions& options, bool judgeNonStandard) {
+    return MoveJudge().Run(net, before, after, player, die1, die2, cube,
+                           SideScale(nullptr, {}, player, cube.value), fourSteps, options,
+                           judgeNonStandard);
+}
+
+CubeJudgement JudgeCubeForAnalysis(const NeuralNet& net, const NetBoard& board,
+                                   const CubeView& cube, bool fourSteps,
+                                   const AnalysisOptions& options) {
+    std::vector<NetMove> scratch;
+    return JudgeCube(net, board, cube, fourSteps, std::min(options.plies, 2),
+                     MoneyScale(cube.value), scratch);
+}
+
+Decision JudgeCubeAction(const CubeJudgement& j, bool doubled) {
+    return CubeAction(j, SideScale(nullptr, {}, Computer, 1), doubled);
+}
+
+Decision JudgeTakeAction(const CubeJudgement& j, bool took) {
+    return TakeAction(j, SideScale(nullptr, {}, Computer, 1), took);
 }
 
 }  // namespace lodrin::engine

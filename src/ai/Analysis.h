@@ -178,4 +178,29 @@ struct AnalysisOptions {
 GameAnalysis AnalyseGame(const NeuralNet& net, const GameTrack& game,
                          const AnalysisOptions& options = {});
 
+// One decision judged as the analysis of a game judges it, for a game in
+// play. A move of `player` with the dice from `before` to `after`, the cube
+// `cube` as the mover sees it: the legal moves, the best found, the
+// equities (cubeful money equities per unit of the cube), the loss and its
+// mark, whether it counts; a move that is none of
+// the standard moves is labelled so, and judged against the best of them
+// only when `judgeNonStandard` (the human's game lets a move end with a die
+// unplayed that standard backgammon would have it play). The decision's
+// player, turn number, cube and luck are left to the caller.
+Decision JudgeMove(const NeuralNet& net, const Position& before, const Position& after, int player,
+                   int die1, int die2, const CubeView& cube, bool fourSteps,
+                   const AnalysisOptions& options = {}, bool judgeNonStandard = false);
+// The cube before the roll of the side on roll of `board`, judged as the
+// analysis judges it (at its depth, up to 2-ply), in money equities per unit
+// of the cube.
+CubeJudgement JudgeCubeForAnalysis(const NeuralNet& net, const NetBoard& board,
+                                   const CubeView& cube, bool fourSteps,
+                                   const AnalysisOptions& options = {});
+// A cube decision of the side on roll from JudgeCubeForAnalysis's judgement
+// of its position: doubled or not.
+Decision JudgeCubeAction(const CubeJudgement& j, bool doubled);
+// The answer to a double from JudgeCubeForAnalysis's judgement of the
+// doubler's position: taken or passed.
+Decision JudgeTakeAction(const CubeJudgement& j, bool took);
+
 }  // namespace lodrin::engine

@@ -198,6 +198,32 @@ std::optional<GnubgState> FromGnubgId(const std::string& id, std::string& error)
     return s;
 }
 
+std::optional<GnubgState> FromPastedText(const std::string& text, std::string& error) {
+    // Looked at only while short enough to be an ID, so that a long text is
+    // turned away at once whatever it holds.
+    if (text.size() > kLongestPastedText) {
+        error = "the text is " + std::to_string(text.size()) + " characters long";
+        return std::nullopt;
+    }
+    constexpr const char* kBlanks = " \t\r\n";
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string::npos) {
+        error = "the text is empty";
+        return std::nullopt;
+    }
+    const std::string id = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    if (id.find(':') != std::string::npos) return FromGnubgId(id, error);
+    GnubgState s;
+    const auto board = PositionFromId(id, Human, error);
+    if (!board) return std::nullopt;
+    s.board = *board;
+    if (const auto refusal = GnubgStateRefusal(s)) {
+        error = *refusal;
+        return std::nullopt;
+    }
+    return s;
+}
+
 std::optional<std::string> GnubgStateRefusal(const GnubgState& s) {
     // A cube is only ever owned after a double, so at 2 or more.
     if (s.cubeOwner != Nobody && s.cubeValue == 1) return "a cube of 1 cannot be owned";

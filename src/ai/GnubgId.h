@@ -20,6 +20,7 @@
 // are the length, the score before the game in play and its Crawford flag.
 // No double or resignation is ever pending when an ID is taken.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -58,6 +59,17 @@ std::string GnubgId(const GnubgState& state);
 // and what GnubgStateRefusal refuses. The scores of a money session are not
 // read.
 std::optional<GnubgState> FromGnubgId(const std::string& id, std::string& error);
+
+// The longest text FromPastedText reads as an ID, blanks around it
+// included: a GNUbg ID is 27 characters.
+inline constexpr std::size_t kLongestPastedText = 200;
+
+// A GNUbg ID pasted from outside: the ID ("PositionID:MatchID") or a
+// Position ID alone (the side on roll then is player 1, the cube centred at
+// 1, no dice rolled, money play), blanks and line ends around it allowed.
+// Anything else, a text longer than kLongestPastedText among it, is nullopt
+// with the reason in `error`, as FromGnubgId gives it.
+std::optional<GnubgState> FromPastedText(const std::string& text, std::string& error);
 
 // Why the game cannot hold `state`, or nullopt: a cube of 1 owned by a side,
 // a side with all its pieces off (an empty board among them), a match

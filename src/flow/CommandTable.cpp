@@ -14,10 +14,12 @@
 #include "flow/HumanInput.h"
 #include "flow/Match.h"
 #include "flow/MovesWindow.h"
+#include "flow/PastePosition.h"
 #include "flow/SmallWindows.h"
 #include "flow/Startup.h"
 #include "flow/Suggest.h"
 #include "flow/TurnCycle.h"
+#include "flow/Tutor.h"
 #include "flow/TypedInput.h"
 #include "flow/UserData.h"
 #include "game/GameState.h"
@@ -139,6 +141,9 @@ constexpr CommandRow kCommands[] = {
          ctx.platform.SetClipboardText(
              engine::GnubgIdOfGame(ctx.g, ctx.turn.Now, m.Over() ? MatchScore{} : m));
      }},
+    // Shows a position apart from the game, so at any moment.
+    {CommandId::mnuPastePosition, Offer::Always, 0, When::Always, nullptr, nullptr,
+     Run<PastePosition>},
     {CommandId::mnuMoves, Offer::Always, 0, When::Always, nullptr, nullptr, Run<ShowMoves>},
     {CommandId::mnuDisplay, Offer::Always, 0, When::Always, nullptr, nullptr, Run<DisplayScores>},
     {CommandId::mnuReset, Offer::Always, 0, When::Always, nullptr, nullptr, Run<ResetScores>},
@@ -155,6 +160,8 @@ constexpr CommandRow kCommands[] = {
      [](Context& ctx, int) { TogglePointNumbers(ctx); }},
     {CommandId::mnuDimUsedDice, Offer::Always, 0, When::Always, nullptr, nullptr,
      Run<ToggleDimUsedDice>},
+    // Offered while the Expert's network is there to judge (flow/Tutor).
+    {CommandId::mnuTutor, Offer::ByItsItem, 0, When::Always, nullptr, nullptr, Run<ToggleTutor>},
     {CommandId::mnuDelUser, Offer::Always, 0, When::Always, nullptr, nullptr, Run<DeleteUser>},
     {CommandId::mnuPip, Offer::ByItsItem, 0, When::Always, nullptr, nullptr,
      [](Context& ctx, int) {

@@ -13,7 +13,9 @@
 #include "flow/Phase.h"
 #include "flow/Steps.h"
 #include "flow/TurnCycle.h"
+#include "flow/Tutor.h"
 #include "game/GameState.h"
+#include "game/TurnLegality.h"
 #include "platform/Platform.h"
 #include "ui/MainWindow.h"
 #include "ui/frmResign.h"
@@ -56,7 +58,10 @@ void ResignCommand(Context& ctx) {
     EndGame(ctx);
 }
 
-void DoubleCommand(Context& ctx) { AnswerDouble(ctx); }
+void DoubleCommand(Context& ctx) {
+    if (HumanMayDouble(ctx.g) && !TutorAllowsDouble(ctx)) return;
+    AnswerDouble(ctx);
+}
 
 void CubeLabelCommand(Context& ctx) {
     if (ctx.g.CubeValue > 1) RunCommand(ctx, CommandId::mnuDouble, CommandSource::CubeLabel);

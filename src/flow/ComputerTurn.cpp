@@ -17,6 +17,7 @@
 #include "flow/SmallWindows.h"
 #include "flow/Steps.h"
 #include "flow/TurnCycle.h"
+#include "flow/Tutor.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
 #include "platform/Platform.h"
@@ -127,8 +128,13 @@ void ComputerTurn(Context& ctx, ComputerTurnFrom from) {
     const bool offers = from == ComputerTurnFrom::DoubleOffered || WantDouble(ctx);
     if (offers && ComputerMayDouble(g)) {
         ctx.marks.doubleOffered = Computer;
-        const MsgAnswer answer = ctx.platform.MessageBox("I would like to double. Accept?", Title,
-                                                         MsgIcon::Question, MsgButtons::YesNo);
+        // The tutor may question the answer before it is given; the offer
+        // is then made again.
+        MsgAnswer answer = MsgAnswer::No;
+        do {
+            answer = ctx.platform.MessageBox("I would like to double. Accept?", Title,
+                                             MsgIcon::Question, MsgButtons::YesNo);
+        } while (!TutorAllowsAnswer(ctx, answer == MsgAnswer::Yes));
         if (answer == MsgAnswer::Yes) {
             g.CubeValue = static_cast<std::int16_t>(g.CubeValue * 2);
             g.CubeOwner = Human;

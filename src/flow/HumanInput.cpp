@@ -96,6 +96,13 @@ void ClearSelection(Context& ctx) { ctx.input.SelectedCount.fill(0); }
 
 void ForgetSteps(Context& ctx) { ctx.input.TakenCount = 0; }
 
+Position BoardBeforeSteps(const Context& ctx) {
+    Position before = ctx.g.Board;
+    for (int i = ctx.input.TakenCount - 1; i >= 0; --i)
+        UndoStep(before, ctx.input.Taken[static_cast<std::size_t>(i)]);
+    return before;
+}
+
 int MouseTwips(double v) {
     constexpr double lo = std::numeric_limits<std::int16_t>::min();
     constexpr double hi = std::numeric_limits<std::int16_t>::max();

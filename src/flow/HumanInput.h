@@ -32,6 +32,8 @@ int PointFromXY(const GameState& g, int quadrant, int x, int y);
 void ClearSelection(Context& ctx);
 // No step taken this turn (as the human's turn begins).
 void ForgetSteps(Context& ctx);
+// The board as the human's turn began: this turn's steps taken back.
+Position BoardBeforeSteps(const Context& ctx);
 
 // The board takes gestures: the human's turn, after the roll and before the
 // move is complete or refused.

@@ -18,6 +18,7 @@
 #include "flow/Preferences.h"
 #include "flow/SmallWindows.h"
 #include "flow/TurnCycle.h"
+#include "flow/Tutor.h"
 #include "flow/UserData.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
@@ -121,6 +122,7 @@ void RunStartup(Context& ctx, const std::function<void()>& showMainWindow) {
     LoadBoardSize(ctx);
     LoadPointNumbers(ctx);
     LoadSound(ctx);
+    LoadTutor(ctx);
 
     BuildToolbar(ctx.main);
     RestoreToolbarLayout(ctx);

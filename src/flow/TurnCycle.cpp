@@ -15,6 +15,7 @@
 #include "flow/Phase.h"
 #include "flow/SessionEnd.h"
 #include "flow/SmallWindows.h"
+#include "flow/Tutor.h"
 #include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "game/TurnLegality.h"
@@ -206,6 +207,9 @@ void Commit(Context& ctx) {
         ctx.platform.MessageBox("Move not complete.", AppName, MsgIcon::Warning, MsgButtons::OK);
         return;
     }
+    // A move that wins the game has nothing better; any other the tutor may
+    // question, and a No leaves it on the board to be undone.
+    if (!GameOver(g) && !TutorAllowsMove(ctx)) return;
     if (GameOver(g)) {
         EndGame(ctx);
         return;

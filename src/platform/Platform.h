@@ -157,6 +157,9 @@ public:
     // Puts a text on the desktop's clipboard, for pasting into another
     // program.
     virtual void SetClipboardText(const std::string& text) = 0;
+    // The text on the desktop's clipboard, as it is there (however long);
+    // nullopt when the clipboard holds no text.
+    virtual std::optional<std::string> ClipboardText() = 0;
 
     // Uniform random number in [0, 1).
     virtual double Random() = 0;

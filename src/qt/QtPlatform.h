@@ -115,6 +115,7 @@ public:
     lodrin::PlayerLocks& Locks() override { return locks_; }
     int OpenDocument(const std::string& path) override;
     void SetClipboardText(const std::string& text) override;
+    std::optional<std::string> ClipboardText() override;
     std::string DocumentsFolder() override;
     std::optional<std::string> SaveFileName(const std::string& title,
                                             const std::string& suggested) override;

@@ -100,13 +100,14 @@ constexpr OwnSetting kLevel{"Level", Meaning::Level, OldLevelSection};
 constexpr OwnSetting kSuspendedLevel{"SuspendedLevel", Meaning::Level, OldSuspendedLevelSection};
 constexpr OwnSetting kExportFolder{"ExportFolder", Meaning::None, nullptr};
 constexpr OwnSetting kDimUsedDice{"DimUsedDice", Meaning::None, nullptr};
+constexpr OwnSetting kTutor{"Tutor", Meaning::None, nullptr};
 constexpr OwnSetting kMatch{"Match", Meaning::None, nullptr};
 constexpr OwnSetting kMatchTotals{"MatchTotals", Meaning::None, nullptr};
 // Only for a player whose section is one of the store's.
 constexpr OwnSetting kToolbar{ToolbarKey, Meaning::Toolbar, nullptr};
 constexpr const OwnSetting* kOwnSettings[] = {
-    &kBoardSize,    &kSound,       &kPointNumbers, &kLevel,       &kSuspendedLevel,
-    &kExportFolder, &kDimUsedDice, &kMatch,        &kMatchTotals, &kToolbar};
+    &kBoardSize,   &kSound, &kPointNumbers, &kLevel,       &kSuspendedLevel, &kExportFolder,
+    &kDimUsedDice, &kTutor, &kMatch,        &kMatchTotals, &kToolbar};
 
 Place OldPlace(const OwnSetting& s, const std::string& name) {
     if (s.oldSection) return {s.oldSection, name};
@@ -326,6 +327,10 @@ void PlayerProfile::WritePointNumbers(bool on) {
 bool PlayerProfile::ReadDimUsedDice() { return GetOwn(kDimUsedDice.name, "False") == "True"; }
 
 void PlayerProfile::WriteDimUsedDice(bool on) { PutOwn(kDimUsedDice.name, on ? "True" : "False"); }
+
+bool PlayerProfile::ReadTutor() { return GetOwn(kTutor.name, "False") == "True"; }
+
+void PlayerProfile::WriteTutor(bool on) { PutOwn(kTutor.name, on ? "True" : "False"); }
 
 std::string PlayerProfile::ReadExportFolder() { return GetOwn(kExportFolder.name, ""); }
 

@@ -153,6 +153,10 @@ public:
     // The human's played dice are dimmed only when "True" is stored.
     bool ReadDimUsedDice();
     void WriteDimUsedDice(bool on);
+    // The tutor judges the player's moves and cube decisions only when
+    // "True" is stored.
+    bool ReadTutor();
+    void WriteTutor(bool on);
     // The folder the player last exported games to, empty when none is
     // stored.
     std::string ReadExportFolder();

@@ -17,7 +17,7 @@ constexpr std::array<CommandId, CommandCount> kIds = [] {
 frmMain::frmMain() : Form("frmMain", AppName) {
     Buttons = {nullptr,   &tbSuspend, &tbConcede, &tbSep3,     &tbShoscore, &tbReset,   &tbSep6,
                &tbDouble, &tbSep8,    &tbColors,  &tbSetspeed, &tbSep11,    &tbSuggest, &tbSep13};
-    for (Control* item : {&mnuThreeD, &mnuSound, &mnuPointNumbers, &mnuDimUsedDice})
+    for (Control* item : {&mnuThreeD, &mnuSound, &mnuPointNumbers, &mnuDimUsedDice, &mnuTutor})
         item->Checkable = true;
     mnuThreeD.SetChecked(true);
     mnuSound.SetChecked(true);
@@ -34,6 +34,8 @@ frmMain::frmMain() : Form("frmMain", AppName) {
     mnuDevelopment.SetEnabled(false);
     mnuLog.SetEnabled(false);
     mnuTest.SetEnabled(false);
+    // Until the start-up knows the Expert is there.
+    mnuTutor.SetEnabled(false);
 }
 
 Control& frmMain::lblPointNumber(int point) const {

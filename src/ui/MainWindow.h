@@ -37,6 +37,7 @@ enum class CommandId : std::uint8_t {
     mnuTypeMove,
     mnuHint,
     mnuCopyPosition,
+    mnuPastePosition,
     mnuMoves,
     mnuDisplay,
     mnuReset,
@@ -48,6 +49,7 @@ enum class CommandId : std::uint8_t {
     mnuBoardSize,
     mnuPointNumbers,
     mnuDimUsedDice,
+    mnuTutor,
     mnuDelUser,
     mnuPip,
     mnuAbout,
@@ -175,6 +177,10 @@ public:
     // Puts the GNUbg ID of the game as it stands on the clipboard.
     Control mnuCopyPosition{mnuGame, "mnuCopyPosition", ControlKind::Menu, "Copy &position ID",
                             Gives(CommandId::mnuCopyPosition, "Ctrl+C")};
+    // Reads a GNUbg ID from the clipboard and shows that position with the
+    // Expert's moves for it, apart from the game in play.
+    Control mnuPastePosition{mnuGame, "mnuPastePosition", ControlKind::Menu, "P&aste position",
+                             Gives(CommandId::mnuPastePosition, "Ctrl+V")};
     Control mnuScores{*this, "mnuScores", ControlKind::Menu, "&Scores"};
     Control mnuDisplay{mnuScores, "mnuDisplay", ControlKind::Menu, "&Display scores",
                        Gives(CommandId::mnuDisplay)};
@@ -211,6 +217,11 @@ public:
     // dice are drawn as rolled until the turn ends.
     Control mnuDimUsedDice{mnuOptions, "mnuDimUsedDice", ControlKind::Menu, "Dim &used dice",
                            Gives(CommandId::mnuDimUsedDice)};
+    // Ticked while the tutor judges the human's moves and cube decisions
+    // before they are played; saved per player, and offered only while the
+    // Expert's network is there to judge.
+    Control mnuTutor{mnuOptions, "mnuTutor", ControlKind::Menu, "&Tutor",
+                     Gives(CommandId::mnuTutor)};
     Control mnuSep2{mnuOptions, "mnuSep2", ControlKind::Separator, "-"};
     Control mnuDelUser{mnuOptions, "mnuDelUser", ControlKind::Menu, "&Delete user",
                        Gives(CommandId::mnuDelUser)};

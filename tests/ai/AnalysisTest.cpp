@@ -424,6 +424,54 @@ TEST(AnalysedGame, BlunderForcedAndOutsideStandardPlay) {
         }
 }
 
+// One move judged on its own, as the tutor asks of a game in play: the same
+// verdict as the game's analysis, and a move outside standard play (one die
+// of two where both could be played, which the human's rules allow) judged
+// against the standard moves only when asked.
+TEST(JudgedMove, AsInTheAnalysisAndOutsideStandardPlayWhenAsked) {
+    const Position blots = MakeBoard({{6, 2, Human}, {5, 2, Human}, {1, 1, Computer}});
+    const engine::CubeView cube = engine::CubeViewFor(Human, 1, Nobody, true);
+    const auto after = [&](const std::vector<PlayedStep>& steps) {
+        Position p = blots;
+        EXPECT_TRUE(PlaySteps(p, Human, steps));
+        return p;
+    };
+    const std::vector<PlayedStep> safe = {{6, 0, false}, {6, 5, false}};
+    const std::vector<PlayedStep> blunder = {{6, 0, false}, {5, 4, false}};
+    const std::vector<PlayedStep> oneDie = {{6, 0, false}};
+
+    const Decision best = engine::JudgeMove(Net(), blots, after(safe), Human, 6, 1, cube, true);
+    EXPECT_TRUE(best.counted);
+    EXPECT_EQ(best.lost, 0);
+    EXPECT_TRUE(best.best.empty());  // the played move is the best
+
+    const Decision bad = engine::JudgeMove(Net(), blots, after(blunder), Human, 6, 1, cube, true);
+    const GameAnalysis a =
+        AnalyseGame(Net(), Resumed(blots, {Event(TrackKind::Move, Human, 6, 1, blunder)}));
+    const Decision* inGame = Find(a, DecisionKind::Move, Human);
+    ASSERT_NE(inGame, nullptr);
+    EXPECT_EQ(bad.lost, inGame->lost);
+    EXPECT_EQ(bad.mark, Mark::VeryBad);
+    EXPECT_EQ(bad.best, inGame->best);
+
+    const Decision labelled =
+        engine::JudgeMove(Net(), blots, after(oneDie), Human, 6, 1, cube, true);
+    EXPECT_TRUE(labelled.nonStandard);
+    EXPECT_FALSE(labelled.counted);
+    EXPECT_EQ(labelled.lost, 0);
+    const Decision judged =
+        engine::JudgeMove(Net(), blots, after(oneDie), Human, 6, 1, cube, true, {}, true);
+    EXPECT_TRUE(judged.nonStandard);
+    EXPECT_TRUE(judged.counted);
+    // The blot left on the 6 point faces a direct shot, against the safe
+    // standard move.
+    EXPECT_GE(judged.mark, Mark::Bad) << judged.lost;
+    EXPECT_NEAR(judged.bestEquity, best.playedEquity, 1e-9);
+    EXPECT_NEAR(judged.lost, judged.bestEquity - judged.playedEquity, 1e-12);
+    EXPECT_EQ(engine::NetBoardOf(after(judged.best), Human), engine::NetBoardOf(after(safe), Human))
+        << FormatMove(judged.best);
+}
+
 // A move that does not play stops the analysis there and says so.
 TEST(AnalysedGame, AMoveThatDoesNotPlay) {
     GameTrack t;

@@ -9,9 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "ai/BearoffDb.h"
 #include "ai/Hint.h"
-#include "ai/TdLearning.h"
 #include "flow/CommandTable.h"
 #include "flow/Hint.h"
 #include "flow/Phase.h"
@@ -19,6 +17,7 @@
 #include "game/MoveNotation.h"
 #include "game/TurnLegality.h"
 #include "support/Boards.h"
+#include "support/SmallNet.h"
 #include "support/TestRig.h"
 #include "ui/MainWindow.h"
 #include "ui/frmHint.h"
@@ -28,17 +27,7 @@ namespace {
 
 using test::MakeBoard;
 
-// A small network of random weights (the flow's tests read no file they
-// did not make) with the bear-off table, which counts every bear-off
-// exactly.
-const engine::NeuralNet& Net() {
-    static const engine::NeuralNet net = [] {
-        engine::NeuralNet n = engine::RandomNet(16, 7);
-        n.bearoff = std::make_shared<const engine::BearoffDb>(engine::BearoffDb::Generate());
-        return n;
-    }();
-    return net;
-}
+const engine::NeuralNet& Net() { return test::SmallNetWithBearoff(); }
 
 struct Hinted {
     test::TestRig rig;

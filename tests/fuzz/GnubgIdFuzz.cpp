@@ -3,7 +3,9 @@
 // hold (a whole position of a game not over, a power-of-two cube with a
 // valid owner and owned only from 2, both dice or neither), and encoding it
 // reads back as the same state. The text itself may come back otherwise
-// spelt only in a money session's scores, which are not read.
+// spelt only in a money session's scores, which are not read. The same text
+// pasted (an ID, or a Position ID alone, with blanks around it) is refused
+// with a reason or read as a state the game can hold.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,9 +14,29 @@
 #include "FuzzCheck.h"
 #include "ai/GnubgId.h"
 
+namespace {
+
+void CheckPasted(const std::string& text) {
+    using namespace lodrin;
+    std::string error;
+    const auto s = engine::FromPastedText(text, error);
+    if (!s) {
+        fuzz::Check(!error.empty(), "a refused paste without a reason");
+        return;
+    }
+    fuzz::Check(text.size() <= engine::kLongestPastedText, "a long text read as an ID");
+    fuzz::CheckPosition(s->board);
+    fuzz::Check(!engine::GnubgStateRefusal(*s), "a pasted state the game cannot hold");
+    fuzz::Check((s->die1 == 0) == (s->die2 == 0) && s->die1 <= 6 && s->die2 <= 6,
+                "pasted dice outside 1 to 6, or only one of them");
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lodrin;
     const std::string id(reinterpret_cast<const char*>(data), size);
+    CheckPasted(id);
     std::string error;
     const auto s = engine::FromGnubgId(id, error);
     if (!s) {

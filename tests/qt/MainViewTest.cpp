@@ -194,12 +194,12 @@ TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
     const std::vector<std::pair<QString, QStringList>> expected = {
         {"&Game",
          {"&Suspend game", "&Concede game", "Resi&gn...", "-", "&Replay last move", "&Type move",
-          "&Moves", "-", "Copy &position ID"}},
+          "&Moves", "-", "Copy &position ID", "P&aste position"}},
         {"&Scores", {"&Display scores", "&Reset scores", "&Match scores", "&History"}},
         {"S&takes", {"&Double stakes"}},
         {"&Options",
          {"&Colors...", "&Speed...", "&3-D pieces", "S&ound", "Board si&ze", "Point &numbers",
-          "Dim &used dice", "-", "&Delete user", "-", "&Pip counts"}},
+          "Dim &used dice", "&Tutor", "-", "&Delete user", "-", "&Pip counts"}},
         {"&Help", {"&About", "&Suggest move", "&Hint", "User &Manual", "&Development"}},
     };
     const QList<QAction*> menus = view->menuBar()->actions();
@@ -239,6 +239,9 @@ TEST_F(MainViewTest, TheMenuBarHasTheMenusItemsAndMnemonics) {
     EXPECT_FALSE(A("mnuPointNumbers").isChecked());
     EXPECT_TRUE(A("mnuDimUsedDice").isCheckable());
     EXPECT_FALSE(A("mnuDimUsedDice").isChecked());
+    EXPECT_TRUE(A("mnuTutor").isCheckable());
+    EXPECT_FALSE(A("mnuTutor").isChecked());
+    EXPECT_EQ(A("mnuPastePosition").shortcut(), QKeySequence(QKeySequence::Paste));
     EXPECT_TRUE(A("mnuCopyPosition").isEnabled());
     EXPECT_FALSE(A("mnuDevelopment").isVisible());
     EXPECT_FALSE(A("mnuDevelopment").isEnabled());

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QImage>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -489,6 +490,20 @@ TEST_F(QtPlatformTest, OpenDocumentWaitsOnlyForTheVerdictNotForTheBrowser) {
 TEST_F(QtPlatformTest, TheClipboardTakesTheText) {
     platform.SetClipboardText("4HPwATDgc/ABMA:cAkAAAAAAAAA");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("4HPwATDgc/ABMA:cAkAAAAAAAAA"));
+}
+
+// What another program put there is read back as it is; a picture is no
+// text at all, where an empty text is.
+TEST_F(QtPlatformTest, TheClipboardsTextIsReadAsItIs) {
+    QGuiApplication::clipboard()->setText(QStringLiteral(" 4HPwATDgc/ABMA\n\u00e9"));
+    EXPECT_EQ(platform.ClipboardText(), std::optional<std::string>(" 4HPwATDgc/ABMA\n\xc3\xa9"));
+    QGuiApplication::clipboard()->setText(QString());
+    const auto empty = platform.ClipboardText();
+    EXPECT_TRUE(!empty || empty->empty());
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(picture);
+    EXPECT_EQ(platform.ClipboardText(), std::nullopt);
 }
 
 TEST_F(QtPlatformTest, AMissingSoundIsSilentAndNothingWaitsForASound) {

@@ -35,6 +35,7 @@ struct Options {
     std::string toolbar;
     std::string exportFolder;
     bool dimUsedDice = false;
+    bool tutor = false;
     std::optional<MatchInPlay> match;
     std::vector<MatchTotal> matchTotals;
     bool operator==(const Options&) const = default;
@@ -52,6 +53,7 @@ Options Switched(int i) {
     o.sound = false;
     o.pointNumbers = true;
     o.dimUsedDice = true;
+    o.tutor = true;
     o.exportFolder = "/home/ann/Matches " + std::to_string(i) + " \"é\"=;[x]";
     o.match = MatchInPlay{{7, i % 6, 6, true}, Level::Expert};
     o.matchTotals = {{Level::Standard, 5, i, 1}, {Level::Expert, 3, 0, 1}};
@@ -74,6 +76,7 @@ void Write(PlayerProfile& p, const Options& o) {
     p.WriteToolbarLayout(o.toolbar);
     p.WriteExportFolder(o.exportFolder);
     p.WriteDimUsedDice(o.dimUsedDice);
+    p.WriteTutor(o.tutor);
     if (o.match) p.WriteMatch(*o.match);
     for (const MatchTotal& t : o.matchTotals) {
         for (int w = 0; w < t.won; ++w) p.AddMatchResult(t.level, t.length, true);
@@ -93,6 +96,7 @@ Options Read(PlayerProfile& p) {
     o.toolbar = p.ReadToolbarLayout();
     o.exportFolder = p.ReadExportFolder();
     o.dimUsedDice = p.ReadDimUsedDice();
+    o.tutor = p.ReadTutor();
     o.match = p.ReadMatch();
     o.matchTotals = p.ReadMatchTotals();
     return o;
@@ -137,6 +141,7 @@ TEST(PlayerProfile, TheSettingsKeepTheirPlacesAndTexts) {
         {{"Lodrin", "Players", "Ann.PointNumbers"}, "True"},
         {{"Lodrin", "Players", "Ann.ExportFolder"}, "/home/ann/Matches 2 \"é\"=;[x]"},
         {{"Lodrin", "Players", "Ann.DimUsedDice"}, "True"},
+        {{"Lodrin", "Players", "Ann.Tutor"}, "True"},
         {{"Lodrin", "Players", "Ann.Match"}, "7 2 6 C Expert"},
         {{"Lodrin", "Players", "Ann.MatchTotals"}, "Standard 5 2 1;Expert 3 0 1"},
     };
@@ -237,6 +242,7 @@ std::vector<std::pair<std::string, std::string>> EntriesOf(const std::string& na
         {"Players", name + ".SuspendedLevel"},
         {"Players", name + ".ExportFolder"},
         {"Players", name + ".DimUsedDice"},
+        {"Players", name + ".Tutor"},
         {"Players", name + ".Match"},
         {"Players", name + ".MatchTotals"},
         {"Players", name + ".Toolbar1"},

@@ -145,6 +145,12 @@ void FakePlatform::SetClipboardText(const std::string& text) {
     log.push_back("SetClipboardText(" + text + ")");
 }
 
+std::optional<std::string> FakePlatform::ClipboardText() {
+    log.push_back("ClipboardText");
+    if (!clipboardHoldsText) return std::nullopt;
+    return clipboard;
+}
+
 double FakePlatform::Random() {
     if (!randomValues.empty()) {
         const double v = randomValues.front();

@@ -84,7 +84,8 @@ public:
     std::vector<std::string> sounds;      // file names
     std::vector<std::string> soundPaths;  // as asked for
     std::vector<std::string> documents;
-    std::string clipboard;  // the last text put on the clipboard
+    std::string clipboard;  // the last text put on the clipboard, or the one to paste
+    bool clipboardHoldsText = true;
     // Every call, in order, e.g. "MessageBox(Lodrin|text)", "Pause(500)",
     // "PlaySound(MoveSnd.wav)" (the file name only), "SetCursorPos(10,20)".
     std::vector<std::string> log;
@@ -144,6 +145,9 @@ public:
     PlayerLocks& Locks() override { return locks; }
     int OpenDocument(const std::string& path) override;
     void SetClipboardText(const std::string& text) override;
+    // Answers `clipboard`; nothing when `clipboardHoldsText` is false.
+    // Logged as "ClipboardText".
+    std::optional<std::string> ClipboardText() override;
     double Random() override;
     void Randomize() override { ++randomizeCalls; }
     [[noreturn]] void EndProgram() override;

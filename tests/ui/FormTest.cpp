@@ -57,6 +57,8 @@ TEST(frmMain, DesignStateOfMenusAndToolbar) {
     EXPECT_FALSE(main.mnuDevelopment.Enabled());
     EXPECT_FALSE(main.mnuLog.Enabled());
     EXPECT_FALSE(main.mnuTest.Enabled());
+    EXPECT_FALSE(main.mnuTutor.Enabled());
+    EXPECT_FALSE(main.mnuTutor.Checked());
 
     const char* keys[14] = {nullptr,  "suspend", "concede", "",         "shoscore", "reset",   "",
                             "double", "",        "colors",  "setspeed", "",         "suggest", ""};
@@ -120,6 +122,7 @@ TEST(frmMain, EachCommandHasItsItemAndItsToolbarButton) {
         {CommandId::mnuTypeMove, "mnuTypeMove", 0},
         {CommandId::mnuHint, "mnuHint", 0},
         {CommandId::mnuCopyPosition, "mnuCopyPosition", 0},
+        {CommandId::mnuPastePosition, "mnuPastePosition", 0},
         {CommandId::mnuMoves, "mnuMoves", 0},
         {CommandId::mnuDisplay, "mnuDisplay", 4},
         {CommandId::mnuReset, "mnuReset", 5},
@@ -131,6 +134,7 @@ TEST(frmMain, EachCommandHasItsItemAndItsToolbarButton) {
         {CommandId::mnuBoardSize, "mnuBoardSize", 0},
         {CommandId::mnuPointNumbers, "mnuPointNumbers", 0},
         {CommandId::mnuDimUsedDice, "mnuDimUsedDice", 0},
+        {CommandId::mnuTutor, "mnuTutor", 0},
         {CommandId::mnuDelUser, "mnuDelUser", 0},
         {CommandId::mnuPip, "mnuPip", 0},
         {CommandId::mnuAbout, "mnuAbout", 0},
@@ -163,6 +167,8 @@ TEST(frmMain, EachControlKnowsWhereItStands) {
         {"mnuSep(1)", "mnuGame"},
         {"mnuTypeMove", "mnuGame"},
         {"mnuCopyPosition", "mnuGame"},
+        {"mnuPastePosition", "mnuGame"},
+        {"mnuTutor", "mnuOptions"},
         {"mnuHistory", "mnuScores"},
         {"mnuDouble", "mnuStakes"},
         {"mnuBoardSize", "mnuOptions"},
@@ -193,6 +199,7 @@ TEST(frmMain, EachControlKnowsWhereItStands) {
         EXPECT_EQ(main.Find(name)->Parent(), nullptr) << name;
     EXPECT_EQ(main.mnuTypeMove.Shortcut, "Ctrl+M");
     EXPECT_EQ(main.mnuCopyPosition.Shortcut, "Ctrl+C");
+    EXPECT_EQ(main.mnuPastePosition.Shortcut, "Ctrl+V");
     EXPECT_EQ(main.mnuMoves.Shortcut, "Ctrl+L");
     EXPECT_EQ(main.mnuHint.Shortcut, "Ctrl+H");
 }
