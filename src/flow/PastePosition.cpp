@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flow/PastePosition.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -118,8 +119,13 @@ PasteListing ListPastedPosition(const Context& ctx, const PastedPosition& p) {
     if (cube.MayDouble()) {
         std::vector<engine::NetMove> scratch;
         const engine::CubeJudgement j = engine::JudgeCube(net, board, cube, true, scratch);
+        // The verdict, its equities and the chances, a row each.
         const std::string verdict = CubeHintText(j, s.match.IsMatch());
-        listing.rows.push_back(verdict.substr(0, verdict.find('\n')));
+        for (std::size_t at = 0; at < verdict.size();) {
+            const std::size_t end = std::min(verdict.find('\n', at), verdict.size());
+            listing.rows.push_back(verdict.substr(at, end - at));
+            at = end + 1;
+        }
     }
     listing.heading += "No dice: the Expert's best move for each roll, with the equity it leaves "
                        "you (cubeless) and your chances after it.";

@@ -139,12 +139,14 @@ TEST(PastePosition, WithoutDiceTheBestMoveOfEveryRoll) {
         EXPECT_TRUE(p.rig.platform.messages.empty());
         EXPECT_EQ(p.caption, "Lodrin [Pasted Position]");
         EXPECT_FALSE(p.playShown);
-        ASSERT_EQ(p.rows.size(), 22u);
+        ASSERT_EQ(p.rows.size(), 24u);
         EXPECT_EQ(p.rows[0].rfind("No double.", 0), 0u) << p.rows[0];
-        EXPECT_EQ(p.rows[1].rfind("1-1: ", 0), 0u) << p.rows[1];
-        EXPECT_EQ(p.rows[21].rfind("6-6: ", 0), 0u) << p.rows[21];
+        EXPECT_EQ(p.rows[1].rfind("No double ", 0), 0u) << p.rows[1];
+        EXPECT_EQ(p.rows[2].rfind("Your chances: win ", 0), 0u) << p.rows[2];
+        EXPECT_EQ(p.rows[3].rfind("1-1: ", 0), 0u) << p.rows[3];
+        EXPECT_EQ(p.rows[23].rfind("6-6: ", 0), 0u) << p.rows[23];
         // Each roll's move plays on the position.
-        for (std::size_t i = 1; i < p.rows.size(); ++i) {
+        for (std::size_t i = 3; i < p.rows.size(); ++i) {
             const std::string text = p.rows[i].substr(5);
             const auto steps = ParseMove(text.substr(0, text.find("  ")));
             ASSERT_TRUE(steps) << p.rows[i];
