@@ -52,8 +52,7 @@ std::string CubeText(const engine::GnubgState& s) {
 std::string MatchText(const MatchScore& m) {
     if (!m.IsMatch()) return "money play";
     std::string text = "a match to " + std::to_string(m.length) + ", you " +
-                       std::to_string(m.human) + " and the opponent " +
-                       std::to_string(m.computer);
+                       std::to_string(m.human) + " and the opponent " + std::to_string(m.computer);
     if (m.crawford) text += ", the Crawford game";
     return text;
 }
@@ -92,11 +91,11 @@ PasteListing ListPastedPosition(const Context& ctx, const PastedPosition& p) {
     PasteListing listing;
     listing.heading = "Position " + p.id + ": player " + (p.wasPlayer0 ? "0" : "1") +
                       " on roll, shown as you; " + CubeText(s) + "; " + MatchText(s.match) +
-                      ".\nYou: " + PiecesOf(s.board, Human) + ".\nOpponent: " +
-                      PiecesOf(s.board, Computer) + ".\n";
+                      ".\nYou: " + PiecesOf(s.board, Human) +
+                      ".\nOpponent: " + PiecesOf(s.board, Computer) + ".\n";
     if (!ctx.expert) {
-        listing.heading += "The Expert level, which finds the moves, is not available: " +
-                           ctx.expertError + ".";
+        listing.heading +=
+            "The Expert level, which finds the moves, is not available: " + ctx.expertError + ".";
         return listing;
     }
     const engine::NeuralNet& net = *ctx.expert;
@@ -127,15 +126,16 @@ PasteListing ListPastedPosition(const Context& ctx, const PastedPosition& p) {
             at = end + 1;
         }
     }
-    listing.heading += "No dice: the Expert's best move for each roll, with the equity it leaves "
-                       "you (cubeless) and your chances after it.";
+    listing.heading +=
+        "No dice: the Expert's best move for each roll, with the equity it leaves "
+        "you (cubeless) and your chances after it.";
     for (int high = 1; high <= 6; ++high)
         for (int low = 1; low <= high; ++low) {
             const auto best = engine::HintMoves(net, board, high, low, high == low, true, 1);
             if (best.empty()) continue;
-            listing.rows.push_back(std::to_string(high) + "-" + std::to_string(low) + ": " +
-                                   HintRowText(FormatMove(HumanStepsOf(s.board, best[0].move)),
-                                               best[0]));
+            listing.rows.push_back(
+                std::to_string(high) + "-" + std::to_string(low) + ": " +
+                HintRowText(FormatMove(HumanStepsOf(s.board, best[0].move)), best[0]));
         }
     return listing;
 }

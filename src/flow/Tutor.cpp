@@ -47,8 +47,8 @@ std::string MatchNote(const GameState& g) {
 }
 
 bool Ask(Context& ctx, const std::string& text) {
-    return ctx.platform.MessageBox(text, AppTitle("Tutor"), MsgIcon::Question,
-                                   MsgButtons::YesNo) == MsgAnswer::Yes;
+    return ctx.platform.MessageBox(text, AppTitle("Tutor"), MsgIcon::Question, MsgButtons::YesNo) ==
+           MsgAnswer::Yes;
 }
 
 engine::CubeJudgement CubeBefore(const Context& ctx, int side) {
@@ -103,8 +103,9 @@ bool TutorAllowsMove(Context& ctx) {
                        " is a " + engine::MarkName(d.mark) + " move.\n";
     text += "The Expert would play " + FormatMove(d.best) + ": yours gives up " + Cost(d) + ".";
     if (d.nonStandard)
-        text += "\nStandard backgammon would not allow your move: it leaves a die unplayed "
-                "that could be played.";
+        text +=
+            "\nStandard backgammon would not allow your move: it leaves a die unplayed "
+            "that could be played.";
     text += MatchNote(g);
     text += "\n\nPlay your move anyway?";
     return Ask(ctx, text);

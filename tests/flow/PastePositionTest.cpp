@@ -82,10 +82,13 @@ std::string IdOf(const engine::GnubgState& s) { return engine::GnubgId(s); }
 
 TEST(PastePosition, AClipboardWithoutAnIdGetsABoxAndNothingElse) {
     // Sixteen pieces of the human's.
-    const std::string sixteen =
-        engine::PositionId(MakeBoard({{6, 6, Human}, {8, 5, Human}, {13, 5, Human},
-                                      {19, 5, Computer}, {12, 5, Computer}, {17, 5, Computer}}),
-                           Human);
+    const std::string sixteen = engine::PositionId(MakeBoard({{6, 6, Human},
+                                                              {8, 5, Human},
+                                                              {13, 5, Human},
+                                                              {19, 5, Computer},
+                                                              {12, 5, Computer},
+                                                              {17, 5, Computer}}),
+                                                   Human);
     engine::GnubgState ownedAtOne;
     ownedAtOne.board = StartingPosition();
     ownedAtOne.cubeOwner = Human;  // a cube of 1 is never owned
@@ -102,7 +105,8 @@ TEST(PastePosition, AClipboardWithoutAnIdGetsABoxAndNothingElse) {
         {"empty", "", "the text is empty"},
         {"blanks", " \n\t ", "the text is empty"},
         {"garbage", "hello, world", "position ID must have 14 characters"},
-        {"ten megabytes", std::string(10 * 1024 * 1024, 'A'), "the text is 10485760 characters long"},
+        {"ten megabytes", std::string(10 * 1024 * 1024, 'A'),
+         "the text is 10485760 characters long"},
         {"an ID in a long text", std::string(300, ' ') + kStart, "the text is 327 characters long"},
         {"sixteen pieces", sixteen, "position ID has more than 15 pieces for a side"},
         {"a cube of 1 owned", IdOf(ownedAtOne), "a cube of 1 cannot be owned"},

@@ -13,8 +13,8 @@
 #include "flow/CommandTable.h"
 #include "flow/ComputerTurn.h"
 #include "flow/Phase.h"
-#include "flow/Tutor.h"
 #include "flow/TurnCycle.h"
+#include "flow/Tutor.h"
 #include "game/GameSetup.h"
 #include "game/TurnLegality.h"
 #include "support/Boards.h"
@@ -86,8 +86,8 @@ TEST(Tutor, ABadMoveIsQuestionedAndNoLeavesItOnTheBoard) {
         {"6/1 1/off", true, false, MsgAnswer::No, false, true},   // no network to judge
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.typed) + (c.tutor ? " tutor" : "") + (c.expert ? "" : " no net") +
-                     (c.answer == MsgAnswer::Yes ? " Yes" : " No"));
+        SCOPED_TRACE(std::string(c.typed) + (c.tutor ? " tutor" : "") +
+                     (c.expert ? "" : " no net") + (c.answer == MsgAnswer::Yes ? " Yes" : " No"));
         Tutored t(c.tutor);
         GameState& g = t.g;
         g.DoublingEnabled = false;
