@@ -85,8 +85,7 @@ private:
 
 // `played` and `best` on the decider's scale; `forOther` when they are
 // the values of the decider's opponent's scale turned round.
-void Judge(Decision& d, const SideScale& scale, double played, double best,
-           bool forOther = false) {
+void Judge(Decision& d, const SideScale& scale, double played, double best, bool forOther = false) {
     d.playedEquity = forOther ? scale.ShownForOther(played) : scale.Shown(played);
     d.bestEquity = forOther ? scale.ShownForOther(best) : scale.Shown(best);
     d.normalisedLost = std::max(0.0, best - played);
@@ -135,8 +134,8 @@ Decision TakeAction(const CubeJudgement& j, const SideScale& scale, bool took) {
 class MoveJudge {
 public:
     Decision Run(const NeuralNet& net, const Position& before, const Position& after, int player,
-                 int die1, int die2, const CubeView& cube, const SideScale& scale,
-                 bool fourSteps, const AnalysisOptions& options, bool judgeNonStandard) {
+                 int die1, int die2, const CubeView& cube, const SideScale& scale, bool fourSteps,
+                 const AnalysisOptions& options, bool judgeNonStandard) {
         Decision d;
         d.kind = DecisionKind::Move;
         d.die1 = die1;
@@ -291,10 +290,10 @@ private:
         const double luckUnit = table_ ? cubeScale_->Unit() : doubled ? cubeValue_ / 2 : cubeValue_;
         const double luck = LuckOf(j, e.die1, e.die2, doubled, opening);
 
-        Decision& d = Add(judge_.Run(net_, position_, after, player, e.die1, e.die2,
-                                     ViewFor(player), ScaleFor(player), FourSteps(), options_,
-                                     false),
-                          player);
+        Decision& d =
+            Add(judge_.Run(net_, position_, after, player, e.die1, e.die2, ViewFor(player),
+                           ScaleFor(player), FourSteps(), options_, false),
+                player);
         // The roll's value less its luck is the average over the rolls, in
         // units of the cube before a double; the decision's cube is after it.
         // In a match, the side's chance of the match.
