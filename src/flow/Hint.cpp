@@ -34,6 +34,17 @@ std::string Signed(double equity) {
     return text;
 }
 
+// The human's steps of a move of side 0 on the human's board.
+std::vector<PlayedStep> HumanSteps(const Position& before, const engine::NetMove& m) {
+    std::vector<PlayedStep> steps;
+    for (int i = 0; i < m.count; ++i) {
+        const engine::NetStep& s = m.steps[static_cast<std::size_t>(i)];
+        steps.push_back(PlayedStep{s.from, std::max(0, static_cast<int>(s.to)), false});
+    }
+    NormaliseSteps(before, Human, steps);
+    return steps;
+}
+
 std::string ChancesText(const engine::Chances& c) {
     return "win " + Percent(c[engine::OutWin]) + ", gammon " + Percent(c[engine::OutWinGammon]) +
            ", backgammon " + Percent(c[engine::OutWinBackgammon]);
@@ -56,7 +67,7 @@ void MoveHint(Context& ctx, const engine::NeuralNet& net) {
     std::vector<std::string> rows;
     std::vector<std::vector<PlayedStep>> steps;
     for (const engine::HintMove& m : moves) {
-        steps.push_back(HumanStepsOf(g.Board, m.move));
+        steps.push_back(HumanSteps(g.Board, m.move));
         rows.push_back(HintRow(static_cast<int>(rows.size()) + 1, FormatMove(steps.back()), m));
     }
     frmHint window;
@@ -95,25 +106,12 @@ void CubeHint(Context& ctx, const engine::NeuralNet& net) {
 
 }  // namespace
 
-std::vector<PlayedStep> HumanStepsOf(const Position& before, const engine::NetMove& m) {
-    std::vector<PlayedStep> steps;
-    for (int i = 0; i < m.count; ++i) {
-        const engine::NetStep& s = m.steps[static_cast<std::size_t>(i)];
-        steps.push_back(PlayedStep{s.from, std::max(0, static_cast<int>(s.to)), false});
-    }
-    NormaliseSteps(before, Human, steps);
-    return steps;
-}
-
 std::string HintRow(int number, const std::string& steps, const engine::HintMove& m) {
-    return std::to_string(number) + ". " + HintRowText(steps, m);
-}
-
-std::string HintRowText(const std::string& steps, const engine::HintMove& m) {
     const std::string move = steps.empty() ? std::string("(no move)") : steps;
+    std::string row = std::to_string(number) + ". ";
     char text[160];
     std::snprintf(text, sizeof text, "%-24s", move.c_str());
-    std::string row = text;
+    row += text;
     row += Signed(m.equity) + " (" + std::to_string(m.plies) + "-ply)  " + ChancesText(m.chances);
     return row;
 }

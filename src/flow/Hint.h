@@ -10,22 +10,14 @@
 
 #include "ai/CubefulEquity.h"
 #include "ai/Hint.h"
-#include "game/MoveNotation.h"
-#include "game/Position.h"
 
 namespace lodrin {
 
 struct Context;
 
-// The steps of a move of side 0 on the human's board `before`, as the human
-// writes them.
-std::vector<PlayedStep> HumanStepsOf(const Position& before, const engine::NetMove& m);
-
 // A row of the hint window for a move of the human's: its steps (as
 // written), equity, depth and chances.
 std::string HintRow(int number, const std::string& steps, const engine::HintMove& move);
-// The same row without its number: the steps, equity, depth and chances.
-std::string HintRowText(const std::string& steps, const engine::HintMove& move);
 // The window's heading before the roll: the verdict with its equities and
 // the chances; `match` says a match game is judged in money equities.
 std::string CubeHintText(const engine::CubeJudgement& j, bool match);

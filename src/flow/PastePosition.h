@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Game > Paste position: a GNUbg ID read from the clipboard and shown apart
-// from the game in play, with the Expert's moves for the dice it carries,
-// or its best move for each of the 21 rolls when it carries none. The game
+// Game > Paste position: a GNUbg ID read from the clipboard and shown in the
+// review window's board, apart from the game in play, with the Expert's
+// moves for the dice it carries, or its best move for each of the 21 rolls
+// when it carries none. The game
 // in play is never touched. A clipboard without a valid ID gets a box that
 // says what was expected, and nothing else happens.
 
 #include <string>
-#include <vector>
 
 #include "ai/GnubgId.h"
+#include "flow/Review.h"
 
 namespace lodrin {
 
@@ -29,14 +30,10 @@ struct PastedPosition {
 };
 PastedPosition SeenByTheRoller(const engine::GnubgState& state, const std::string& id);
 
-// What the window lists: the heading and one row per move (the dice's best
-// moves), or per roll without dice ("6-5: ..."); `rows` empty without the
-// Expert, which `heading` then says.
-struct PasteListing {
-    std::string heading;
-    std::vector<std::string> rows;
-};
-PasteListing ListPastedPosition(const Context& ctx, const PastedPosition& p);
+// The position as the review window shows it: the side on roll to move,
+// with what the window says of the ID, and without dice the cube's verdict
+// where the side on roll may double (the Expert's, when it is there).
+ReviewPosition PastedForReview(const Context& ctx, const PastedPosition& p);
 
 // The command mnuPastePosition.
 void PastePosition(Context& ctx);

@@ -463,13 +463,15 @@ void ShowPositionReview(Context& ctx, const ReviewPosition& p) {
                                "per unit of the cube) and the chances after it."
                          : Capital(Who(p.player)) +
                                " to roll: the Expert's best move for each of the 21 rolls.";
+    if (!p.more.empty()) entry.heading += "\n" + p.more;
     entry.row = entry.heading;
     form.OnShow = [&](int) {
         if (Canvas* c = form.picBoard.canvas) DrawBoardPicture(*c, ctx.look, board);
         form.picBoard.SetAccessible({"Board", PositionText(board.board)});
         form.SetMoveRows(rows);
     };
-    form.Form_LoadPosition("A position, " + Who(p.player) + " to move.", entry);
+    form.Form_LoadPosition(p.about.empty() ? "A position, " + Who(p.player) + " to move." : p.about,
+                           entry);
     ctx.platform.ShowModal(form);
 }
 

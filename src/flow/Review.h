@@ -94,6 +94,11 @@ struct ReviewPosition {
     // Doubles are played four times (else twice, as when the game
     // defeats them).
     bool fourSteps = true;
+    // What the window says over the position instead of "A position, you
+    // to move.", and a line more after the heading beside the board (a
+    // pasted position's ID, the cube's verdict), when not empty.
+    std::string about{};
+    std::string more{};
 };
 // The rows of the position's list: the best five moves for its dice, or
 // the best move of each roll.

@@ -54,9 +54,7 @@ HintView::HintView(lodrin::frmHint& model, QWidget* parent)
     if (list_->count() > 0) list_->setCurrentRow(model_.Selected());
     connect(list_, &QListWidget::currentRowChanged, this,
             [this](int row) { model_.lstMoves_Select(row); });
-    connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem*) {
-        if (model_.cmdPlay.Visible()) Play();
-    });
+    connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem*) { Play(); });
 
     play_ = new QPushButton(Q(model_.cmdPlay.Text()), this);
     PlaceAt(*play_, model_.cmdPlay, tpp);
@@ -73,10 +71,7 @@ HintView::HintView(lodrin::frmHint& model, QWidget* parent)
         list_->setFocus();
     } else {
         close_->setDefault(true);
-        if (model_.lstMoves.Visible())
-            list_->setFocus();
-        else
-            close_->setFocus();
+        close_->setFocus();
     }
 }
 

@@ -16,11 +16,6 @@ void frmHint::Form_Load(const std::string& heading, const std::vector<std::strin
     if (!rows.empty()) lstMoves.SetFocus();
 }
 
-void frmHint::Form_LoadView(const std::string& heading, const std::vector<std::string>& rows) {
-    Form_Load(heading, rows);
-    cmdPlay.SetVisible(false);
-}
-
 void frmHint::lstMoves_Select(int row) {
     if (row < 0 || row >= static_cast<int>(rows_.size())) return;
     selected_ = row;
@@ -28,7 +23,7 @@ void frmHint::lstMoves_Select(int row) {
 }
 
 void frmHint::cmdPlay_Click() {
-    if (!rows_.empty() && cmdPlay.Visible()) played_ = selected_;
+    if (!rows_.empty()) played_ = selected_;
 }
 
 void frmHint::cmdClose_Click() { played_ = -1; }

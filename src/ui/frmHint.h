@@ -28,15 +28,12 @@ public:
     // Fills the window: the heading, and the rows with the moves (none
     // before the roll, when Play is hidden).
     void Form_Load(const std::string& heading, const std::vector<std::string>& rows);
-    // Fills the window to be read only: the rows shown, Play hidden, as
-    // for a position apart from the game.
-    void Form_LoadView(const std::string& heading, const std::vector<std::string>& rows);
     const std::vector<std::string>& Rows() const { return rows_; }
 
     // The row the view shows as chosen; the first when the window opens.
     void lstMoves_Select(int row);
     // Play, Enter or a double-click on a row: the chosen row is to be
-    // played (not while Play is hidden). The view closes the window.
+    // played. The view closes the window.
     void cmdPlay_Click();
     void cmdClose_Click();
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Paste position: a GNUbg ID from the clipboard shown with the Expert's
-// moves for it, apart from the game; anything else on the clipboard gets a
-// box that says what was expected, and nothing else happens.
+// Paste position: a GNUbg ID from the clipboard shown in the review
+// window's board with the Expert's moves for it, apart from the game;
+// anything else on the clipboard gets a box that says what was expected,
+// and nothing else happens.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@
 #include "support/SmallNet.h"
 #include "support/TestRig.h"
 #include "ui/MainWindow.h"
-#include "ui/frmHint.h"
+#include "ui/frmReview.h"
 
 namespace lodrin {
 namespace {
@@ -33,9 +34,8 @@ struct Pasting {
     GameState& g = rig.g;
     // What the window showed, when it opened.
     bool shown = false;
-    std::string caption, heading;
+    std::string heading, decision, board;
     std::vector<std::string> rows;
-    bool playShown = true;
 
     Pasting() {
         SetUpNewGame(g);
@@ -51,15 +51,12 @@ struct Pasting {
         rig.platform.clipboardHoldsText = clipboard.has_value();
         rig.platform.clipboard = clipboard.value_or("");
         rig.platform.formActions.push_back([this](Form& form) {
-            auto& w = dynamic_cast<frmHint&>(form);
+            auto& w = dynamic_cast<frmReview&>(form);
             shown = true;
-            caption = w.Caption();
-            heading = w.lblHeading.Text();
-            rows = w.Rows();
-            playShown = w.cmdPlay.Visible();
-            // Nothing to play here, whatever is tried.
-            w.cmdPlay_Click();
-            EXPECT_EQ(w.Played(), -1);
+            heading = w.lblHuman.Text();
+            decision = w.lblDecision.Text();
+            board = w.picBoard.Accessible().description;
+            rows = w.MoveRows();
         });
         const GameState before = g;
         const TurnPhase phase = Phase(rig.ctx);
@@ -131,9 +128,15 @@ TEST(PastePosition, AClipboardWithoutAnIdGetsABoxAndNothingElse) {
               "ID of 12 characters, as in 4HPwATDgc/ABMA:cAkAAAAAAAAA.");
 }
 
-// Without dice: the cube's verdict, then the best move of each of the 21
-// rolls, the side on roll shown as the player. A Position ID alone is the
-// same position with the cube in the middle.
+// The move of a row of the position's list, "6-5: 24/18 13/8   +0.123 ...".
+std::optional<std::vector<PlayedStep>> MoveOfRow(const std::string& row) {
+    const std::string text = row.substr(row.find(": ") + 2);
+    return ParseMove(text.substr(0, std::min(text.find(" +"), text.find(" -"))));
+}
+
+// Without dice: the best move of each of the 21 rolls, and the cube's
+// verdict beside the board, the side on roll shown as the player. A
+// Position ID alone is the same position with the cube in the middle.
 TEST(PastePosition, WithoutDiceTheBestMoveOfEveryRoll) {
     for (const std::string& id : {std::string(kStart), std::string("  4HPwATDgc/ABMA\n")}) {
         SCOPED_TRACE(id);
@@ -141,27 +144,23 @@ TEST(PastePosition, WithoutDiceTheBestMoveOfEveryRoll) {
         p.Paste(id);
         ASSERT_TRUE(p.shown);
         EXPECT_TRUE(p.rig.platform.messages.empty());
-        EXPECT_EQ(p.caption, "Lodrin [Pasted Position]");
-        EXPECT_FALSE(p.playShown);
-        ASSERT_EQ(p.rows.size(), 24u);
-        EXPECT_EQ(p.rows[0].rfind("No double.", 0), 0u) << p.rows[0];
-        EXPECT_EQ(p.rows[1].rfind("No double ", 0), 0u) << p.rows[1];
-        EXPECT_EQ(p.rows[2].rfind("Your chances: win ", 0), 0u) << p.rows[2];
-        EXPECT_EQ(p.rows[3].rfind("1-1: ", 0), 0u) << p.rows[3];
-        EXPECT_EQ(p.rows[23].rfind("6-6: ", 0), 0u) << p.rows[23];
+        EXPECT_EQ(p.rig.platform.modalForms, std::vector<std::string>{"frmReview"});
+        EXPECT_EQ(p.heading, "Position 4HPwATDgc/ABMA" +
+                                 std::string(id == kStart ? ":cAkAAAAAAAAA" : "") +
+                                 ": player 1 on roll, shown as you; the cube at 1, in the "
+                                 "middle; money play.");
+        EXPECT_EQ(p.board.rfind("Your pieces: 24 (2), 13 (5), 8 (3), 6 (5);", 0), 0u) << p.board;
+        EXPECT_NE(p.decision.find("\nNo double.\nNo double "), std::string::npos) << p.decision;
+        ASSERT_EQ(p.rows.size(), 21u);
+        EXPECT_EQ(p.rows.front().rfind("6-6: ", 0), 0u) << p.rows.front();
+        EXPECT_EQ(p.rows.back().rfind("1-1: ", 0), 0u) << p.rows.back();
         // Each roll's move plays on the position.
-        for (std::size_t i = 3; i < p.rows.size(); ++i) {
-            const std::string text = p.rows[i].substr(5);
-            const auto steps = ParseMove(text.substr(0, text.find("  ")));
-            ASSERT_TRUE(steps) << p.rows[i];
+        for (const std::string& row : p.rows) {
+            const auto steps = MoveOfRow(row);
+            ASSERT_TRUE(steps) << row;
             Position after = StartingPosition();
-            EXPECT_TRUE(PlaySteps(after, Human, *steps)) << p.rows[i];
+            EXPECT_TRUE(PlaySteps(after, Human, *steps)) << row;
         }
-        EXPECT_NE(p.heading.find("player 1 on roll, shown as you; the cube at 1, in the middle; "
-                                 "money play.\nYou: 24: 2, 13: 5, 8: 3, 6: 5.\nOpponent: 19: 5, "
-                                 "17: 3, 12: 5, 1: 2.\n"),
-                  std::string::npos)
-            << p.heading;
     }
 }
 
@@ -179,27 +178,30 @@ TEST(PastePosition, WithDiceTheHintsMovesForThem) {
     Pasting p;
     p.Paste(IdOf(s));
     ASSERT_TRUE(p.shown);
-    EXPECT_NE(p.heading.find(": player 0 on roll, shown as you; the cube at 2, yours; a match "
-                             "to 5, you 3 and the opponent 1.\nYou: 5: 2, 1: 4, off: 9.\n"
-                             "Opponent: 19: 3, off: 12.\nRoll 4-2: the Expert's best moves"),
-              std::string::npos)
-        << p.heading;
+    EXPECT_EQ(p.heading, "Position " + IdOf(s) +
+                             ": player 0 on roll, shown as you; the cube at 2, yours; a match "
+                             "to 5, you 3 and the opponent 1.");
+    EXPECT_EQ(p.board.rfind("Your pieces: 5 (2), 1 (4); on the bar 0; borne off 9. The "
+                            "computer's pieces, on your points: 19 (3); on the bar 0; borne off "
+                            "12.",
+                            0),
+              0u)
+        << p.board;
+    EXPECT_EQ(p.decision.rfind("Your roll 4-2", 0), 0u) << p.decision;
     ASSERT_FALSE(p.rows.empty());
     EXPECT_LE(p.rows.size(), 5u);
     EXPECT_EQ(p.rows[0].rfind("1. ", 0), 0u) << p.rows[0];
 }
 
-TEST(PastePosition, WithoutTheExpertThePositionAlone) {
+TEST(PastePosition, WithoutTheExpertItSaysWhy) {
     Pasting p;
     p.rig.ctx.expert = nullptr;
     p.rig.ctx.expertError = "the weights file expert.net cannot be read";
     p.Paste(kStart);
-    ASSERT_TRUE(p.shown);
-    EXPECT_TRUE(p.rows.empty());
-    EXPECT_NE(p.heading.find("The Expert level, which finds the moves, is not available: the "
-                             "weights file expert.net cannot be read."),
-              std::string::npos)
-        << p.heading;
+    EXPECT_FALSE(p.shown);
+    ASSERT_EQ(p.rig.platform.messages.size(), 1u);
+    EXPECT_NE(p.rig.platform.messages[0].text.find("the weights file expert.net cannot be read"),
+              std::string::npos);
 }
 
 }  // namespace
