@@ -17,6 +17,9 @@
 #
 # Run with plain python3 it starts itself inside gnubg when gnubg is
 # installed, and says it is skipped (exit status 77) when it is not.
+# ANALYSIS_MAT names a .mat match (selfplay --match writes them) to take in
+# place of a record: its games are judged at their scores, Lodrin's losses
+# and GNU Backgammon's both on the scale of money equity (a single win +1).
 # Optional: LODRIN_ENGINE (the engine), ANALYSIS_PLIES (GNU Backgammon's
 # depth, 2), ANALYSIS_LODRIN_PLIES (Lodrin's, as analyse's --ply),
 # ANALYSIS_JSON (the output of analyse --json for the record, written
@@ -96,8 +99,10 @@ def read_pairs(path):
 
 if os.environ.get("ANALYSIS_COMBINE"):
     pairs = []
-    for path in os.environ["ANALYSIS_COMBINE"].split(","):
-        pairs += read_pairs(path)
+    # Each file's games apart: the files of separate matches number theirs
+    # from 1 each.
+    for k, path in enumerate(os.environ["ANALYSIS_COMBINE"].split(",")):
+        pairs += [((k, p[0]),) + p[1:] for p in read_pairs(path)]
     print(figures(pairs))
     sys.exit(0)
 
@@ -125,7 +130,13 @@ first = int(os.environ.get("ANALYSIS_FIRST", "0"))
 count = int(os.environ.get("ANALYSIS_COUNT", "-1"))
 pairs_file = os.environ.get("ANALYSIS_PAIRS")
 
-mat = subprocess.run([engine, "export-mat", record], capture_output=True, text=True, check=True).stdout
+matches = os.environ.get("ANALYSIS_MAT")
+if matches:
+    with open(matches) as f:
+        mat = f.read()
+    record = matches
+else:
+    mat = subprocess.run([engine, "export-mat", record], capture_output=True, text=True, check=True).stdout
 ours = {}
 depth = ["--ply", os.environ["ANALYSIS_LODRIN_PLIES"]] if os.environ.get("ANALYSIS_LODRIN_PLIES") else []
 if os.environ.get("ANALYSIS_JSON"):
@@ -192,7 +203,8 @@ for index, g in zip(chosen, match["games"]):
         if o["counted"] is not True or o["standard"] is not True or len(moves) < 2 or "imove" not in analysis:
             continue
         lost = max(0.0, moves[0]["score"] - moves[analysis["imove"]]["score"])
-        pairs.append((number, o["side"], o["lost"], lost))
+        # In a match both are read on the scale of money equity.
+        pairs.append((number, o["side"], o.get("normalisedLost", o["lost"]), lost))
 
 if pairs_file:
     with open(pairs_file, "w") as f:
