@@ -39,12 +39,19 @@ Chances OnePlyChances(const NeuralNet& net, const NetBoard& after, bool fourStep
 }
 
 std::vector<HintMove> HintMoves(const NeuralNet& net, const NetBoard& board, int die1, int die2,
-                                bool fourSteps, bool repliesFourSteps, std::size_t most) {
+                                bool fourSteps, bool repliesFourSteps, std::size_t most,
+                                const MatchValues* match) {
     std::vector<NetMove> moves;
     std::vector<NetMove> scratch;
     LegalMoves(board, die1, die2, fourSteps, moves);
+    const auto valueAt = [&](const NetBoard& after, int plies) {
+        if (match) return MatchValueAt(net, *match, after, plies, repliesFourSteps);
+        if (plies <= 0) return EquityAfter(net, after);
+        return plies == 1 ? OnePlyEquity(net, after, repliesFourSteps, scratch)
+                          : TwoPlyEquity(net, after, repliesFourSteps);
+    };
     std::vector<HintMove> all;
-    for (const NetMove& m : moves) all.push_back(HintMove{m, EquityAfter(net, m.after), 0, {}});
+    for (const NetMove& m : moves) all.push_back(HintMove{m, valueAt(m.after, 0), 0, {}});
     std::stable_sort(all.begin(), all.end(),
                      [](const HintMove& x, const HintMove& y) { return x.equity > y.equity; });
     // Deeper as the hint's filters take the candidates.
@@ -52,9 +59,7 @@ std::vector<HintMove> HintMoves(const NeuralNet& net, const NetBoard& board, int
         const double top = all.front().equity;
         for (std::size_t i = 0; i < all.size() && i < filter.most; ++i) {
             if (all[i].plies != plies - 1 || all[i].equity < top - filter.window) break;
-            all[i].equity = plies == 1
-                                ? OnePlyEquity(net, all[i].move.after, repliesFourSteps, scratch)
-                                : TwoPlyEquity(net, all[i].move.after, repliesFourSteps);
+            all[i].equity = valueAt(all[i].move.after, plies);
             all[i].plies = plies;
         }
         std::stable_sort(all.begin(), all.end(), [](const HintMove& x, const HintMove& y) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ai/CubefulEquity.h"
+#include "ai/MatchPlay.h"
 #include "ai/NetMoves.h"
 #include "ai/NeuralNet.h"
 #include "ai/Search2Ply.h"
@@ -25,7 +26,9 @@ namespace lodrin::engine {
 
 struct HintMove {
     NetMove move;
-    double equity = 0;  // cubeless, for the mover, at `plies`
+    // Cubeless, for the mover, at `plies`; at a match score its value on
+    // the scale of MatchValues.
+    double equity = 0;
     int plies = 0;
     Chances chances{};  // the mover's, before the opponent's roll
 };
@@ -38,9 +41,12 @@ inline constexpr MoveFilter kHintTwoPly{5, 0.12};
 // when `fourSteps`), the deepest first and then by their equity; the
 // look-ahead plays the opponent's doubles four times when
 // `repliesFourSteps`, else twice (doubles defeated). A roll that cannot be
-// played gives its one empty move.
+// played gives its one empty move. With `match` the moves are weighed as
+// the Expert weighs them at that score (ai/MatchPlay): each result by the
+// chance of the match it leaves.
 std::vector<HintMove> HintMoves(const NeuralNet& net, const NetBoard& board, int die1, int die2,
-                                bool fourSteps, bool repliesFourSteps, std::size_t most = 5);
+                                bool fourSteps, bool repliesFourSteps, std::size_t most = 5,
+                                const MatchValues* match = nullptr);
 
 // The mover's chances after `after` over the opponent's 21 rolls, each
 // answered by its best reply by the cubeless 0-ply equity.

@@ -39,6 +39,12 @@ double MatchValues::Of(const Chances& c) const {
     return (Chance(c) - mid) / half;
 }
 
+double MatchValues::ChanceOf(double value) const {
+    const double mid = (win[0] + lose[0]) / 2;
+    const double half = std::max((win[0] - lose[0]) / 2, 1e-9);
+    return mid + half * value;
+}
+
 GammonRates OwnRates(const Chances& c) {
     const double w = c[OutWin];
     if (w <= 1e-9) return {};
@@ -116,6 +122,13 @@ double TwoPly(const NeuralNet& net, const MatchValues& values, const NetBoard& a
 }
 
 }  // namespace
+
+double MatchValueAt(const NeuralNet& net, const MatchValues& values, const NetBoard& after,
+                    int plies, bool repliesFourSteps) {
+    if (plies <= 0) return MatchValueAfter(net, values, after);
+    return plies == 1 ? OnePly(net, values, after, repliesFourSteps)
+                      : TwoPly(net, values, after, repliesFourSteps);
+}
 
 ExpertChoice ChooseMatchMove(const NeuralNet& net, const MatchValues& values, const NetBoard& board,
                              int die1, int die2, bool fourSteps, ExpertDepth depth,

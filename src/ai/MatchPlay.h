@@ -35,6 +35,8 @@ public:
     double Chance(const Chances& c) const;
     // The same on the scale of money equity.
     double Of(const Chances& c) const;
+    // The chance of the match of a value on that scale.
+    double ChanceOf(double value) const;
     // The values of the mover's opponent.
     MatchValues Other() const {
         return MatchValues(*table_, {aways_.them, aways_.me, aways_.crawford}, cube_);
@@ -63,6 +65,11 @@ ExpertChoice ChooseMatchMove(const NeuralNet& net, const MatchValues& values, co
 
 // The mover's value after `after` at 0-ply on the scale above.
 double MatchValueAfter(const NeuralNet& net, const MatchValues& values, const NetBoard& after);
+// The same at `plies` 0, 1 (the opponent's 21 rolls, each answered by its
+// best reply at 0-ply) or 2 (each answered by the opponent's own 1-ply
+// search), as ChooseMatchMove looks at its candidates.
+double MatchValueAt(const NeuralNet& net, const MatchValues& values, const NetBoard& after,
+                    int plies, bool repliesFourSteps);
 
 // The cube decisions at a score; `c` the chances of the side on roll (the
 // doubler) before its roll, `aways` its own and the other's, `life` the

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "ai/NeuralNet.h"
 #include "flow/Context.h"
@@ -34,6 +35,12 @@ std::string Signed(double equity) {
     return text;
 }
 
+std::string MatchPercent(double chance) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f%%", 100.0 * chance);
+    return text;
+}
+
 // The human's steps of a move of side 0 on the human's board.
 std::vector<PlayedStep> HumanSteps(const Position& before, const engine::NetMove& m) {
     std::vector<PlayedStep> steps;
@@ -60,22 +67,32 @@ void MoveHint(Context& ctx, const engine::NeuralNet& net) {
     GameState& g = ctx.g;
     const std::string status = ctx.main.txtStatus.Text();
     ctx.main.txtStatus.SetText(" Thinking...");
+    // In a match the moves are weighed by the chance of the match each
+    // leaves, as the Expert weighs its own.
+    std::optional<engine::MatchValues> match;
+    if (g.Match.IsMatch())
+        match.emplace(engine::ExpertMatchEquity(net), engine::AwaysOf(g.Match, false), g.CubeValue);
     const std::vector<engine::HintMove> moves =
         engine::HintMoves(net, engine::NetBoardOf(g.Board, Human), g.Dice(1), g.Dice(2),
-                          PlaysFourSteps(g), !g.DoublesDefeated, 5);
+                          PlaysFourSteps(g), !g.DoublesDefeated, 5, match ? &*match : nullptr);
     ctx.main.txtStatus.SetText(status);
     std::vector<std::string> rows;
     std::vector<std::vector<PlayedStep>> steps;
     for (const engine::HintMove& m : moves) {
         steps.push_back(HumanSteps(g.Board, m.move));
-        rows.push_back(HintRow(static_cast<int>(rows.size()) + 1, FormatMove(steps.back()), m));
+        rows.push_back(HintRow(static_cast<int>(rows.size()) + 1, FormatMove(steps.back()), m,
+                               match ? &*match : nullptr));
     }
     frmHint window;
     const int high = std::max(g.Dice(1), g.Dice(2)), low = std::min(g.Dice(1), g.Dice(2));
-    window.Form_Load("Your roll " + std::to_string(high) + "-" + std::to_string(low) +
-                         ": the Expert's best moves, with the equity each leaves you (cubeless, "
-                         "per unit of the cube) and your chances after it.",
-                     rows);
+    window.Form_Load(
+        "Your roll " + std::to_string(high) + "-" + std::to_string(low) +
+            (match ? ": the Expert's best moves at the match's score, with your chance of "
+                     "winning the match after each (the cube as it stands) and your chances "
+                     "in the game after it."
+                   : ": the Expert's best moves, with the equity each leaves you (cubeless, "
+                     "per unit of the cube) and your chances after it."),
+        rows);
     ShowHint(ctx, window);
     const int chosen = window.Played();
     if (chosen < 0 || !BoardTakesGestures(ctx)) return;
@@ -95,24 +112,37 @@ void MoveHint(Context& ctx, const engine::NeuralNet& net) {
 void CubeHint(Context& ctx, const engine::NeuralNet& net) {
     const GameState& g = ctx.g;
     std::vector<engine::NetMove> scratch;
-    const engine::CubeJudgement j =
-        engine::JudgeCube(net, engine::NetBoardOf(g.Board, Human),
-                          engine::CubeViewFor(Human, g.CubeValue, g.CubeOwner, g.DoublingEnabled),
-                          !g.DoublesDefeated, scratch);
+    const engine::NetBoard board = engine::NetBoardOf(g.Board, Human);
+    const engine::CubeView cube =
+        engine::CubeViewFor(Human, g.CubeValue, g.CubeOwner, g.DoublingEnabled);
     frmHint window;
-    window.Form_Load(CubeHintText(j, g.Match.IsMatch()), {});
+    if (g.Match.IsMatch()) {
+        // At the match's score, in the human's chances of the match.
+        const engine::MatchScale scale(engine::ExpertMatchEquity(net),
+                                       engine::AwaysOf(g.Match, false), g.CubeValue);
+        window.Form_Load(
+            MatchCubeHintText(
+                engine::JudgeCube(net, board, cube, !g.DoublesDefeated, 1, scale, scratch), scale),
+            {});
+    } else {
+        window.Form_Load(
+            CubeHintText(engine::JudgeCube(net, board, cube, !g.DoublesDefeated, scratch), false),
+            {});
+    }
     ShowHint(ctx, window);
 }
 
 }  // namespace
 
-std::string HintRow(int number, const std::string& steps, const engine::HintMove& m) {
+std::string HintRow(int number, const std::string& steps, const engine::HintMove& m,
+                    const engine::MatchValues* match) {
     const std::string move = steps.empty() ? std::string("(no move)") : steps;
     std::string row = std::to_string(number) + ". ";
     char text[160];
     std::snprintf(text, sizeof text, "%-24s", move.c_str());
     row += text;
-    row += Signed(m.equity) + " (" + std::to_string(m.plies) + "-ply)  " + ChancesText(m.chances);
+    row += (match ? MatchPercent(match->ChanceOf(m.equity)) : Signed(m.equity)) + " (" +
+           std::to_string(m.plies) + "-ply)  " + ChancesText(m.chances);
     return row;
 }
 
@@ -123,6 +153,16 @@ std::string CubeHintText(const engine::CubeJudgement& j, bool match) {
          " (your cubeful equities per unit of the "
          "cube" +
          (match ? ", in money terms, though this is a match game" : "") + ").\n";
+    t += "Your chances: " + ChancesText(j.chances) + "; you lose a gammon " +
+         Percent(j.chances[engine::OutLoseGammon]) + ".";
+    return t;
+}
+
+std::string MatchCubeHintText(const engine::CubeJudgement& j, const engine::MatchScale& match) {
+    std::string t = std::string(engine::CubeVerdictText(j.verdict)) + ".\n";
+    t += "No double " + MatchPercent(match.ChanceOf(j.noDouble)) + ", double and take " +
+         MatchPercent(match.ChanceOf(j.doubleTake)) + ", double and pass " +
+         MatchPercent(match.ChanceOf(j.doublePass)) + " (your chances of winning the match).\n";
     t += "Your chances: " + ChancesText(j.chances) + "; you lose a gammon " +
          Percent(j.chances[engine::OutLoseGammon]) + ".";
     return t;

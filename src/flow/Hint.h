@@ -10,17 +10,23 @@
 
 #include "ai/CubefulEquity.h"
 #include "ai/Hint.h"
+#include "ai/MatchScale.h"
 
 namespace lodrin {
 
 struct Context;
 
 // A row of the hint window for a move of the human's: its steps (as
-// written), equity, depth and chances.
-std::string HintRow(int number, const std::string& steps, const engine::HintMove& move);
+// written), equity (in a match, the chance of the match it leaves), depth
+// and chances.
+std::string HintRow(int number, const std::string& steps, const engine::HintMove& move,
+                    const engine::MatchValues* match = nullptr);
 // The window's heading before the roll: the verdict with its equities and
 // the chances; `match` says a match game is judged in money equities.
 std::string CubeHintText(const engine::CubeJudgement& j, bool match);
+// The same for a match game judged on `match`'s scale, its equities shown
+// as the human's chances of the match.
+std::string MatchCubeHintText(const engine::CubeJudgement& j, const engine::MatchScale& match);
 
 // The command mnuHint, offered where Suggest is and, while the human may
 // double, before its roll.

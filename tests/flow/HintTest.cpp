@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "ai/ExpertEval.h"
 #include "ai/Hint.h"
+#include "ai/MatchEquity.h"
+#include "ai/MatchPlay.h"
 #include "flow/CommandTable.h"
 #include "flow/Hint.h"
 #include "flow/Phase.h"
@@ -169,6 +173,81 @@ TEST(Hint, BeforeTheRollTheCubesVerdictWithItsNumbers) {
     h.rig.g.CubeValue = 2;
     RefreshEnabling(h.rig.ctx);
     EXPECT_FALSE(h.rig.main.mnuHint.Enabled());
+}
+
+// In a match the same last roll is judged in the human's chances of the
+// match: two points short each, the double taken decides the match on the
+// roll, a pass gives a point, no double the game's one point either way.
+// After the roll the moves are weighed as the Expert weighs its own at the
+// score, each shown with the chance of the match it leaves.
+TEST(Hint, InAMatchInChancesOfTheMatch) {
+    Hinted h;
+    h.rig.g.Board = MakeBoard({{3, 1, Human}, {2, 1, Human}, {24, 1, Computer}});
+    h.rig.g.DoublingEnabled = true;
+    h.rig.g.Match = MatchScore{5, 3, 3, false};
+    h.rig.g.Turn = Human;
+    SetPhase(h.rig.ctx, TurnPhase::ToRoll);
+    ASSERT_TRUE(h.rig.main.mnuHint.Enabled());
+    h.Hint(-1);
+    const engine::MatchEquityTable& table = engine::ExpertMatchEquity(Net());
+    const double q = 25.0 / 36, win = table.AfterGame(2, 2, false, 1),
+                 lose = table.AfterGame(2, 2, false, -1);
+    char expected[200];
+    std::snprintf(expected, sizeof expected,
+                  "No double %.1f%%, double and take %.1f%%, double and pass %.1f%% (your "
+                  "chances of winning the match)",
+                  100 * (q * win + (1 - q) * lose), 100 * q, 100 * win);
+    EXPECT_NE(h.heading.find(expected), std::string::npos) << h.heading << "\n" << expected;
+
+    const Position board = MakeBoard({{6, 2, Human},
+                                      {5, 2, Human},
+                                      {13, 3, Human},
+                                      {19, 2, Computer},
+                                      {20, 3, Computer},
+                                      {12, 2, Computer}});
+    Hinted m;
+    m.rig.g.Match = MatchScore{5, 3, 2, false};
+    m.Roll(board, 6, 3);
+    m.Hint(-1);
+    EXPECT_NE(m.heading.find("at the match's score"), std::string::npos) << m.heading;
+    const engine::MatchValues values(table, engine::AwaysOf(m.rig.g.Match, false), 1);
+    const auto moves =
+        engine::HintMoves(Net(), engine::NetBoardOf(board, Human), 6, 3, true, true, 5, &values);
+    ASSERT_EQ(m.rows.size(), moves.size());
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        EXPECT_NEAR(ValueOf(m.rows[i]).equity, 100 * values.ChanceOf(moves[i].equity), 0.05)
+            << m.rows[i];
+        EXPECT_NE(m.rows[i].find("% ("), std::string::npos) << m.rows[i];
+    }
+
+    // At double match point a move is worth its chance of winning the game
+    // less its chance of losing it, gammons or not: at 1-ply over the
+    // opponent's rolls, each answered by the reply that wins it most.
+    const engine::MatchValues dmp(table, {1, 1, false}, 1);
+    int looked = 0;
+    for (int d1 = 1; d1 <= 6; ++d1)
+        for (int d2 = d1; d2 <= 6; ++d2)
+            for (const engine::HintMove& hm : engine::HintMoves(
+                     Net(), engine::NetBoardOf(board, Human), d1, d2, true, true, 40, &dmp)) {
+                if (hm.plies != 1) continue;
+                ++looked;
+                double sum = 0;
+                std::vector<engine::NetMove> replies;
+                for (int a = 1; a <= 6; ++a)
+                    for (int b = a; b <= 6; ++b) {
+                        engine::LegalMoves(engine::Swapped(hm.move.after), a, b, true, replies);
+                        double worst = 1;
+                        for (const engine::NetMove& r : replies)
+                            worst = std::min(
+                                worst, engine::HasWon(r.after)
+                                           ? 0.0
+                                           : static_cast<double>(engine::ExpertChances(
+                                                 Net(), engine::Swapped(r.after))[engine::OutWin]));
+                        sum += (a == b ? 1.0 : 2.0) * (2 * worst - 1);
+                    }
+                EXPECT_NEAR(hm.equity, sum / 36, 1e-5) << d1 << d2;
+            }
+    EXPECT_GT(looked, 0);
 }
 
 TEST(Hint, WithoutTheExpertItSaysWhy) {
