@@ -5,13 +5,17 @@
 // at most 0.5 s a game on one core. The same at 2-ply beside it.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "ai/Analysis.h"
+#include "ai/AnalysisBytes.h"
 #include "ai/BearoffDb.h"
 #include "ai/NeuralNet.h"
+#include "store/KeptAnalysis.h"
 #include "tools/AnalyseCommand.h"
 #include "tools/RecordedSelfPlay.h"
 
@@ -67,5 +71,46 @@ BENCHMARK(BM_AnalyseFiftyTurnGame)->Unit(benchmark::kMillisecond);
 // The same game two rolls ahead.
 void BM_AnalyseFiftyTurnGameTwoPly(benchmark::State& state) { AnalyseAt(state, 2); }
 BENCHMARK(BM_AnalyseFiftyTurnGameTwoPly)->Unit(benchmark::kMillisecond);
+
+// The kept analysis of one game read back from a player's file that holds
+// as many games with every decision as it keeps (each the fifty-turn game's
+// analysis): the file read whole and checked, the game found, its totals
+// and decisions read. This is what the history and the review wait for.
+void BM_LoadKeptAnalysis(benchmark::State& state) {
+    const engine::GameAnalysis a = engine::AnalyseGame(AnalysisNet(), FiftyTurnGame());
+    std::vector<KeptGame> games(KeptDecisionsCap);
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        games[i].key = i;
+        games[i].judge = 1;
+        games[i].started = "2026-12-20 16:10:00";
+        games[i].level = "Expert";
+        games[i].totals = engine::AnalysisTotalsBytes(a);
+        games[i].decisions = engine::AnalysisDecisionsBytes(a);
+    }
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("lodrin-bench-" + std::to_string(::getpid()) + ".ANL");
+    if (WriteKeptAnalyses(file, games)) {
+        state.SkipWithError("cannot write the analysis file");
+        return;
+    }
+    const std::uint64_t wanted = games.size() / 2;
+    std::size_t decisions = 0;
+    for (auto _ : state) {
+        const KeptAnalyses kept = ReadKeptAnalyses(file);
+        for (const KeptGame& g : kept.games) {
+            if (g.key != wanted) continue;
+            engine::GameAnalysis back;
+            if (engine::ReadAnalysisTotals(g.totals, back) &&
+                engine::ReadAnalysisDecisions(g.decisions, back))
+                decisions = back.decisions.size();
+        }
+        benchmark::DoNotOptimize(decisions);
+    }
+    state.counters["decisions"] = static_cast<double>(decisions);
+    std::error_code ec;
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(file, ec)) / 1e6;
+    std::filesystem::remove(file, ec);
+}
+BENCHMARK(BM_LoadKeptAnalysis)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,7 +22,7 @@ cmake --build "$build" -j "${LODRIN_JOBS:-$(nproc)}"
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(position_id gnubg_id suspended_game defaults colours scores toolbar_layout engine_batch game_record typed_move net_file kept_turn)
+    targets=(position_id gnubg_id suspended_game defaults colours scores toolbar_layout engine_batch game_record typed_move net_file kept_turn kept_analysis)
 fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -223,6 +223,10 @@ public:
 
     GameAnalysis Run() {
         for (const TrackEvent& e : game_.events) {
+            if (options_.proceed && !options_.proceed()) {
+                result_.stopped = true;
+                break;
+            }
             if (!Step(e)) break;
             if (ended_) break;
         }

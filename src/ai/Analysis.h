@@ -27,12 +27,14 @@
 // counted apart, never as an error.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ai/CubefulEquity.h"
 #include "ai/NeuralNet.h"
+#include "game/GameTrack.h"
 #include "game/MatchScore.h"
 #include "game/MoveNotation.h"
 #include "game/Position.h"
@@ -54,30 +56,10 @@ inline constexpr MarkThreshold kMarks[] = {
 Mark MarkOf(double lost);
 const char* MarkName(Mark m);  // "" for none
 
-// A game as the analysis reads it: where it started and what happened, in
-// the order played (the record's events, with the store's names left
-// behind).
-enum class TrackKind { Move, CannotMove, ClosedOut, Double, Take, Drop, Concede };
-struct TrackEvent {
-    TrackKind kind = TrackKind::Move;
-    int player = Nobody;
-    int die1 = 0;
-    int die2 = 0;
-    std::vector<PlayedStep> steps;  // a move's, in the mover's numbering
-};
-struct GameTrack {
-    Position start;  // the starting position unless resumed
-    bool resumed = false;
-    int cubeValue = 1;
-    int cubeOwner = Nobody;
-    bool doubling = true;
-    bool doublesDefeated = false;
-    bool match = false;  // a match game
-    // Its match: the length and the score before it, the Crawford game;
-    // length 0 when it is not known (the game is then judged in money).
-    MatchScore score{};
-    std::vector<TrackEvent> events;
-};
+// A game as the analysis reads it (game/GameTrack.h).
+using ::lodrin::GameTrack;
+using ::lodrin::TrackEvent;
+using ::lodrin::TrackKind;
 
 enum class DecisionKind { Move, Cube, Take };
 
@@ -162,6 +144,8 @@ struct GameAnalysis {
     MatchScore score{};
     // Why the analysis stopped before the game's end, when it did.
     std::string problem;
+    // Stopped by its caller (AnalysisOptions::proceed) before the end.
+    bool stopped = false;
 };
 
 struct AnalysisOptions {
@@ -173,6 +157,9 @@ struct AnalysisOptions {
     // by 0-ply within the 1-ply search's window of the best; at 2-ply the
     // best of those at 1-ply by the 2-ply search's filter (ai/Search2Ply).
     std::size_t candidates = 5;
+    // Asked before each event of the game, from the thread analysing it:
+    // false stops the analysis there. It may wait, to hold the analysis.
+    std::function<bool()> proceed;
 };
 
 GameAnalysis AnalyseGame(const NeuralNet& net, const GameTrack& game,

@@ -8,6 +8,7 @@
 #include "ai/EvalLog.h"
 #include "ai/Evaluation.h"
 #include "display/Display.h"
+#include "flow/AnalysisKeeper.h"
 #include "flow/Context.h"
 #include "flow/Development.h"
 #include "flow/GameEnd.h"
@@ -53,6 +54,7 @@ void CarryOut(Context& ctx) {
 void StoreChoice(Context& ctx) {
     GameState& g = ctx.g;
     ClearMoveList(g);
+    const ThinkingPause thinking(ctx);
     g.MoveList = ComputerOpponent(ctx)->ChooseMove(g, EvaluationLog(ctx));
     ctx.marks.computerMove = TurnMarks::ComputerMove::Chosen;
 }
@@ -61,6 +63,7 @@ void StoreChoice(Context& ctx) {
 
 bool WantDouble(Context& ctx) {
     const int r = static_cast<int>(ctx.platform.Random() * 8 + 1);
+    const ThinkingPause thinking(ctx);
     return ComputerOpponent(ctx)->WantsToDouble(ctx.g, r);
 }
 
@@ -69,7 +72,12 @@ void AnswerDouble(Context& ctx) {
     if (!HumanMayDouble(g)) return;
     // Until the cube has turned, the double waits for its answer.
     ctx.marks.doubleOffered = Human;
-    if (!ComputerOpponent(ctx)->TakesDouble(g)) {
+    bool takes = false;
+    {
+        const ThinkingPause thinking(ctx);
+        takes = ComputerOpponent(ctx)->TakesDouble(g);
+    }
+    if (!takes) {
         g.Winner = Human;
         ctx.platform.MessageBox("Double declined.", Title, MsgIcon::Information, MsgButtons::OK);
         EndGame(ctx);
@@ -153,7 +161,12 @@ void ComputerTurn(Context& ctx, ComputerTurnFrom from) {
     }
 
     // 6. Concede a hopeless race.
-    if (ComputerOpponent(ctx)->Concedes(g)) {
+    bool concedes = false;
+    {
+        const ThinkingPause thinking(ctx);
+        concedes = ComputerOpponent(ctx)->Concedes(g);
+    }
+    if (concedes) {
         ctx.platform.MessageBox("I concede.", Title, MsgIcon::None, MsgButtons::OK);
         g.Winner = Human;
         g.Conceded = true;

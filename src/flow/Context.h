@@ -7,6 +7,8 @@
 // and hands this bundle to every module of the flow, so nothing hides in
 // globals and a test can build a fresh set.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,7 @@ struct NeuralNet;
 }
 class Display;
 class GameRecorder;
+class AnalysisKeeper;
 struct BoardLook;
 class frmMoves;
 class frmPipCount;
@@ -67,6 +70,12 @@ struct Context : Env {
     std::string expertError{};
     // Why the Expert plays without its bear-off table, empty when it has it.
     std::string expertNote{};
+    // The analysis of the finished games (flow/AnalysisKeeper.h), null
+    // without the Expert's network.
+    AnalysisKeeper* analysis = nullptr;
+    // Told of each game whose analysis was kept, while a window shows the
+    // analyses (the history).
+    std::function<void(std::uint64_t key)> analysisKept{};
 };
 
 }  // namespace lodrin

@@ -2,6 +2,7 @@
 #include "flow/Game.h"
 
 #include "display/Display.h"
+#include "flow/AnalysisKeeper.h"
 #include "flow/BoardKeys.h"
 #include "flow/CommandTable.h"
 #include "flow/Commands.h"
@@ -24,9 +25,24 @@ Game::Game(Platform& platform, SettingsStore& settings, std::filesystem::path fo
     ctx_.pipCount = &pipCount_;
     ctx_.moves = &moves_;
     LoadExpert(ctx_, expertNet_);
+    if (expertNet_) {
+        // Each game is judged by the network the Expert plays with, at 1-ply.
+        analysis_ =
+            std::make_unique<AnalysisKeeper>(*expertNet_, [&platform](std::function<void()> task) {
+                platform.RunOnWindowThread(std::move(task));
+            });
+        analysis_->onKept = [this](std::uint64_t key) {
+            if (ctx_.analysisKept) ctx_.analysisKept(key);
+        };
+        ctx_.analysis = analysis_.get();
+    }
 }
 
 Game::~Game() = default;
+
+void Game::StopBackgroundWork() {
+    if (analysis_) analysis_->Cancel();
+}
 
 void Game::Form_Load() { RunStartup(ctx_, ShowMainWindow); }
 

@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "ai/NeuralNet.h"
 #include "display/BoardDisplay.h"
 #include "display/BoardLook.h"
+#include "flow/AnalysisKeeper.h"
 #include "flow/Context.h"
 #include "flow/Development.h"
 #include "flow/Preferences.h"
@@ -42,6 +44,10 @@ public:
 
     // Shows the main window; start-up calls it once the defaults are set.
     std::function<void()> ShowMainWindow;
+
+    // Stops the work the game runs beside the window (the analysis of the
+    // finished games), for the program's end; nothing half done is kept.
+    void StopBackgroundWork();
 
     void Form_Load() override;
     void Form_Resize() override;
@@ -93,6 +99,8 @@ private:
     frmPipCount pipCount_;
     // The Moves window's model, shown while it says so.
     frmMoves moves_;
+    // Last: it stops before anything it reads goes.
+    std::unique_ptr<AnalysisKeeper> analysis_;
 };
 
 }  // namespace lodrin

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "flow/AnalysisKeeper.h"
 #include "flow/GameEnd.h"
 #include "flow/Opponent.h"
 #include "game/GameResult.h"
@@ -74,6 +75,8 @@ void Finished(Context& ctx, GameRecorder& rec) {
     // its stake as the result.
     Show(ctx, rec.GameEnded(winner, g.Conceded || g.Resigned != 0, g.Board, g.CubeValue,
                             g.CubeOwner, {winner, r.kind, r.points}));
+    // The game as recorded goes to the analysis, which runs beside the game.
+    KeepAnalysisOf(ctx, rec.Current());
 }
 
 }  // namespace

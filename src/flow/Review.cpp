@@ -8,10 +8,13 @@
 #include "ai/Hint.h"
 #include "ai/NeuralNet.h"
 #include "display/BoardPainter.h"
+#include "flow/AnalysisKeeper.h"
 #include "flow/Context.h"
 #include "game/AppName.h"
 #include "game/MoveNotation.h"
 #include "platform/Platform.h"
+#include "store/KeptAnalysis.h"
+#include "store/RecordTrack.h"
 
 namespace lodrin {
 
@@ -399,8 +402,15 @@ void GameReview::ShowEntry(int entry) {
     form_.SetMoveRows(MoveRowsOf(entry));
 }
 
-void ShowReview(Context& ctx, const engine::GameTrack& game) {
-    std::optional<engine::GameAnalysis> analysis = AnalysisForReview(ctx, game);
+std::optional<engine::GameAnalysis> AnalysisForReview(Context& ctx, const GameRecord& game) {
+    if (std::optional<engine::GameAnalysis> kept = KeptAnalysis(ctx, GameKey(game))) return kept;
+    return AnalysisForReview(ctx, TrackOfRecord(game));
+}
+
+namespace {
+
+void ShowReviewOf(Context& ctx, const engine::GameTrack& game,
+                  std::optional<engine::GameAnalysis> analysis) {
     if (!analysis) {
         ctx.platform.MessageBox("The review comes from the Expert level, which is not available: " +
                                     ctx.expertError + ".",
@@ -409,6 +419,16 @@ void ShowReview(Context& ctx, const engine::GameTrack& game) {
     }
     GameReview review(ctx, game, std::move(*analysis));
     ctx.platform.ShowModal(review.Form());
+}
+
+}  // namespace
+
+void ShowReview(Context& ctx, const engine::GameTrack& game) {
+    ShowReviewOf(ctx, game, AnalysisForReview(ctx, game));
+}
+
+void ShowReview(Context& ctx, const GameRecord& game) {
+    ShowReviewOf(ctx, TrackOfRecord(game), AnalysisForReview(ctx, game));
 }
 
 std::vector<std::string> PositionMoveRows(const engine::NeuralNet& net, const ReviewPosition& p) {

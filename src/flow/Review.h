@@ -12,6 +12,7 @@
 #include "ai/Analysis.h"
 #include "display/BoardPicture.h"
 #include "display/ReviewChart.h"
+#include "store/GameRecord.h"
 #include "ui/frmReview.h"
 
 namespace lodrin {
@@ -38,6 +39,9 @@ std::vector<ReviewStanding> StandingsOfGame(const engine::GameTrack& game,
 // window's thread, with the Expert's network at 1-ply; nullopt when the
 // Expert's network is not available.
 std::optional<engine::GameAnalysis> AnalysisForReview(Context& ctx, const engine::GameTrack& game);
+// A recorded game's: the analysis kept of it by the game's judge when there
+// is one (flow/AnalysisKeeper.h), else computed as above.
+std::optional<engine::GameAnalysis> AnalysisForReview(Context& ctx, const GameRecord& game);
 
 // One side's totals as the top of the window says them.
 std::string SideSummaryText(const engine::SideSummary& s, int side);
@@ -79,6 +83,8 @@ private:
 // Opens the review of a game; says so and opens nothing when the Expert's
 // network is not available.
 void ShowReview(Context& ctx, const engine::GameTrack& game);
+// A recorded game's review, over its kept analysis when there is one.
+void ShowReview(Context& ctx, const GameRecord& game);
 
 // A position to review without a game: the side to move, its dice (0 and
 // 0 for none: then the best move for each of the 21 rolls is listed) and

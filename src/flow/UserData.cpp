@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "display/BoardLook.h"
+#include "flow/AnalysisKeeper.h"
 #include "flow/Context.h"
 #include "flow/Opponent.h"
 #include "flow/PlayerLock.h"
@@ -77,6 +78,8 @@ void DeleteUserNamed(Context& ctx, const std::string& name) {
                 ctx.platform.MessageBox(RecordedGamesQuestion(name, games), AppName,
                                         MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
     }
+    // Nothing of the player's is analysed while the files go.
+    if (ctx.analysis) ctx.analysis->Forget(profile.File(PlayerFileKind::Analysis));
     const UserDeletion done = profile.Delete(ctx.g.UserName, withGames);
     for (const std::error_code& ec : done.errors)
         ctx.platform.MessageBox("An error (#" + std::to_string(ec.value()) +

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -160,6 +161,11 @@ public:
     // The text on the desktop's clipboard, as it is there (however long);
     // nullopt when the clipboard holds no text.
     virtual std::optional<std::string> ClipboardText() = 0;
+
+    // Hands a task from another thread to the window's thread, which runs it
+    // among its events, after those already waiting. Without a window
+    // thread the task is dropped: what it tells is asked for again.
+    virtual void RunOnWindowThread(std::function<void()> /*task*/) {}
 
     // Uniform random number in [0, 1).
     virtual double Random() = 0;

@@ -12,8 +12,9 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The points, the cube and the moves are numbers, set to the right.
-bool NumberColumn(int column) { return column >= 2 && column <= 4; }
+// The points, the cube, the moves, the error rate and the luck are
+// numbers, set to the right.
+bool NumberColumn(int column) { return (column >= 2 && column <= 4) || column >= 7; }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qt/CanvasWidget.h"
 #include "qt/HistoryModel.h"
 #include "qt/UNameView.h"
 #include "ui/frmHistory.h"
@@ -62,14 +64,31 @@ HistoryView::HistoryView(lodrin::frmHistory& model, QWidget* parent)
     export_ = new QPushButton(this);
     exportAll_ = new QPushButton(this);
     copy_ = new QPushButton(this);
+    analyse_ = new QPushButton(this);
     close_ = new QPushButton(this);
     PlaceAt(*export_, model_.cmdExport, tpp);
     PlaceAt(*exportAll_, model_.cmdExportAll, tpp);
     PlaceAt(*copy_, model_.cmdCopy, tpp);
+    PlaceAt(*analyse_, model_.cmdAnalyse, tpp);
     PlaceAt(*close_, model_.cmdClose, tpp);
     // Enter closes the window like Esc; the other buttons are pressed by
     // their letters or with the focus on them.
-    for (QPushButton* b : {export_, exportAll_, copy_}) b->setAutoDefault(false);
+    for (QPushButton* b : {export_, exportAll_, copy_, analyse_}) b->setAutoDefault(false);
+
+    // The chart shows only; its words beside it say the same for a screen
+    // reader.
+    trend_ = new CanvasWidget(this);
+    trend_->SetTwipsPerPixel(tpp);
+    const lodrin::Control& chart = model_.picTrend;
+    trend_->SetTwipsGeometry(chart.Left(), chart.Top(), chart.Width(), chart.Height());
+    trend_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    trend_->setAccessibleName(QStringLiteral("Error rate chart"));
+    model_.picTrend.canvas = trend_;
+    trendText_ = new QLabel(this);
+    trendText_->setWordWrap(true);
+    trendText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    trendText_->setAccessibleName(QStringLiteral("Error rate chart, in words"));
+    PlaceAt(*trendText_, model_.lblTrend, tpp);
     close_->setDefault(true);
     for (const lodrin::Control* c : model_.Controls())
         if (c != &model_.lstGames) Sync(c);
@@ -80,13 +99,16 @@ HistoryView::HistoryView(lodrin::frmHistory& model, QWidget* parent)
     connect(export_, &QPushButton::clicked, this, [this] { model_.cmdExport_Click(); });
     connect(exportAll_, &QPushButton::clicked, this, [this] { model_.cmdExportAll_Click(); });
     connect(copy_, &QPushButton::clicked, this, [this] { model_.cmdCopy_Click(); });
+    connect(analyse_, &QPushButton::clicked, this, [this] { model_.cmdAnalyse_Click(); });
     connect(close_, &QPushButton::clicked, this, [this] { model_.cmdClose_Click(); });
     model_.SetListener([this](const lodrin::Control* c) { Sync(c); });
     model_.OnUnload = [this] { done(Accepted); };
+    model_.RedrawTrend();
     list_->setFocus(Qt::OtherFocusReason);
 }
 
 HistoryView::~HistoryView() {
+    model_.picTrend.canvas = nullptr;
     model_.SetListener({});
     model_.OnUnload = {};
 }
@@ -95,6 +117,7 @@ QPushButton* HistoryView::Button(const lodrin::Control& c) const {
     if (&c == &model_.cmdExport) return export_;
     if (&c == &model_.cmdExportAll) return exportAll_;
     if (&c == &model_.cmdCopy) return copy_;
+    if (&c == &model_.cmdAnalyse) return analyse_;
     if (&c == &model_.cmdClose) return close_;
     return nullptr;
 }
@@ -135,6 +158,10 @@ void HistoryView::Sync(const lodrin::Control* c) {
     }
     if (c == &model_.txtMoves) {
         moves_->setPlainText(Q(c->Text()));
+        return;
+    }
+    if (c == &model_.lblTrend) {
+        trendText_->setText(Q(c->Text()));
         return;
     }
     if (QPushButton* b = Button(*c)) {

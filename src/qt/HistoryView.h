@@ -2,12 +2,14 @@
 #pragma once
 // The view of the history window: the list of games with their columns (a
 // tree view over HistoryModel, which asks frmHistory for the rows it shows),
-// the chosen game's moves as text, and the buttons, all forwarded to
+// the chosen game's moves as text, the error rate chart (drawn by the core
+// on a canvas) with its words beside it, and the buttons, all forwarded to
 // frmHistory.
 
 #include <QDialog>
 #include <memory>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTreeView;
@@ -20,6 +22,7 @@ class frmHistory;
 
 namespace lodrin::qt {
 
+class CanvasWidget;
 class HistoryModel;
 
 class HistoryView : public QDialog {
@@ -31,6 +34,8 @@ public:
     QTreeView* List() const { return list_; }
     QPlainTextEdit* Moves() const { return moves_; }
     QPushButton* Button(const lodrin::Control& c) const;
+    CanvasWidget* Trend() const { return trend_; }
+    QLabel* TrendText() const { return trendText_; }
 
     void reject() override;
 
@@ -47,7 +52,10 @@ private:
     QPushButton* export_ = nullptr;
     QPushButton* exportAll_ = nullptr;
     QPushButton* copy_ = nullptr;
+    QPushButton* analyse_ = nullptr;
     QPushButton* close_ = nullptr;
+    CanvasWidget* trend_ = nullptr;
+    QLabel* trendText_ = nullptr;
 };
 
 std::unique_ptr<QDialog> MakeHistoryView(lodrin::Form& form, QWidget* parent);

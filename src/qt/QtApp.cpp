@@ -191,6 +191,7 @@ int RunGame(int argc, char** argv) {
                       folders.data.toStdString());
     MainView view(game.Main(), game, platform, folders.program);
     platform.SetMainWindow(&view);
+    platform.beforeEnd = [&game] { game.StopBackgroundWork(); };
     game.ShowMainWindow = [&view, &platform] {
         view.CentreOnScreen();
         view.show();

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/SettingsStore.h"
 #include "qt/DocumentOpener.h"
@@ -408,6 +410,12 @@ std::optional<std::string> QtPlatform::ClipboardText() {
     return data->text().toStdString();
 }
 
+void QtPlatform::RunOnWindowThread(std::function<void()> task) {
+    // A queued call on this object, which lives on the window's thread.
+    QMetaObject::invokeMethod(
+        this, [task = std::move(task)] { task(); }, Qt::QueuedConnection);
+}
+
 double QtPlatform::Random() {
     // 53 random bits scaled into [0, 1); never 1.
     return static_cast<double>(rng_() >> 11) * 0x1.0p-53;
@@ -422,7 +430,8 @@ void QtPlatform::Randomize() {
 void QtPlatform::EndProgram() {
     // Every file of the game is written and closed within one call, so
     // leaving here never leaves a file half written; the settings are
-    // flushed first.
+    // flushed first, once the work beside the window has stopped.
+    if (beforeEnd) std::exchange(beforeEnd, nullptr)();
     settings_.Flush();
     // The player's lock goes too: the next start finds the player free.
     locks_.ReleaseAll();

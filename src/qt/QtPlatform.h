@@ -65,6 +65,8 @@ public:
     // What ending the program finally does; the default leaves the process
     // at once. Tests put a function here that throws.
     std::function<void()> terminate;
+    // What ending the program does first: the work beside the window stops.
+    std::function<void()> beforeEnd;
 
     // Shows a dialog modally and returns its result. The modality is our own:
     // the main window and the dialogs under this one stop taking input, but
@@ -116,6 +118,7 @@ public:
     int OpenDocument(const std::string& path) override;
     void SetClipboardText(const std::string& text) override;
     std::optional<std::string> ClipboardText() override;
+    void RunOnWindowThread(std::function<void()> task) override;
     std::string DocumentsFolder() override;
     std::optional<std::string> SaveFileName(const std::string& title,
                                             const std::string& suggested) override;

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "store/BinaryFile.h"
+#include "store/KeptAnalysis.h"
 #include "store/MatExport.h"
 #include "store/PlayerProfile.h"
 #include "store/RecordArchive.h"
@@ -50,6 +51,7 @@ void ListFile(HistoryList& h, const std::filesystem::path& path,
     RecordLines lines;
     while (reader.Next(game, lines)) {
         HistoryEntry e;
+        e.key = GameKey(game);
         e.started = std::move(game.started);
         e.result = game.result;
         e.suspended = game.Suspended();

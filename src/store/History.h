@@ -40,6 +40,8 @@ struct HistoryEntry {
     // oldest: the games of one match share it. 0 in money play.
     MatchScore match{};
     int matchNumber = 0;
+    // The game's key (GameKey), by which its kept analysis is found.
+    std::uint64_t key = 0;
     std::uint8_t file = 0;      // in HistoryList::files
     std::uintmax_t offset = 0;  // the byte its "game:" line starts at
 };

@@ -33,6 +33,7 @@ constexpr FileName kFileNames[] = {
     {PlayerFileKind::Defaults, ".DEF"},  {PlayerFileKind::Colours, ".BGC"},
     {PlayerFileKind::Log, ".LOG"},       {PlayerFileKind::Record, ".REC"},
     {PlayerFileKind::Archive, ".ARC"},   {PlayerFileKind::MoveMarker, ".MOV"},
+    {PlayerFileKind::Analysis, ".ANL"},
 };
 
 // What an entry of the store holds. Older versions kept a player's own

@@ -44,12 +44,13 @@ enum class PlayerFileKind {
     Record,        // ".REC", the record of every game
     Archive,       // ".ARC", the record's oldest games
     MoveMarker,    // ".MOV", there while the oldest games move to the archive
+    Analysis,      // ".ANL", the kept analyses of the games (store/KeptAnalysis.h)
 };
-inline constexpr std::array<PlayerFileKind, 10> AllPlayerFileKinds = {
-    PlayerFileKind::Scores,    PlayerFileKind::ExpertScores, PlayerFileKind::Suspended,
-    PlayerFileKind::KeptTurn,  PlayerFileKind::Defaults,     PlayerFileKind::Colours,
-    PlayerFileKind::Log,       PlayerFileKind::Record,       PlayerFileKind::Archive,
-    PlayerFileKind::MoveMarker};
+inline constexpr std::array<PlayerFileKind, 11> AllPlayerFileKinds = {
+    PlayerFileKind::Scores,     PlayerFileKind::ExpertScores, PlayerFileKind::Suspended,
+    PlayerFileKind::KeptTurn,   PlayerFileKind::Defaults,     PlayerFileKind::Colours,
+    PlayerFileKind::Log,        PlayerFileKind::Record,       PlayerFileKind::Archive,
+    PlayerFileKind::MoveMarker, PlayerFileKind::Analysis};
 // The files of the recorded games, which go with a player only when asked.
 constexpr bool IsRecordedGamesFile(PlayerFileKind kind) {
     return kind == PlayerFileKind::Record || kind == PlayerFileKind::Archive ||

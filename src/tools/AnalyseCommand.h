@@ -14,11 +14,12 @@
 #include "ai/NeuralNet.h"
 #include "store/GameRecord.h"
 #include "store/MatExport.h"
+#include "store/RecordTrack.h"
 
 namespace lodrin::engine {
 
-// A game of the record as the analysis reads it.
-GameTrack TrackOfRecord(const GameRecord& game);
+// A game of the record as the analysis reads it (store/RecordTrack.h).
+using ::lodrin::TrackOfRecord;
 // The games of a .mat match, the left column the computer's.
 std::vector<GameTrack> TracksOfMat(const MatMatch& match);
 

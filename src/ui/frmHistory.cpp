@@ -9,7 +9,7 @@ namespace lodrin {
 frmHistory::frmHistory() : Form("frmHistory", "Game History") {}
 
 std::vector<std::string> frmHistory::Headings() {
-    return {"Date", "Result", "Points", "Cube", "Moves", "Level", "Match"};
+    return {"Date", "Result", "Points", "Cube", "Moves", "Level", "Match", "Error rate", "Luck"};
 }
 
 std::vector<std::string> frmHistory::Cells(const HistoryRow& row) {
@@ -19,7 +19,9 @@ std::vector<std::string> frmHistory::Cells(const HistoryRow& row) {
             std::to_string(row.cube),
             std::to_string(row.moves),
             row.level,
-            row.match};
+            row.match,
+            row.errorRate,
+            row.luck};
 }
 
 HistoryRow frmHistory::Row(int row) const { return row_(row); }
@@ -36,6 +38,8 @@ void frmHistory::Form_Load(int count, RowSource row) {
     bool any = false;
     for (int r = 0; r < count_ && !any; ++r) any = Exportable(r);
     cmdExportAll.SetEnabled(any);
+    cmdAnalyse.SetVisible(static_cast<bool>(OnAnalyse));
+    cmdAnalyse.SetEnabled(static_cast<bool>(OnAnalyse) && count_ > 0);
     lstGames.SetValue(lstGames.Value() + 1);
     lstGames_Select(count_ == 0 ? std::vector<int>{} : std::vector<int>{0});
     if (count_ == 0) txtMoves.SetText("No games recorded yet.");
@@ -83,6 +87,20 @@ void frmHistory::cmdExportAll_Click() {
 void frmHistory::cmdCopy_Click() {
     if (!cmdCopy.Enabled() || !OnCopy) return;
     OnCopy(TextOf(chosen_[0]));
+}
+
+void frmHistory::cmdAnalyse_Click() {
+    if (!cmdAnalyse.Enabled() || !OnAnalyse) return;
+    OnAnalyse();
+}
+
+void frmHistory::AnalysesChanged() {
+    lstGames.SetValue(lstGames.Value() + 1);
+    RedrawTrend();
+}
+
+void frmHistory::RedrawTrend() {
+    if (picTrend.canvas && DrawTrend) DrawTrend(*picTrend.canvas);
 }
 
 void frmHistory::cmdClose_Click() {

@@ -4,8 +4,10 @@
 // date, the result, the points, the cube's final value, the number of
 // moves and the computer's level of each. A game chosen in the list shows
 // its moves as text; the chosen games, or all of them, can be exported as
-// a match file, and the game's text copied. What the buttons do beyond
-// the window is given by its owner through the hooks.
+// a match file, and the game's text copied. Under the list, the chart of
+// the human's error rate over the analysed games; the games not analysed
+// yet can be given to the analysis. What the buttons do beyond the window
+// is given by its owner through the hooks.
 
 #include <functional>
 #include <string>
@@ -32,6 +34,10 @@ struct HistoryRow {
     std::string text;
     // The game can be written as a match game (it was played from the start).
     bool exportable = true;
+    // The human's error rate (thousandths of a point lost per decision) and
+    // luck (points) by the game's kept analysis; empty while it has none.
+    std::string errorRate;
+    std::string luck;
 };
 
 class frmHistory : public Form {
@@ -40,17 +46,22 @@ public:
 
     // The list is wide enough for every column side by side, a match's
     // score with its Crawford game among them.
-    static constexpr int FormWidth = 13080;
-    static constexpr int FormHeight = 5400;
+    static constexpr int FormWidth = 14880;
+    static constexpr int FormHeight = 8280;
 
-    Control lstGames{*this, "lstGames", ControlKind::ListBox, {}, 120, 120, 8640, 4560};
-    Control txtMoves{*this, "txtMoves", ControlKind::TextBox, {}, 8880, 120, 4080, 4560};
+    Control lstGames{*this, "lstGames", ControlKind::ListBox, {}, 120, 120, 10440, 4560};
+    Control txtMoves{*this, "txtMoves", ControlKind::TextBox, {}, 10680, 120, 4080, 4560};
     Control cmdExport{*this, "cmdExport", ControlKind::Button, "&Export chosen...", 120, 4800,
                       1800,  375};
     Control cmdExportAll{
         *this, "cmdExportAll", ControlKind::Button, "Export &all...", 2040, 4800, 1500, 375};
     Control cmdCopy{*this, "cmdCopy", ControlKind::Button, "&Copy game", 3660, 4800, 1500, 375};
-    Control cmdClose{*this, "cmdClose", ControlKind::Button, "Close", 11460, 4800, 1500, 375};
+    Control cmdAnalyse{*this, "cmdAnalyse", ControlKind::Button, "A&nalyse all", 5280, 4800,
+                       1500,  375};
+    Control cmdClose{*this, "cmdClose", ControlKind::Button, "Close", 13260, 4800, 1500, 375};
+    // The error rate chart and what it shows, in words.
+    Control picTrend{*this, "picTrend", ControlKind::Picture, {}, 120, 5340, 10440, 2820};
+    Control lblTrend{*this, "lblTrend", ControlKind::Label, {}, 10680, 5340, 4080, 2820};
 
     // Esc and Enter close the window.
     Control& CancelButton() { return cmdClose; }
@@ -79,11 +90,23 @@ public:
     void cmdExport_Click();
     void cmdExportAll_Click();
     void cmdCopy_Click();
+    void cmdAnalyse_Click();
     void cmdClose_Click();
+
+    // The rows' analyses changed: the view reads the rows again, the chosen
+    // ones staying chosen, and the chart is drawn again.
+    void AnalysesChanged();
+    // Draws the chart on picTrend's canvas, when the window has one.
+    void RedrawTrend();
 
     // Export the rows given (indices into Rows); copy one row's text.
     std::function<void(const std::vector<int>&)> OnExport;
     std::function<void(const std::string&)> OnCopy;
+    // Gives the games not analysed yet to the analysis; unset, the button
+    // is not offered.
+    std::function<void()> OnAnalyse;
+    // Draws the chart on the canvas given, of picTrend's size.
+    std::function<void(Canvas&)> DrawTrend;
     // A row's text, read when the row is chosen or copied; unset, the row's
     // own text.
     std::function<std::string(int)> RowText;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ai/Analysis.h"
+#include "ai/AnalysisBytes.h"
 #include "ai/BearoffDb.h"
 #include "ai/CubefulEquity.h"
 #include "ai/MatchEquity.h"
@@ -616,6 +617,123 @@ TEST(AnalysedMatchGame, ALastRollInMatchWinningChances) {
     EXPECT_FALSE(money.matchChances);
     ASSERT_NE(Find(money, DecisionKind::Cube, Human), nullptr);
     EXPECT_NEAR(Find(money, DecisionKind::Cube, Human)->noDouble, 14.0 / 36, 1e-6);
+}
+
+}  // namespace
+}  // namespace lodrin
+
+namespace lodrin {
+namespace {
+
+bool SameDecision(const engine::Decision& a, const engine::Decision& b) {
+    return a.kind == b.kind && a.player == b.player && a.moveNumber == b.moveNumber &&
+           a.cubeValue == b.cubeValue && a.die1 == b.die1 && a.die2 == b.die2 &&
+           a.played == b.played && a.best == b.best && a.legalMoves == b.legalMoves &&
+           a.doubled == b.doubled && a.took == b.took && a.verdict == b.verdict &&
+           a.mark == b.mark && a.counted == b.counted && a.nonStandard == b.nonStandard &&
+           a.hasLuck == b.hasLuck && a.before.chances == b.before.chances;
+}
+
+// A game of every kind of decision: the human's blunder, a double, a take,
+// a move outside standard play and a last roll.
+engine::GameAnalysis EveryKind() {
+    const Position at = test::MakeBoard({{6, 2, Human}, {5, 2, Human}, {1, 1, Computer}});
+    engine::GameTrack t;
+    t.start = at;
+    t.resumed = true;
+    const auto event = [](TrackKind kind, int player, int d1 = 0, int d2 = 0,
+                          std::vector<PlayedStep> steps = {}) {
+        TrackEvent e;
+        e.kind = kind;
+        e.player = player;
+        e.die1 = d1;
+        e.die2 = d2;
+        e.steps = std::move(steps);
+        return e;
+    };
+    t.events = {event(TrackKind::Move, Human, 6, 1, {{6, 0, false}, {5, 4, false}}),
+                event(TrackKind::Double, Computer), event(TrackKind::Take, Human),
+                event(TrackKind::Move, Computer, 2, 1, {{24, 22, false}}),
+                event(TrackKind::CannotMove, Human, 6, 6)};
+    return engine::AnalyseGame(Net(), t);
+}
+
+TEST(AnalysisBytes, AnAnalysisReadsBackAsItWas) {
+    const engine::GameAnalysis a = EveryKind();
+    ASSERT_TRUE(a.problem.empty()) << a.problem;
+    ASSERT_GE(a.decisions.size(), 4u);
+    const std::string totals = engine::AnalysisTotalsBytes(a);
+    const std::string decisions = engine::AnalysisDecisionsBytes(a);
+    engine::GameAnalysis back;
+    ASSERT_TRUE(engine::ReadAnalysisTotals(totals, back));
+    ASSERT_TRUE(engine::ReadAnalysisDecisions(decisions, back));
+    EXPECT_EQ(back.finished, a.finished);
+    EXPECT_EQ(back.resumed, a.resumed);
+    for (int side : {Computer, Human}) {
+        const engine::SideSummary &x = back.sides[side], &y = a.sides[side];
+        EXPECT_EQ(x.checkerDecisions, y.checkerDecisions);
+        EXPECT_EQ(x.cubeDecisions, y.cubeDecisions);
+        EXPECT_EQ(x.ErrorRate(), y.ErrorRate());
+        EXPECT_EQ(x.marks, y.marks);
+        EXPECT_EQ(x.nonStandard, y.nonStandard);
+        EXPECT_EQ(x.luck, y.luck);
+        EXPECT_EQ(x.luckAdjusted, y.luckAdjusted);
+    }
+    ASSERT_EQ(back.decisions.size(), a.decisions.size());
+    for (std::size_t i = 0; i < a.decisions.size(); ++i) {
+        const engine::Decision &x = back.decisions[i], &y = a.decisions[i];
+        EXPECT_TRUE(SameDecision(x, y)) << i;
+        // The equities as floats: to far better than any mark.
+        for (auto [p, q] : {std::pair{x.lost, y.lost},
+                            {x.luck, y.luck},
+                            {x.noDouble, y.noDouble},
+                            {x.playedEquity, y.playedEquity},
+                            {x.before.equity, y.before.equity}})
+            EXPECT_NEAR(p, q, 1e-6) << i;
+    }
+}
+
+// Cut short, with a byte too many, or with a value outside its range, a
+// part is refused whole and the analysis it was read into is left as it was.
+TEST(AnalysisBytes, DamagedPartsAreRefused) {
+    const engine::GameAnalysis a = EveryKind();
+    const std::string totals = engine::AnalysisTotalsBytes(a);
+    const std::string decisions = engine::AnalysisDecisionsBytes(a);
+    for (std::size_t cut = 0; cut < totals.size(); ++cut) {
+        engine::GameAnalysis into;
+        EXPECT_FALSE(engine::ReadAnalysisTotals(totals.substr(0, cut), into)) << cut;
+        EXPECT_FALSE(into.finished);
+    }
+    for (std::size_t cut = 0; cut < decisions.size(); ++cut) {
+        engine::GameAnalysis into;
+        EXPECT_FALSE(engine::ReadAnalysisDecisions(decisions.substr(0, cut), into)) << cut;
+        EXPECT_TRUE(into.decisions.empty());
+    }
+    engine::GameAnalysis into;
+    EXPECT_FALSE(engine::ReadAnalysisTotals(totals + '\0', into));
+    EXPECT_FALSE(engine::ReadAnalysisDecisions(decisions + '\0', into));
+    // The first decision's kind, player and dice beyond their ranges; a
+    // total's lost equity that is not a number.
+    for (const auto& [at, value] : {std::pair<std::size_t, char>{4, 3}, {5, 0}, {5, 3}, {10, 7}}) {
+        std::string changed = decisions;
+        changed[at] = value;
+        EXPECT_FALSE(engine::ReadAnalysisDecisions(changed, into)) << at;
+    }
+    std::string nan = totals;
+    for (std::size_t i = 9; i < 17; ++i) nan[i] = static_cast<char>(0xFF);
+    EXPECT_FALSE(engine::ReadAnalysisTotals(nan, into));
+}
+
+// Other weights judge under another name.
+TEST(AnalysisBytes, TheJudgeIsTheWeights) {
+    engine::NeuralNet other = Net();
+    const std::uint64_t mine = engine::JudgeChecksum(Net());
+    EXPECT_EQ(engine::JudgeChecksum(other), mine);
+    other.w2[3] += 0.001f;
+    EXPECT_NE(engine::JudgeChecksum(other), mine);
+    other = Net();
+    other.bearoff.reset();
+    EXPECT_NE(engine::JudgeChecksum(other), mine);
 }
 
 }  // namespace

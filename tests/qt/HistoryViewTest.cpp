@@ -31,6 +31,9 @@ HistoryRow Row(const std::string& date, const std::string& result, int points, b
     r.moves = 30 + points;
     r.level = points > 2 ? "Expert" : "Standard";
     r.match = points > 2 ? "1: 2-3/5" : "";
+    // A game analysed has its error rate and luck.
+    r.errorRate = points > 2 ? "12.5" : "";
+    r.luck = points > 2 ? "-0.75" : "";
     r.text = "moves of " + date;
     r.exportable = exportable;
     return r;
@@ -52,10 +55,15 @@ TEST(HistoryViewTest, ShowsTheRowsAndTheChosenGamesMoves) {
     QTreeView* list = view.List();
     const QAbstractItemModel* rows = list->model();
     ASSERT_EQ(rows->rowCount(), 2);
-    ASSERT_EQ(rows->columnCount(), 7);
+    ASSERT_EQ(rows->columnCount(), 9);
     EXPECT_EQ(rows->headerData(1, Qt::Horizontal).toString(), "Result");
     EXPECT_EQ(rows->headerData(5, Qt::Horizontal).toString(), "Level");
     EXPECT_EQ(rows->headerData(6, Qt::Horizontal).toString(), "Match");
+    EXPECT_EQ(rows->headerData(7, Qt::Horizontal).toString(), "Error rate");
+    EXPECT_EQ(rows->headerData(8, Qt::Horizontal).toString(), "Luck");
+    EXPECT_EQ(Cell(list, 1, 7), "12.5");
+    EXPECT_EQ(Cell(list, 1, 8), "-0.75");
+    EXPECT_EQ(Cell(list, 0, 7), "");
     EXPECT_EQ(Cell(list, 1, 6), "1: 2-3/5");
     EXPECT_EQ(Cell(list, 1, 0), "2026-12-19 10:00:00");
     EXPECT_EQ(Cell(list, 1, 1), "I gammoned you");
@@ -132,14 +140,15 @@ TEST(HistoryViewTest, AScreenReaderReadsTheRowsAndColumns) {
     QAccessibleTableInterface* table = list->tableInterface();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rowCount(), 2);
-    EXPECT_EQ(table->columnCount(), 7);
+    EXPECT_EQ(table->columnCount(), 9);
     EXPECT_EQ(table->columnDescription(1), "Result");
     EXPECT_EQ(table->columnDescription(4), "Moves");
     const std::vector<std::vector<QString>> cells = {
-        {"2026-12-20 17:00:00", "You won", "2", "2", "32", "Standard", ""},
-        {"2026-12-19 10:00:00", "I gammoned you", "4", "4", "34", "Expert", "1: 2-3/5"}};
+        {"2026-12-20 17:00:00", "You won", "2", "2", "32", "Standard", "", "", ""},
+        {"2026-12-19 10:00:00", "I gammoned you", "4", "4", "34", "Expert", "1: 2-3/5", "12.5",
+         "-0.75"}};
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 7; ++c) {
+        for (int c = 0; c < 9; ++c) {
             QAccessibleInterface* cell = table->cellAt(r, c);
             ASSERT_NE(cell, nullptr) << r << "," << c;
             EXPECT_EQ(cell->text(QAccessible::Name),
@@ -189,11 +198,13 @@ TEST(HistoryViewTest, EveryColumnShowsWithoutScrollingSideways) {
     wide.moves = 188;
     wide.level = "Standard";
     wide.match = "99: 24-23/25 Crawford";
+    wide.errorRate = "1234.5";
+    wide.luck = "-12.34";
     model.Form_Load({wide, Row("2026-12-30 10:00:00", "You backgammoned me", 6, true)});
     qt::HistoryView view(model, nullptr);
     view.show();
     QTreeView* list = view.List();
-    ASSERT_EQ(list->model()->columnCount(), 7);
+    ASSERT_EQ(list->model()->columnCount(), 9);
     EXPECT_LE(list->header()->length(), list->viewport()->width());
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
     // And the widest result is not cut short.

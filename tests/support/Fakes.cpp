@@ -289,3 +289,27 @@ void RecordingDisplay::DrawDie(int die, int position, int value, int side) {
 }
 
 }  // namespace lodrin::test
+
+namespace lodrin::test {
+
+void FakePlatform::RunOnWindowThread(std::function<void()> task) {
+    const std::lock_guard<std::mutex> hold(tasksLock_);
+    tasks_.push_back(std::move(task));
+}
+
+int FakePlatform::RunWindowTasks() {
+    int ran = 0;
+    for (;;) {
+        std::function<void()> task;
+        {
+            const std::lock_guard<std::mutex> hold(tasksLock_);
+            if (tasks_.empty()) return ran;
+            task = std::move(tasks_.front());
+            tasks_.pop_front();
+        }
+        task();
+        ++ran;
+    }
+}
+
+}  // namespace lodrin::test

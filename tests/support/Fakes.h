@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
@@ -151,12 +152,19 @@ public:
     double Random() override;
     void Randomize() override { ++randomizeCalls; }
     [[noreturn]] void EndProgram() override;
+    // Kept from any thread until RunWindowTasks runs them, as the window's
+    // event loop would (not logged).
+    void RunOnWindowThread(std::function<void()> task) override;
+    // Runs the tasks handed over so far, and those they hand over; how many.
+    int RunWindowTasks();
 
     // The texts of the message boxes shown so far.
     std::vector<std::string> MessageTexts() const;
 
 private:
     std::mt19937 rng_{12345};
+    std::mutex tasksLock_;
+    std::deque<std::function<void()>> tasks_;
 };
 
 class FakeSettings : public SettingsStore {
