@@ -11,6 +11,7 @@
 #include "flow/Development.h"
 #include "flow/Hint.h"
 #include "flow/History.h"
+#include "flow/Review.h"
 #include "flow/HumanInput.h"
 #include "flow/Match.h"
 #include "flow/MovesWindow.h"
@@ -150,6 +151,8 @@ constexpr CommandRow kCommands[] = {
     {CommandId::mnuMatchScores, Offer::Always, 0, When::Always, nullptr, nullptr,
      Run<DisplayMatchTotals>},
     {CommandId::mnuHistory, Offer::Always, 0, When::Always, nullptr, nullptr, Run<ShowHistory>},
+    {CommandId::mnuReviewLast, Offer::Always, 0, When::Always, nullptr, nullptr,
+     Run<ReviewLastGame>},
     {CommandId::mnuSpeed, Offer::Always, 0, When::Always, nullptr, nullptr, Run<ShowSpeed>},
     {CommandId::mnuThreeD, Offer::Always, 0, When::Always, nullptr, nullptr,
      [](Context& ctx, int) { ToggleThreeDPieces(ctx, ctx.look, ctx.display); }},

@@ -12,6 +12,7 @@
 #include "flow/AnalysisKeeper.h"
 #include "flow/Context.h"
 #include "flow/HistoryText.h"
+#include "flow/Review.h"
 #include "flow/UserData.h"
 #include "game/GameState.h"
 #include "game/Level.h"
@@ -131,6 +132,14 @@ void ShowHistory(Context& ctx) {
         ~Unhook() { ctx.analysisKept = nullptr; }
     } unhook{ctx};
     form.OnCopy = [&](const std::string& text) { ctx.platform.SetClipboardText(text); };
+    form.OnReview = [&](int row) {
+        const HistoryEntry& entry = games[games.size() - 1 - static_cast<std::size_t>(row)];
+        if (const auto game = ReadListedGame(list, entry))
+            ShowReview(ctx, *game);
+        else
+            ctx.platform.MessageBox(ChangedGameText(entry), AppTitle("Review"), MsgIcon::Warning,
+                                    MsgButtons::OK);
+    };
     form.OnExport = [&](const std::vector<int>& rows) {
         // The rows are newest first; the match is written oldest first.
         std::vector<std::size_t> chosen;

@@ -10,9 +10,11 @@
 #include "display/BoardPainter.h"
 #include "flow/AnalysisKeeper.h"
 #include "flow/Context.h"
+#include "flow/HistoryText.h"
 #include "game/AppName.h"
 #include "game/MoveNotation.h"
 #include "platform/Platform.h"
+#include "store/History.h"
 #include "store/KeptAnalysis.h"
 #include "store/RecordTrack.h"
 
@@ -409,12 +411,16 @@ std::optional<engine::GameAnalysis> AnalysisForReview(Context& ctx, const GameRe
 
 namespace {
 
-void ShowReviewOf(Context& ctx, const engine::GameTrack& game,
+void SayNoExpert(Context& ctx) {
+    ctx.platform.MessageBox(
+        "The review comes from the Expert level, which is not available: " + ctx.expertError + ".",
+        AppTitle("Review"), MsgIcon::Information, MsgButtons::OK);
+}
+
+void ShowAnalysed(Context& ctx, const engine::GameTrack& game,
                   std::optional<engine::GameAnalysis> analysis) {
     if (!analysis) {
-        ctx.platform.MessageBox("The review comes from the Expert level, which is not available: " +
-                                    ctx.expertError + ".",
-                                AppTitle("Review"), MsgIcon::Information, MsgButtons::OK);
+        SayNoExpert(ctx);
         return;
     }
     GameReview review(ctx, game, std::move(*analysis));
@@ -424,11 +430,28 @@ void ShowReviewOf(Context& ctx, const engine::GameTrack& game,
 }  // namespace
 
 void ShowReview(Context& ctx, const engine::GameTrack& game) {
-    ShowReviewOf(ctx, game, AnalysisForReview(ctx, game));
+    ShowAnalysed(ctx, game, AnalysisForReview(ctx, game));
 }
 
 void ShowReview(Context& ctx, const GameRecord& game) {
-    ShowReviewOf(ctx, TrackOfRecord(game), AnalysisForReview(ctx, game));
+    ShowAnalysed(ctx, TrackOfRecord(game), AnalysisForReview(ctx, game));
+}
+
+void ReviewLastGame(Context& ctx) {
+    const HistoryList list = ListHistory(ctx.dataFolder, ctx.g.UserName);
+    if (list.games.empty()) {
+        ctx.platform.MessageBox("There is no recorded game of yours to review yet.",
+                                AppTitle("Review"), MsgIcon::Information, MsgButtons::OK);
+        return;
+    }
+    const HistoryEntry& last = list.games.back();
+    const std::optional<GameRecord> game = ReadListedGame(list, last);
+    if (!game) {
+        ctx.platform.MessageBox(ChangedGameText(last), AppTitle("Review"), MsgIcon::Warning,
+                                MsgButtons::OK);
+        return;
+    }
+    ShowReview(ctx, *game);
 }
 
 std::vector<std::string> PositionMoveRows(const engine::NeuralNet& net, const ReviewPosition& p) {
@@ -457,9 +480,7 @@ std::vector<std::string> PositionMoveRows(const engine::NeuralNet& net, const Re
 
 void ShowPositionReview(Context& ctx, const ReviewPosition& p) {
     if (!ctx.expert) {
-        ctx.platform.MessageBox("The review comes from the Expert level, which is not available: " +
-                                    ctx.expertError + ".",
-                                AppTitle("Review"), MsgIcon::Information, MsgButtons::OK);
+        SayNoExpert(ctx);
         return;
     }
     frmReview form;

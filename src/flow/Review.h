@@ -85,6 +85,9 @@ private:
 void ShowReview(Context& ctx, const engine::GameTrack& game);
 // A recorded game's review, over its kept analysis when there is one.
 void ShowReview(Context& ctx, const GameRecord& game);
+// "Review last game" of the Scores menu: the newest game of the user's
+// record.
+void ReviewLastGame(Context& ctx);
 
 // A position to review without a game: the side to move, its dice (0 and
 // 0 for none: then the best move for each of the 21 rolls is listed) and

@@ -65,15 +65,17 @@ HistoryView::HistoryView(lodrin::frmHistory& model, QWidget* parent)
     exportAll_ = new QPushButton(this);
     copy_ = new QPushButton(this);
     analyse_ = new QPushButton(this);
+    review_ = new QPushButton(this);
     close_ = new QPushButton(this);
     PlaceAt(*export_, model_.cmdExport, tpp);
     PlaceAt(*exportAll_, model_.cmdExportAll, tpp);
     PlaceAt(*copy_, model_.cmdCopy, tpp);
     PlaceAt(*analyse_, model_.cmdAnalyse, tpp);
+    PlaceAt(*review_, model_.cmdReview, tpp);
     PlaceAt(*close_, model_.cmdClose, tpp);
     // Enter closes the window like Esc; the other buttons are pressed by
     // their letters or with the focus on them.
-    for (QPushButton* b : {export_, exportAll_, copy_, analyse_}) b->setAutoDefault(false);
+    for (QPushButton* b : {export_, exportAll_, copy_, analyse_, review_}) b->setAutoDefault(false);
 
     // The chart shows only; its words beside it say the same for a screen
     // reader.
@@ -100,6 +102,7 @@ HistoryView::HistoryView(lodrin::frmHistory& model, QWidget* parent)
     connect(exportAll_, &QPushButton::clicked, this, [this] { model_.cmdExportAll_Click(); });
     connect(copy_, &QPushButton::clicked, this, [this] { model_.cmdCopy_Click(); });
     connect(analyse_, &QPushButton::clicked, this, [this] { model_.cmdAnalyse_Click(); });
+    connect(review_, &QPushButton::clicked, this, [this] { model_.cmdReview_Click(); });
     connect(close_, &QPushButton::clicked, this, [this] { model_.cmdClose_Click(); });
     model_.SetListener([this](const lodrin::Control* c) { Sync(c); });
     model_.OnUnload = [this] { done(Accepted); };
@@ -118,6 +121,7 @@ QPushButton* HistoryView::Button(const lodrin::Control& c) const {
     if (&c == &model_.cmdExportAll) return exportAll_;
     if (&c == &model_.cmdCopy) return copy_;
     if (&c == &model_.cmdAnalyse) return analyse_;
+    if (&c == &model_.cmdReview) return review_;
     if (&c == &model_.cmdClose) return close_;
     return nullptr;
 }

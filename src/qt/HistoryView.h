@@ -53,6 +53,7 @@ private:
     QPushButton* exportAll_ = nullptr;
     QPushButton* copy_ = nullptr;
     QPushButton* analyse_ = nullptr;
+    QPushButton* review_ = nullptr;
     QPushButton* close_ = nullptr;
     CanvasWidget* trend_ = nullptr;
     QLabel* trendText_ = nullptr;

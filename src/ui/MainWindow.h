@@ -43,6 +43,7 @@ enum class CommandId : std::uint8_t {
     mnuReset,
     mnuMatchScores,
     mnuHistory,
+    mnuReviewLast,
     mnuSpeed,
     mnuThreeD,
     mnuSound,
@@ -192,6 +193,9 @@ public:
     // The history window of the user's recorded games.
     Control mnuHistory{mnuScores, "mnuHistory", ControlKind::Menu, "&History",
                        Gives(CommandId::mnuHistory)};
+    // The review window over the newest recorded game.
+    Control mnuReviewLast{mnuScores, "mnuReviewLast", ControlKind::Menu, "Review &last game",
+                          Gives(CommandId::mnuReviewLast)};
     Control mnuStakes{*this, "mnuStakes", ControlKind::Menu, "S&takes"};
     Control mnuDouble{mnuStakes, "mnuDouble", ControlKind::Menu, "&Double stakes",
                       Gives(CommandId::mnuDouble)};

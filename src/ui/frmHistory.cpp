@@ -66,6 +66,7 @@ void frmHistory::EnableButtons() {
         std::any_of(chosen_.begin(), chosen_.end(), [this](int r) { return Exportable(r); });
     cmdExport.SetEnabled(any);
     cmdCopy.SetEnabled(!chosen_.empty());
+    cmdReview.SetEnabled(!chosen_.empty());
 }
 
 void frmHistory::cmdExport_Click() {
@@ -101,6 +102,11 @@ void frmHistory::AnalysesChanged() {
 
 void frmHistory::RedrawTrend() {
     if (picTrend.canvas && DrawTrend) DrawTrend(*picTrend.canvas);
+}
+
+void frmHistory::cmdReview_Click() {
+    if (!cmdReview.Enabled() || !OnReview) return;
+    OnReview(chosen_[0]);
 }
 
 void frmHistory::cmdClose_Click() {

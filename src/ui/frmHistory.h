@@ -58,6 +58,9 @@ public:
     Control cmdCopy{*this, "cmdCopy", ControlKind::Button, "&Copy game", 3660, 4800, 1500, 375};
     Control cmdAnalyse{*this, "cmdAnalyse", ControlKind::Button, "A&nalyse all", 5280, 4800,
                        1500,  375};
+    // The review window over the game the list shows the moves of.
+    Control cmdReview{*this, "cmdReview", ControlKind::Button, "&Review game", 6900, 4800, 1500,
+                      375};
     Control cmdClose{*this, "cmdClose", ControlKind::Button, "Close", 13260, 4800, 1500, 375};
     // The error rate chart and what it shows, in words.
     Control picTrend{*this, "picTrend", ControlKind::Picture, {}, 120, 5340, 10440, 2820};
@@ -91,6 +94,7 @@ public:
     void cmdExportAll_Click();
     void cmdCopy_Click();
     void cmdAnalyse_Click();
+    void cmdReview_Click();
     void cmdClose_Click();
 
     // The rows' analyses changed: the view reads the rows again, the chosen
@@ -107,6 +111,8 @@ public:
     std::function<void()> OnAnalyse;
     // Draws the chart on the canvas given, of picTrend's size.
     std::function<void(Canvas&)> DrawTrend;
+    // Review one row's game.
+    std::function<void(int)> OnReview;
     // A row's text, read when the row is chosen or copied; unset, the row's
     // own text.
     std::function<std::string(int)> RowText;

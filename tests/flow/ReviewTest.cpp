@@ -17,8 +17,13 @@
 #include "flow/Review.h"
 #include "game/GameSetup.h"
 #include "game/MoveNotation.h"
+#include "flow/CommandTable.h"
+#include "store/RecordTrack.h"
 #include "support/Boards.h"
+#include "support/FileHelpers.h"
+#include "support/RandomGames.h"
 #include "support/TestRig.h"
+#include "ui/frmHistory.h"
 
 namespace lodrin {
 namespace {
@@ -381,6 +386,71 @@ TEST(PositionReview, ListsTheBestMovesForTheDiceOrEachRoll) {
             EXPECT_EQ(rows.back().rfind("1-1: ", 0), 0u) << rows.back();
         }
     }
+}
+
+// The review of a recorded game: what the window was loaded with.
+struct Opened {
+    std::size_t decisions = 0;
+    std::string human;
+    bool shown = false;
+};
+std::function<void(Form&)> Note(Opened& o) {
+    return [&o](Form& f) {
+        auto& w = dynamic_cast<frmReview&>(f);
+        o.shown = true;
+        o.decisions = w.Entries().size();
+        o.human = w.lblHuman.Text();
+    };
+}
+
+struct RecordedGames : Reviewed {
+    GameRecord older = test::RandomGame(11);
+    GameRecord newer = test::RandomGame(12);
+    RecordedGames() {
+        rig.g.UserName = "Ann Lee";
+        test::WriteText(rig.folder / "Ann Lee.REC", FormatGame(older) + FormatGame(newer));
+    }
+    std::size_t DecisionsOf(const GameRecord& g) const {
+        return engine::AnalyseGame(Net(), TrackOfRecord(g)).decisions.size();
+    }
+};
+
+TEST(ReviewEntryPoints, TheHistorysReviewOpensTheChosenGame) {
+    RecordedGames r;
+    ASSERT_NE(r.DecisionsOf(r.older), r.DecisionsOf(r.newer));
+    Opened opened;
+    bool offered = false;
+    r.rig.platform.formActions.push_back([&](Form& f) {
+        auto& w = dynamic_cast<frmHistory&>(f);
+        // The newest game is listed first; the older is chosen.
+        w.lstGames_Select({1});
+        offered = w.cmdReview.Enabled();
+        w.cmdReview_Click();
+    });
+    r.rig.platform.formActions.push_back(Note(opened));
+    RunCommand(r.rig.ctx, CommandId::mnuHistory, CommandSource::Menu);
+    EXPECT_TRUE(offered);
+    ASSERT_TRUE(opened.shown);
+    EXPECT_EQ(opened.decisions, r.DecisionsOf(r.older));
+    EXPECT_EQ(opened.human.rfind("You: error rate ", 0), 0u) << opened.human;
+    EXPECT_EQ(r.rig.platform.modalForms, (std::vector<std::string>{"frmHistory", "frmReview"}));
+}
+
+TEST(ReviewEntryPoints, ReviewLastGameOpensTheNewestOrSaysThereIsNone) {
+    RecordedGames r;
+    Opened opened;
+    r.rig.platform.formActions.push_back(Note(opened));
+    RunCommand(r.rig.ctx, CommandId::mnuReviewLast, CommandSource::Menu);
+    ASSERT_TRUE(opened.shown);
+    EXPECT_EQ(opened.decisions, r.DecisionsOf(r.newer));
+
+    Reviewed none;
+    none.rig.g.UserName = "Bo";
+    RunCommand(none.rig.ctx, CommandId::mnuReviewLast, CommandSource::Menu);
+    EXPECT_TRUE(none.rig.platform.modalForms.empty());
+    ASSERT_EQ(none.rig.platform.messages.size(), 1u);
+    EXPECT_EQ(none.rig.platform.messages[0].text,
+              "There is no recorded game of yours to review yet.");
 }
 
 }  // namespace
