@@ -93,17 +93,21 @@ std::vector<PlayedStep> StepsOf(const Position& before, int player, const engine
 std::vector<std::string> HintRows(const std::vector<engine::HintMove>& moves,
                                   const Position& before, int player,
                                   const std::vector<PlayedStep>* played) {
+    std::vector<std::vector<PlayedStep>> steps;
+    std::size_t widest = 8;
+    for (const engine::HintMove& m : moves) {
+        steps.push_back(StepsOf(before, player, m.move));
+        widest = std::max(widest, MoveText(steps.back()).size());
+    }
     std::vector<std::string> rows;
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const engine::HintMove& m = moves[i];
-        const std::vector<PlayedStep> steps = StepsOf(before, player, m.move);
-        char text[64];
-        std::snprintf(text, sizeof text, "%zu. %-22s", i + 1, MoveText(steps).c_str());
-        std::string row = text;
-        row += " " + Signed(m.equity);
-        row += i == 0 ? std::string("  best  ") : " (" + Signed(m.equity - moves[0].equity) + ")";
+        std::string move = MoveText(steps[i]);
+        move.resize(widest, ' ');
+        std::string row = std::to_string(i + 1) + ". " + move + " " + Signed(m.equity);
+        row += i == 0 ? std::string(" best    ") : " (" + Signed(m.equity - moves[0].equity) + ")";
         row += " " + std::to_string(m.plies) + "-ply, " + ChancesText(m.chances);
-        if (played && steps == *played) row += " (played)";
+        if (played && steps[i] == *played) row += " (played)";
         rows.push_back(row);
     }
     return rows;
@@ -252,8 +256,9 @@ std::string DecisionHeading(const Decision& d) {
             } else if (d.legalMoves <= 1) {
                 t += "Played " + MoveText(d.played) + ", the only move.\n";
             } else if (d.best == d.played) {
-                t += "Played " + MoveText(d.played) + " (green arrows), the best move, equity " +
-                     Signed(d.playedEquity) + per + ".\n";
+                t += "Played " + MoveText(d.played) +
+                     " (green arrows), the analysis's best move, equity " + Signed(d.playedEquity) +
+                     per + ".\n";
             } else {
                 t += "Played " + MoveText(d.played) + " (blue arrows), equity " +
                      Signed(d.playedEquity) + ".\nBest " + MoveText(d.best) +
@@ -325,13 +330,17 @@ std::string PositionText(const Position& board) {
     return t;
 }
 
-GameReview::GameReview(Context& ctx, engine::GameTrack game, engine::GameAnalysis analysis)
+GameReview::GameReview(Context& ctx, engine::GameTrack game, engine::GameAnalysis analysis,
+                       int computerClockwise)
     : ctx_(ctx),
+      sides_(SidesOf(ctx.g)),
       game_(std::move(game)),
       analysis_(std::move(analysis)),
       standings_(StandingsOfGame(game_, analysis_)),
       chart_(ChartOfGame(analysis_)),
       rows_(analysis_.decisions.size()) {
+    if (computerClockwise == 0 || computerClockwise == 1)
+        sides_.ComputerClockwise = computerClockwise;
     std::vector<ReviewEntry> entries;
     int first = -1;
     for (const Decision& d : analysis_.decisions) {
@@ -342,9 +351,9 @@ GameReview::GameReview(Context& ctx, engine::GameTrack game, engine::GameAnalysi
     form_.OnShow = [this](int entry) { ShowEntry(entry); };
     form_.ChartEntryAt = [this](double x, double) { return ChartEntryAt(chart_, x); };
     std::string legend =
-        "Blue: your chances of winning in % (left scale); green: your equity per unit of the "
-        "cube (right scale); dots: marked decisions (yellow doubtful, orange bad, red very bad; "
-        "yours outlined in black).";
+        "Blue: your chances of winning, % (left). Green: your equity per unit of the cube "
+        "(right). Dots: marked decisions, yellow doubtful, orange bad, red very bad; yours "
+        "outlined in black.";
     if (game_.match) legend += " A match game, judged in money equities.";
     if (!analysis_.problem.empty()) legend += " The analysis stopped: " + analysis_.problem + ".";
     form_.Form_Load(SideSummaryText(analysis_.sides[Human], Human),
@@ -358,7 +367,7 @@ BoardPictureContent GameReview::BoardOf(int entry) const {
     const Decision& d = analysis_.decisions[static_cast<std::size_t>(entry)];
     const ReviewStanding& s = standings_[static_cast<std::size_t>(entry)];
     c.board = s.board;
-    c.sides = SidesOf(ctx_.g);
+    c.sides = sides_;
     c.cubeShown = game_.doubling;
     c.cubeValue = s.cubeValue;
     c.cubeOwner = s.cubeOwner;
@@ -418,12 +427,12 @@ void SayNoExpert(Context& ctx) {
 }
 
 void ShowAnalysed(Context& ctx, const engine::GameTrack& game,
-                  std::optional<engine::GameAnalysis> analysis) {
+                  std::optional<engine::GameAnalysis> analysis, int computerClockwise = -1) {
     if (!analysis) {
         SayNoExpert(ctx);
         return;
     }
-    GameReview review(ctx, game, std::move(*analysis));
+    GameReview review(ctx, game, std::move(*analysis), computerClockwise);
     ctx.platform.ShowModal(review.Form());
 }
 
@@ -434,17 +443,20 @@ void ShowReview(Context& ctx, const engine::GameTrack& game) {
 }
 
 void ShowReview(Context& ctx, const GameRecord& game) {
-    ShowAnalysed(ctx, TrackOfRecord(game), AnalysisForReview(ctx, game));
+    // The record says which way the human's pieces went round.
+    ShowAnalysed(ctx, TrackOfRecord(game), AnalysisForReview(ctx, game), game.clockwise ? 0 : 1);
 }
 
 void ReviewLastGame(Context& ctx) {
     const HistoryList list = ListHistory(ctx.dataFolder, ctx.g.UserName);
-    if (list.games.empty()) {
-        ctx.platform.MessageBox("There is no recorded game of yours to review yet.",
+    const auto finished = std::find_if(list.games.rbegin(), list.games.rend(),
+                                       [](const HistoryEntry& e) { return e.result.has_value(); });
+    if (finished == list.games.rend()) {
+        ctx.platform.MessageBox("There is no finished game of yours to review yet.",
                                 AppTitle("Review"), MsgIcon::Information, MsgButtons::OK);
         return;
     }
-    const HistoryEntry& last = list.games.back();
+    const HistoryEntry& last = *finished;
     const std::optional<GameRecord> game = ReadListedGame(list, last);
     if (!game) {
         ctx.platform.MessageBox(ChangedGameText(last), AppTitle("Review"), MsgIcon::Warning,

@@ -61,7 +61,10 @@ std::string PositionText(const Position& board);
 // shown by ShowReview.
 class GameReview {
 public:
-    GameReview(Context& ctx, engine::GameTrack game, engine::GameAnalysis analysis);
+    // The board runs as the game was played when `computerClockwise` is 0
+    // or 1, else as the board runs now.
+    GameReview(Context& ctx, engine::GameTrack game, engine::GameAnalysis analysis,
+               int computerClockwise = -1);
     frmReview& Form() { return form_; }
     // The board of a decision as the window draws it.
     BoardPictureContent BoardOf(int entry) const;
@@ -72,6 +75,7 @@ private:
     void ShowEntry(int entry);
 
     Context& ctx_;
+    BoardSides sides_;
     engine::GameTrack game_;
     engine::GameAnalysis analysis_;
     std::vector<ReviewStanding> standings_;
@@ -85,8 +89,8 @@ private:
 void ShowReview(Context& ctx, const engine::GameTrack& game);
 // A recorded game's review, over its kept analysis when there is one.
 void ShowReview(Context& ctx, const GameRecord& game);
-// "Review last game" of the Scores menu: the newest game of the user's
-// record.
+// "Review last game" of the Scores menu: the newest finished game of the
+// user's record (not the game in play).
 void ReviewLastGame(Context& ctx);
 
 // A position to review without a game: the side to move, its dice (0 and

@@ -68,6 +68,9 @@ ReviewView::ReviewView(lodrin::frmReview& model, QWidget* parent)
     else
         fixed.setPointSizeF(font().pointSizeF() * 0.85);
     decisions_ = new QListWidget(this);
+    // A decision's line is long: it wraps rather than hiding its numbers.
+    decisions_->setWordWrap(true);
+    decisions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PlaceAt(*decisions_, model_.lstDecisions, tpp);
     for (const lodrin::ReviewEntry& e : model_.Entries()) decisions_->addItem(Q(e.row));
     connect(decisions_, &QListWidget::currentRowChanged, this, [this](int row) {

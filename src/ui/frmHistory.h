@@ -59,8 +59,8 @@ public:
     Control cmdAnalyse{*this, "cmdAnalyse", ControlKind::Button, "A&nalyse all", 5280, 4800,
                        1500,  375};
     // The review window over the game the list shows the moves of.
-    Control cmdReview{*this, "cmdReview", ControlKind::Button, "&Review game", 6900, 4800, 1500,
-                      375};
+    Control cmdReview{*this, "cmdReview", ControlKind::Button, "&Review game", 6900, 4800,
+                      1500,  375};
     Control cmdClose{*this, "cmdClose", ControlKind::Button, "Close", 13260, 4800, 1500, 375};
     // The error rate chart and what it shows, in words.
     Control picTrend{*this, "picTrend", ControlKind::Picture, {}, 120, 5340, 10440, 2820};

@@ -38,26 +38,26 @@ class frmReview : public Form {
 public:
     frmReview();
 
-    static constexpr int FormWidth = 12600;
-    static constexpr int FormHeight = 7260;
+    static constexpr int FormWidth = 14040;
+    static constexpr int FormHeight = 7500;
 
-    Control lblHuman{*this, "lblHuman", ControlKind::Label, {}, 120, 120, 6120, 600};
-    Control lblComputer{*this, "lblComputer", ControlKind::Label, {}, 6360, 120, 6120, 600};
+    Control lblHuman{*this, "lblHuman", ControlKind::Label, {}, 120, 120, 6732, 600};
+    Control lblComputer{*this, "lblComputer", ControlKind::Label, {}, 6972, 120, 6948, 600};
     Control picChart{*this, "picChart", ControlKind::Picture, {}, 120, 840, 6732, 1440};
-    Control lblLegend{*this, "lblLegend", ControlKind::Label, {}, 120, 2300, 6732, 300};
-    Control lstDecisions{*this, "lstDecisions", ControlKind::ListBox, {}, 6972, 840, 5508, 1760};
-    Control picBoard{*this, "picBoard", ControlKind::Picture, {}, 120, 2720, 6732, 3852};
-    Control lblDecision{*this, "lblDecision", ControlKind::Label, {}, 6972, 2720, 5508, 1500};
-    Control lstMoves{*this, "lstMoves", ControlKind::ListBox, {}, 6972, 4340, 5508, 2232};
-    Control lblNote{*this, "lblNote", ControlKind::Label, {}, 5520, 6720, 2820, 375};
-    Control cmdPrevious{*this, "cmdPrevious", ControlKind::Button, "Previous", 120, 6720, 1260,
+    Control lblLegend{*this, "lblLegend", ControlKind::Label, {}, 120, 2320, 6732, 600};
+    Control lstDecisions{*this, "lstDecisions", ControlKind::ListBox, {}, 6972, 840, 6948, 2040};
+    Control picBoard{*this, "picBoard", ControlKind::Picture, {}, 120, 2980, 6732, 3852};
+    Control lblDecision{*this, "lblDecision", ControlKind::Label, {}, 6972, 2980, 6948, 1560};
+    Control lstMoves{*this, "lstMoves", ControlKind::ListBox, {}, 6972, 4660, 6948, 2172};
+    Control lblNote{*this, "lblNote", ControlKind::Label, {}, 5640, 6960, 4200, 375};
+    Control cmdPrevious{*this, "cmdPrevious", ControlKind::Button, "Previous", 120, 6960, 1260,
                         375};
-    Control cmdNext{*this, "cmdNext", ControlKind::Button, "Next", 1500, 6720, 1260, 375};
+    Control cmdNext{*this, "cmdNext", ControlKind::Button, "Next", 1500, 6960, 1260, 375};
     Control cmdPreviousMarked{
-        *this, "cmdPreviousMarked", ControlKind::Button, "Previous mark", 2880, 6720, 1260, 375};
+        *this, "cmdPreviousMarked", ControlKind::Button, "Previous mark", 2880, 6960, 1260, 375};
     Control cmdNextMarked{
-        *this, "cmdNextMarked", ControlKind::Button, "Next mark", 4260, 6720, 1260, 375};
-    Control cmdClose{*this, "cmdClose", ControlKind::Button, "Close", 11220, 6720, 1260, 375};
+        *this, "cmdNextMarked", ControlKind::Button, "Next mark", 4260, 6960, 1260, 375};
+    Control cmdClose{*this, "cmdClose", ControlKind::Button, "Close", 12660, 6960, 1260, 375};
 
     // Esc and Enter close the window.
     Control& CancelButton() { return cmdClose; }

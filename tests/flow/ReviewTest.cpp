@@ -14,10 +14,10 @@
 #include "ai/TdLearning.h"
 #include "display/BoardLook.h"
 #include "display/Colours.h"
+#include "flow/CommandTable.h"
 #include "flow/Review.h"
 #include "game/GameSetup.h"
 #include "game/MoveNotation.h"
-#include "flow/CommandTable.h"
 #include "store/RecordTrack.h"
 #include "support/Boards.h"
 #include "support/FileHelpers.h"
@@ -406,9 +406,14 @@ std::function<void(Form&)> Note(Opened& o) {
 struct RecordedGames : Reviewed {
     GameRecord older = test::RandomGame(11);
     GameRecord newer = test::RandomGame(12);
+    // The game in play, newest of all.
+    GameRecord playing = test::RandomGame(13);
     RecordedGames() {
         rig.g.UserName = "Ann Lee";
-        test::WriteText(rig.folder / "Ann Lee.REC", FormatGame(older) + FormatGame(newer));
+        playing.result.reset();
+        playing.events.resize(6);
+        test::WriteText(rig.folder / "Ann Lee.REC",
+                        FormatGame(older) + FormatGame(newer) + FormatGame(playing));
     }
     std::size_t DecisionsOf(const GameRecord& g) const {
         return engine::AnalyseGame(Net(), TrackOfRecord(g)).decisions.size();
@@ -422,8 +427,8 @@ TEST(ReviewEntryPoints, TheHistorysReviewOpensTheChosenGame) {
     bool offered = false;
     r.rig.platform.formActions.push_back([&](Form& f) {
         auto& w = dynamic_cast<frmHistory&>(f);
-        // The newest game is listed first; the older is chosen.
-        w.lstGames_Select({1});
+        // The newest game is listed first; the oldest is chosen.
+        w.lstGames_Select({2});
         offered = w.cmdReview.Enabled();
         w.cmdReview_Click();
     });
@@ -444,13 +449,18 @@ TEST(ReviewEntryPoints, ReviewLastGameOpensTheNewestOrSaysThereIsNone) {
     ASSERT_TRUE(opened.shown);
     EXPECT_EQ(opened.decisions, r.DecisionsOf(r.newer));
 
+    // A player whose only game is the one in play.
     Reviewed none;
     none.rig.g.UserName = "Bo";
+    GameRecord playing = test::RandomGame(14);
+    playing.result.reset();
+    playing.events.resize(4);
+    test::WriteText(none.rig.folder / "Bo.REC", FormatGame(playing));
     RunCommand(none.rig.ctx, CommandId::mnuReviewLast, CommandSource::Menu);
     EXPECT_TRUE(none.rig.platform.modalForms.empty());
     ASSERT_EQ(none.rig.platform.messages.size(), 1u);
     EXPECT_EQ(none.rig.platform.messages[0].text,
-              "There is no recorded game of yours to review yet.");
+              "There is no finished game of yours to review yet.");
 }
 
 }  // namespace
