@@ -2,11 +2,14 @@
 // The analysis of a whole game at 1-ply on one thread: a recorded game of
 // fifty turns (the Expert against the Standard level, with the cube), every
 // decision of both sides judged and every roll's luck counted. The goal is
-// at most 0.5 s a game on one core. The same at 2-ply beside it.
+// at most 0.5 s a game on one core. The same at 2-ply beside it, and the
+// review window opened on the game.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,7 +18,11 @@
 #include "ai/AnalysisBytes.h"
 #include "ai/BearoffDb.h"
 #include "ai/NeuralNet.h"
+#include "display/Colours.h"
+#include "flow/Review.h"
+#include "qt/ReviewView.h"
 #include "store/KeptAnalysis.h"
+#include "support/TestRig.h"
 #include "tools/AnalyseCommand.h"
 #include "tools/RecordedSelfPlay.h"
 
@@ -112,5 +119,56 @@ void BM_LoadKeptAnalysis(benchmark::State& state) {
     std::filesystem::remove(file, ec);
 }
 BENCHMARK(BM_LoadKeptAnalysis)->Unit(benchmark::kMillisecond);
+
+// The review window opened on the fifty-turn game once it is analysed: the
+// game played again to each decision's position, the window's texts and
+// chart made, the window shown with the chart and the board drawn; the
+// first decision's best moves are worked out beside it (the next row). The
+// goal is at most 100 ms from the click.
+void BM_ReviewWindowOpens(benchmark::State& state) {
+    const engine::GameTrack& game = FiftyTurnGame();
+    const engine::GameAnalysis analysis = engine::AnalyseGame(AnalysisNet(), game);
+    test::TestRig rig;
+    rig.ctx.expert = &AnalysisNet();
+    SetDefaultColours(rig.g, rig.look);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto review = std::make_unique<GameReview>(rig.ctx, game, analysis);
+        auto view = std::make_unique<qt::ReviewView>(review->Form(), nullptr);
+        view->show();
+        QApplication::processEvents();
+        view->repaint();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        // Closing waits for the moves under way, outside the time.
+        view.reset();
+        review.reset();
+    }
+    state.counters["decisions"] = static_cast<double>(analysis.decisions.size());
+}
+BENCHMARK(BM_ReviewWindowOpens)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The best moves of each move decision of the game with a choice, as the
+// review's worker finds them (the hint, up to 2-ply), per decision.
+void BM_ReviewBestMoves(benchmark::State& state) {
+    const engine::GameTrack& game = FiftyTurnGame();
+    const engine::GameAnalysis analysis = engine::AnalyseGame(AnalysisNet(), game);
+    test::TestRig rig;
+    rig.ctx.expert = &AnalysisNet();
+    std::vector<int> moves;
+    for (std::size_t i = 0; i < analysis.decisions.size(); ++i)
+        if (analysis.decisions[i].kind == engine::DecisionKind::Move &&
+            analysis.decisions[i].legalMoves > 1)
+            moves.push_back(static_cast<int>(i));
+    for (auto _ : state) {
+        GameReview review(rig.ctx, game, analysis);
+        for (int i : moves) benchmark::DoNotOptimize(review.MoveRowsOf(i).size());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(moves.size()));
+    state.counters["per decision ms"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * static_cast<std::int64_t>(moves.size())),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ReviewBestMoves)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <utility>
 
+#include "ai/Expert.h"
 #include "ai/Hint.h"
 #include "ai/NeuralNet.h"
+#include "ai/Search2Ply.h"
 #include "display/BoardPainter.h"
 #include "flow/AnalysisKeeper.h"
 #include "flow/Context.h"
@@ -338,7 +340,11 @@ GameReview::GameReview(Context& ctx, engine::GameTrack game, engine::GameAnalysi
       analysis_(std::move(analysis)),
       standings_(StandingsOfGame(game_, analysis_)),
       chart_(ChartOfGame(analysis_)),
-      rows_(analysis_.decisions.size()) {
+      rows_(analysis_.decisions.size()),
+      worker_(ctx.platform, [this](int entry, std::vector<std::string> rows) {
+          rows_[static_cast<std::size_t>(entry)] = rows;
+          if (form_.Selected() == entry) form_.SetMoveRows(std::move(rows));
+      }) {
     if (computerClockwise == 0 || computerClockwise == 1)
         sides_.ComputerClockwise = computerClockwise;
     std::vector<ReviewEntry> entries;
@@ -383,25 +389,30 @@ BoardPictureContent GameReview::BoardOf(int entry) const {
     return c;
 }
 
+RowsWorker::Job GameReview::MoveRowsJob(int entry) const {
+    const Decision& d = analysis_.decisions[static_cast<std::size_t>(entry)];
+    if (d.kind != DecisionKind::Move) {
+        const std::vector<std::string> rows = CubeRows(d);
+        return [rows] { return rows; };
+    }
+    if (d.legalMoves == 0 && d.played.empty())
+        return [] { return std::vector<std::string>{"No move can be played with this roll."}; };
+    if (!ctx_.expert) return [] { return std::vector<std::string>{}; };
+    const Position before = standings_[static_cast<std::size_t>(entry)].board;
+    const bool four = !game_.doublesDefeated;
+    return [net = ctx_.expert, before, four, player = d.player, die1 = d.die1, die2 = d.die2,
+            played = d.played] {
+        return HintRows(
+            engine::HintMoves(*net, engine::NetBoardOf(before, player), die1, die2, four, four, 5),
+            before, player, &played);
+    };
+}
+
 std::vector<std::string> GameReview::MoveRowsOf(int entry) {
     if (entry < 0 || entry >= static_cast<int>(rows_.size())) return {};
     auto& kept = rows_[static_cast<std::size_t>(entry)];
-    if (kept) return *kept;
-    const Decision& d = analysis_.decisions[static_cast<std::size_t>(entry)];
-    std::vector<std::string> rows;
-    if (d.kind != DecisionKind::Move) {
-        rows = CubeRows(d);
-    } else if (d.legalMoves == 0 && d.played.empty()) {
-        rows = {"No move can be played with this roll."};
-    } else if (ctx_.expert) {
-        const Position& before = standings_[static_cast<std::size_t>(entry)].board;
-        const bool four = !game_.doublesDefeated;
-        rows = HintRows(engine::HintMoves(*ctx_.expert, engine::NetBoardOf(before, d.player),
-                                          d.die1, d.die2, four, four, 5),
-                        before, d.player, &d.played);
-    }
-    kept = rows;
-    return rows;
+    if (!kept) kept = MoveRowsJob(entry)();
+    return *kept;
 }
 
 void GameReview::ShowEntry(int entry) {
@@ -410,7 +421,19 @@ void GameReview::ShowEntry(int entry) {
     const BoardPictureContent board = BoardOf(entry);
     if (Canvas* c = form_.picBoard.canvas) DrawBoardPicture(*c, ctx_.look, board);
     form_.picBoard.SetAccessible({"Board before the decision", PositionText(board.board)});
-    form_.SetMoveRows(MoveRowsOf(entry));
+    const auto& kept = rows_[static_cast<std::size_t>(entry)];
+    if (kept) {
+        form_.SetMoveRows(*kept);
+        return;
+    }
+    const Decision& d = analysis_.decisions[static_cast<std::size_t>(entry)];
+    if (d.kind != DecisionKind::Move || (d.legalMoves == 0 && d.played.empty())) {
+        form_.SetMoveRows(MoveRowsOf(entry));
+        return;
+    }
+    // The hint looks two rolls ahead: its rows come when they are ready.
+    form_.SetMoveRows({WorkingRow});
+    worker_.Ask(entry, MoveRowsJob(entry));
 }
 
 std::optional<engine::GameAnalysis> AnalysisForReview(Context& ctx, const GameRecord& game) {
@@ -472,20 +495,39 @@ std::vector<std::string> PositionMoveRows(const engine::NeuralNet& net, const Re
         return HintRows(engine::HintMoves(net, board, p.die1, p.die2, p.fourSteps, p.fourSteps, 5),
                         p.board, p.player, nullptr);
     std::vector<std::string> rows;
+    std::vector<engine::NetMove> moves, scratch;
     for (int high = 6; high >= 1; --high)
         for (int low = high; low >= 1; --low) {
-            const auto best = engine::HintMoves(net, board, high, low, p.fourSteps, p.fourSteps, 1);
             std::string row = std::to_string(high) + "-" + std::to_string(low) + ": ";
-            if (best.empty()) {
+            engine::LegalMoves(board, high, low, p.fourSteps, moves);
+            if (moves.empty() || moves.front().count == 0) {
                 rows.push_back(row + "no move");
                 continue;
             }
+            // The best few by their 0-ply equity, looked at again over the
+            // opponent's rolls.
+            std::vector<std::pair<double, std::size_t>> ranked;
+            for (std::size_t i = 0; i < moves.size(); ++i)
+                ranked.emplace_back(engine::EquityAfter(net, moves[i].after), i);
+            std::stable_sort(ranked.begin(), ranked.end(),
+                             [](const auto& x, const auto& y) { return x.first > y.first; });
+            std::size_t best = ranked.front().second;
+            double bestEquity = -1e9;
+            for (std::size_t r = 0; r < ranked.size() && r < engine::kZeroPlyFilter.most; ++r) {
+                if (ranked[r].first < ranked.front().first - engine::kZeroPlyFilter.window) break;
+                const double e =
+                    engine::OnePlyEquity(net, moves[ranked[r].second].after, p.fourSteps, scratch);
+                if (e > bestEquity) {
+                    bestEquity = e;
+                    best = ranked[r].second;
+                }
+            }
+            const engine::NetMove& m = moves[best];
             char text[64];
             std::snprintf(text, sizeof text, "%-22s",
-                          MoveText(StepsOf(p.board, p.player, best.front().move)).c_str());
-            rows.push_back(row + text + " " + Signed(best.front().equity) + " " +
-                           std::to_string(best.front().plies) + "-ply, " +
-                           ChancesText(best.front().chances));
+                          MoveText(StepsOf(p.board, p.player, m)).c_str());
+            rows.push_back(row + text + " " + Signed(bestEquity) + " 1-ply, " +
+                           ChancesText(engine::OnePlyChances(net, m.after, p.fourSteps, scratch)));
         }
     return rows;
 }
@@ -508,7 +550,13 @@ void ShowPositionReview(Context& ctx, const ReviewPosition& p) {
         board.die2 = p.die2;
         board.diceSide = p.player;
     }
-    const std::vector<std::string> rows = PositionMoveRows(*ctx.expert, p);
+    // Worked out while the window shows.
+    std::optional<std::vector<std::string>> rows;
+    RowsWorker worker(ctx.platform, [&](int, std::vector<std::string> done) {
+        rows = done;
+        form.SetMoveRows(std::move(done));
+    });
+    worker.Ask(0, [net = ctx.expert, p] { return PositionMoveRows(*net, p); });
     ReviewEntry entry;
     entry.human = p.player == Human;
     entry.heading = dice ? Capital(Whose(p.player)) + " roll " + RollText(p.die1, p.die2) +
@@ -521,7 +569,7 @@ void ShowPositionReview(Context& ctx, const ReviewPosition& p) {
     form.OnShow = [&](int) {
         if (Canvas* c = form.picBoard.canvas) DrawBoardPicture(*c, ctx.look, board);
         form.picBoard.SetAccessible({"Board", PositionText(board.board)});
-        form.SetMoveRows(rows);
+        form.SetMoveRows(rows ? *rows : std::vector<std::string>{WorkingRow});
     };
     form.Form_LoadPosition(p.about.empty() ? "A position, " + Who(p.player) + " to move." : p.about,
                            entry);

@@ -12,6 +12,7 @@
 #include "ai/Analysis.h"
 #include "display/BoardPicture.h"
 #include "display/ReviewChart.h"
+#include "flow/RowsWorker.h"
 #include "store/GameRecord.h"
 #include "ui/frmReview.h"
 
@@ -68,11 +69,15 @@ public:
     frmReview& Form() { return form_; }
     // The board of a decision as the window draws it.
     BoardPictureContent BoardOf(int entry) const;
-    // The best moves of a decision's roll, or the cube's numbers.
+    // The best moves of a decision's roll, or the cube's numbers, worked
+    // out now.
     std::vector<std::string> MoveRowsOf(int entry);
 
 private:
     void ShowEntry(int entry);
+    // The rows of a move decision as a job for the worker: what it reads,
+    // copied.
+    RowsWorker::Job MoveRowsJob(int entry) const;
 
     Context& ctx_;
     BoardSides sides_;
@@ -82,7 +87,13 @@ private:
     ChartContent chart_;
     std::vector<std::optional<std::vector<std::string>>> rows_;
     frmReview form_;
+    // Last, so that it goes first and no result reaches a form that has
+    // gone.
+    RowsWorker worker_;
 };
+
+// The row the best moves' list shows while they are worked out.
+inline constexpr const char* WorkingRow = "Working out the best moves...";
 
 // Opens the review of a game; says so and opens nothing when the Expert's
 // network is not available.
@@ -113,8 +124,8 @@ struct ReviewPosition {
     std::string about{};
     std::string more{};
 };
-// The rows of the position's list: the best five moves for its dice, or
-// the best move of each roll.
+// The rows of the position's list: the best five moves for its dice (the
+// hint's, up to 2-ply), or the best move of each roll at 1-ply.
 std::vector<std::string> PositionMoveRows(const engine::NeuralNet& net, const ReviewPosition& p);
 void ShowPositionReview(Context& ctx, const ReviewPosition& position);
 

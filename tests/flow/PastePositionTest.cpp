@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ai/GnubgId.h"
@@ -14,6 +16,7 @@
 #include "flow/CommandTable.h"
 #include "flow/PastePosition.h"
 #include "flow/Phase.h"
+#include "flow/Review.h"
 #include "game/GameSetup.h"
 #include "game/MoveNotation.h"
 #include "support/Boards.h"
@@ -56,6 +59,13 @@ struct Pasting {
             heading = w.lblHuman.Text();
             decision = w.lblDecision.Text();
             board = w.picBoard.Accessible().description;
+            // The moves are worked out beside the open window and come to
+            // it through the window's thread.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (w.MoveRows() == std::vector<std::string>{WorkingRow} &&
+                   std::chrono::steady_clock::now() < deadline)
+                if (rig.platform.RunWindowTasks() == 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
             rows = w.MoveRows();
         });
         const GameState before = g;

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "ai/BearoffDb.h"
 #include "ai/NetMoves.h"
@@ -321,7 +323,7 @@ TEST(GameReview, ShowsEachDecisionOnTheBoardWithItsMovesAndTheChart) {
             EXPECT_EQ(c.arrows[1].colour, BestArrowColour);
             EXPECT_EQ(c.arrows[1].steps, d.best);
         }
-        const auto& rows = form.MoveRows();
+        const auto rows = review.MoveRowsOf(i);
         ASSERT_FALSE(rows.empty());
         ASSERT_LE(rows.size(), 5u);
         EXPECT_EQ(rows[0].rfind("1. ", 0), 0u) << rows[0];
@@ -342,6 +344,65 @@ TEST(GameReview, ShowsEachDecisionOnTheBoardWithItsMovesAndTheChart) {
     EXPECT_TRUE(sawBest) << "the first legal move of each roll is never the best";
     form.picChart.canvas = nullptr;
     form.picBoard.canvas = nullptr;
+}
+
+// Runs the tasks handed to the window's thread until `done` or a deadline.
+template <typename Done>
+bool PumpUntil(test::FakePlatform& platform, Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (platform.RunWindowTasks() == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+TEST(GameReview, TheBestMovesComeWhenReadyAndOnlyToTheirDecision) {
+    Reviewed r;
+    const GameTrack game = PlayedGame(10);
+    const auto analysis = AnalysisForReview(r.rig.ctx, game);
+    ASSERT_TRUE(analysis);
+    GameReview review(r.rig.ctx, game, *analysis);
+    frmReview& form = review.Form();
+    // Two move decisions with a choice, neither worked out yet.
+    std::vector<int> moves;
+    for (std::size_t i = 0; i < analysis->decisions.size(); ++i) {
+        const Decision& d = analysis->decisions[i];
+        if (d.kind == DecisionKind::Move && d.legalMoves > 1 &&
+            static_cast<int>(i) != form.Selected())
+            moves.push_back(static_cast<int>(i));
+    }
+    ASSERT_GE(moves.size(), 2u);
+    const int a = moves[0], b = moves[1];
+    form.Select(a);
+    EXPECT_EQ(form.MoveRows(), std::vector<std::string>{WorkingRow});
+    // Stepped on before a's rows came: only b's are shown.
+    form.Select(b);
+    EXPECT_EQ(form.MoveRows(), std::vector<std::string>{WorkingRow});
+    ASSERT_TRUE(PumpUntil(r.rig.platform, [&] { return form.MoveRows().size() > 1; }));
+    EXPECT_EQ(form.Selected(), b);
+    // Worked out once: the same as the rows worked out at once, and kept.
+    const std::vector<std::string> shown = form.MoveRows();
+    GameReview again(r.rig.ctx, game, *analysis);
+    EXPECT_EQ(shown, again.MoveRowsOf(b));
+    form.Select(0);
+    form.Select(b);
+    EXPECT_EQ(form.MoveRows(), shown);
+}
+
+TEST(GameReview, AWindowClosedBeforeItsMovesCameIsLeftAlone) {
+    Reviewed r;
+    const GameTrack game = PlayedGame(10);
+    const auto analysis = AnalysisForReview(r.rig.ctx, game);
+    ASSERT_TRUE(analysis);
+    {
+        GameReview review(r.rig.ctx, game, *analysis);
+        for (int i = 0; i < static_cast<int>(analysis->decisions.size()); ++i)
+            review.Form().Select(i);
+    }
+    // What the worker finished is dropped on the window's thread.
+    r.rig.platform.RunWindowTasks();
 }
 
 TEST(GameReview, OpensOnlyWithTheExpertsNetwork) {
@@ -365,6 +426,9 @@ TEST(PositionReview, ListsTheBestMovesForTheDiceOrEachRoll) {
         bool chartShown = true;
         r.rig.platform.formActions.push_back([&](Form& f) {
             auto& w = dynamic_cast<frmReview&>(f);
+            EXPECT_TRUE(PumpUntil(r.rig.platform, [&] {
+                return w.MoveRows() != std::vector<std::string>{WorkingRow};
+            }));
             rows = w.MoveRows();
             heading = w.lblHuman.Text();
             decision = w.lblDecision.Text();
