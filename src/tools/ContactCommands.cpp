@@ -22,7 +22,7 @@ void WriteContactUsage(std::ostream& to) {
           "      [--hidden H] [--check-every N] [--check-games N] [--start FILE]\n"
           "      [--alpha A] [--alpha-least A]\n"
           "  lodrin-engine sharpen --start FILE --output FILE [--games N] [--epochs E]\n"
-          "      [--alpha A] [--seed S] [--threads T]\n";
+          "      [--alpha A] [--seed S] [--threads T] [--ply 1|2]\n";
 }
 
 // The features of a position with the computer on roll, its side first.
@@ -164,6 +164,9 @@ int RunSharpen(const std::vector<std::string>& args, std::ostream& out, std::ost
         } else if (a == "--threads") {
             ok = ReadCount(v, 1, 64, n);
             o.threads = static_cast<int>(n);
+        } else if (a == "--ply") {
+            ok = v == "1" || v == "2";
+            o.ply = v == "2" ? 2 : 1;
         } else if (a == "--alpha") {
             ok = ReadStep(v, o.alpha);
         } else if (a == "--start") {

@@ -2,6 +2,7 @@
 #include "tools/Sharpen.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -71,6 +72,24 @@ Chances OnePlyChances(const NeuralNet& net, const NetBoard& board) {
     return RollAheadChances(net, board, true);
 }
 
+Chances TwoPlyChances(const NeuralNet& net, const NetBoard& board) {
+    std::array<double, kOutputs> sum{};
+    for (int a = 1; a <= 6; ++a)
+        for (int b = a; b <= 6; ++b) {
+            const ExpertChoice c = ChooseExpertMove(net, board, a, b, true, ExpertDepth::OnePly);
+            const Chances chosen = HasWon(c.move.after)
+                                       ? FinalChances(c.move.after)
+                                       : Flipped(OnePlyChances(net, Swapped(c.move.after)));
+            const double weight = a == b ? 1.0 : 2.0;
+            for (std::size_t k = 0; k < static_cast<std::size_t>(kOutputs); ++k)
+                sum[k] += weight * chosen[k];
+        }
+    Chances c{};
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kOutputs); ++k)
+        c[k] = static_cast<float>(sum[k] / 36.0);
+    return c;
+}
+
 bool Sharpen(const SharpenOptions& o, std::ostream& out, std::string& error) {
     auto start = LoadNet(o.start, error);
     if (!start) return false;
@@ -81,8 +100,9 @@ bool Sharpen(const SharpenOptions& o, std::ostream& out, std::string& error) {
     const std::vector<NetBoard> positions = ContactPositions(net, o.games, o.seed, o.threads);
     std::vector<Chances> targets(positions.size());
     Share(static_cast<std::int64_t>(positions.size()), o.threads, [&](std::int64_t i) {
+        const NetBoard& board = positions[static_cast<std::size_t>(i)];
         targets[static_cast<std::size_t>(i)] =
-            OnePlyChances(net, positions[static_cast<std::size_t>(i)]);
+            o.ply == 2 ? TwoPlyChances(net, board) : OnePlyChances(net, board);
     });
     char line[256];
     std::snprintf(line, sizeof line, "positions %zu from %lld games, valued in %.0f s\n",

@@ -149,6 +149,28 @@ TEST(Sharpen, TheLookAheadIsTheExpertsOnePly) {
     EXPECT_EQ(engine::ContactPositions(net, 3, 7, 1), positions);
 }
 
+// Two rolls ahead is the 1-ply choice of each roll valued one roll
+// further: the value of the Expert's own 2-ply look at a position.
+TEST(Sharpen, TwoRollsAheadAreTheOnePlyChoicesValuedOneRollFurther) {
+    const engine::NeuralNet net = engine::RandomNet(8, 5, engine::kContactInputs);
+    for (const engine::TurnRecord& t : engine::BenchSet(6)) {
+        const engine::NetBoard board = engine::NetBoardOf(t.board, t.onRoll);
+        double sum = 0;
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= 6; ++b) {
+                const engine::ExpertChoice c =
+                    engine::ChooseExpertMove(net, board, a, b, true, engine::ExpertDepth::OnePly);
+                sum += engine::HasWon(c.move.after)
+                           ? engine::Equity(engine::FinalChances(c.move.after))
+                           : -engine::Equity(
+                                 engine::OnePlyChances(net, engine::Swapped(c.move.after)));
+            }
+        const engine::Chances two = engine::TwoPlyChances(net, board);
+        EXPECT_NEAR(engine::Equity(two), sum / 36, 1e-5);
+        EXPECT_LE(two[engine::OutWinGammon], two[engine::OutWin] + 1e-6f);
+    }
+}
+
 TEST(Sharpen, LearnsItsLookAheadWithTheSameBytesOnAnyThreads) {
     const std::filesystem::path folder = test::FreshFolder();
     const std::string start = (folder / "start.net").string();
@@ -170,6 +192,27 @@ TEST(Sharpen, LearnsItsLookAheadWithTheSameBytesOnAnyThreads) {
         outputs.push_back(test::ReadText(file));
     }
     EXPECT_EQ(outputs[0], outputs[1]);
+    // Targets two rolls ahead: the same bytes from any threads too, and
+    // another network than one roll ahead gives.
+    std::vector<std::string> deeper;
+    for (const std::string threads : {"1", "3"}) {
+        const std::string file = (folder / ("d" + threads + ".net")).string();
+        const Outcome o =
+            Engine({"sharpen", "--start", start, "--output", file, "--games", "4", "--epochs", "2",
+                    "--alpha", "0.01", "--threads", threads, "--ply", "2"});
+        ASSERT_EQ(o.status, 0) << o.err;
+        deeper.push_back(test::ReadText(file));
+    }
+    EXPECT_EQ(deeper[0], deeper[1]);
+    const std::string shallow = (folder / "shallow.net").string();
+    ASSERT_EQ(Engine({"sharpen", "--start", start, "--output", shallow, "--games", "4", "--epochs",
+                      "2", "--alpha", "0.01", "--ply", "1"})
+                  .status,
+              0);
+    EXPECT_NE(test::ReadText(shallow), deeper[0]);
+    const Outcome three = Engine({"sharpen", "--start", start, "--output", shallow, "--ply", "3"});
+    EXPECT_EQ(three.status, 2);
+    EXPECT_EQ(three.err.substr(0, three.err.find('\n')), "lodrin-engine: bad value for --ply: 3");
     const Outcome missing = Engine({"sharpen", "--output", (folder / "x.net").string()});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.err.substr(0, missing.err.find('\n')),
