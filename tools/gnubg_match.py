@@ -26,7 +26,9 @@
 # look-ahead), LODRIN_NO_BEAROFF=1 (the races by the network alone),
 # GNUBG_PLIES (GNU Backgammon's depth, 0 by default), LODRIN_RECORD (a file
 # that receives each position the Expert faced, its dice and the position
-# after its move, one line each, for tools/gnubg_judge.py). Games go
+# after its move, one line each, for tools/gnubg_judge.py), LODRIN_PAIRS (a
+# file that receives each pair's points, one line each, so that two engines
+# on the same SEED can be compared pair by pair). Games go
 # in pairs with the same dice, each side beginning once; the points per game
 # are the Expert's, with the standard error over the pairs.
 import base64
@@ -48,6 +50,7 @@ if os.environ.get("LODRIN_PLY"):
 if os.environ.get("LODRIN_NO_BEAROFF"):
     args += ["--no-bearoff"]
 record = open(os.environ["LODRIN_RECORD"], "w") if os.environ.get("LODRIN_RECORD") else None
+pairs_file = open(os.environ["LODRIN_PAIRS"], "w") if os.environ.get("LODRIN_PAIRS") else None
 match_length = int(os.environ.get("MATCH", "0"))
 money_cube = not match_length and os.environ.get("CUBE", "0") == "1"
 cube_record = (open(os.environ["LODRIN_CUBE_RECORD"], "w")
@@ -313,11 +316,11 @@ for p in range((games + 1) // 2):
     if money_cube:
         a = play_money_cube(seed * 1000003 + p, True)
         b = play_money_cube(seed * 1000003 + p, False)
-        pairs.append((a + b) / 2.0)
-        total += a + b
-        continue
-    a = play(seed * 1000003 + p, True)
-    b = play(seed * 1000003 + p, False)
+    else:
+        a = play(seed * 1000003 + p, True)
+        b = play(seed * 1000003 + p, False)
+    if pairs_file:
+        pairs_file.write("%d %d\n" % (a, b))
     pairs.append((a + b) / 2.0)
     total += a + b
 n = len(pairs)
@@ -327,6 +330,8 @@ if record:
     record.close()
 if cube_record:
     cube_record.close()
+if pairs_file:
+    pairs_file.close()
 print("games %d\npoints per game %+.4f\nstandard error %.4f" % (2 * n, mean, math.sqrt(var / n)))
 if money_cube:
     print("with the cube\ngames with a double %d\ndoubles dropped %d" % (cube_counts["doubled"], cube_counts["dropped"]))
