@@ -423,28 +423,46 @@ GameAnalysis AnalyseGame(const NeuralNet& net, const GameTrack& game,
     return Analyser(net, game, options).Run();
 }
 
-Decision JudgeMove(const NeuralNet& net, const Position& before, const Position& after, int player,
-                   int die1, int die2, const CubeView& cube, bool fourSteps,
-                   const AnalysisOptions& options, bool judgeNonStandard) {
-    return MoveJudge().Run(net, before, after, player, die1, die2, cube,
-                           SideScale(nullptr, {}, player, cube.value), fourSteps, options,
-                           judgeNonStandard);
+DecisionJudge::DecisionJudge(const NeuralNet& net, const MatchScore& score,
+                             const AnalysisOptions& options)
+    : net_(net), score_(score), options_(options) {
+    if (score.IsMatch() && !score.Over()) table_ = &ExpertMatchEquity(net);
 }
 
-CubeJudgement JudgeCubeForAnalysis(const NeuralNet& net, const NetBoard& board,
-                                   const CubeView& cube, bool fourSteps,
-                                   const AnalysisOptions& options) {
+Decision DecisionJudge::Move(const Position& before, const Position& after, int player, int die1,
+                             int die2, const CubeView& cube, bool fourSteps,
+                             bool judgeNonStandard) const {
+    Decision d = MoveJudge().Run(net_, before, after, player, die1, die2, cube,
+                                 SideScale(table_, score_, player, cube.value), fourSteps, options_,
+                                 judgeNonStandard);
+    d.player = player;
+    d.cubeValue = cube.value;
+    return d;
+}
+
+CubeJudgement DecisionJudge::CubeOf(const Position& board, int player, const CubeView& cube,
+                                    bool fourSteps) const {
     std::vector<NetMove> scratch;
-    return JudgeCube(net, board, cube, fourSteps, std::min(options.plies, 2),
-                     MoneyScale(cube.value), scratch);
+    return JudgeCube(net_, NetBoardOf(board, player), cube, fourSteps, std::min(options_.plies, 2),
+                     *SideScale(table_, score_, player, cube.value), scratch);
 }
 
-Decision JudgeCubeAction(const CubeJudgement& j, bool doubled) {
-    return CubeAction(j, SideScale(nullptr, {}, Computer, 1), doubled);
+Decision DecisionJudge::Double(const Position& board, int player, const CubeView& cube,
+                               bool fourSteps, bool doubled) const {
+    Decision d = CubeAction(CubeOf(board, player, cube, fourSteps),
+                            SideScale(table_, score_, player, cube.value), doubled);
+    d.player = player;
+    d.cubeValue = cube.value;
+    return d;
 }
 
-Decision JudgeTakeAction(const CubeJudgement& j, bool took) {
-    return TakeAction(j, SideScale(nullptr, {}, Computer, 1), took);
+Decision DecisionJudge::Answer(const Position& board, int player, const CubeView& cube,
+                               bool fourSteps, bool took) const {
+    Decision d = TakeAction(CubeOf(board, player, cube, fourSteps),
+                            SideScale(table_, score_, player, cube.value), took);
+    d.player = player == Computer ? Human : Computer;
+    d.cubeValue = cube.value;
+    return d;
 }
 
 }  // namespace lodrin::engine

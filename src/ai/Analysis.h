@@ -41,6 +41,8 @@
 
 namespace lodrin::engine {
 
+class MatchEquityTable;
+
 // The marks of a decision, from the equity it lost: the one table of them.
 enum class Mark { None, Doubtful, Bad, VeryBad };
 struct MarkThreshold {
@@ -165,29 +167,45 @@ struct AnalysisOptions {
 GameAnalysis AnalyseGame(const NeuralNet& net, const GameTrack& game,
                          const AnalysisOptions& options = {});
 
-// One decision judged as the analysis of a game judges it, for a game in
-// play. A move of `player` with the dice from `before` to `after`, the cube
-// `cube` as the mover sees it: the legal moves, the best found, the
-// equities (cubeful money equities per unit of the cube), the loss and its
-// mark, whether it counts; a move that is none of
-// the standard moves is labelled so, and judged against the best of them
-// only when `judgeNonStandard` (the human's game lets a move end with a die
-// unplayed that standard backgammon would have it play). The decision's
-// player, turn number, cube and luck are left to the caller.
-Decision JudgeMove(const NeuralNet& net, const Position& before, const Position& after, int player,
-                   int die1, int die2, const CubeView& cube, bool fourSteps,
-                   const AnalysisOptions& options = {}, bool judgeNonStandard = false);
-// The cube before the roll of the side on roll of `board`, judged as the
-// analysis judges it (at its depth, up to 2-ply), in money equities per unit
-// of the cube.
-CubeJudgement JudgeCubeForAnalysis(const NeuralNet& net, const NetBoard& board,
-                                   const CubeView& cube, bool fourSteps,
-                                   const AnalysisOptions& options = {});
-// A cube decision of the side on roll from JudgeCubeForAnalysis's judgement
-// of its position: doubled or not.
-Decision JudgeCubeAction(const CubeJudgement& j, bool doubled);
-// The answer to a double from JudgeCubeForAnalysis's judgement of the
-// doubler's position: taken or passed.
-Decision JudgeTakeAction(const CubeJudgement& j, bool took);
+// One decision of a game in play judged as the analysis of a game judges
+// it, with the same equities, marks and depth: in money equities per unit
+// of the cube, or in a match whose score is known on its chances of the
+// match (the loss then in the chance of the match given up, the mark read
+// from the money scale), as AnalyseGame does. The decision's turn number
+// and luck are left to the caller.
+class DecisionJudge {
+public:
+    explicit DecisionJudge(const NeuralNet& net, const MatchScore& score = {},
+                           const AnalysisOptions& options = {});
+    // Judged on a match's chances (else money).
+    bool MatchChances() const { return table_ != nullptr; }
+
+    // The move of `player` with the dice from `before` to `after`, the cube
+    // `cube` as the mover sees it: the legal moves, the best found (empty
+    // when it is the played one), the equities, the loss and its mark,
+    // whether it counts. A move that is none of the standard moves is
+    // labelled so, and judged against the best of them only when
+    // `judgeNonStandard` (the human's game lets a move end with a die
+    // unplayed that standard backgammon would have it play).
+    Decision Move(const Position& before, const Position& after, int player, int die1, int die2,
+                  const CubeView& cube, bool fourSteps, bool judgeNonStandard = false) const;
+    // The cube decision of `player`, on roll at `board` with the cube
+    // `cube` as it sees it: doubled or not.
+    Decision Double(const Position& board, int player, const CubeView& cube, bool fourSteps,
+                    bool doubled) const;
+    // The answer of `player`'s opponent to `player`'s double at `board`:
+    // taken or passed.
+    Decision Answer(const Position& board, int player, const CubeView& cube, bool fourSteps,
+                    bool took) const;
+
+private:
+    CubeJudgement CubeOf(const Position& board, int player, const CubeView& cube,
+                         bool fourSteps) const;
+
+    const NeuralNet& net_;
+    MatchScore score_;
+    AnalysisOptions options_;
+    const MatchEquityTable* table_ = nullptr;
+};
 
 }  // namespace lodrin::engine

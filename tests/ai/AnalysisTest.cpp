@@ -441,12 +441,13 @@ TEST(JudgedMove, AsInTheAnalysisAndOutsideStandardPlayWhenAsked) {
     const std::vector<PlayedStep> blunder = {{6, 0, false}, {5, 4, false}};
     const std::vector<PlayedStep> oneDie = {{6, 0, false}};
 
-    const Decision best = engine::JudgeMove(Net(), blots, after(safe), Human, 6, 1, cube, true);
+    const engine::DecisionJudge judge(Net());
+    const Decision best = judge.Move(blots, after(safe), Human, 6, 1, cube, true);
     EXPECT_TRUE(best.counted);
     EXPECT_EQ(best.lost, 0);
     EXPECT_TRUE(best.best.empty());  // the played move is the best
 
-    const Decision bad = engine::JudgeMove(Net(), blots, after(blunder), Human, 6, 1, cube, true);
+    const Decision bad = judge.Move(blots, after(blunder), Human, 6, 1, cube, true);
     const GameAnalysis a =
         AnalyseGame(Net(), Resumed(blots, {Event(TrackKind::Move, Human, 6, 1, blunder)}));
     const Decision* inGame = Find(a, DecisionKind::Move, Human);
@@ -455,13 +456,11 @@ TEST(JudgedMove, AsInTheAnalysisAndOutsideStandardPlayWhenAsked) {
     EXPECT_EQ(bad.mark, Mark::VeryBad);
     EXPECT_EQ(bad.best, inGame->best);
 
-    const Decision labelled =
-        engine::JudgeMove(Net(), blots, after(oneDie), Human, 6, 1, cube, true);
+    const Decision labelled = judge.Move(blots, after(oneDie), Human, 6, 1, cube, true);
     EXPECT_TRUE(labelled.nonStandard);
     EXPECT_FALSE(labelled.counted);
     EXPECT_EQ(labelled.lost, 0);
-    const Decision judged =
-        engine::JudgeMove(Net(), blots, after(oneDie), Human, 6, 1, cube, true, {}, true);
+    const Decision judged = judge.Move(blots, after(oneDie), Human, 6, 1, cube, true, true);
     EXPECT_TRUE(judged.nonStandard);
     EXPECT_TRUE(judged.counted);
     // The blot left on the 6 point faces a direct shot, against the safe
@@ -471,6 +470,43 @@ TEST(JudgedMove, AsInTheAnalysisAndOutsideStandardPlayWhenAsked) {
     EXPECT_NEAR(judged.lost, judged.bestEquity - judged.playedEquity, 1e-12);
     EXPECT_EQ(engine::NetBoardOf(after(judged.best), Human), engine::NetBoardOf(after(safe), Human))
         << FormatMove(judged.best);
+}
+
+// A double and its answer judged on their own give the game analysis's
+// numbers, in money and in a match at a known score (on its chances).
+TEST(JudgedMove, ADoubleAndItsAnswerAsInTheAnalysis) {
+    // The computer's race, its last three pieces on its 1 point, against
+    // the human's four on its 6 point.
+    const Position race = MakeBoard({{6, 4, Human}, {24, 3, Computer}});
+    for (const MatchScore score : {MatchScore{}, MatchScore{7, 2, 4, false}}) {
+        SCOPED_TRACE(score.length);
+        GameTrack t =
+            Resumed(race, {Event(TrackKind::Double, Computer), Event(TrackKind::Take, Human)});
+        t.match = score.IsMatch();
+        t.score = score;
+        const GameAnalysis a = AnalyseGame(Net(), t);
+        const Decision* doubled = Find(a, DecisionKind::Cube, Computer);
+        const Decision* taken = Find(a, DecisionKind::Take, Human);
+        ASSERT_NE(doubled, nullptr);
+        ASSERT_NE(taken, nullptr);
+        const engine::DecisionJudge judge(Net(), score);
+        EXPECT_EQ(judge.MatchChances(), score.IsMatch());
+        const engine::CubeView cube = engine::CubeViewFor(Computer, 1, Nobody, true);
+        const Decision d = judge.Double(race, Computer, cube, true, true);
+        const Decision e = judge.Answer(race, Computer, cube, true, true);
+        EXPECT_EQ(e.player, Human);
+        for (const auto& [mine, game] : {std::pair{&d, doubled}, std::pair{&e, taken}}) {
+            EXPECT_EQ(mine->kind, game->kind);
+            EXPECT_DOUBLE_EQ(mine->lost, game->lost);
+            EXPECT_DOUBLE_EQ(mine->normalisedLost, game->normalisedLost);
+            EXPECT_DOUBLE_EQ(mine->playedEquity, game->playedEquity);
+            EXPECT_EQ(mine->mark, game->mark);
+            EXPECT_EQ(mine->verdict, game->verdict);
+        }
+        // Taking a double the computer is all but sure to win loses far
+        // more than the pass.
+        EXPECT_EQ(e.mark, Mark::VeryBad);
+    }
 }
 
 // A move that does not play stops the analysis there and says so.

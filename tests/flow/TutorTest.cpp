@@ -228,6 +228,31 @@ TEST(Tutor, TheAnswerToADoubleIsQuestionedBeforeItIsGiven) {
     }
 }
 
+// In a match at a known score the answer is judged on the chances of the
+// match, as the analysis judges a match game, and said so.
+TEST(Tutor, InAMatchTheCostIsInTheChanceOfTheMatch) {
+    Tutored t;
+    GameState& g = t.g;
+    g.Board = MakeBoard({{6, 4, Human}, {24, 3, Computer}});
+    g.DoublingEnabled = true;
+    g.Match = {7, 2, 1, false};
+    t.rig.platform.messageAnswers = {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::No};
+    t.rig.platform.messageAnswers.push_back(MsgAnswer::OK);
+    t.rig.platform.messageAnswers.push_back(MsgAnswer::No);
+    try {
+        ComputerTurn(t.rig.ctx, ComputerTurnFrom::DoubleOffered);
+    } catch (const ProgramEnded&) {
+    }
+    const auto boxes = t.TutorBoxes();
+    ASSERT_GE(boxes.size(), 1u);
+    const std::string& text = boxes[0].text;
+    EXPECT_EQ(text.rfind("Taking this double is a ", 0), 0u) << text;
+    EXPECT_NE(text.find("% of your chance to win the match.\nYour chances of the match: "),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("% if you take, "), std::string::npos) << text;
+}
+
 // Ticked and unticked from the menu, kept for the player; greyed without
 // the network, where the command does nothing.
 TEST(Tutor, TheItemIsKeptForThePlayerAndGreyedWithoutTheExpert) {
