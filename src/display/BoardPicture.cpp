@@ -195,9 +195,22 @@ void DrawBoardPicture(Canvas& canvas, const BoardLook& look, const BoardPictureC
         DrawDigits(cube, (CubeAreaSize - w) / 2, (CubeAreaSize - DigitHeight) / 2, DigitHeight,
                    value, Black);
     }
-    for (const MoveArrows& move : content.arrows)
-        for (const ArrowEnds& e : ArrowPlaces(look, content.board, content.sides, move))
+    // A later move's arrows stand a little aside, so that a step both
+    // moves share shows both colours.
+    int aside = 0;
+    for (const MoveArrows& move : content.arrows) {
+        for (ArrowEnds e : ArrowPlaces(look, content.board, content.sides, move)) {
+            const double dx = e.x2 - e.x1, dy = e.y2 - e.y1;
+            const double length = std::hypot(dx, dy);
+            if (aside != 0 && length >= 1) {
+                const int ox = static_cast<int>(std::lround(-dy / length * aside));
+                const int oy = static_cast<int>(std::lround(dx / length * aside));
+                e = {e.x1 + ox, e.y1 + oy, e.x2 + ox, e.y2 + oy};
+            }
             DrawArrow(canvas, e, move.colour);
+        }
+        aside += ArrowAside;
+    }
 }
 
 }  // namespace lodrin

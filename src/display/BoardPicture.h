@@ -35,6 +35,10 @@ PictureArea PictureDiceStrip(int die);
 // between the two.
 PictureArea PictureCube(int owner);
 
+// How far each move's arrows stand aside from those of the move before,
+// across their direction, in twips.
+inline constexpr int ArrowAside = 70;
+
 // The steps of one move of a player's, drawn as arrows in a colour.
 struct MoveArrows {
     int player = Nobody;

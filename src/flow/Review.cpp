@@ -267,6 +267,9 @@ std::string DecisionHeading(const Decision& d) {
                      " (green arrows), equity " + Signed(d.bestEquity) + per + ".\n";
             }
             if (d.hasLuck) t += "Luck of the roll " + Signed(d.luck) + ".\n";
+            if (!d.played.empty())
+                t += "Listed below: the Expert's best moves for the roll, with " + Whose(d.player) +
+                     " equity and chances after each.\n";
             break;
         case DecisionKind::Cube:
             t += Whose(d.player) + " cube decision before the roll.\n";

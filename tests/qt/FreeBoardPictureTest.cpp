@@ -76,14 +76,18 @@ TEST(FreeBoardPicture, ShowsEachArrowInItsColourHalfwayAlongIt) {
         return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                       static_cast<int>((c >> 16) & 0xFF));
     };
+    double aside = 0;
     for (const MoveArrows& move : board.content.arrows) {
         const auto ends = ArrowPlaces(board.look, board.content.board, board.content.sides, move);
         ASSERT_FALSE(ends.empty());
-        // The last arrow drawn over a place shows; the best move's last
-        // step crosses nothing drawn after it.
+        // The last step's arrow, each move's a little aside from the one
+        // before, across its direction.
         const ArrowEnds& e = ends.back();
-        EXPECT_EQ(board.canvas.ColourAt((e.x1 + e.x2) / 2.0, (e.y1 + e.y2) / 2.0),
+        const double dx = e.x2 - e.x1, dy = e.y2 - e.y1, length = std::hypot(dx, dy);
+        EXPECT_EQ(board.canvas.ColourAt((e.x1 + e.x2) / 2.0 - dy / length * aside,
+                                        (e.y1 + e.y2) / 2.0 + dx / length * aside),
                   colour(move.colour));
+        aside += ArrowAside;
     }
 }
 
