@@ -47,8 +47,8 @@ public:
     Control lblLegend{*this, "lblLegend", ControlKind::Label, {}, 120, 2320, 6732, 600};
     Control lstDecisions{*this, "lstDecisions", ControlKind::ListBox, {}, 6972, 840, 6948, 2040};
     Control picBoard{*this, "picBoard", ControlKind::Picture, {}, 120, 2980, 6732, 3852};
-    Control lblDecision{*this, "lblDecision", ControlKind::Label, {}, 6972, 2980, 6948, 1560};
-    Control lstMoves{*this, "lstMoves", ControlKind::ListBox, {}, 6972, 4660, 6948, 2172};
+    Control lblDecision{*this, "lblDecision", ControlKind::Label, {}, 6972, 2980, 6948, 1860};
+    Control lstMoves{*this, "lstMoves", ControlKind::ListBox, {}, 6972, 4920, 6948, 1912};
     Control lblNote{*this, "lblNote", ControlKind::Label, {}, 5640, 6960, 4200, 375};
     Control cmdPrevious{*this, "cmdPrevious", ControlKind::Button, "Previous", 120, 6960, 1260,
                         375};
