@@ -14,6 +14,10 @@ namespace lodrin::engine {
 namespace {
 
 constexpr std::size_t kMostSteps = 8;
+// A decision's bytes with no steps: kind, player, move number, cube, dice,
+// the two step counts, legal moves, flags, verdict, mark and thirteen
+// floats.
+constexpr std::size_t kSmallestDecision = 1 + 1 + 2 + 2 + 2 + 2 + 2 + 3 + 13 * 4;
 
 class Writer {
 public:
@@ -180,7 +184,11 @@ std::string AnalysisDecisionsBytes(const GameAnalysis& a) {
 
 bool ReadAnalysisDecisions(std::string_view bytes, GameAnalysis& a) {
     Reader r(bytes);
-    std::vector<Decision> got(static_cast<std::size_t>(r.Ranged(4, 0, 1 << 20)));
+    // No more decisions than the bytes can hold: a damaged count never
+    // makes room for a million of them.
+    const auto count = static_cast<std::size_t>(r.Ranged(4, 0, 1 << 20));
+    if (count > bytes.size() / kSmallestDecision) return false;
+    std::vector<Decision> got(count);
     for (Decision& d : got) {
         d.kind = static_cast<DecisionKind>(r.Ranged(1, 0, static_cast<int>(DecisionKind::Take)));
         d.player = r.Ranged(1, Computer, Human);

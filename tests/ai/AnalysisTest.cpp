@@ -755,6 +755,10 @@ TEST(AnalysisBytes, DamagedPartsAreRefused) {
         changed[at] = value;
         EXPECT_FALSE(engine::ReadAnalysisDecisions(changed, into)) << at;
     }
+    // A count of more decisions than the bytes hold.
+    std::string many = decisions;
+    many[2] = static_cast<char>(0x0F);
+    EXPECT_FALSE(engine::ReadAnalysisDecisions(many, into));
     std::string nan = totals;
     for (std::size_t i = 9; i < 17; ++i) nan[i] = static_cast<char>(0xFF);
     EXPECT_FALSE(engine::ReadAnalysisTotals(nan, into));
