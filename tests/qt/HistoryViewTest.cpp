@@ -8,14 +8,19 @@
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QColor>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeView>
 #include <cstdlib>
 
+#include "platform/Canvas.h"
+#include "qt/CanvasWidget.h"
 #include "qt/HistoryView.h"
 #include "ui/frmHistory.h"
 
@@ -209,6 +214,47 @@ TEST(HistoryViewTest, EveryColumnShowsWithoutScrollingSideways) {
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
     // And the widest result is not cut short.
     EXPECT_GE(list->columnWidth(1), list->fontMetrics().horizontalAdvance("I backgammoned you"));
+}
+
+// The error rate chart: drawn by the model on the view's canvas when the
+// window opens and whenever the analyses change, its words beside it for a
+// screen reader; Analyse all is offered only where the model can analyse.
+TEST(HistoryViewTest, TheChartAndItsWords) {
+    for (const bool analyses : {false, true}) {
+        frmHistory model;
+        int drawn = 0;
+        Canvas* drawnOn = nullptr;
+        model.DrawTrend = [&](Canvas& c) {
+            ++drawn;
+            drawnOn = &c;
+            c.SetBackground(RGB(255, 255, 255));
+            c.FillRect(0, 0, 600, 300, RGB(0, 90, 200));
+        };
+        int asked = 0;
+        if (analyses) model.OnAnalyse = [&] { ++asked; };
+        model.Form_Load({Row("2026-12-20 17:00:00", "You won", 2, true)});
+        model.lblTrend.SetText("Your error rate in each analysed game");
+        qt::HistoryView view(model, nullptr);
+        view.show();
+        ASSERT_EQ(drawn, 1);
+        EXPECT_EQ(drawnOn, static_cast<Canvas*>(view.Trend()));
+        // What it drew shows on the window.
+        EXPECT_EQ(QColor(view.Trend()->Image().pixel(2, 2)), QColor(0, 90, 200));
+        EXPECT_EQ(view.Trend()->accessibleName(), "Error rate chart");
+        EXPECT_EQ(view.TrendText()->text(), "Your error rate in each analysed game");
+        EXPECT_FALSE(view.TrendText()->accessibleName().isEmpty());
+        QPushButton* analyse = view.Button(model.cmdAnalyse);
+        ASSERT_NE(analyse, nullptr);
+        EXPECT_EQ(analyse->isVisible(), analyses);
+        if (analyses) {
+            analyse->click();
+            EXPECT_EQ(asked, 1);
+        }
+        model.lblTrend.SetText("Standard (blue): 2 games");
+        model.AnalysesChanged();
+        EXPECT_EQ(drawn, 2);
+        EXPECT_EQ(view.TrendText()->text(), "Standard (blue): 2 games");
+    }
 }
 
 }  // namespace
