@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ai/NeuralNet.h"
+#include "flow/AnalysisKeeper.h"
 #include "flow/Context.h"
 #include "flow/HumanInput.h"
 #include "flow/Phase.h"
@@ -72,9 +73,14 @@ void MoveHint(Context& ctx, const engine::NeuralNet& net) {
     std::optional<engine::MatchValues> match;
     if (g.Match.IsMatch())
         match.emplace(engine::ExpertMatchEquity(net), engine::AwaysOf(g.Match, false), g.CubeValue);
-    const std::vector<engine::HintMove> moves =
-        engine::HintMoves(net, engine::NetBoardOf(g.Board, Human), g.Dice(1), g.Dice(2),
-                          PlaysFourSteps(g), !g.DoublesDefeated, 5, match ? &*match : nullptr);
+    std::vector<engine::HintMove> moves;
+    {
+        // The Expert's search has the cores to itself, as when it plays.
+        const ThinkingPause thinking(ctx);
+        moves =
+            engine::HintMoves(net, engine::NetBoardOf(g.Board, Human), g.Dice(1), g.Dice(2),
+                              PlaysFourSteps(g), !g.DoublesDefeated, 5, match ? &*match : nullptr);
+    }
     ctx.main.txtStatus.SetText(status);
     std::vector<std::string> rows;
     std::vector<std::vector<PlayedStep>> steps;
