@@ -50,9 +50,8 @@ double SideSummary::ErrorRate() const {
 }
 double SideSummary::CheckerErrorRate() const { return Thousandths(checkerLost, checkerDecisions); }
 double SideSummary::CubeErrorRate() const { return Thousandths(cubeLost, cubeDecisions); }
-double SideSummary::NormalisedErrorRate() const {
-    return Thousandths(checkerLostNormalised + cubeLostNormalised,
-                       checkerDecisions + cubeDecisions);
+double SideSummary::ChanceErrorRate() const {
+    return Thousandths(checkerLostChance + cubeLostChance, checkerDecisions + cubeDecisions);
 }
 
 namespace {
@@ -214,7 +213,7 @@ public:
         cubeOwner_ = game.cubeOwner;
         result_.resumed = game.resumed;
         result_.match = game.match;
-        if (game.match && game.score.IsMatch() && !game.score.Over()) {
+        if (JudgedInMatchChances(game)) {
             table_ = &ExpertMatchEquity(net);
             result_.matchChances = true;
             result_.score = game.score;
@@ -368,12 +367,12 @@ private:
             ++s.marks[static_cast<std::size_t>(d.mark)];
             if (d.kind == DecisionKind::Move) {
                 ++s.checkerDecisions;
-                s.checkerLost += d.lost;
-                s.checkerLostNormalised += d.normalisedLost;
+                s.checkerLost += d.normalisedLost;
+                s.checkerLostChance += d.lost;
             } else {
                 ++s.cubeDecisions;
-                s.cubeLost += d.lost;
-                s.cubeLostNormalised += d.normalisedLost;
+                s.cubeLost += d.normalisedLost;
+                s.cubeLostChance += d.lost;
             }
         }
         result_.finished = ended_;
@@ -417,6 +416,10 @@ private:
 };
 
 }  // namespace
+
+bool JudgedInMatchChances(const GameTrack& game) {
+    return game.match && game.score.IsMatch() && !game.score.Over();
+}
 
 GameAnalysis AnalyseGame(const NeuralNet& net, const GameTrack& game,
                          const AnalysisOptions& options) {

@@ -116,10 +116,14 @@ struct Decision {
 struct SideSummary {
     int checkerDecisions = 0;  // counted moves
     int cubeDecisions = 0;     // counted cube and take decisions
-    double checkerLost = 0;    // per unit cube, summed
+    // Per unit cube, summed; in a match on the scale of money equity
+    // (`normalisedLost`), so that error rates compare across games.
+    double checkerLost = 0;
     double cubeLost = 0;
-    double checkerLostNormalised = 0;  // the same on the scale of money equity
-    double cubeLostNormalised = 0;
+    // In a match the chances of the match lost, summed (`lost`); the same
+    // as the above in money play.
+    double checkerLostChance = 0;
+    double cubeLostChance = 0;
     std::array<int, 4> marks{};  // by Mark
     int nonStandard = 0;
     double luck = 0;  // in points: each roll's luck times the cube
@@ -131,8 +135,9 @@ struct SideSummary {
     double ErrorRate() const;
     double CheckerErrorRate() const;
     double CubeErrorRate() const;
-    // On the scale of money equity: the same as ErrorRate in money play.
-    double NormalisedErrorRate() const;
+    // In a match, in thousandths of the chance of the match per decision;
+    // the same as ErrorRate in money play.
+    double ChanceErrorRate() const;
 };
 
 struct GameAnalysis {
@@ -166,6 +171,10 @@ struct AnalysisOptions {
 
 GameAnalysis AnalyseGame(const NeuralNet& net, const GameTrack& game,
                          const AnalysisOptions& options = {});
+
+// Whether AnalyseGame judges `game` in match-winning chances: a match game
+// whose score is known and not over.
+bool JudgedInMatchChances(const GameTrack& game);
 
 // One decision of a game in play judged as the analysis of a game judges
 // it, with the same equities, marks and depth: in money equities per unit

@@ -43,7 +43,9 @@ std::string MoveText(const std::vector<PlayedStep>& steps) {
 engine::Chances HumanChances(const Decision& d) {
     return d.player == Human ? d.before.chances : engine::Flipped(d.before.chances);
 }
-double HumanEquity(const Decision& d) {
+// In a match, the human's chance of the match.
+double HumanEquity(const Decision& d, bool match) {
+    if (match) return d.player == Human ? d.before.equity : 1 - d.before.equity;
     return d.player == Human ? d.before.equity : -d.before.equity;
 }
 
@@ -68,8 +70,16 @@ std::string Lowered(std::string s) {
 // equities turned round.
 bool TakeIsRight(const Decision& d) { return -d.doubleTake >= -d.doublePass; }
 
-std::string LostText(const Decision& d) {
-    std::string t = "lost " + Format("%.3f", d.lost);
+// An equity as the review shows it: in a match, a chance of the match; a
+// difference (luck) as one in points of it.
+std::string ValueText(double v, bool match) { return match ? Percent(v) : Signed(v); }
+std::string SwingText(double v, bool match) {
+    return match ? Format("%+.1f%% of the match", 100.0 * v) : Signed(v);
+}
+
+std::string LostText(const Decision& d, bool match) {
+    std::string t =
+        "lost " + (match ? Format("%.1f%% of the match", 100.0 * d.lost) : Format("%.3f", d.lost));
     if (d.mark != engine::Mark::None) t += ", " + std::string(engine::MarkName(d.mark));
     return t;
 }
@@ -138,8 +148,9 @@ std::vector<std::string> CubeRows(const Decision& d) {
     return rows;
 }
 
-ReviewEntry EntryOf(const Decision& d) {
-    return {DecisionRow(d), DecisionHeading(d), d.player == Human, static_cast<int>(d.mark)};
+ReviewEntry EntryOf(const Decision& d, bool match) {
+    return {DecisionRow(d, match), DecisionHeading(d, match), d.player == Human,
+            static_cast<int>(d.mark)};
 }
 
 }  // namespace
@@ -198,7 +209,7 @@ std::optional<engine::GameAnalysis> AnalysisForReview(Context& ctx, const engine
     return engine::AnalyseGame(*ctx.expert, game);
 }
 
-std::string SideSummaryText(const engine::SideSummary& s, int side) {
+std::string SideSummaryText(const engine::SideSummary& s, int side, bool match) {
     std::string t = side == Human ? "You" : "The computer";
     t += ": error rate " + Format("%.1f", s.ErrorRate());
     t += " (moves " + Format("%.1f", s.CheckerErrorRate()) + " over " +
@@ -208,15 +219,15 @@ std::string SideSummaryText(const engine::SideSummary& s, int side) {
          std::to_string(s.marks[3]) + " very bad";
     if (s.nonStandard > 0)
         t += "; " + std::to_string(s.nonStandard) + " outside standard backgammon";
-    t += "; luck " + Signed(s.luck);
+    t += "; luck " + SwingText(s.luck, match);
     if (s.points != 0)
         t += "; " + std::string(s.points > 0 ? "won " : "lost ") +
-             Format("%.0f", std::abs(s.points)) + " (adjusted for luck " + Signed(s.luckAdjusted) +
-             ")";
+             Format("%.0f", std::abs(s.points)) + " (adjusted for luck " +
+             SwingText(s.luckAdjusted, match) + ")";
     return t + ".";
 }
 
-std::string DecisionRow(const Decision& d) {
+std::string DecisionRow(const Decision& d, bool match) {
     std::string t = std::to_string(d.moveNumber) + ". " + Capital(Who(d.player));
     switch (d.kind) {
         case DecisionKind::Move:
@@ -237,16 +248,20 @@ std::string DecisionRow(const Decision& d) {
                  (TakeIsRight(d) ? "take" : "pass") + ")";
             break;
     }
-    if (d.counted) t += ", " + LostText(d);
+    if (d.counted) t += ", " + LostText(d, match);
     const engine::Chances c = HumanChances(d);
-    t += "; your chances " + Percent(c[engine::OutWin]) + ", equity " + Signed(HumanEquity(d));
+    t += "; your chances " + Percent(c[engine::OutWin]) +
+         (match ? ", of the match " + Percent(HumanEquity(d, true))
+                : ", equity " + Signed(HumanEquity(d, false)));
     return t;
 }
 
-std::string DecisionHeading(const Decision& d) {
+std::string DecisionHeading(const Decision& d, bool match) {
     std::string t = "Move " + std::to_string(d.moveNumber) + ": ";
-    const std::string per = " (" + Whose(d.player) + " equities per unit of the cube at " +
-                            std::to_string(d.cubeValue) + ")";
+    const std::string per = match ? " (" + Whose(d.player) + " chances of winning the match)"
+                                  : " (" + Whose(d.player) + " equities per unit of the cube at " +
+                                        std::to_string(d.cubeValue) + ")";
+    const auto value = [match](double v) { return ValueText(v, match); };
     switch (d.kind) {
         case DecisionKind::Move:
             t += Whose(d.player) + " roll " + RollText(d.die1, d.die2) + ".\n";
@@ -259,14 +274,14 @@ std::string DecisionHeading(const Decision& d) {
                 t += "Played " + MoveText(d.played) + ", the only move.\n";
             } else if (d.best == d.played) {
                 t += "Played " + MoveText(d.played) +
-                     " (green arrows), the analysis's best move, equity " + Signed(d.playedEquity) +
+                     " (green arrows), the analysis's best move, equity " + value(d.playedEquity) +
                      per + ".\n";
             } else {
                 t += "Played " + MoveText(d.played) + " (blue arrows), equity " +
-                     Signed(d.playedEquity) + ".\nBest " + MoveText(d.best) +
-                     " (green arrows), equity " + Signed(d.bestEquity) + per + ".\n";
+                     value(d.playedEquity) + ".\nBest " + MoveText(d.best) +
+                     " (green arrows), equity " + value(d.bestEquity) + per + ".\n";
             }
-            if (d.hasLuck) t += "Luck of the roll " + Signed(d.luck) + ".\n";
+            if (d.hasLuck) t += "Luck of the roll " + SwingText(d.luck, match) + ".\n";
             if (!d.played.empty())
                 t += "Listed below: the Expert's best moves for the roll, with " + Whose(d.player) +
                      " equity and chances after each.\n";
@@ -275,27 +290,35 @@ std::string DecisionHeading(const Decision& d) {
             t += Whose(d.player) + " cube decision before the roll.\n";
             t += Capital(Who(d.player)) + (d.doubled ? " doubled" : " did not double") +
                  "; the right action: " + engine::CubeVerdictText(d.verdict) + ".\n";
-            t += "No double " + Signed(d.noDouble) + ", double and take " + Signed(d.doubleTake) +
-                 ", double and pass " + Signed(d.doublePass) + per + ".\n";
+            t += "No double " + value(d.noDouble) + ", double and take " + value(d.doubleTake) +
+                 ", double and pass " + value(d.doublePass) + per + ".\n";
             break;
         case DecisionKind::Take:
             t += Whose(d.player) + " answer to the double.\n";
             t += Capital(Who(d.player)) + (d.took ? " took" : " passed") +
                  "; the right answer: " + (TakeIsRight(d) ? "take" : "pass") + ".\n";
-            t += "Take " + Signed(-d.doubleTake) + ", pass " + Signed(-d.doublePass) + per + ".\n";
+            // The doubler's equities turned round (in a match, its chances).
+            t += "Take " + value(match ? 1 - d.doubleTake : -d.doubleTake) + ", pass " +
+                 value(match ? 1 - d.doublePass : -d.doublePass) + per + ".\n";
             break;
     }
-    if (d.counted) t += Capital(LostText(d)) + ".\n";
+    if (d.counted) t += Capital(LostText(d, match)) + ".\n";
     const engine::Chances c = HumanChances(d);
-    t += "Before it, your chances: " + ChancesText(c) + "; your equity " + Signed(HumanEquity(d)) +
+    t += "Before it, your chances: " + ChancesText(c) +
+         (match ? "; your chance of the match " + Percent(HumanEquity(d, true))
+                : "; your equity " + Signed(HumanEquity(d, false))) +
          ".";
     return t;
 }
 
 ChartContent ChartOfGame(const engine::GameAnalysis& analysis) {
     ChartContent chart;
+    // In a match the green line is the chance of the match from -1 (lost)
+    // to +1 (won).
+    const bool match = analysis.matchChances;
     for (const Decision& d : analysis.decisions)
-        chart.entries.push_back({HumanChances(d)[engine::OutWin], HumanEquity(d),
+        chart.entries.push_back({HumanChances(d)[engine::OutWin],
+                                 match ? 2 * HumanEquity(d, true) - 1 : HumanEquity(d, false),
                                  static_cast<int>(d.mark), d.player == Human, d.moveNumber});
     return chart;
 }
@@ -335,12 +358,26 @@ std::string PositionText(const Position& board) {
     return t;
 }
 
+namespace {
+
+// A kept analysis does not say what its equities are; the game does, as it
+// did to the analysis.
+engine::GameAnalysis WithItsUnits(engine::GameAnalysis a, const engine::GameTrack& game) {
+    if (engine::JudgedInMatchChances(game)) {
+        a.matchChances = true;
+        a.score = game.score;
+    }
+    return a;
+}
+
+}  // namespace
+
 GameReview::GameReview(Context& ctx, engine::GameTrack game, engine::GameAnalysis analysis,
                        int computerClockwise)
     : ctx_(ctx),
       sides_(SidesOf(ctx.g)),
       game_(std::move(game)),
-      analysis_(std::move(analysis)),
+      analysis_(WithItsUnits(std::move(analysis), game_)),
       standings_(StandingsOfGame(game_, analysis_)),
       chart_(ChartOfGame(analysis_)),
       rows_(analysis_.decisions.size()),
@@ -355,7 +392,7 @@ GameReview::GameReview(Context& ctx, engine::GameTrack game, engine::GameAnalysi
     for (const Decision& d : analysis_.decisions) {
         if (first < 0 && d.player == Human && d.mark != engine::Mark::None)
             first = static_cast<int>(entries.size());
-        entries.push_back(EntryOf(d));
+        entries.push_back(EntryOf(d, analysis_.matchChances));
     }
     form_.OnShow = [this](int entry) { ShowEntry(entry); };
     form_.ChartEntryAt = [this](double x, double) { return ChartEntryAt(chart_, x); };
@@ -363,11 +400,16 @@ GameReview::GameReview(Context& ctx, engine::GameTrack game, engine::GameAnalysi
         "Blue: your chances of winning, % (left). Green: your equity per unit of the cube "
         "(right). Dots: marked decisions, yellow doubtful, orange bad, red very bad; yours "
         "outlined in black.";
-    if (game_.match) legend += " A match game, judged in money equities.";
+    if (analysis_.matchChances)
+        legend +=
+            " A match game: the green line is your chance of the match, from -1 (lost) "
+            "to +1 (won), and every equity is a chance of the match.";
+    else if (game_.match)
+        legend += " A match game, judged in money equities.";
     if (!analysis_.problem.empty()) legend += " The analysis stopped: " + analysis_.problem + ".";
-    form_.Form_Load(SideSummaryText(analysis_.sides[Human], Human),
-                    SideSummaryText(analysis_.sides[Computer], Computer), legend, ChartText(chart_),
-                    std::move(entries), first < 0 ? 0 : first);
+    form_.Form_Load(SideSummaryText(analysis_.sides[Human], Human, analysis_.matchChances),
+                    SideSummaryText(analysis_.sides[Computer], Computer, analysis_.matchChances),
+                    legend, ChartText(chart_), std::move(entries), first < 0 ? 0 : first);
 }
 
 BoardPictureContent GameReview::BoardOf(int entry) const {

@@ -45,10 +45,12 @@ std::optional<engine::GameAnalysis> AnalysisForReview(Context& ctx, const engine
 std::optional<engine::GameAnalysis> AnalysisForReview(Context& ctx, const GameRecord& game);
 
 // One side's totals as the top of the window says them.
-std::string SideSummaryText(const engine::SideSummary& s, int side);
+// `match`: the analysis is in chances of the match (a match game's), not
+// money equities.
+std::string SideSummaryText(const engine::SideSummary& s, int side, bool match = false);
 // A decision's line in the list, and written out beside the board.
-std::string DecisionRow(const engine::Decision& d);
-std::string DecisionHeading(const engine::Decision& d);
+std::string DecisionRow(const engine::Decision& d, bool match = false);
+std::string DecisionHeading(const engine::Decision& d, bool match = false);
 // The chart's entries: the human's chances and equity before each decision.
 ChartContent ChartOfGame(const engine::GameAnalysis& analysis);
 // The chart said in words: where the human's chances began and ended, and

@@ -158,7 +158,8 @@ std::string SummaryText(int game, int side, const GameAnalysis& a) {
       << s.marks[static_cast<std::size_t>(Mark::VeryBad)] << ", outside standard play "
       << s.nonStandard << ", luck " << Signed(s.luck, 3) << ", result " << Signed(s.points, 0)
       << ", luck-adjusted " << Signed(s.luckAdjusted, 3);
-    if (a.matchChances) t << ", normalised error rate " << Fixed(s.NormalisedErrorRate(), 1);
+    if (a.matchChances)
+        t << ", error rate in match-winning chances " << Fixed(s.ChanceErrorRate(), 1);
     t << " (" << UnitsText(a) << (a.finished ? "" : ", unfinished")
       << (a.resumed ? ", from its resumed position" : "") << ")\n";
     return t.str();
@@ -220,7 +221,7 @@ void WriteAnalysisJson(std::ostream& out, int game, const GameAnalysis& a) {
             << ",\"errorRate\":" << Fixed(s.ErrorRate(), 2)
             << ",\"checkerErrorRate\":" << Fixed(s.CheckerErrorRate(), 2)
             << ",\"cubeErrorRate\":" << Fixed(s.CubeErrorRate(), 2)
-            << ",\"normalisedErrorRate\":" << Fixed(s.NormalisedErrorRate(), 2)
+            << ",\"chanceErrorRate\":" << Fixed(s.ChanceErrorRate(), 2)
             << ",\"checkerDecisions\":" << s.checkerDecisions
             << ",\"cubeDecisions\":" << s.cubeDecisions
             << ",\"doubtful\":" << s.marks[static_cast<std::size_t>(Mark::Doubtful)]

@@ -626,6 +626,10 @@ TEST(AnalysedMatchGame, ALastRollInMatchWinningChances) {
         EXPECT_NEAR(take->playedEquity, 1 - doubleTake, 1e-6) << computerScore;
         EXPECT_NEAR(take->lost, std::max(0.0, doubleTake - doublePass), 1e-6) << computerScore;
         EXPECT_NEAR(take->normalisedLost * (after(1) - after(-1)) / 2, take->lost, 1e-9);
+        // The error rates on the money scale, and in chances of the match.
+        EXPECT_NEAR(a.sides[Computer].cubeLost, take->normalisedLost, 1e-9);
+        EXPECT_NEAR(a.sides[Computer].cubeLostChance, take->lost, 1e-9);
+        EXPECT_NEAR(a.sides[Human].cubeLost, cube->normalisedLost, 1e-9);
         const Decision* roll = Find(a, DecisionKind::Move, Human);
         ASSERT_NE(roll, nullptr);
         EXPECT_NEAR(roll->luck, after(2) - doubleTake, 1e-6) << computerScore;

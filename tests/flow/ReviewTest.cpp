@@ -192,6 +192,38 @@ TEST(ReviewTexts, SayEveryDecisionWithItsNumbers) {
     }
 }
 
+// A match game's analysis is in chances of the match: the computer's are
+// the human's turned round as 1 - x, and every equity is said as a chance.
+TEST(ReviewTexts, AMatchGameInChancesOfTheMatch) {
+    Decision take = Made(DecisionKind::Take, Computer);
+    take.moveNumber = 9;
+    take.took = false;
+    take.doubleTake = 0.62;  // the doubler's chances of the match
+    take.doublePass = 0.7;
+    take.counted = true;
+    take.lost = 0.08;
+    take.mark = engine::Mark::VeryBad;
+    take.before.chances = {0.3f, 0.05f, 0.0f, 0.1f, 0.0f};
+    take.before.equity = 0.38;  // the computer's
+    EXPECT_EQ(DecisionRow(take, true),
+              "9. The computer: pass (best take), lost 8.0% of the match, very bad; your chances "
+              "70.0%, of the match 62.0%");
+    const std::string heading = DecisionHeading(take, true);
+    EXPECT_NE(heading.find("Take 38.0%, pass 30.0% (the computer's chances of winning the "
+                           "match)"),
+              std::string::npos)
+        << heading;
+    EXPECT_NE(heading.find("your chance of the match 62.0%."), std::string::npos) << heading;
+    engine::SideSummary s;
+    s.luck = 0.125;
+    s.points = 2;
+    s.luckAdjusted = 0.05;
+    EXPECT_NE(SideSummaryText(s, Human, true)
+                  .find("luck +12.5% of the match; won 2 (adjusted for luck +5.0% of the match)"),
+              std::string::npos)
+        << SideSummaryText(s, Human, true);
+}
+
 TEST(ReviewTexts, SummariseEachSide) {
     engine::SideSummary s;
     s.checkerDecisions = 20;
