@@ -423,6 +423,40 @@ TEST(GameReview, TheBestMovesComeWhenReadyAndOnlyToTheirDecision) {
     EXPECT_EQ(form.MoveRows(), shown);
 }
 
+TEST(GameReview, MovesThatComeAfterTheWindowSteppedOnAreKeptNotShown) {
+    Reviewed r;
+    const GameTrack game = PlayedGame(10);
+    const auto analysis = AnalysisForReview(r.rig.ctx, game);
+    ASSERT_TRUE(analysis);
+    GameReview review(r.rig.ctx, game, *analysis);
+    frmReview& form = review.Form();
+    int worked = -1, atOnce = -1;
+    for (std::size_t i = 0; i < analysis->decisions.size(); ++i) {
+        const Decision& d = analysis->decisions[i];
+        const int at = static_cast<int>(i);
+        if (at == form.Selected()) continue;
+        if (d.kind == DecisionKind::Move && d.legalMoves > 1 && worked < 0) worked = at;
+        if (d.kind != DecisionKind::Move && atOnce < 0) atOnce = at;
+    }
+    ASSERT_GE(worked, 0);
+    ASSERT_GE(atOnce, 0) << "a cube decision, whose numbers need no worker";
+    form.Select(worked);
+    // Stepped on to a decision shown at once while the moves are worked out.
+    form.Select(atOnce);
+    const std::vector<std::string> cube = form.MoveRows();
+    ASSERT_NE(cube, std::vector<std::string>{WorkingRow});
+    int arrived = 0;
+    ASSERT_TRUE(PumpUntil(r.rig.platform, [&] {
+        arrived += r.rig.platform.RunWindowTasks();
+        return arrived > 0;
+    }));
+    EXPECT_EQ(form.MoveRows(), cube);
+    // Kept: back on it, they are shown at once.
+    form.Select(worked);
+    EXPECT_EQ(form.MoveRows(), review.MoveRowsOf(worked));
+    EXPECT_NE(form.MoveRows(), std::vector<std::string>{WorkingRow});
+}
+
 TEST(GameReview, AWindowClosedBeforeItsMovesCameIsLeftAlone) {
     Reviewed r;
     const GameTrack game = PlayedGame(10);
