@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 #include <string>
@@ -148,6 +149,19 @@ TEST_F(ReviewViewTest, TheButtonsFollowTheChoice) {
     EXPECT_FALSE(view->Button(model.cmdNextMarked)->isEnabled());
     Key(Qt::Key_N);
     EXPECT_FALSE(view->Label(model.lblNote)->text().isEmpty());
+}
+
+TEST_F(ReviewViewTest, TheWindowFitsTheScreen) {
+    // The offscreen screen is narrower than the window at the dialogs' usual
+    // scale: the window shrinks to it, its areas in proportion.
+    const QRect free = view->screen()->availableGeometry();
+    ASSERT_LT(free.width(), frmReview::FormWidth / 15);
+    EXPECT_LE(view->width(), free.width());
+    EXPECT_LE(view->height(), free.height());
+    EXPECT_DOUBLE_EQ(view->Chart()->TwipsPerPixel(), view->Board()->TwipsPerPixel());
+    const QRect board = view->Board()->geometry();
+    EXPECT_LE(board.right(), view->width());
+    EXPECT_LE(board.bottom(), view->height());
 }
 
 class ReviewChartPicture : public ::testing::TestWithParam<int> {};
