@@ -262,6 +262,9 @@ std::string DecisionHeading(const Decision& d, bool match) {
                                   : " (" + Whose(d.player) + " equities per unit of the cube at " +
                                         std::to_string(d.cubeValue) + ")";
     const auto value = [match](double v) { return ValueText(v, match); };
+    // In a match every value is a chance of the match, and says so.
+    const std::string worth = match ? "chance of the match " : "equity ";
+    const std::string movePer = match ? "" : per;
     switch (d.kind) {
         case DecisionKind::Move:
             t += Whose(d.player) + " roll " + RollText(d.die1, d.die2) + ".\n";
@@ -274,12 +277,12 @@ std::string DecisionHeading(const Decision& d, bool match) {
                 t += "Played " + MoveText(d.played) + ", the only move.\n";
             } else if (d.best == d.played) {
                 t += "Played " + MoveText(d.played) +
-                     " (green arrows), the analysis's best move, equity " + value(d.playedEquity) +
-                     per + ".\n";
+                     " (green arrows), the analysis's best move, " + worth + value(d.playedEquity) +
+                     movePer + ".\n";
             } else {
-                t += "Played " + MoveText(d.played) + " (blue arrows), equity " +
-                     value(d.playedEquity) + ".\nBest " + MoveText(d.best) +
-                     " (green arrows), equity " + value(d.bestEquity) + per + ".\n";
+                t += "Played " + MoveText(d.played) + " (blue arrows), " + worth +
+                     value(d.playedEquity) + ".\nBest " + MoveText(d.best) + " (green arrows), " +
+                     worth + value(d.bestEquity) + movePer + ".\n";
             }
             if (d.hasLuck) t += "Luck of the roll " + SwingText(d.luck, match) + ".\n";
             if (!d.played.empty())
@@ -396,15 +399,18 @@ GameReview::GameReview(Context& ctx, engine::GameTrack game, engine::GameAnalysi
     }
     form_.OnShow = [this](int entry) { ShowEntry(entry); };
     form_.ChartEntryAt = [this](double x, double) { return ChartEntryAt(chart_, x); };
+    const std::string dots =
+        " Dots: marked decisions, yellow doubtful, orange bad, red very bad; yours outlined in "
+        "black.";
     std::string legend =
-        "Blue: your chances of winning, % (left). Green: your equity per unit of the cube "
-        "(right). Dots: marked decisions, yellow doubtful, orange bad, red very bad; yours "
-        "outlined in black.";
-    if (analysis_.matchChances)
-        legend +=
-            " A match game: the green line is your chance of the match, from -1 (lost) "
-            "to +1 (won), and every equity is a chance of the match.";
-    else if (game_.match)
+        analysis_.matchChances
+            ? "Blue: your chances of winning the game, % (left). Green: your chance of the "
+              "match, from -1 (lost) to +1 (won) (right)." +
+                  dots
+            : "Blue: your chances of winning, % (left). Green: your equity per unit of the cube "
+              "(right)." +
+                  dots;
+    if (!analysis_.matchChances && game_.match)
         legend += " A match game, judged in money equities.";
     if (!analysis_.problem.empty()) legend += " The analysis stopped: " + analysis_.problem + ".";
     form_.Form_Load(SideSummaryText(analysis_.sides[Human], Human, analysis_.matchChances),

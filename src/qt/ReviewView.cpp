@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -61,10 +62,25 @@ ReviewView::ReviewView(lodrin::frmReview& model, QWidget* parent)
         PlaceAt(*l, c, tpp);
         return l;
     };
+    // A label whose text may need more lines than its place holds (the
+    // legend, a decision written out) scrolls rather than cutting it off.
+    auto scrolled = [&](const lodrin::Control& c) {
+        auto* area = new QScrollArea(this);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setWidgetResizable(true);
+        PlaceAt(*area, c, tpp);
+        auto* l = new QLabel(area);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        area->setWidget(l);
+        return l;
+    };
     human_ = label(model_.lblHuman);
     computer_ = label(model_.lblComputer);
-    legend_ = label(model_.lblLegend);
-    decision_ = label(model_.lblDecision);
+    legend_ = scrolled(model_.lblLegend);
+    decision_ = scrolled(model_.lblDecision);
     note_ = label(model_.lblNote);
 
     auto canvas = [&](lodrin::Control& c) {
@@ -212,6 +228,9 @@ void ReviewView::Sync(const lodrin::Control* c) {
     }
     if (!w) return;
     w->setVisible(c->Visible());
+    if (w->parentWidget() != nullptr)
+        if (auto* area = qobject_cast<QScrollArea*>(w->parentWidget()->parentWidget()))
+            area->setVisible(c->Visible());
     if (!c->Accessible().name.empty()) {
         w->setAccessibleName(Q(c->Accessible().name));
         w->setAccessibleDescription(Q(c->Accessible().description));

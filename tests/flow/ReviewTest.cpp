@@ -214,6 +214,23 @@ TEST(ReviewTexts, AMatchGameInChancesOfTheMatch) {
               std::string::npos)
         << heading;
     EXPECT_NE(heading.find("your chance of the match 62.0%."), std::string::npos) << heading;
+    // A move's values are chances of the match too, never called equities.
+    Decision move = Made(DecisionKind::Move, Human);
+    move.moveNumber = 1;
+    move.die1 = 4;
+    move.die2 = 3;
+    move.played = {{6, 3}, {6, 2}};
+    move.best = {{24, 21}, {13, 9}};
+    move.legalMoves = 15;
+    move.playedEquity = 0.469;
+    move.bestEquity = 0.5;
+    const std::string moveHeading = DecisionHeading(move, true);
+    EXPECT_NE(moveHeading.find("(blue arrows), chance of the match 46.9%."), std::string::npos)
+        << moveHeading;
+    EXPECT_NE(moveHeading.find("(green arrows), chance of the match 50.0%."), std::string::npos)
+        << moveHeading;
+    EXPECT_EQ(moveHeading.find("equity 4"), std::string::npos) << moveHeading;
+    EXPECT_EQ(moveHeading.find("equity 5"), std::string::npos) << moveHeading;
     engine::SideSummary s;
     s.luck = 0.125;
     s.points = 2;
