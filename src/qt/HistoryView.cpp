@@ -32,7 +32,8 @@ HistoryView::HistoryView(lodrin::frmHistory& model, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       model_(model) {
     using lodrin::frmHistory;
-    const double tpp = DialogTwipsPerPixel(parent);
+    const double tpp = FittingTwipsPerPixel(parent, DialogTwipsPerPixel(parent),
+                                            frmHistory::FormWidth, frmHistory::FormHeight);
     setWindowTitle(Q(model_.Caption()));
     setFont(DialogFont(8.25, false, tpp));
     setFixedSize(Px(frmHistory::FormWidth, tpp), Px(frmHistory::FormHeight, tpp));

@@ -2,12 +2,10 @@
 #include "qt/ReviewView.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -26,22 +24,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 int Px(int twips, double tpp) { return static_cast<int>(std::lround(twips / tpp)); }
 
-// The main window's scale, unless the window would then be larger than the
-// screen's free area (a large board on a laptop's screen): then as large as
-// fits, with room for the window's frame and title.
-double FittingTwipsPerPixel(const QWidget* parent, double tpp) {
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return tpp;
-    const QRect free = screen->availableGeometry();
-    constexpr int kFrame = 16;
-    constexpr int kTitle = 48;
-    const double across =
-        lodrin::frmReview::FormWidth / static_cast<double>(std::max(1, free.width() - kFrame));
-    const double down =
-        lodrin::frmReview::FormHeight / static_cast<double>(std::max(1, free.height() - kTitle));
-    return std::max({tpp, across, down});
-}
-
 }  // namespace
 
 ReviewView::ReviewView(lodrin::frmReview& model, QWidget* parent)
@@ -49,7 +31,8 @@ ReviewView::ReviewView(lodrin::frmReview& model, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       model_(model) {
     using lodrin::frmReview;
-    const double tpp = FittingTwipsPerPixel(parent, DialogTwipsPerPixel(parent));
+    const double tpp = FittingTwipsPerPixel(parent, DialogTwipsPerPixel(parent),
+                                            frmReview::FormWidth, frmReview::FormHeight);
     setWindowTitle(Q(model_.Caption()));
     setFont(DialogFont(8.25, false, tpp));
     setFixedSize(Px(frmReview::FormWidth, tpp), Px(frmReview::FormHeight, tpp));

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
 #include <cmath>
@@ -37,6 +39,20 @@ double DialogTwipsPerPixel(const QWidget* parent) {
         }
     }
     return 15.0;
+}
+
+double FittingTwipsPerPixel(const QWidget* parent, double tpp, int width, int height) {
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return tpp;
+    const QRect free = screen->availableGeometry();
+    constexpr int kFrame = 16;
+    constexpr int kTitle = 48;
+    const double across = width / static_cast<double>(std::max(1, free.width() - kFrame));
+    const double down = height / static_cast<double>(std::max(1, free.height() - kTitle));
+    // Never smaller than the dialogs' usual scale: only a larger board's
+    // enlargement gives way.
+    constexpr double kUsual = 15.0;
+    return std::max(tpp, std::min(kUsual, std::max(across, down)));
 }
 
 QFont DialogFont(double points, bool bold, double tpp) {

@@ -57,6 +57,12 @@ std::unique_ptr<QDialog> MakeUNameView(lodrin::Form& form, QWidget* parent);
 // The scale of the small dialogs: the main window's board scale (twips per
 // logical pixel) when the parent is the main window, else 15 (100 %).
 double DialogTwipsPerPixel(const QWidget* parent);
+// The scale `twipsPerPixel` of a large window of `width` x `height` twips,
+// unless the window would then be larger than the free area of its
+// parent's screen (a large board on a small screen): then as large as fits,
+// with room for the window's frame and title, but never below the dialogs'
+// usual scale of 15.
+double FittingTwipsPerPixel(const QWidget* parent, double twipsPerPixel, int width, int height);
 // A font of `points` at the dialog's scale (a point is 20 twips); the
 // dialogs' texts are 8.25 points, as in the main window.
 QFont DialogFont(double points, bool bold, double twipsPerPixel);

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "qt/CanvasWidget.h"
 #include "qt/KeptPicture.h"
 #include "qt/ReviewView.h"
+#include "qt/UNameView.h"
 #include "ui/frmReview.h"
 
 namespace lodrin::qt {
@@ -151,17 +153,31 @@ TEST_F(ReviewViewTest, TheButtonsFollowTheChoice) {
     EXPECT_FALSE(view->Label(model.lblNote)->text().isEmpty());
 }
 
-TEST_F(ReviewViewTest, TheWindowFitsTheScreen) {
-    // The offscreen screen is narrower than the window at the dialogs' usual
-    // scale: the window shrinks to it, its areas in proportion.
-    const QRect free = view->screen()->availableGeometry();
-    ASSERT_LT(free.width(), frmReview::FormWidth / 15);
-    EXPECT_LE(view->width(), free.width());
-    EXPECT_LE(view->height(), free.height());
-    EXPECT_DOUBLE_EQ(view->Chart()->TwipsPerPixel(), view->Board()->TwipsPerPixel());
-    const QRect board = view->Board()->geometry();
-    EXPECT_LE(board.right(), view->width());
-    EXPECT_LE(board.bottom(), view->height());
+// A large board's scale gives way where the review or the history would
+// stand wider or taller than the screen's free area, down to the dialogs'
+// usual scale; a window that fits keeps the board's scale.
+TEST(DialogScale, ALargeWindowFitsTheScreen) {
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const double fit = std::max(frmReview::FormWidth / double(free.width() - 16),
+                                frmReview::FormHeight / double(free.height() - 48));
+    struct Case {
+        double board;  // the main window's twips per pixel
+        int width, height;
+        double expected;
+    };
+    const Case cases[] = {
+        {7.5, frmReview::FormWidth, frmReview::FormHeight, std::min(15.0, fit)},
+        {7.5, 3000, 2000, 7.5},
+        {15.0, frmReview::FormWidth, frmReview::FormHeight, 15.0},
+        {20.0, frmReview::FormWidth, frmReview::FormHeight, 20.0},
+        {7.5, free.width() * 10, 100,
+         std::min(15.0, free.width() * 10 / double(free.width() - 16))},
+        {7.5, 100, free.height() * 10,
+         std::min(15.0, free.height() * 10 / double(free.height() - 48))},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(FittingTwipsPerPixel(nullptr, c.board, c.width, c.height), c.expected)
+            << c.board << " " << c.width << "x" << c.height;
 }
 
 class ReviewChartPicture : public ::testing::TestWithParam<int> {};
