@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "ExpertFixture.h"
 #include "ai/Expert.h"
 #include "ai/ExpertEval.h"
 #include "ai/NetMoves.h"
@@ -20,32 +21,9 @@ namespace {
 
 using namespace lodrin;
 
-const engine::NeuralNet& Net() {
-    static const engine::NeuralNet net = [] {
-        std::string error;
-        std::string note;
-        // The whole set as the game plays it: both networks and the table.
-        auto loaded =
-            engine::LoadExpertNets(engine::ExpertFilesIn(LODRIN_PROGRAM_FOLDER), error, note);
-        return loaded ? *loaded : engine::RandomNet(128, 1);
-    }();
-    return net;
-}
-
-struct Turn {
-    engine::NetBoard board;
-    int die1, die2;
-};
-
-const std::vector<Turn>& Turns() {
-    static const std::vector<Turn> turns = [] {
-        std::vector<Turn> t;
-        for (const engine::TurnRecord& r : engine::BenchSet())
-            t.push_back({engine::NetBoardOf(r.board, r.onRoll), r.die1, r.die2});
-        return t;
-    }();
-    return turns;
-}
+using bench::Turn;
+const engine::NeuralNet& Net() { return bench::ExpertNet(); }
+const std::vector<bench::Turn>& Turns() { return bench::BenchTurns(); }
 
 void BM_ExpertForwardPass(benchmark::State& state) {
     const auto& net = Net();

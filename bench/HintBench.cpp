@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ExpertFixture.h"
 #include "ai/ExpertEval.h"
 #include "ai/Hint.h"
 #include "ai/MatchEquity.h"
@@ -22,31 +23,9 @@ namespace {
 
 using namespace lodrin;
 
-const engine::NeuralNet& Net() {
-    static const engine::NeuralNet net = [] {
-        std::string error;
-        std::string note;
-        auto loaded =
-            engine::LoadExpertNets(engine::ExpertFilesIn(LODRIN_PROGRAM_FOLDER), error, note);
-        return loaded ? *loaded : engine::RandomNet(128, 1);
-    }();
-    return net;
-}
-
-struct Turn {
-    engine::NetBoard board;
-    int die1, die2;
-};
-
-const std::vector<Turn>& Turns() {
-    static const std::vector<Turn> turns = [] {
-        std::vector<Turn> t;
-        for (const engine::TurnRecord& r : engine::BenchSet())
-            t.push_back({engine::NetBoardOf(r.board, r.onRoll), r.die1, r.die2});
-        return t;
-    }();
-    return turns;
-}
+using bench::Turn;
+const engine::NeuralNet& Net() { return bench::ExpertNet(); }
+const std::vector<bench::Turn>& Turns() { return bench::BenchTurns(); }
 
 // The first forty positions each time, so that every run times the same
 // hints; items are hints.
